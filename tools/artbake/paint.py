@@ -11,7 +11,7 @@ LIGHT = "#fffbea"
 
 VARIABLE = re.compile(r"var\(--([\w-]+)(?:,\s*((?:[^()]|\((?!--)[^()]*\))*))?\)")
 COLOUR_CALL = re.compile(r"\b(light|dark|mix)\(([^()]*)\)")
-GRADIENT_CALL = re.compile(r"(vertical|horizontal|diagonal|radial|shaded|metal|ball|glow)\(([^()]*)\)")
+GRADIENT_CALL = re.compile(r"(vertical|horizontal|diagonal|radial|shaded|metal|ball|glow|cel|facet)\(([^()]*)\)")
 MAX_NESTING = 20
 
 
@@ -74,6 +74,8 @@ def gradient_for(text):
         "metal": ("linearGradient", slant),
         "ball": ("radialGradient", {"cx": ".36", "cy": ".3", "r": ".8"}),
         "glow": ("radialGradient", {}),
+        "cel": ("radialGradient", {"cx": ".36", "cy": ".3", "r": ".8"}),
+        "facet": ("linearGradient", {}),
     }[match[1]]
     if match[1] == "shaded":
         colours = [mix(base, LIGHT, 0.28), base, mix(base, SHADOW, 0.22)]
@@ -82,9 +84,12 @@ def gradient_for(text):
     elif match[1] == "glow":
         colours = [f"{base} .9", f"{base} .38", f"{base} 0"]
 
+    offsets = [index / max(len(colours) - 1, 1) for index in range(len(colours))]
+    if match[1] in ("cel", "facet"):
+        colours, offsets = [mix(base, LIGHT, 0.2), base, mix(base, SHADOW, 0.22)], [0, 0.7, 0.71]
+
     gradient = Element(tag, geometry)
-    for index, stop in enumerate(colours):
+    for offset, stop in zip(offsets, colours):
         colour, _, opacity = stop.partition(" ")
-        offset = f"{index / max(len(colours) - 1, 1):.3f}"
-        SubElement(gradient, "stop", {"offset": offset, "stop-color": colour, "stop-opacity": opacity or "1"})
+        SubElement(gradient, "stop", {"offset": f"{offset:.3f}", "stop-color": colour, "stop-opacity": opacity or "1"})
     return gradient
