@@ -1,0 +1,68 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace orv {
+
+/// Names every interface sound. The value is the id of its row in the UISound table.
+enum class UISoundID : int {
+    Null = 0,
+    ButtonClick = 1,
+    TakeOnWeapon = 2,
+    TakeOnDefend = 3,
+    TakeOnJewelry = 4,
+    TakeOffWeapon = 5,
+    TakeOffDefend = 6,
+    TakeOffJewelry = 7,
+    GetWeapon = 8,
+    GetDefend = 9,
+    GetJewelry = 10,
+    GetGem = 11,
+    GetPotion = 12,
+    GetGeneralRes = 13,
+    GetEgg = 14,
+    GetRes = 15,
+    DrinkPotion = 16,
+    CloseButton = 17,
+    Select = 18,
+    SortRes = 19,
+    DeleteRes = 20,
+    Disable = 21,
+    Tip = 22,
+    TakeOut = 23,
+    TakeIn = 24,
+    ClickedRes = 25,
+    StrengthenSuccess = 26,
+    StrengthenFail = 27,
+    GoldFragment = 28,
+    PutInBag = 29,
+    OpenUIForm = 30,
+    CloseUIForm = 31,
+    AcceptTask = 32,
+    FinishTask = 33,
+    CancelTask = 34,
+    MergeEquipment = 35,
+    InlayEquipment = 36,
+    AddSlotEquipment = 37,
+    WashEquipment = 38,
+    UpgradeEquipment = 39,
+    UpgradeSkill = 40,
+    OpenBox = 41,
+    Eat = 42,
+    QualityLevel_0 = 43,
+    QualityLevel_1 = 44,
+    QualityLevel_2 = 45,
+    QualityLevel_3 = 46,
+    QualityLevel_4 = 47,
+    QualityLevel_5 = 48,
+    QualityLevel_6 = 49,
+};
+BOOST_DESCRIBE_ENUM(UISoundID, Null, ButtonClick, TakeOnWeapon, TakeOnDefend, TakeOnJewelry, TakeOffWeapon,
+                    TakeOffDefend, TakeOffJewelry, GetWeapon, GetDefend, GetJewelry, GetGem, GetPotion, GetGeneralRes,
+                    GetEgg, GetRes, DrinkPotion, CloseButton, Select, SortRes, DeleteRes, Disable, Tip, TakeOut, TakeIn,
+                    ClickedRes, StrengthenSuccess, StrengthenFail, GoldFragment, PutInBag, OpenUIForm, CloseUIForm,
+                    AcceptTask, FinishTask, CancelTask, MergeEquipment, InlayEquipment, AddSlotEquipment, WashEquipment,
+                    UpgradeEquipment, UpgradeSkill, OpenBox, Eat, QualityLevel_0, QualityLevel_1, QualityLevel_2,
+                    QualityLevel_3, QualityLevel_4, QualityLevel_5, QualityLevel_6)
+
+}  // namespace orv
