@@ -1,0 +1,1 @@
+"""Turns the scores and recipes in audio/ into mp3 files (see docs/sound.md)."""
