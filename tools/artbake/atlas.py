@@ -100,7 +100,7 @@ class Atlas:
             if target != "none":
                 copy.append(self._expand(self.element(target), variables))
         elif "href" in copy.attrib:
-            copy.set("href", "#" + self._define(self.draw(copy.get("href").lstrip("#"), variables)))
+            copy.set("href", "#" + self.define(self.draw(copy.get("href").lstrip("#"), variables)))
         if source.tag == "clipPath":
             copy.extend(self._clip_shape(child, variables) for child in source)
         else:
@@ -119,9 +119,9 @@ class Atlas:
         value = paint.evaluate(value, variables)
         gradient = paint.gradient_for(value)
         if gradient is not None:
-            return f"url(#{self._define(gradient)})"
-        return REFERENCE.sub(lambda match: f"url(#{self._define(self.draw(match[1], variables))})", value)
+            return f"url(#{self.define(gradient)})"
+        return REFERENCE.sub(lambda match: f"url(#{self.define(self.draw(match[1], variables))})", value)
 
-    def _define(self, element):
+    def define(self, element):
         markup = ElementTree.tostring(element, encoding="unicode")
         return self.definitions.setdefault(markup, f"d{len(self.definitions)}")

@@ -4,7 +4,7 @@ import itertools
 import re
 from xml.etree import ElementTree
 
-from . import ArtError, paint
+from . import ArtError, paint, rigs
 from .atlas import Atlas, Frame, find_parts, transform_part
 
 NUMBER = re.compile(r"(?<![#\w])-?(?:\d+\.?\d*|\.\d+)")
@@ -85,6 +85,8 @@ DIRECTIVES = {
     "variant": add_variant,
     "animation": add_animation,
     "each": add_for_each,
+    "body": rigs.add_body,
+    "portrait": rigs.add_portrait,
 }
 
 
