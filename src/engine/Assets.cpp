@@ -1,0 +1,56 @@
+#include "engine/Assets.h"
+
+#include <fstream>
+
+#include "engine/Containers.h"
+
+namespace orv {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+bool IsConfinedName(std::string_view name) {
+    return !name.empty() && !name.starts_with('/') && name.find('\0') == name.npos && !Contains(Split(name, '/'), "..");
+}
+
+namespace Assets {
+namespace {
+
+std::vector<fs::path>& Roots() {
+    static std::vector<fs::path> roots{PackageRoot()};
+    return roots;
+}
+
+}  // namespace
+
+fs::path PackageRoot() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+void SetRoots(std::vector<fs::path> roots) { Roots() = std::move(roots); }
+
+std::optional<fs::path> Locate(std::string_view name) {
+    if (!IsConfinedName(name)) return std::nullopt;
+    for (const fs::path& root : Roots()) {
+        std::error_code error;
+        if (fs::is_regular_file(root / name, error)) return root / name;
+    }
+    return std::nullopt;
+}
+
+std::string Read(std::string_view name) {
+    const auto file = Locate(name);
+    auto bytes = file ? ReadFile(*file) : std::nullopt;
+    if (!bytes) Fail("The asset '{0}' is missing or cannot be read.", name);
+    return std::move(*bytes);
+}
+
+}  // namespace Assets
+}  // namespace orv

@@ -1,0 +1,223 @@
+#include "engine/Node.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+
+#include "engine/Containers.h"
+#include "engine/Stage.h"
+
+namespace orv {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    return ReplaceAll(ReplaceAll(name ? name.get() : type.name(), "orv::", ""), "(anonymous namespace)::", "");
+}
+
+Node::~Node() {
+    // Last made, first freed: what came later may lean on what was there before.
+    for (; !m_children.empty(); m_children.pop_back()) delete m_children.back();
+    while (!m_behaviours.empty()) m_behaviours.pop_back();
+}
+
+std::string Node::Path() const { return m_parent && m_parent->m_parent ? m_parent->Path() + "/" + m_name : m_name; }
+
+Node& Node::CreateChild(std::string name, bool active) {
+    Node& child = *m_children.emplace_back(new Node(std::move(name), active));
+    child.m_parent = this;
+    child.m_active = active && m_active;
+    InvalidateLayout();
+    return child;
+}
+
+void Node::Detach() {
+    std::erase(m_parent->m_children, this);
+    std::exchange(m_parent, nullptr)->InvalidateLayout();
+}
+
+void Node::SetParent(Node& parent, bool keepWorldPosition) {
+    if (m_destroyed) return;
+    if (parent.IsInside(*this)) Fail("'{0}' cannot be moved into itself.", Path());
+    const Vec2 position = keepWorldPosition ? WorldPosition() : Vec2{};
+    Detach();
+    m_parent = &parent;
+    parent.m_children.push_back(this);
+    if (keepWorldPosition) SetWorldPosition(position);
+    OnResized();
+    RefreshActive();
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!m_parent) return;
+    std::vector<Node*>& siblings = m_parent->m_children;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + Clamp(index, 0, Count(siblings)), this);
+    m_parent->InvalidateLayout();
+}
+
+Node* Node::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const auto child = std::ranges::find(m_children, path.substr(0, slash), &Node::m_name);
+    if (child == m_children.end()) return nullptr;
+    return slash == path.npos ? *child : (*child)->Find(path.substr(slash + 1));
+}
+
+Node& Node::Child(std::string_view path) const {
+    Node* child = Find(path);
+    if (!child) Fail("'{0}' has no child '{1}'.", Path(), path);
+    return *child;
+}
+
+Node* Node::FindDescendant(std::string_view name) const {
+    for (Node* child : m_children) {
+        if (Node* found = child->m_name == name ? child : child->FindDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+bool Node::IsInside(const Node& ancestor) const {
+    return this == &ancestor || (m_parent && m_parent->IsInside(ancestor));
+}
+
+void Node::Destroy() {
+    if (m_destroyed) return;
+    m_destroyed = true;
+    m_activeSelf = false;
+    RefreshActive();
+    NotifyDestroyed();
+    if (m_parent) Detach();
+    Stage::Current().m_destroyed.push_back(this);
+}
+
+void Node::NotifyDestroyed() {
+    m_destroyed = true;
+    const std::vector<Node*> children = m_children;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->m_parent == this && !(*child)->m_destroyed) (*child)->NotifyDestroyed();
+    }
+    for (std::size_t i = m_behaviours.size(); i-- > 0;) {
+        Behaviour& behaviour = *m_behaviours[i];
+        if (std::exchange(behaviour.m_created, false)) Guard([&] { behaviour.OnDestroyed(); });
+        behaviour.EndLife();
+    }
+    EndLife();
+}
+
+void Node::SetActive(bool active) {
+    if (active == m_activeSelf || m_destroyed) return;
+    m_activeSelf = active;
+    InvalidateLayout();
+    RefreshActive();
+}
+
+void Node::RefreshActive() {
+    if (m_active == (m_activeSelf && (!m_parent || m_parent->m_active))) return;
+    // The whole subtree knows its new state before any hook runs.
+    SpreadActive();
+    NotifyActive();
+}
+
+void Node::SpreadActive() {
+    m_active = m_activeSelf && (!m_parent || m_parent->m_active);
+    for (Node* child : m_children) {
+        if (child->m_activeSelf) child->SpreadActive();
+    }
+}
+
+void Node::NotifyActive() {
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->FollowNode();
+    // Hooks may move or destroy children.
+    for (Node* child : std::vector(m_children)) child->NotifyActive();
+}
+
+Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
+    Behaviour& attached = *m_behaviours.emplace_back(std::move(behaviour));
+    attached.m_node = this;
+    InvalidateLayout();
+    attached.FollowNode();
+    return attached;
+}
+
+void Node::FailToFind(const std::type_info& type) const { Fail("'{0}' has no {1}.", Path(), TypeName(type)); }
+
+void Node::SetWorldPosition(Vec2 position) {
+    const Vec2 inParent = m_parent ? m_parent->ToWorld().Inverse()(position) : position;
+    m_position = inParent - (ToParent().origin - m_position);
+}
+
+void Node::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == m_anchorMin && max == m_anchorMax) return;
+    m_anchorMin = min;
+    m_anchorMax = max;
+    OnResized();
+}
+
+void Node::SetSizeDelta(Vec2 sizeDelta) {
+    if (std::exchange(m_sizeDelta, sizeDelta) != sizeDelta) OnResized();
+}
+
+Vec2 Node::AnchoredSize() const {
+    return m_parent && m_anchorMin != m_anchorMax ? m_parent->Size() * (m_anchorMax - m_anchorMin) : Vec2{};
+}
+
+Vec2 Node::Size() const { return AnchoredSize() + m_sizeDelta; }
+
+void Node::Stretch(Insets margins) {
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({-margins.left - margins.right, -margins.top - margins.bottom});
+    m_position = Vec2{margins.left, margins.bottom} + m_sizeDelta * m_pivot;
+}
+
+void Node::PlaceTopLeft(Vec2 offset) {
+    const Vec2 size = Size();
+    SetAnchors({0, 1}, {0, 1});
+    SetSizeDelta(size);
+    m_position = Vec2{offset.x, -offset.y - size.y} + size * m_pivot;
+}
+
+Rect Node::LocalRect() const {
+    const Vec2 size = Size(), min = -size * m_pivot;
+    return {min, min + size};
+}
+
+Affine Node::ToParent() const {
+    if (!m_parent) return {};
+    const Vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
+    return Affine::From(m_parent->Size() * (anchor - m_parent->m_pivot) + m_position, m_rotation, m_scale);
+}
+
+Affine Node::ToWorld() const { return m_parent ? m_parent->ToWorld() * ToParent() : Affine{}; }
+
+Affine Node::ToScreen() const {
+    const Stage& stage = Stage::Current();
+    return IsInside(stage.World()) ? stage.GetCamera().ToScreen() * ToWorld() : ToWorld();
+}
+
+void Node::OnResized() {
+    InvalidateLayout();
+    for (Node* child : m_children) {
+        if (child->m_anchorMin != child->m_anchorMax) child->OnResized();
+    }
+}
+
+void Node::InvalidateLayout() {
+    for (Node* node = this; node; node = node->m_parent) node->m_layoutDirty = true;
+}
+
+void Node::RebuildLayout() {
+    // Fitting one node can resize another, which then takes another pass; a few always settle it.
+    constexpr int MostPasses = 6;
+    for (int pass = 0; m_layoutDirty && pass < MostPasses; ++pass) LayOut();
+}
+
+void Node::LayOut() {
+    m_layoutDirty = false;
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->OnBeforeChildrenLayout();
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        if (m_children[i]->m_activeSelf) m_children[i]->RebuildLayout();
+    }
+    for (std::size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->OnLayout();
+}
+
+}  // namespace orv

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+namespace orv {
+
+class Graphic;
+
+/// A place in the scene tree, for the world and the interface alike. Its parent owns it, and it owns its behaviours.
+///
+/// A node is a rectangle, y up. Its anchors are a part of the parent's rectangle (0..1); Position is the offset of
+/// its pivot from there, and SizeDelta is what it measures more than that part. World nodes have no size, so their
+/// Position is simply local.
+class Node final : public Object {
+public:
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    /// The names from below the root down to this node, joined by "/".
+    std::string Path() const;
+    /// What contacts tell nodes apart by.
+    const std::string& Tag() const { return m_tag; }
+    void SetTag(std::string tag) { m_tag = std::move(tag); }
+
+    Node* Parent() const { return m_parent; }
+    /// In drawing order. Copy the list to change the tree while walking it.
+    const std::vector<Node*>& Children() const { return m_children; }
+    Node& CreateChild(std::string name, bool active = true);
+    /// Appends the node to `parent`, keeping its Position, or else its place in the world.
+    void SetParent(Node& parent, bool keepWorldPosition = false);
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+    /// The node at a path of child names such as "Body/Head", or null.
+    Node* Find(std::string_view path) const;
+    /// The same, but throws when there is none.
+    Node& Child(std::string_view path) const;
+    /// The first node of that name at any depth below, or null.
+    Node* FindDescendant(std::string_view name) const;
+    bool IsInside(const Node& ancestor) const;
+    /// Hides and detaches the node and empties all handles into it now; its memory lasts until the frame's end.
+    void Destroy();
+
+    /// Whether this node and all its ancestors are switched on.
+    bool IsActive() const { return m_active; }
+    bool IsActiveSelf() const { return m_activeSelf; }
+    void SetActive(bool active);
+
+    template <class T, class... Args>
+    T& Add(Args&&... arguments) {
+        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(arguments)...)));
+    }
+    Behaviour& Attach(std::unique_ptr<Behaviour> behaviour);
+    const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return m_behaviours; }
+    /// This node's first behaviour of that type, or null.
+    template <class T>
+    T* Get() const {
+        for (const auto& behaviour : m_behaviours) {
+            if (T* found = dynamic_cast<T*>(behaviour.get())) return found;
+        }
+        return nullptr;
+    }
+    /// The same, but throws when there is none.
+    template <class T>
+    T& Require() const {
+        if (T* found = Get<T>()) return *found;
+        FailToFind(typeid(T));
+    }
+    template <class T>
+    T& GetOrAdd() {
+        T* found = Get<T>();
+        return found ? *found : Add<T>();
+    }
+    /// Of this node or its nearest ancestor that has one.
+    template <class T>
+    T* GetInParents() const {
+        T* found = Get<T>();
+        return found || !m_parent ? found : m_parent->GetInParents<T>();
+    }
+    /// Of this node and all below it, hidden ones too, in tree order.
+    template <class T>
+    std::vector<T*> GetAllInChildren() const {
+        std::vector<T*> all;
+        Visit([&](const Node& node) {
+            if (T* found = node.Get<T>()) all.push_back(found);
+        });
+        return all;
+    }
+    /// Calls `visit` for this node and all below it, in tree order. It must not change the tree.
+    void Visit(const auto& visit) const {
+        visit(*this);
+        for (const Node* child : m_children) child->Visit(visit);
+    }
+
+    Vec2 Position() const { return m_position; }
+    void SetPosition(Vec2 position) { m_position = position; }
+    /// In world units for a node of the world; for the interface, in screen units from the bottom left corner.
+    Vec2 WorldPosition() const { return ToWorld().origin; }
+    void SetWorldPosition(Vec2 position);
+    /// A negative factor mirrors the node and all below it.
+    Vec2 Scale() const { return m_scale; }
+    void SetScale(Vec2 scale) { m_scale = scale; }
+    void SetScale(float scale) { m_scale = {scale, scale}; }
+    /// Degrees, anticlockwise.
+    float Rotation() const { return m_rotation; }
+    void SetRotation(float degrees) { m_rotation = degrees; }
+
+    Vec2 AnchorMin() const { return m_anchorMin; }
+    Vec2 AnchorMax() const { return m_anchorMax; }
+    void SetAnchors(Vec2 min, Vec2 max);
+    Vec2 Pivot() const { return m_pivot; }
+    void SetPivot(Vec2 pivot) { m_pivot = pivot; }
+    Vec2 SizeDelta() const { return m_sizeDelta; }
+    void SetSizeDelta(Vec2 sizeDelta);
+    Vec2 Size() const;
+    void SetSize(Vec2 size) { SetSizeDelta(size - AnchoredSize()); }
+    void SetWidth(float width) { SetSizeDelta({width - AnchoredSize().x, m_sizeDelta.y}); }
+    void SetHeight(float height) { SetSizeDelta({m_sizeDelta.x, height - AnchoredSize().y}); }
+    /// Fills the parent but for the margins.
+    void Stretch(Insets margins = {});
+    /// Puts the top left corner at `offset` (x right, y down) from that of the parent.
+    void PlaceTopLeft(Vec2 offset);
+
+    /// The rectangle in the node's own space, whose origin is the pivot.
+    Rect LocalRect() const;
+    Affine ToParent() const;
+    Affine ToWorld() const;
+    /// To screen units from the bottom left corner; for the world, through the camera.
+    Affine ToScreen() const;
+    Rect ScreenRect() const { return ToScreen()(LocalRect()); }
+
+    /// Fades this node and all below it.
+    float Alpha() const { return m_alpha; }
+    void SetAlpha(float alpha) { m_alpha = Clamp01(alpha); }
+    /// Added to the parent's. Higher is drawn later; equal orders are drawn in tree order.
+    int Order() const { return m_order; }
+    void SetOrder(int order) { m_order = order; }
+    /// Whether what lies below is cut off at this node's rectangle.
+    bool Clips() const { return m_clips; }
+    void SetClips(bool clips) { m_clips = clips; }
+    /// Whether the rectangle catches the pointer. Controls set it on their own node.
+    bool IsHitTarget() const { return m_hitTarget; }
+    void SetHitTarget(bool hitTarget) { m_hitTarget = hitTarget; }
+    /// Makes the pointer pass through this node and all below it.
+    bool IgnoresPointer() const { return m_ignoresPointer; }
+    void SetIgnoresPointer(bool ignores) { m_ignoresPointer = ignores; }
+    /// What the node draws, or null.
+    Graphic* GetGraphic() const { return m_graphic; }
+
+    /// How a layout group of the parent treats this node: its share of spare room, or that it is left alone.
+    struct LayoutHints {
+        float grow = 0;
+        bool floats = false;
+    } Hints;
+    /// Has the node laid out before it is next drawn or hit.
+    void InvalidateLayout();
+    /// Does what is pending for this node and those below it now, so that their sizes can be read.
+    void RebuildLayout();
+
+private:
+    friend class Graphic;
+    friend class Stage;
+
+    Node(std::string name, bool active) : m_name(std::move(name)), m_activeSelf(active), m_active(active) {}
+    ~Node() override;
+
+    [[noreturn]] void FailToFind(const std::type_info& type) const;
+    Vec2 AnchoredSize() const;
+    void Detach();
+    void RefreshActive();
+    void SpreadActive();
+    void NotifyActive();
+    void NotifyDestroyed();
+    void OnResized();
+    void LayOut();
+
+    std::string m_name, m_tag;
+    Node* m_parent = nullptr;
+    std::vector<Node*> m_children;
+    std::vector<std::unique_ptr<Behaviour>> m_behaviours;
+    Graphic* m_graphic = nullptr;
+    Vec2 m_position, m_sizeDelta, m_scale{1, 1};
+    Vec2 m_anchorMin{0.5f, 0.5f}, m_anchorMax{0.5f, 0.5f}, m_pivot{0.5f, 0.5f};
+    float m_rotation = 0, m_alpha = 1;
+    int m_order = 0;
+    bool m_activeSelf, m_active;
+    bool m_clips = false, m_hitTarget = false, m_ignoresPointer = false, m_layoutDirty = true, m_destroyed = false;
+};
+
+/// A type's name as written in the source.
+std::string TypeName(const std::type_info& type);
+
+}  // namespace orv

@@ -1,0 +1,120 @@
+#include "engine/Stage.h"
+
+#include "engine/Error.h"
+#include "engine/Time.h"
+
+namespace orv {
+namespace {
+
+Stage* s_current = nullptr;
+
+}  // namespace
+
+Affine Camera::ToScreen() const {
+    const float scale = ScreenSize.y / 2 / HalfHeight;
+    return {{scale, 0}, {0, scale}, ScreenSize / 2 - Position * scale};
+}
+
+Stage::Stage() {
+    if (s_current) Fail("There is a stage already.");
+    s_current = this;
+    Time::s_state = {};
+    m_world = new Node("World", true);
+    m_screen = new Node("Screen", true);
+    m_screen->SetPivot({0, 0});
+    m_screen->SetSizeDelta(ScreenSize);
+}
+
+Stage::~Stage() {
+    m_screen->Destroy();
+    m_world->Destroy();
+    FreeEnded();
+    s_current = nullptr;
+}
+
+Stage& Stage::Current() {
+    if (!s_current) Fail("There is no stage.");
+    return *s_current;
+}
+
+void Stage::Step(float realSeconds) {
+    Time::State& time = Time::s_state;
+    ++time.frame;
+    time.unscaledDelta = realSeconds;
+    time.delta = realSeconds * time.speed;
+    time.unscaledNow += time.unscaledDelta;
+    time.now += time.delta;
+
+    for (m_unsteppedTime += time.delta; m_unsteppedTime >= Time::FixedDeltaTime;
+         m_unsteppedTime -= Time::FixedDeltaTime) {
+        Run(Behaviour::FixedStep, &Behaviour::OnFixedStep);
+    }
+    Run(Behaviour::FrameStep, &Behaviour::OnFrame);
+    m_routines.ResumeDue();
+    Run(Behaviour::LateStep, &Behaviour::OnLateFrame);
+    m_routines.ResumeAtEndOfFrame();
+    FreeEnded();
+}
+
+void Stage::Schedule(Behaviour& behaviour) {
+    m_hasNewcomers |= !behaviour.m_started;
+    if (behaviour.m_steps && !std::exchange(behaviour.m_scheduled, true)) m_scheduled.push_back(&behaviour);
+}
+
+void Stage::StartNewcomers() {
+    while (std::exchange(m_hasNewcomers, false)) {
+        for (std::size_t i = 0; i < m_scheduled.size(); ++i) {
+            Behaviour& behaviour = *m_scheduled[i];
+            if (behaviour.m_enabled && !std::exchange(behaviour.m_started, true)) Guard([&] { behaviour.OnStart(); });
+        }
+    }
+}
+
+void Stage::Run(Behaviour::Step step, void (Behaviour::*hook)()) {
+    StartNewcomers();
+    for (std::size_t i = 0; i < m_scheduled.size(); ++i) {
+        Behaviour& behaviour = *m_scheduled[i];
+        if (behaviour.m_steps & step && behaviour.m_enabled && behaviour.m_started) Guard([&] { (behaviour.*hook)(); });
+    }
+}
+
+void Stage::FreeEnded() {
+    m_routines.FreeEnded();
+    std::erase_if(m_scheduled, [](Behaviour* behaviour) {
+        behaviour->m_scheduled = behaviour->m_enabled && behaviour->m_steps;
+        return !behaviour->m_scheduled;
+    });
+    for (std::size_t i = 0; i < m_destroyed.size(); ++i) delete m_destroyed[i];
+    m_destroyed.clear();
+}
+
+void Stage::UpdateLayout() {
+    m_world->RebuildLayout();
+    m_screen->RebuildLayout();
+}
+
+void Stage::NotifyAll(const std::function<void(Behaviour&)>& notify) {
+    std::vector<Behaviour*> all;
+    for (const Node* root : {m_world, m_screen}) {
+        root->Visit([&](const Node& node) {
+            for (const auto& behaviour : node.Behaviours()) all.push_back(behaviour.get());
+        });
+    }
+    for (Behaviour* behaviour : all) {
+        if (behaviour->m_created) Guard([&] { notify(*behaviour); });
+    }
+}
+
+void Stage::NotifyFocus(bool focused) {
+    NotifyAll([&](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+}
+
+void Stage::NotifyPause(bool paused) {
+    NotifyAll([&](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+}
+
+void Stage::NotifyQuit() {
+    NotifyAll([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+}
+
+}  // namespace orv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/RoutineScheduler.h"
+
+namespace orv {
+
+/// The portrait screen that the game sees, whatever the window's size.
+inline constexpr Vec2 ScreenSize{640, 1280};
+/// The reference units that a picture takes to cover one world unit.
+inline constexpr float UnitsPerWorldUnit = 40;
+
+/// Which part of the world the screen shows.
+struct Camera {
+    Vec2 Position{0, -11.5f};
+    float HalfHeight = 16;
+
+    Affine ToScreen() const;
+};
+
+/// The scene tree and its frame: two roots, the behaviours' hooks, the routines and the game clock.
+/// One exists at a time. It needs no window.
+class Stage {
+public:
+    /// Sets the game clock to 0.
+    Stage();
+    ~Stage();
+
+    static Stage& Current();
+
+    /// Drawn first, through the camera.
+    Node& World() const { return *m_world; }
+    /// Drawn over the world; it is as large as the screen.
+    Node& Screen() const { return *m_screen; }
+    Camera& GetCamera() { return m_camera; }
+    const Camera& GetCamera() const { return m_camera; }
+
+    /// One frame: starts, fixed steps, frame hooks, routines, late hooks, end of frame, freeing.
+    /// Behaviours take each step in the order in which they were shown.
+    void Step(float realSeconds);
+    void UpdateLayout();
+
+    void NotifyFocus(bool focused);
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+
+private:
+    friend class Behaviour;
+    friend class Node;
+
+    void Schedule(Behaviour& behaviour);
+    void StartNewcomers();
+    void Run(Behaviour::Step step, void (Behaviour::*hook)());
+    void NotifyAll(const std::function<void(Behaviour&)>& notify);
+    void FreeEnded();
+
+    Node *m_world, *m_screen;
+    Camera m_camera;
+    RoutineScheduler m_routines;
+    std::vector<Behaviour*> m_scheduled;
+    std::vector<Node*> m_destroyed;
+    double m_unsteppedTime = 0;
+    bool m_hasNewcomers = false;
+};
+
+}  // namespace orv

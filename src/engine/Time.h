@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+/// The game clock, in seconds. It follows the game speed and stands still within a frame.
+class Time {
+public:
+    static constexpr float FixedDeltaTime = 0.02f;
+
+    static double Now() { return s_state.now; }
+    static double UnscaledNow() { return s_state.unscaledNow; }
+    static float DeltaTime() { return s_state.delta; }
+    static float UnscaledDeltaTime() { return s_state.unscaledDelta; }
+    static std::int64_t FrameCount() { return s_state.frame; }
+    static float Speed() { return s_state.speed; }
+    static void SetSpeed(float speed) { s_state.speed = speed > 0 ? speed : 0; }
+
+private:
+    friend class Stage;
+
+    struct State {
+        double now = 0, unscaledNow = 0;
+        float delta = 0, unscaledDelta = 0, speed = 1;
+        std::int64_t frame = 0;
+    };
+    static State s_state;
+};
+
+/// A moment in real time, free of any time zone. The default is the start of 1970.
+using Instant = std::chrono::sys_time<std::chrono::milliseconds>;
+
+/// A reading of the device's calendar and clock.
+struct LocalTime {
+    int Year = 1970, Month = 1, Day = 1, Hour = 0, Minute = 0, Second = 0;
+
+    auto operator<=>(const LocalTime&) const = default;
+};
+
+/// The device's own clock.
+namespace WallClock {
+
+Instant Now();
+/// Makes `source` answer Now; null gives the system's clock back.
+void Override(std::function<Instant()> source);
+
+LocalTime ToLocal(Instant instant);
+/// Fields beyond their range carry over: day 0 is the last of the month before.
+Instant FromLocal(const LocalTime& time);
+
+/// Local time with its offset, as in 2031-03-10T12:00:00.000+08:00.
+std::string ToIso(Instant instant);
+/// Reads what ToIso writes. The fraction is optional, and no offset means local time.
+std::optional<Instant> ParseIso(std::string_view text);
+
+}  // namespace WallClock
+
+inline double SecondsBetween(Instant from, Instant to) { return std::chrono::duration<double>(to - from).count(); }
+
+}  // namespace orv

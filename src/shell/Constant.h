@@ -1,0 +1,32 @@
+#pragma once
+
+/// Names that several parts of the game must agree on.
+namespace orv::Constant {
+
+namespace ProcedureData {
+inline constexpr char NextSceneId[] = "NextSceneId";
+inline constexpr char NextProcedure[] = "NextProcedure";
+}  // namespace ProcedureData
+
+namespace Setting {
+inline constexpr char Language[] = "Setting.Language";
+inline constexpr char QualityLevel[] = "Setting.QualityLevel";
+/// Patterns for the name of a sound group.
+inline constexpr char SoundGroupMuted[] = "Setting.{0}Muted";
+inline constexpr char SoundGroupVolume[] = "Setting.{0}Volume";
+}  // namespace Setting
+
+/// The counters that random events keep in the save.
+namespace RandomEvent {
+inline constexpr char RunIntoTalkingStone[] = "RunIntoTalkingStone";
+inline constexpr char RunIntoTalkingStoneCount[] = "RunIntoTalkingStoneCount";
+inline constexpr char IsSignDeathCompensate[] = "IsSignDeathCompensate";
+inline constexpr char DeathCompensateLevel[] = "DeathCompensateLevel";
+inline constexpr char DeathCompensateCount[] = "DeathCompensateCount";
+}  // namespace RandomEvent
+
+namespace DataNodeKey {
+inline constexpr char BattleMapUIPanelStatus[] = "BattleMapUIPanelStatus";
+}  // namespace DataNodeKey
+
+}  // namespace orv::Constant
