@@ -21,7 +21,7 @@ DIFFICULTY_STRENGTH = (1, 2.9, 8.5, 25, 50)
 MAP_GROWTH = 1.28
 GROUND_MAP_RANK = 5  # it is entered without the scrolls and perks of a run
 KILL_GROWTH = 0.0015  # share of a plain enemy's numbers that every kill of the run adds
-REBIRTH_GROWTH = 2.6
+REBIRTH_GROWTH = 2.45
 REBIRTH_RELIEF = 0.6  # a new life starts at this share of the last life's top difficulty
 
 # The hero
@@ -45,8 +45,8 @@ BOSS_GOLD = 6
 DIFFICULTY_GOLD = (1, 3, 9, 27, 70)
 OFFLINE_GOLD_PER_SECOND = 2
 PART_BOX_PRICE = 400
-PART_BOX_PRICE_STEP = 0.5
-PART_BOX_PRICE_CAP = 100
+PART_BOX_PRICE_STEP = 0.75
+PART_BOX_PRICE_CAP = 150
 SUIT_SELL_GROWTH = 1.55
 SUIT_COST_GROWTH = 1.8
 SHOP_UPGRADE_GOLD = 8000

@@ -76,7 +76,7 @@ def piece(profession, suit, part):
         "RandomInlaySlotInfoSet": list(enumerate(SLOT_WEIGHTS[: max_slots + 1])),
         "SellPrice": curves.price(20 * curves.SUIT_SELL_GROWTH ** (suit - 1)),
         "StrengthenBaseConsume": cost(100),
-        "StrengthenConsumeRatio": 1.25,
+        "StrengthenConsumeRatio": 1.18,
         "StrengthenProbabilityRatio": 0.96,
         "StrengthenConsumeMagicLightCount": 1,
         "GradeLevel": suit,
