@@ -1,0 +1,95 @@
+// Fights: who fights whom, attacks, deaths, drops, relives and status effects.
+#pragma once
+
+#include <vector>
+
+#include "engine/Math.h"
+#include "framework/Event.h"
+
+namespace orv {
+
+class BattleObjectBaseEntity;
+class EnemyBaseEntity;
+class IBattleObject;
+struct BattleData;
+struct ObjectBuffStatusData;
+
+// Setting up and resolving a fight.
+
+struct RequestSetBattleObjectEventArgs : Event<RequestSetBattleObjectEventArgs> {
+    BattleObjectBaseEntity* Player{};
+    std::vector<BattleObjectBaseEntity*> EnemySet{};
+};
+
+struct RequestStartBattleEventArgs : Event<RequestStartBattleEventArgs> {};
+
+struct RequestAttackBattleObjectEventArgs : Event<RequestAttackBattleObjectEventArgs> {
+    const BattleData* Data{};
+    std::vector<IBattleObject*> VictimSet{};
+};
+
+struct ShowBattleObjectEntitySuccessEventArgs : Event<ShowBattleObjectEntitySuccessEventArgs> {
+    BattleObjectBaseEntity* Target{};
+};
+
+struct HideBattleObjectEntitySuccessEventArgs : Event<HideBattleObjectEntitySuccessEventArgs> {
+    BattleObjectBaseEntity* Target{};
+};
+
+struct ShowEnemySuccessEventArgs : Event<ShowEnemySuccessEventArgs> {
+    EnemyBaseEntity* Enemy{};
+};
+
+struct HideEnemySuccessEventArgs : Event<HideEnemySuccessEventArgs> {
+    EnemyBaseEntity* Enemy{};
+};
+
+// Deaths and drops.
+
+struct EnemyDeathEventArgs : Event<EnemyDeathEventArgs> {
+    BattleObjectBaseEntity* Enemy{};
+};
+
+/// Counts kills, which make later enemies stronger.
+struct RequestAddCachedEnemyCountEventArgs : Event<RequestAddCachedEnemyCountEventArgs> {
+    int Count{};
+};
+
+struct RequestDropSoulEventArgs : Event<RequestDropSoulEventArgs> {
+    int EnemyTypeID{};
+    Vec2 TargetPosition{};
+};
+
+struct RequestExcuteEnemyDropEventArgs : Event<RequestExcuteEnemyDropEventArgs> {
+    int EnemyTypeID{};
+    Vec2 TargetPosition{};
+};
+
+struct RequestDropScrollEventArgs : Event<RequestDropScrollEventArgs> {
+    Vec2 Position{};
+};
+
+struct HeroDeathEventArgs : Event<HeroDeathEventArgs> {};
+
+// Relives.
+
+/// A free relive on the spot.
+struct RequestGraceReliveHeroEventArgs : Event<RequestGraceReliveHeroEventArgs> {};
+
+/// A relive at the first stronghold.
+struct RequestReliveHeroEventArgs : Event<RequestReliveHeroEventArgs> {};
+
+struct HeroReliveSuccessEventArgs : Event<HeroReliveSuccessEventArgs> {};
+
+// Status effects.
+
+struct RequestAddObjectBuffStatusEventArgs : Event<RequestAddObjectBuffStatusEventArgs> {
+    BattleObjectBaseEntity* Target{};
+    const ObjectBuffStatusData* Data{};
+};
+
+struct RequestRemoveObjectBuffStatusDataEventArgs : Event<RequestRemoveObjectBuffStatusDataEventArgs> {
+    int BuffID{};
+};
+
+}  // namespace orv
