@@ -21,7 +21,9 @@ RowList<Row> RowsWhere(const RowIndex<Key, Row>& index, Test test) {
 
 }  // namespace
 
-const std::vector<std::string>& DataTableCacheComponent::AllDataTableNames() { return DataTableExtension::TableNames(); }
+const std::vector<std::string>& DataTableCacheComponent::AllDataTableNames() {
+    return DataTableExtension::TableNames();
+}
 
 void DataTableCacheComponent::OnStart() {
     Subscribe<RequestStartCacheDataTableRowEventArgs>([this] { Cache(DataTableComponent::Instance()); });
@@ -36,55 +38,95 @@ void DataTableCacheComponent::Cache(const DataTableComponent& tables) {
     }
 }
 
-const DREntity* DataTableCacheComponent::GetEntity(int entityTypeID) const { return ValueOr(AllEntitiesSet, entityTypeID); }
+const DREntity* DataTableCacheComponent::GetEntity(int entityTypeID) const {
+    return ValueOr(AllEntitiesSet, entityTypeID);
+}
 
-const DRHeroBaseProperties* DataTableCacheComponent::GetHeroBaseProperties(HeroProfessionType profession) const { return ValueOr(AllHeroBasePropertiesSet, profession); }
+const DRHeroBaseProperties* DataTableCacheComponent::GetHeroBaseProperties(HeroProfessionType profession) const {
+    return ValueOr(AllHeroBasePropertiesSet, profession);
+}
 
-const DREquipment* DataTableCacheComponent::GetEquipment(int equipmentID) const { return ValueOr(EquipmentSet, equipmentID); }
+const DREquipment* DataTableCacheComponent::GetEquipment(int equipmentID) const {
+    return ValueOr(EquipmentSet, equipmentID);
+}
 
 const DRShopLevel* DataTableCacheComponent::GetShopLevel(int level) const { return ValueOr(AllShopLevelSet, level); }
 
 const DRPotion* DataTableCacheComponent::GetPotion(int potionID) const { return ValueOr(AllPotion, potionID); }
 
-const DRInlayGem* DataTableCacheComponent::GetInlayGemDataRow(int dataRowID) const { return ValueOr(AllInlayGems, dataRowID); }
+const DRInlayGem* DataTableCacheComponent::GetInlayGemDataRow(int dataRowID) const {
+    return ValueOr(AllInlayGems, dataRowID);
+}
 
-const DRStrengthGem* DataTableCacheComponent::GetStrengthGemDataRow(int dataRowID) const { return ValueOr(AllStrengthGems, dataRowID); }
+const DRStrengthGem* DataTableCacheComponent::GetStrengthGemDataRow(int dataRowID) const {
+    return ValueOr(AllStrengthGems, dataRowID);
+}
 
-const DRGeneralRes* DataTableCacheComponent::GetGeneralResDataRow(int dataRowID) const { return ValueOr(AllGeneralRes, dataRowID); }
+const DRGeneralRes* DataTableCacheComponent::GetGeneralResDataRow(int dataRowID) const {
+    return ValueOr(AllGeneralRes, dataRowID);
+}
 
-const DRScrollConfig* DataTableCacheComponent::GetScrollConfig(PropertiesScrollType scroll) const { return ValueOr(ScrollConfigs, scroll); }
+const DRScrollConfig* DataTableCacheComponent::GetScrollConfig(PropertiesScrollType scroll) const {
+    return ValueOr(ScrollConfigs, scroll);
+}
 
-const DREnemyBattleProperties* DataTableCacheComponent::GetEnemyBattlePropertiesDataRow(int enemyDataRowID) const { return ValueOr(AllEnemyBattlePropertiesSet, enemyDataRowID); }
+const DREnemyBattleProperties* DataTableCacheComponent::GetEnemyBattlePropertiesDataRow(int enemyDataRowID) const {
+    return ValueOr(AllEnemyBattlePropertiesSet, enemyDataRowID);
+}
 
-const DREnemyBaseProperties* DataTableCacheComponent::GetEnemyBasePropertiesDataRow(int enemyDataRowID) const { return ValueOr(AllEnemyBasePropertiesSet, enemyDataRowID); }
+const DREnemyBaseProperties* DataTableCacheComponent::GetEnemyBasePropertiesDataRow(int enemyDataRowID) const {
+    return ValueOr(AllEnemyBasePropertiesSet, enemyDataRowID);
+}
 
-const DREnemyGemDropConfig* DataTableCacheComponent::GetEnemyDropGemDataRow(int enemyDataRowID) const { return ValueOr(GemDropConfig, enemyDataRowID); }
+const DREnemyGemDropConfig* DataTableCacheComponent::GetEnemyDropGemDataRow(int enemyDataRowID) const {
+    return ValueOr(GemDropConfig, enemyDataRowID);
+}
 
-const DREnemyResDropConfig* DataTableCacheComponent::GetEnemyDropResDataRow(int enemyDataRowID) const { return ValueOr(ResDropConfig, enemyDataRowID); }
+const DREnemyResDropConfig* DataTableCacheComponent::GetEnemyDropResDataRow(int enemyDataRowID) const {
+    return ValueOr(ResDropConfig, enemyDataRowID);
+}
 
-const DRShopTimeBox* DataTableCacheComponent::GetTimeBoxDataRow(int number) const { return ValueOr(AllTimeBoxSet, number); }
+const DRShopTimeBox* DataTableCacheComponent::GetTimeBoxDataRow(int number) const {
+    return ValueOr(AllTimeBoxSet, number);
+}
 
-const DRShopPartBox* DataTableCacheComponent::GetPartBoxDataRow(EquipPartType part) const { return ValueOr(AllPartBoxSet, part); }
+const DRShopPartBox* DataTableCacheComponent::GetPartBoxDataRow(EquipPartType part) const {
+    return ValueOr(AllPartBoxSet, part);
+}
 
 const DRMap* DataTableCacheComponent::GetMapDataRow(int mapNumber) const { return ValueOr(AllMapSet, mapNumber); }
 
-const DRPartnerBaseProperties* DataTableCacheComponent::GetPartnerBasePropertiesDataRow(int partnerTypeID) const { return ValueOr(AllPartnerBasePropertiesSet, partnerTypeID); }
+const DRPartnerBaseProperties* DataTableCacheComponent::GetPartnerBasePropertiesDataRow(int partnerTypeID) const {
+    return ValueOr(AllPartnerBasePropertiesSet, partnerTypeID);
+}
 
-const DRDifficultyLevel* DataTableCacheComponent::GetDifficultyLevel(int difficultyLevel) const { return ValueOr(AllDifficultyLevelSet, difficultyLevel); }
+const DRDifficultyLevel* DataTableCacheComponent::GetDifficultyLevel(int difficultyLevel) const {
+    return ValueOr(AllDifficultyLevelSet, difficultyLevel);
+}
 
-const DRSignIn* DataTableCacheComponent::GetSignInDataRow(int dataRowID) const { return ValueOr(AllSignInSet, dataRowID); }
+const DRSignIn* DataTableCacheComponent::GetSignInDataRow(int dataRowID) const {
+    return ValueOr(AllSignInSet, dataRowID);
+}
 
-const DRTurnTable* DataTableCacheComponent::GetTurnTableDataRow(int dataRowID) const { return ValueOr(AllTurnTableSet, dataRowID); }
+const DRTurnTable* DataTableCacheComponent::GetTurnTableDataRow(int dataRowID) const {
+    return ValueOr(AllTurnTableSet, dataRowID);
+}
 
 const DRDealer* DataTableCacheComponent::GetDealerDataRow(int id) const { return ValueOr(AllDealerSet, id); }
 
-const DRPigboatLevel* DataTableCacheComponent::GetPigboatLevel(int level) const { return ValueOr(AllPigboatLevelSet, level); }
+const DRPigboatLevel* DataTableCacheComponent::GetPigboatLevel(int level) const {
+    return ValueOr(AllPigboatLevelSet, level);
+}
 
-const DRFishConfig* DataTableCacheComponent::GetFishConfig(int dataRowID) const { return ValueOr(AllFishConfigSet, dataRowID); }
+const DRFishConfig* DataTableCacheComponent::GetFishConfig(int dataRowID) const {
+    return ValueOr(AllFishConfigSet, dataRowID);
+}
 
 const DRMadeConfig* DataTableCacheComponent::GetMadeConfig(int id) const { return ValueOr(AllMadeConfigSet, id); }
 
-const DRExplorationMap* DataTableCacheComponent::GetExplorationMap(int mapID) const { return ValueOr(AllExplorationMapSet, mapID); }
+const DRExplorationMap* DataTableCacheComponent::GetExplorationMap(int mapID) const {
+    return ValueOr(AllExplorationMapSet, mapID);
+}
 
 const DRPaoPao* DataTableCacheComponent::GetPaoPao(int level) const { return ValueOr(AllPaoPaoSet, level); }
 
@@ -94,9 +136,13 @@ const DRTaskMain* DataTableCacheComponent::GetTaskMain(int id) const { return Va
 
 const DRTaskDaily* DataTableCacheComponent::GetTaskDaily(int id) const { return ValueOr(AllTaskDailySet, id); }
 
-const DREquipmentStar* DataTableCacheComponent::GetEquipmentStar(int starLevel) const { return ValueOr(AllEquipmentStarSet, starLevel); }
+const DREquipmentStar* DataTableCacheComponent::GetEquipmentStar(int starLevel) const {
+    return ValueOr(AllEquipmentStarSet, starLevel);
+}
 
-const DRSamsaraConfig* DataTableCacheComponent::GetSamsaraConfig(int samsara) const { return ValueOr(AllSamsaraConfigSet, samsara); }
+const DRSamsaraConfig* DataTableCacheComponent::GetSamsaraConfig(int samsara) const {
+    return ValueOr(AllSamsaraConfigSet, samsara);
+}
 
 const DRGeneralRes* DataTableCacheComponent::GetGeneralResDataRow(std::string_view name) const {
     for (const auto& [id, row] : AllGeneralRes) {
@@ -111,7 +157,8 @@ const RowList<DREquipment>& DataTableCacheComponent::GetPartEquipmentSet(EquipPa
     return rows ? *rows : none;
 }
 
-RowList<DREquipment> DataTableCacheComponent::GetEquipmentSet(std::span<const EquipmentMaterialType> materials, int shopLevel) const {
+RowList<DREquipment> DataTableCacheComponent::GetEquipmentSet(std::span<const EquipmentMaterialType> materials,
+                                                              int shopLevel) const {
     const DRShopLevel* shop = GetShopLevel(shopLevel);
     if (!shop) return {};
     return RowsWhere(EquipmentSet, [&](const DREquipment& row) {
@@ -119,7 +166,9 @@ RowList<DREquipment> DataTableCacheComponent::GetEquipmentSet(std::span<const Eq
     });
 }
 
-RowList<DREquipment> DataTableCacheComponent::GetShopPartEquipmentSet(EquipPartType part, std::span<const EquipmentMaterialType> materials, int shopLevel) const {
+RowList<DREquipment> DataTableCacheComponent::GetShopPartEquipmentSet(EquipPartType part,
+                                                                      std::span<const EquipmentMaterialType> materials,
+                                                                      int shopLevel) const {
     RowList<DREquipment> rows = GetEquipmentSet(materials, shopLevel);
     std::erase_if(rows, [&](const DREquipment* row) { return row->Part != part; });
     return rows;

@@ -60,7 +60,8 @@ public:
 
     /// What boxes can yield at that shop level, for a hero who wears those materials.
     RowList<DREquipment> GetEquipmentSet(std::span<const EquipmentMaterialType> materials, int shopLevel) const;
-    RowList<DREquipment> GetShopPartEquipmentSet(EquipPartType part, std::span<const EquipmentMaterialType> materials, int shopLevel) const;
+    RowList<DREquipment> GetShopPartEquipmentSet(EquipPartType part, std::span<const EquipmentMaterialType> materials,
+                                                 int shopLevel) const;
 
     /// The gems needed to reach that strengthen level.
     RowList<DRStrengthGem> GetStrengthGemDataRowSet(int strengthLevel) const;

@@ -73,7 +73,7 @@ struct DataTableIndexes {
     RowIndex<int, DRSamsaraConfig> AllSamsaraConfigSet;
 
     OrderedMap<EquipPartType, RowList<DREquipment>> PartEquipmentSet;  ///< Only the parts that have equipment.
-    std::vector<GemInfo> AllGemInfoSet;  ///< Inlay gems, then strength gems.
+    std::vector<GemInfo> AllGemInfoSet;                                ///< Inlay gems, then strength gems.
 
     int MaxStrengthLevel{};
     int MaxMapNumber{};

@@ -69,7 +69,7 @@ struct DRSamsaraConfig : DataRow {
 /// The upper bounds of the talent and message ranges are exclusive.
 struct DRPartnerBaseProperties : DataRow {
     bool IsOpen{};
-    bool IsDeblock{};  ///< Owned by every hero from the start.
+    bool IsDeblock{};                            ///< Owned by every hero from the start.
     OrderedMap<PartnerBuffType, float> BuffSet;  ///< The gold buff is a factor; the others are fractions.
     std::vector<int> BaseAttack;
     std::vector<float> BaseAttackSpeed;

@@ -70,7 +70,7 @@ struct DREquipment : DataRow {
 
 /// The id is the star level.
 struct DREquipmentStar : DataRow {
-    std::string StarColor;  ///< Hexadecimal, without "#".
+    std::string StarColor;                                    ///< Hexadecimal, without "#".
     OrderedMap<int, AttributeValues> StarPropertiesRatioSet;  ///< Attribute factors by star count, 0 to 5.
 
     void ParseDataRow(CellReader& cells);

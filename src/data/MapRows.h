@@ -26,7 +26,7 @@ struct DRMap : DataRow {
     std::vector<int> MinEventCount;
     std::vector<int> MaxEventCount;
     std::vector<int> RandomOriginEmptyCount;  ///< Leading nodes that get no event and no dealer.
-    std::vector<int> MaxRandomMapCount;  ///< How many looks a node can have.
+    std::vector<int> MaxRandomMapCount;       ///< How many looks a node can have.
     std::vector<RandomEnemyInfo> EnemyIDSet;
     std::vector<float> EnemyDropScrollProbability;
     std::vector<int> MaxDropScrollCount;
@@ -46,8 +46,8 @@ struct DRMap : DataRow {
     int DeblockNeedDifficultyLevel{};
     std::vector<float> DifficultyLevelOffLineRewardRatioSet;
     int MusicID{};
-    bool AddDifficultyLevel{};  ///< Finishing the map raises the difficulty.
-    bool DungeonOrGround{};  ///< True for a dungeon map.
+    bool AddDifficultyLevel{};    ///< Finishing the map raises the difficulty.
+    bool DungeonOrGround{};       ///< True for a dungeon map.
     bool BackOriginStronghold{};  ///< Finishing the map leads back to map 0.
     int GoHomeScrollMapID{};
 

@@ -25,36 +25,32 @@ std::vector<Record> ReadTaskRecords(CellReader pieces) {
 
 }  // namespace
 
-void DRSignIn::ParseDataRow(CellReader& cells) {
-cells.From(3).Read(RewardType, RewardID, RewardCount, IsLoop);
-}
+void DRSignIn::ParseDataRow(CellReader& cells) { cells.From(3).Read(RewardType, RewardID, RewardCount, IsLoop); }
 
 void DRTurnTable::ParseDataRow(CellReader& cells) {
-cells.From(3).Read(RewardType, RewardID, RewardCount, DifficultyLevel, WeightValue);
+    cells.From(3).Read(RewardType, RewardID, RewardCount, DifficultyLevel, WeightValue);
 }
 
 void DROnlineReward::ParseDataRow(CellReader& cells) {
-cells.From(3).Read(RewardType, RewardID, MinRewardCount, MaxRewardCount, WaitTime, RandomWeightValue, MaxPowerCount, MinRewardPower, MaxRewardPower);
+    cells.From(3).Read(RewardType, RewardID, MinRewardCount, MaxRewardCount, WaitTime, RandomWeightValue, MaxPowerCount,
+                       MinRewardPower, MaxRewardPower);
 }
 
-void ResData::Parse(CellReader& fields) {
-fields.Read(Res, DataRowID, Count);
-}
+void ResData::Parse(CellReader& fields) { fields.Read(Res, DataRowID, Count); }
 
-void TaskRewardData::Parse(CellReader& fields) {
-fields.Read(Reward, DataRowID, Count);
-}
+void TaskRewardData::Parse(CellReader& fields) { fields.Read(Reward, DataRowID, Count); }
 
 void DRTaskMain::ParseDataRow(CellReader& cells) {
-cells.From(3).Read(TaskTitleLanguageKey, TaskContentLanguageKey, Requirement, RequirementParameterSet, CustomData, NeedFirstFinishMap);
-TaskRequirementResSet = ReadTaskRecords<ResData>(cells.Split('/'));
-TaskRewardResSet = ReadTaskRecords<TaskRewardData>(cells.Split('/'));
+    cells.From(3).Read(TaskTitleLanguageKey, TaskContentLanguageKey, Requirement, RequirementParameterSet, CustomData,
+                       NeedFirstFinishMap);
+    TaskRequirementResSet = ReadTaskRecords<ResData>(cells.Split('/'));
+    TaskRewardResSet = ReadTaskRecords<TaskRewardData>(cells.Split('/'));
 }
 
 void DRTaskDaily::ParseDataRow(CellReader& cells) {
-cells.From(3).Read(DifficultyLevel, TaskContentLanguageKey, Requirement, RequirementParameterSet, CustomData);
-TaskRequirementRes = ReadTaskRecord<ResData>(cells.Split('_'));
-TaskRewardResSet = ReadTaskRecords<TaskRewardData>(cells.Split('/'));
+    cells.From(3).Read(DifficultyLevel, TaskContentLanguageKey, Requirement, RequirementParameterSet, CustomData);
+    TaskRequirementRes = ReadTaskRecord<ResData>(cells.Split('_'));
+    TaskRewardResSet = ReadTaskRecords<TaskRewardData>(cells.Split('/'));
 }
 
 }  // namespace orv

@@ -71,7 +71,7 @@ struct DRTaskMain : DataRow {
     std::string TaskContentLanguageKey;
     TaskRequirementType Requirement{};
     std::vector<int> RequirementParameterSet;  ///< The target count; for FinishMap the map, then the count.
-    std::string CustomData;  ///< Of equipment given or asked for: quality_strengthen_properties_slots.
+    std::string CustomData;     ///< Of equipment given or asked for: quality_strengthen_properties_slots.
     bool NeedFirstFinishMap{};  ///< A map already finished at this difficulty counts at once.
     std::vector<ResData> TaskRequirementResSet;
     std::vector<TaskRewardData> TaskRewardResSet;

@@ -55,7 +55,7 @@ struct DRShopLevel : DataRow {
     int MinQualityLevel{};
     float PropertiesAdvance{};
     int MinPropertiesLevel{};
-    int NeedOpenBoxCount{};  ///< To leave this level.
+    int NeedOpenBoxCount{};     ///< To leave this level.
     int NeedDifficultyLevel{};  ///< To reach this level.
     int MultiOpenCount{};
     std::int64_t UpgradeConsumeGold{};

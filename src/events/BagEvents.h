@@ -241,13 +241,15 @@ struct RequestEnableHeroFunctionSlotEventArgs : Event<RequestEnableHeroFunctionS
 
 // Automatic drinking, selling and uploading. Thresholds are fractions from 0 to 1.
 
-struct RequestSetAutoDrinkHpPotionPercentThresholdEventArgs : Event<RequestSetAutoDrinkHpPotionPercentThresholdEventArgs> {
+struct RequestSetAutoDrinkHpPotionPercentThresholdEventArgs
+    : Event<RequestSetAutoDrinkHpPotionPercentThresholdEventArgs> {
     float Value{};
 };
 
 struct AutoDrinkHpPotionPercentThresholdChangedEventArgs : Event<AutoDrinkHpPotionPercentThresholdChangedEventArgs> {};
 
-struct RequestSetAutoDrinkMpPotionPercentThresholdEventArgs : Event<RequestSetAutoDrinkMpPotionPercentThresholdEventArgs> {
+struct RequestSetAutoDrinkMpPotionPercentThresholdEventArgs
+    : Event<RequestSetAutoDrinkMpPotionPercentThresholdEventArgs> {
     float Value{};
 };
 

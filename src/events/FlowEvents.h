@@ -10,6 +10,7 @@
 #include "data/Enums.h"
 #include "engine/Time.h"
 #include "framework/Event.h"
+#include "framework/Language.h"
 #include "ui/UIFormId.h"
 
 namespace orv {
@@ -20,7 +21,6 @@ class IBattleObject;
 class ItemBase;
 class ObjectBaseEntity;
 class UGuiForm;
-enum class Language : std::uint8_t;
 struct MessageContent;
 struct SpriteAnimationData;
 

@@ -70,8 +70,10 @@ struct RequestGoToStrongholdResetMapDataEventArgs : Event<RequestGoToStrongholdR
     int MapNumber{};
 };
 
-struct RequestBackOriginStrongholdAndAddDifficultyLevelEventArgs : Event<RequestBackOriginStrongholdAndAddDifficultyLevelEventArgs> {};
-struct BackOriginStrongholdAndAddDifficultyLevelSuccessEventArgs : Event<BackOriginStrongholdAndAddDifficultyLevelSuccessEventArgs> {};
+struct RequestBackOriginStrongholdAndAddDifficultyLevelEventArgs
+    : Event<RequestBackOriginStrongholdAndAddDifficultyLevelEventArgs> {};
+struct BackOriginStrongholdAndAddDifficultyLevelSuccessEventArgs
+    : Event<BackOriginStrongholdAndAddDifficultyLevelSuccessEventArgs> {};
 struct RequestResetAllMapDataEventArgs : Event<RequestResetAllMapDataEventArgs> {};
 struct RequestHeroDeathBackOriginStrongholdEventArgs : Event<RequestHeroDeathBackOriginStrongholdEventArgs> {};
 struct AllowHeroDeathBackOriginStrongholdEventArgs : Event<AllowHeroDeathBackOriginStrongholdEventArgs> {};

@@ -25,7 +25,8 @@ std::string WithoutGroupSeparators(std::string_view text) {
 }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCaseWord) {
-    return std::ranges::equal(text, lowerCaseWord, [](char c, char lower) { return c == lower || c == lower - 'a' + 'A'; });
+    return std::ranges::equal(text, lowerCaseWord,
+                              [](char c, char lower) { return c == lower || c == lower - 'a' + 'A'; });
 }
 
 }  // namespace

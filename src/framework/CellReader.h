@@ -102,7 +102,7 @@ private:
     }
 
     template <class Fields>
-        requires requires(Fields record, CellReader& fields) { record.Parse(fields); }
+    requires requires(Fields record, CellReader& fields) { record.Parse(fields); }
     static void ParseCell(std::string_view text, Fields& record) {
         CellReader fields(text, '_');
         record.Parse(fields);
