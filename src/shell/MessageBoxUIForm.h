@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "framework/Component.h"
+
+namespace orv {
+
+class Button;
+class Text;
+
+/// One question for the message box. Any callback may be empty.
+struct MeesageData {
+    /// The number of buttons, 1 to 3: confirm, cancel, other.
+    int Mode = 1;
+    std::string Title{}, Message{};
+    std::function<void()> Config{}, Cancle{};
+    /// Leaves the question open.
+    std::function<void()> Other{};
+};
+
+/// The resident message box. It lies above every form, works before any resource has loaded, and puts its questions
+/// one at a time, oldest first.
+class MessageBoxUIForm : public Component<MessageBoxUIForm> {
+public:
+    /// With `useLocalLanguageTip`, a title or message that is a dictionary key is shown as its text.
+    void AddMessageBoxDataAndShow(MeesageData data, bool useLocalLanguageTip = true);
+
+    void Bind(Binder& binder) override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void ShowMessageBox();
+    void Answer(std::function<void()> MeesageData::*choice);
+    void OnClickedOtherButton();
+    Routine ShowNextAfterPause();
+
+    Node *m_goMaskMaster{}, *m_goMask{}, *m_goMode0{}, *m_goMode1{}, *m_goMode2{};
+    Text *m_txtTitle{}, *m_txtMesage{};
+    Button *m_btnConfig0{}, *m_btnConfig1{}, *m_btnCancel1{}, *m_btnConfig2{}, *m_btnCancel2{}, *m_btnOther2{};
+    std::deque<MeesageData> MessageBoxStack;
+};
+
+}  // namespace orv
