@@ -4,7 +4,7 @@ import math
 from collections import namedtuple
 
 Move = namedtuple("Move", "turn x y wide tall opacity", defaults=(0, 0, 0, 1, 1, 1))
-# moves: part -> Move or angle; "root" is the whole body. cue: where frame events may go. streak: see STREAKS.
+# moves: part -> Move, where "root" is the whole body. cue: which frame events belong here. streak: a key of STREAKS.
 Pose = namedtuple("Pose", "time moves cue streak")
 Rig = namedtuple("Rig", "idle run death")
 
@@ -12,6 +12,7 @@ Rig = namedtuple("Rig", "idle run death")
 PARENTS = {
     "head": "body",
     "jaw": "head",
+    "breath": "head",
     "arm": "body",
     "arm_off": "body",
     "glow": "arm",
@@ -20,6 +21,9 @@ PARENTS = {
     "wing": "body",
     "wing_far": "body",
 }
+
+# These parts are seen only in the poses that name them.
+CONJURED = ("spell", "breath")
 
 # Motion lines for a reach of 100, drawn about the origin of the first of these parts that the body has.
 STREAKS = {
@@ -151,8 +155,8 @@ ACTIONS = {
     "cast": [
         pose(0.09, body=-6, arm=-14, arm_off=16, glow=Move(wide=1.4, tall=1.4)),
         pose(0.08, RELEASE, root=Move(x=6), body=6, arm=34, cape=14, glow=Move(wide=1.9, tall=1.9)),
-        pose(0.09, root=Move(x=10), body=9, arm=42, arm_off=30, cape=20, jaw=12, glow=Move(wide=1.4, tall=1.4)),
-        pose(0.12, STRIKE, root=Move(x=8), body=6, arm=34, arm_off=20, cape=10, jaw=8),
+        pose(0.09, root=Move(x=10), body=9, arm=42, arm_off=30, cape=20, spell=Move(x=20, wide=0.8, tall=0.8)),
+        pose(0.12, STRIKE, root=Move(x=8), body=6, arm=34, arm_off=20, cape=10, spell=Move(x=44, wide=1.2, tall=1.2)),
         pose(0.1, body=2, arm=12),
     ],
     "summon": [
@@ -185,8 +189,8 @@ ACTIONS = {
     ],
     "spit": [
         pose(0.14, root=squash(-0.04, x=-5), head=-16, jaw=6, tail=12, **wings(18)),
-        pose(0.08, RELEASE, root=Move(x=8), head=Move(2, x=5), jaw=24, **wings(-14)),
-        pose(0.13, STRIKE, root=Move(x=12), head=Move(4, x=8), jaw=30, tail=-12, **wings(-22)),
+        pose(0.08, RELEASE, root=Move(x=8), head=Move(2, x=5), jaw=24, breath=Move(wide=0.55, tall=0.55), **wings(-14)),
+        pose(0.13, STRIKE, root=Move(x=12), head=Move(4, x=8), jaw=30, breath=0, tail=-12, **wings(-22)),
         pose(0.1, root=Move(x=6), head=2, jaw=14),
         pose(0.08, jaw=4),
     ],

@@ -21,6 +21,7 @@ class Figure:
         self.size = float(element.get("size", "1"))
         self.shadow = float(element.get("shadow", "0"))
         self.reach = float(element.get("reach", "70"))
+        self.lunge = float(element.get("lunge", "1"))
         self.drawing = atlas.draw(element.get("of"), variables)
         cel.shade(atlas, self.drawing, self.facing)
         self.origins = {"root": (0, 0)}
@@ -40,6 +41,8 @@ class Figure:
     def posed(self, pose):
         picture = Element("g", transform=f"scale({self.facing * self.size} {self.size})")
         root = pose.moves.get("root", poses.Move())
+        root = root._replace(x=root.x * self.lunge)
+        pose = pose._replace(moves=pose.moves | {"root": root})
         if root.opacity < 1:
             picture.set("opacity", str(root.opacity))
         if self.shadow:
@@ -49,7 +52,9 @@ class Figure:
         for name in self.origins.keys() - {"root"}:
             for part in find_parts(drawing, name):
                 part.set("transform", self.transform(name, pose, numbers(part.get("data-origin"))) or "scale(1)")
-        moved = SubElement(picture, "g", transform=self.transform("root", pose) or "scale(1)")
+                if name in poses.CONJURED and name not in pose.moves:
+                    part.set("display", "none")
+        moved = SubElement(picture, "g", transform=self.transform("root", pose))
         moved.append(drawing)
         if pose.streak:
             anchors, outline = poses.STREAKS[pose.streak]
