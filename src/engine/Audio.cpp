@@ -1,0 +1,148 @@
+#include "engine/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace orv {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kSpeakers = 2;
+constexpr int kBytesPerFrame = kSpeakers * sizeof(Sint16);
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 32;
+constexpr Audio::Voice kNoVoice = 0;
+
+using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
+using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
+
+int MixerVolume(float volume) { return volume > 0 ? static_cast<int>(std::min(volume, 1.f) * MIX_MAX_VOLUME) : 0; }
+
+void ReportUnreadable(const std::filesystem::path& file) {
+    Log::Warning("Can not read sound '{0}': {1}", file.string(), Mix_GetError());
+}
+
+}  // namespace
+
+struct Audio::Mixer {
+    struct Track {
+        Music Source;
+        bool Loop;
+        float Volume;
+    };
+    struct Channel {
+        Voice Owner = kNoVoice;
+        Mix_Chunk Slice{};
+    };
+
+    std::map<std::filesystem::path, Chunk> Decoded;
+    std::array<Channel, kChannels> Channels;
+    std::map<Voice, Track> Tracks;
+    Voice AudibleTrack = kNoVoice;
+    Voice LastVoice = kNoVoice;
+
+    ~Mixer() {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Tracks.clear();
+        Decoded.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    int ChannelOf(Voice voice) const {
+        const auto found = std::ranges::find(Channels, voice, &Channel::Owner);
+        return found == Channels.end() ? -1 : static_cast<int>(found - Channels.begin());
+    }
+
+    std::optional<Voice> PlayDecoded(const std::filesystem::path& file, const Options& options) {
+        auto [entry, isNew] = Decoded.try_emplace(file);
+        if (isNew) entry->second.reset(Mix_LoadWAV(file.c_str()));
+        if (isNew && !entry->second) ReportUnreadable(file);
+        const Mix_Chunk* whole = entry->second.get();
+        const int index = Mix_GroupAvailable(-1);
+        if (!whole || index < 0) return std::nullopt;
+        const auto skipped = static_cast<Uint32>(std::max(options.StartSeconds, 0.f) * kRate) * kBytesPerFrame;
+        if (skipped >= whole->alen) return std::nullopt;
+
+        Channel& channel = Channels[index];
+        channel = {++LastVoice, {0, whole->abuf + skipped, whole->alen - skipped, MIX_MAX_VOLUME}};
+        Mix_Volume(index, MixerVolume(options.Volume));
+        Mix_PlayChannel(index, &channel.Slice, options.Loop ? -1 : 0);
+        return channel.Owner;
+    }
+
+    std::optional<Voice> PlayStreamed(const std::filesystem::path& file, const Options& options) {
+        Music source(Mix_LoadMUS(file.c_str()));
+        if (!source) {
+            ReportUnreadable(file);
+            return std::nullopt;
+        }
+        Tracks.emplace(++LastVoice, Track{std::move(source), options.Loop, options.Volume});
+        ShareStream();
+        return LastVoice;
+    }
+
+    // The mixer streams one track at a time. The loudest gets it, at its lead over the others, so that a cross-fade
+    // passes through silence at the moment the track changes.
+    void ShareStream() {
+        const auto loudest = std::ranges::max_element(Tracks, {}, [](const auto& each) { return each.second.Volume; });
+        if (loudest == Tracks.end()) return;
+        float volume = loudest->second.Volume;
+        for (const auto& [voice, track] : Tracks)
+            if (voice != loudest->first) volume -= track.Volume;
+        Mix_VolumeMusic(MixerVolume(volume));
+        if (loudest->first == AudibleTrack) return;
+        AudibleTrack = loudest->first;
+        Mix_PlayMusic(loudest->second.Source.get(), loudest->second.Loop ? -1 : 1);
+    }
+};
+
+Audio::Audio(bool useDevice) {
+    if (!useDevice || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    m_mixer = std::make_unique<Mixer>();
+}
+
+Audio::~Audio() = default;
+
+std::optional<Audio::Voice> Audio::Play(const std::filesystem::path& file, const Options& options) {
+    if (!m_mixer) return std::nullopt;
+    return options.Stream ? m_mixer->PlayStreamed(file, options) : m_mixer->PlayDecoded(file, options);
+}
+
+void Audio::SetVolume(Voice voice, float volume) {
+    if (!m_mixer) return;
+    if (const auto track = m_mixer->Tracks.find(voice); track != m_mixer->Tracks.end()) {
+        track->second.Volume = volume;
+        m_mixer->ShareStream();
+    } else if (const int channel = m_mixer->ChannelOf(voice); channel >= 0) {
+        Mix_Volume(channel, MixerVolume(volume));
+    }
+}
+
+void Audio::Stop(Voice voice) {
+    if (!m_mixer) return;
+    if (m_mixer->Tracks.erase(voice)) m_mixer->ShareStream();
+    if (const int channel = m_mixer->ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+bool Audio::IsPlaying(Voice voice) const {
+    if (!m_mixer) return false;
+    if (m_mixer->Tracks.contains(voice)) return voice != m_mixer->AudibleTrack || Mix_PlayingMusic();
+    const int channel = m_mixer->ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel);
+}
+
+}  // namespace orv

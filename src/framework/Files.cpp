@@ -1,0 +1,104 @@
+#include "framework/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace orv {
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+class OpenFile {
+public:
+    OpenFile(const std::filesystem::path& file, int flags)
+        : m_descriptor(open(file.c_str(), flags | O_CLOEXEC, 0600)) {}
+    ~OpenFile() {
+        if (m_descriptor >= 0) close(m_descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    operator int() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+std::error_code WriteAndFlush(const std::filesystem::path& file, std::string_view content) {
+    const OpenFile out(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (out < 0) return LastError();
+    while (!content.empty()) {
+        const ssize_t written = write(out, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) content.remove_prefix(written);
+    }
+    return fsync(out) == 0 ? std::error_code() : LastError();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::error_code& error) {
+    error.clear();
+    const OpenFile in(file, O_RDONLY);
+    std::string content;
+    char block[16384];
+    while (in >= 0) {
+        const ssize_t count = read(in, block, sizeof block);
+        if (count == 0) return content;
+        if (count < 0 && errno != EINTR) break;
+        if (count > 0) content.append(block, count);
+    }
+    error = LastError();
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return ReadWholeFile(file, ignored);
+}
+
+std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::filesystem::path temporary = fmt::format("{}.tmp", file.string());
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) error = WriteAndFlush(temporary, content);
+    if (!error) std::filesystem::rename(temporary, file, error);
+    if (error) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    // The new name survives a power cut only once the folder is on disk too.
+    fsync(OpenFile(folder, O_RDONLY | O_DIRECTORY));
+    return {};
+}
+
+std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative) {
+    const std::filesystem::path path(relative);
+    if (path.is_absolute() || relative.find('\0') != std::string_view::npos) return std::nullopt;
+    for (const auto& step : path)
+        if (step == "..") return std::nullopt;
+    return folder / path;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    m_descriptor = error ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_descriptor < 0) {
+        throw std::runtime_error(fmt::format("The data folder '{}' can not be used: {}.", folder.string(),
+                                             (error ? error : LastError()).message()));
+    }
+    if (flock(m_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(m_descriptor);
+        throw std::runtime_error(
+            fmt::format("Another copy of the game is already running on the data folder '{}'.", folder.string()));
+    }
+}
+
+FolderLock::~FolderLock() { close(m_descriptor); }
+
+}  // namespace orv

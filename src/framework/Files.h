@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace orv {
+
+/// The whole file, or none with the reason in `error`.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::error_code& error);
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+/// Replaces the file, readable by its owner only, and makes its folder if need be. A kill or a failure at any moment
+/// leaves the old content or the new, never a mixture.
+[[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+/// `folder / relative`, or none when `relative` is absolute or would lead out of the folder.
+std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative);
+
+/// Keeps other processes out of a folder for as long as it lives. A killed process leaves no stale lock.
+class FolderLock {
+public:
+    /// Throws a message for the user when the folder is taken or cannot be made.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_descriptor;
+};
+
+}  // namespace orv

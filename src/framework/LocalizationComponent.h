@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "framework/Component.h"
+#include "framework/Language.h"
+#include "framework/Localize.h"
+
+namespace orv {
+
+struct LoadDictionarySuccessEventArgs : Event<LoadDictionarySuccessEventArgs> {
+    std::string DictionaryAssetName{};
+};
+
+struct LoadDictionaryFailureEventArgs : Event<LoadDictionaryFailureEventArgs> {
+    std::string DictionaryAssetName{};
+    std::string ErrorMessage{};
+};
+
+/// The current language and its dictionary. Most code only needs framework/Localize.h.
+class LocalizationComponent : public Component<LocalizationComponent> {
+public:
+    /// Starts in the device's language.
+    LocalizationComponent();
+
+    Language GetLanguage() const { return m_language; }
+    /// Chooses which dictionaries are read from now on; what has been read stays.
+    void SetLanguage(Language language) { m_language = language; }
+
+    /// Adds a dictionary asset later, and answers with one of the two records above.
+    void ReadData(std::string assetName, UserData userData = {});
+    /// Adds a dictionary's text now.
+    bool ParseData(std::string_view text);
+
+    /// Refuses an empty key and one that is there already.
+    bool AddRawString(std::string key, std::string value);
+    bool HasRawString(std::string_view key) const { return m_dictionary.contains(key); }
+    /// Empty for a missing key.
+    std::string GetRawString(std::string_view key) const;
+    /// "<NoKey>" and the key for a missing one.
+    std::string GetString(std::string_view key) const;
+
+    /// The keys that were asked for in vain in this process, restarts included.
+    static std::set<std::string>& MissingKeys();
+
+private:
+    const std::string* LookUp(std::string_view key) const;
+
+    Language m_language;
+    std::map<std::string, std::string, std::less<>> m_dictionary;
+};
+
+namespace XmlLocalizationHelper {
+
+/// Adds the strings of the current language from `<Dictionaries><Dictionary Language=""><String Key="" Value=""/>`.
+bool ParseData(LocalizationComponent& localization, std::string_view text);
+
+}  // namespace XmlLocalizationHelper
+}  // namespace orv

@@ -1,0 +1,38 @@
+#include "framework/SettingComponent.h"
+
+#include "engine/Log.h"
+#include "framework/Application.h"
+
+namespace orv {
+
+SettingComponent::SettingComponent() : m_file(Application::Instance().Options().DataFolder / "Orvanthe.dat") {
+    EnableSaveData = true;
+    std::error_code error;
+    if (symlink_status(m_file, error).type() == std::filesystem::file_type::not_found) return;
+
+    const auto text = ReadWholeFile(m_file, error);
+    if (!text) throw Error(Refusal(error.message()));
+    auto store = Parse(*text);
+    if (!store) throw Error(Refusal("it is damaged, or is no save of this game"));
+    KeyValueStore::operator=(std::move(*store));
+}
+
+bool SettingComponent::Save() {
+    if (!EnableSaveData || !Application::Instance().Failure().empty()) return false;
+    const std::error_code error = WriteFileAtomically(m_file, Serialize());
+    if (error) Log::Error("Can not write the save '{0}': {1}.", m_file.string(), error.message());
+    return !error;
+}
+
+std::string SettingComponent::Refusal(std::string_view reason) const {
+    return Format("The save '{0}' cannot be read ({1}). It has been left as it is; moving it away starts a new game.",
+                  m_file.string(), reason);
+}
+
+void SettingComponent::RefuseEntry(std::string_view key, std::string_view reason) const {
+    const std::string message = Refusal(Format("entry '{0}': {1}", key, reason));
+    Application::Instance().Abort(message);
+    throw Error(message);
+}
+
+}  // namespace orv

@@ -1,0 +1,135 @@
+#include "framework/web/HttpTransfer.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <array>
+
+namespace orv {
+namespace {
+
+constexpr long kMostRedirects = 5;
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string Sha256(std::string_view bytes) {
+    std::array<unsigned char, crypto_hash_sha256_BYTES> digest;
+    crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+}  // namespace
+
+HttpSession::HttpSession() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    m_multi = curl_multi_init();
+}
+
+HttpSession::~HttpSession() {
+    curl_multi_cleanup(m_multi);
+    curl_global_cleanup();
+}
+
+void HttpSession::Advance(int waitMilliseconds) {
+    if (waitMilliseconds > 0) curl_multi_poll(m_multi, nullptr, 0, waitMilliseconds, nullptr);
+    int count = 0;
+    curl_multi_perform(m_multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(m_multi, &count)) {
+        HttpTransfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        if (message->msg == CURLMSG_DONE) transfer->Finish(message->data.result);
+    }
+}
+
+HttpTransfer::HttpTransfer(HttpSession& session, const WebRequest& request)
+    : m_session(session), m_request(request), m_easy(curl_easy_init()) {
+    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(m_easy, option, value); };
+    set(CURLOPT_PRIVATE, this);
+    set(CURLOPT_URL, request.Url.c_str());
+    set(CURLOPT_USERAGENT, "Orvanthe");
+    set(CURLOPT_NOSIGNAL, 1L);
+    // Without this, giving up on a request would wait for its name look-up.
+    set(CURLOPT_QUICK_EXIT, 1L);
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.TimeoutSeconds * 1000));
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https:") ? "https" : "http,https");
+    set(CURLOPT_FOLLOWLOCATION, static_cast<long>(request.Body.empty() && !request.Signing));
+    set(CURLOPT_MAXREDIRS, kMostRedirects);
+    set(CURLOPT_WRITEFUNCTION, &OnBody);
+    set(CURLOPT_WRITEDATA, this);
+    set(CURLOPT_HEADERFUNCTION, &OnHeader);
+    set(CURLOPT_HEADERDATA, this);
+
+    if (request.Method == WebMethod::Head) set(CURLOPT_NOBODY, 1L);
+    if (request.Method == WebMethod::Put) set(CURLOPT_CUSTOMREQUEST, "PUT");
+    if (request.Method == WebMethod::Put || request.Method == WebMethod::Post) {
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+        set(CURLOPT_POSTFIELDS, request.Body.data());
+        if (!FindHeader(request.Headers, "Content-Type")) AddHeader("Content-Type", "application/octet-stream");
+    }
+    for (const auto& [name, value] : request.Headers) AddHeader(name, value);
+    if (request.Signing) Sign(*request.Signing);
+    set(CURLOPT_HTTPHEADER, m_requestHeaders);
+    curl_multi_add_handle(session.m_multi, m_easy);
+}
+
+HttpTransfer::~HttpTransfer() {
+    curl_multi_remove_handle(m_session.m_multi, m_easy);
+    curl_easy_cleanup(m_easy);
+    curl_slist_free_all(m_requestHeaders);
+}
+
+std::pair<std::size_t, std::size_t> HttpTransfer::Progress() const {
+    const bool sending = !m_request.Body.empty();
+    curl_off_t done = 0, total = 0;
+    curl_easy_getinfo(m_easy, sending ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &done);
+    curl_easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    return {done, sending ? m_request.Body.size() : std::max<curl_off_t>(total, 0)};
+}
+
+std::size_t HttpTransfer::OnBody(char* data, std::size_t, std::size_t size, void* transfer) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    if (self.m_body.size() + size > self.m_request.MaxResponseBytes) return 0;
+    self.m_body.append(data, size);
+    return size;
+}
+
+std::size_t HttpTransfer::OnHeader(char* data, std::size_t, std::size_t size, void* transfer) {
+    constexpr std::size_t kMostHeaders = 256;
+    WebHeaders& headers = static_cast<HttpTransfer*>(transfer)->m_headers;
+    const std::string_view line(data, size);
+    // Each redirect starts a new set of headers; only the last counts.
+    if (line.starts_with("HTTP/")) {
+        headers.clear();
+    } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+        headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
+    }
+    return headers.size() <= kMostHeaders ? size : 0;
+}
+
+void HttpTransfer::AddHeader(std::string_view name, std::string_view value) {
+    m_requestHeaders = curl_slist_append(m_requestHeaders, fmt::format("{}: {}", name, value).c_str());
+}
+
+void HttpTransfer::Sign(const S3Credentials& credentials) {
+    curl_easy_setopt(m_easy, CURLOPT_AWS_SIGV4, fmt::format("aws:amz:{}:s3", credentials.Region).c_str());
+    curl_easy_setopt(m_easy, CURLOPT_USERNAME, credentials.AccessKeyId.c_str());
+    curl_easy_setopt(m_easy, CURLOPT_PASSWORD, credentials.SecretKey.c_str());
+    AddHeader("x-amz-content-sha256", Sha256(m_request.Body));
+}
+
+void HttpTransfer::Finish(CURLcode code) {
+    if (code != CURLE_OK) {
+        m_response =
+            WebResponse::Failed(code == CURLE_WRITE_ERROR ? "The answer is too large." : curl_easy_strerror(code));
+        return;
+    }
+    long status = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    m_response = WebResponse::Answered(static_cast<int>(status), std::move(m_headers), std::move(m_body));
+}
+
+}  // namespace orv
