@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/Component.h"
+
+namespace orv {
+
+class PlayTimeService;
+
+/// Play-time limits for minors. It only gates the login screen's enter button: a limit that is reported during play
+/// does nothing. In the editor, and when the version record switches it off, everybody may play.
+class TapAntiAddictionComponent : public Component<TapAntiAddictionComponent> {
+public:
+    bool AllowGame() const;
+    int RemainTime() const;
+    /// Whether the player is known to be free of limits.
+    bool AntiAddictioned() const;
+    bool EnableTapTapAntiAddiction() const;
+
+    void Bind(Binder& binder) override;
+
+    bool ShowSwitchAccount = true;
+    bool UseTapLogin = true;
+    /// The service's last report (see PlayTimeStatus); 0 before the first.
+    int StatusCode = 0;
+
+protected:
+    void OnStart() override;
+
+private:
+    bool IsInForce() const;
+    void InitTapData();
+    void OnRequestTapTapAntiAddictionEvent();
+    void StartUp();
+    void OnInitCallBack(int code, const std::string& message);
+    void EnterGame();
+    void LeaveGame();
+
+    std::shared_ptr<PlayTimeService> m_service;
+};
+
+}  // namespace orv
