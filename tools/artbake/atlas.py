@@ -102,9 +102,9 @@ class Atlas:
         elif "href" in copy.attrib:
             copy.set("href", "#" + self.define(self.draw(copy.get("href").lstrip("#"), variables)))
         if source.tag == "clipPath":
-            copy.extend(self._clip_shape(child, variables) for child in source)
+            copy.extend([self._clip_shape(child, variables) for child in source])
         else:
-            copy.extend(self._expand(child, variables) for child in source if child.tag not in DEFINITION_TAGS)
+            copy.extend([self._expand(child, variables) for child in source if child.tag not in DEFINITION_TAGS])
         return copy
 
     def _clip_shape(self, source, variables):
