@@ -13,12 +13,12 @@
 namespace orv {
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kSpeakers = 2;
-constexpr int kBytesPerFrame = kSpeakers * sizeof(Sint16);
-constexpr int kBufferFrames = 1024;
-constexpr int kChannels = 32;
-constexpr Audio::Voice kNoVoice = 0;
+constexpr int Rate = 44100;
+constexpr int Speakers = 2;
+constexpr int BytesPerFrame = Speakers * sizeof(Sint16);
+constexpr int BufferFrames = 1024;
+constexpr int ChannelCount = 32;
+constexpr Audio::Voice NoVoice = 0;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
@@ -38,15 +38,15 @@ struct Audio::Mixer {
         float Volume;
     };
     struct Channel {
-        Voice Owner = kNoVoice;
+        Voice Owner = NoVoice;
         Mix_Chunk Slice{};
     };
 
     std::map<std::filesystem::path, Chunk> Decoded;
-    std::array<Channel, kChannels> Channels;
+    std::array<Channel, ChannelCount> Channels;
     std::map<Voice, Track> Tracks;
-    Voice AudibleTrack = kNoVoice;
-    Voice LastVoice = kNoVoice;
+    Voice AudibleTrack = NoVoice;
+    Voice LastVoice = NoVoice;
 
     ~Mixer() {
         Mix_HaltChannel(-1);
@@ -69,7 +69,7 @@ struct Audio::Mixer {
         const Mix_Chunk* whole = entry->second.get();
         const int index = Mix_GroupAvailable(-1);
         if (!whole || index < 0) return std::nullopt;
-        const auto skipped = static_cast<Uint32>(std::max(options.StartSeconds, 0.f) * kRate) * kBytesPerFrame;
+        const auto skipped = static_cast<Uint32>(std::max(options.StartSeconds, 0.f) * Rate) * BytesPerFrame;
         if (skipped >= whole->alen) return std::nullopt;
 
         Channel& channel = Channels[index];
@@ -107,11 +107,11 @@ struct Audio::Mixer {
 
 Audio::Audio(bool useDevice) {
     if (!useDevice || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, Speakers, BufferFrames, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(ChannelCount);
     m_mixer = std::make_unique<Mixer>();
 }
 

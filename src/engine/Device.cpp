@@ -17,8 +17,8 @@
 namespace orv::Device {
 namespace {
 
-std::string g_clipboard;
-std::string g_lastOpenedURL;
+std::string s_clipboard;
+std::string s_lastOpenedURL;
 
 bool HasDesktop() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -90,7 +90,7 @@ bool IsNetworkReachable() {
 }
 
 std::string Clipboard() {
-    if (!HasDesktop()) return g_clipboard;
+    if (!HasDesktop()) return s_clipboard;
     char* raw = SDL_GetClipboardText();
     std::string text = raw ? raw : "";
     SDL_free(raw);
@@ -98,7 +98,7 @@ std::string Clipboard() {
 }
 
 void SetClipboard(const std::string& text) {
-    g_clipboard = text;
+    s_clipboard = text;
     if (HasDesktop()) SDL_SetClipboardText(text.c_str());
 }
 
@@ -108,11 +108,11 @@ bool OpenURL(std::string_view address) {
     };
     if (!hasScheme("http://") && !hasScheme("https://")) return false;
     if (std::ranges::any_of(address, [](unsigned char each) { return each <= ' '; })) return false;
-    g_lastOpenedURL = address;
-    return !HasDesktop() || SDL_OpenURL(g_lastOpenedURL.c_str()) == 0;
+    s_lastOpenedURL = address;
+    return !HasDesktop() || SDL_OpenURL(s_lastOpenedURL.c_str()) == 0;
 }
 
-const std::string& LastOpenedURL() { return g_lastOpenedURL; }
+const std::string& LastOpenedURL() { return s_lastOpenedURL; }
 
 std::vector<std::pair<std::string, std::string>> Facts() {
     const utsname system = SystemName();

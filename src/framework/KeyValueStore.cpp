@@ -13,9 +13,9 @@ namespace {
 
 using Document = nlohmann::ordered_json;
 
-constexpr int kFormatVersion = 1;
+constexpr int FormatVersion = 1;
 // Writing a document recurses, so a downloaded one must not nest without end.
-constexpr int kDeepestNesting = 64;
+constexpr int DeepestNesting = 64;
 
 std::string Quoted(std::string_view text) {
     return Document(text).dump(-1, ' ', false, Document::error_handler_t::replace);
@@ -35,12 +35,12 @@ Number ReadNumber(const std::string* json, Number fallback) {
 std::optional<KeyValueStore> KeyValueStore::Parse(std::string_view text) {
     bool tooDeep = false;
     const auto limitDepth = [&](int depth, Document::parse_event_t, Document&) {
-        tooDeep |= depth > kDeepestNesting;
+        tooDeep |= depth > DeepestNesting;
         return !tooDeep;
     };
     Document document = Document::parse(text, limitDepth, false);
     if (tooDeep || !document.is_object()) return std::nullopt;
-    if (document["SettingsFormat"] != kFormatVersion || !document["Entries"].is_object()) return std::nullopt;
+    if (document["SettingsFormat"] != FormatVersion || !document["Entries"].is_object()) return std::nullopt;
 
     KeyValueStore store;
     for (const auto& entry : document["Entries"].items()) store.m_entries.emplace(entry.key(), entry.value().dump());
@@ -48,7 +48,7 @@ std::optional<KeyValueStore> KeyValueStore::Parse(std::string_view text) {
 }
 
 std::string KeyValueStore::Serialize() const {
-    std::string text = fmt::format(R"({{"SettingsFormat":{},"Entries":{{)", kFormatVersion);
+    std::string text = fmt::format(R"({{"SettingsFormat":{},"Entries":{{)", FormatVersion);
     const char* separator = "\n";
     for (const auto& [key, json] : m_entries) {
         text.append(separator).append(Quoted(key)).append(":").append(json);

@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::chrono::sys_seconds kNow{784111777s};
+constexpr std::chrono::sys_seconds SampleTime{784111777s};
 
 class WebClientTest : public testing::Test {
 protected:
@@ -24,6 +24,7 @@ protected:
     }
 
     std::string StartServer() {
+        m_server.set_keep_alive_max_count(1);
         const int port = m_server.bind_to_any_port("127.0.0.1");
         m_serverThread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running()) std::this_thread::yield();
@@ -33,7 +34,7 @@ protected:
     WebResponse Exchange(WebRequest request) {
         const WebCall call = m_client.Send(std::move(request));
         EXPECT_FALSE(call.IsDone());
-        while (!call.IsDone()) m_client.Update(kNow, 10ms);
+        while (!call.IsDone()) m_client.Update(SampleTime, 10ms);
         return call.Response();
     }
 
@@ -44,10 +45,10 @@ protected:
 };
 
 TEST(HttpDateTest, ReadsAllThreeFormsAndRefusesTheRest) {
-    EXPECT_EQ(FormatHttpDate(kNow), "Sun, 06 Nov 1994 08:49:37 GMT");
+    EXPECT_EQ(FormatHttpDate(SampleTime), "Sun, 06 Nov 1994 08:49:37 GMT");
     for (const char* text :
          {"Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT", "Sun Nov  6 08:49:37 1994"})
-        EXPECT_TRUE(ParseHttpDate(text) == kNow) << text;
+        EXPECT_TRUE(ParseHttpDate(text) == SampleTime) << text;
     for (const char* text : {"", "soon", "Sun, 06 Nov 1994", "Sun, 06 Nov 1994 25:49:37 GMT"})
         EXPECT_FALSE(ParseHttpDate(text)) << text;
 }
@@ -61,7 +62,7 @@ TEST_F(WebClientTest, LocalAddressesAnswerLikeAServerAndStayInTheirFolder) {
     const WebResponse found = Exchange({.Url = "local:lists/a%20b.txt?fresh=1"});
     EXPECT_EQ(found.Body, "list");
     ASSERT_TRUE(found.Header("date"));
-    EXPECT_TRUE(ParseHttpDate(*found.Header("date")) == kNow);
+    EXPECT_TRUE(ParseHttpDate(*found.Header("date")) == SampleTime);
 
     const std::pair<std::string, int> cases[] = {
         {"local:", 200},

@@ -8,7 +8,7 @@
 namespace orv {
 namespace {
 
-constexpr long kMostRedirects = 5;
+constexpr long MostRedirects = 5;
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
@@ -57,7 +57,7 @@ HttpTransfer::HttpTransfer(HttpSession& session, const WebRequest& request)
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https:") ? "https" : "http,https");
     set(CURLOPT_FOLLOWLOCATION, static_cast<long>(request.Body.empty() && !request.Signing));
-    set(CURLOPT_MAXREDIRS, kMostRedirects);
+    set(CURLOPT_MAXREDIRS, MostRedirects);
     set(CURLOPT_WRITEFUNCTION, &OnBody);
     set(CURLOPT_WRITEDATA, this);
     set(CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -98,7 +98,7 @@ std::size_t HttpTransfer::OnBody(char* data, std::size_t, std::size_t size, void
 }
 
 std::size_t HttpTransfer::OnHeader(char* data, std::size_t, std::size_t size, void* transfer) {
-    constexpr std::size_t kMostHeaders = 256;
+    constexpr std::size_t MostHeaders = 256;
     WebHeaders& headers = static_cast<HttpTransfer*>(transfer)->m_headers;
     const std::string_view line(data, size);
     // Each redirect starts a new set of headers; only the last counts.
@@ -107,7 +107,7 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t, std::size_t size, vo
     } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
         headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
     }
-    return headers.size() <= kMostHeaders ? size : 0;
+    return headers.size() <= MostHeaders ? size : 0;
 }
 
 void HttpTransfer::AddHeader(std::string_view name, std::string_view value) {

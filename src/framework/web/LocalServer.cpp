@@ -10,8 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kLocalScheme = "local:";
-constexpr std::string_view kFileScheme = "file://";
+constexpr std::string_view LocalScheme = "local:";
+constexpr std::string_view FileScheme = "file://";
 
 enum Status { Ok = 200, Forbidden = 403, NotFound = 404, MethodNotAllowed = 405, ServerError = 500 };
 
@@ -39,7 +39,7 @@ WebResponse AnswerWithFile(const WebRequest& request, const fs::path& file, Loca
 
 }  // namespace
 
-bool LocalServer::Serves(std::string_view url) { return url.starts_with(kLocalScheme) || url.starts_with(kFileScheme); }
+bool LocalServer::Serves(std::string_view url) { return url.starts_with(LocalScheme) || url.starts_with(FileScheme); }
 
 void LocalServer::Mount(std::string name, fs::path folder, Access access) {
     m_folders.insert_or_assign(std::move(name), Folder{fs::absolute(folder), access});
@@ -53,10 +53,10 @@ WebResponse LocalServer::Answer(const WebRequest& request, std::chrono::sys_seco
 
 WebResponse LocalServer::Route(const WebRequest& request) const {
     const std::string_view url = std::string_view(request.Url).substr(0, request.Url.find_first_of("?#"));
-    if (url.starts_with(kFileScheme))
-        return AnswerWithFile(request, PercentDecode(url.substr(kFileScheme.size())), Access::ReadOnly);
+    if (url.starts_with(FileScheme))
+        return AnswerWithFile(request, PercentDecode(url.substr(FileScheme.size())), Access::ReadOnly);
 
-    const std::string path = PercentDecode(url.substr(kLocalScheme.size()));
+    const std::string path = PercentDecode(url.substr(LocalScheme.size()));
     if (path.empty()) return WebResponse::Answered(request.Method == WebMethod::Put ? MethodNotAllowed : Ok);
     const std::size_t slash = path.find('/');
     const auto mounted = m_folders.find(path.substr(0, slash));

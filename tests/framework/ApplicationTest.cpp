@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "framework/BaseComponent.h"
+#include "framework/DataNodeComponent.h"
+#include "framework/Preferences.h"
+#include "framework/ResourceComponent.h"
+#include "framework/SettingComponent.h"
+#include "support/FrameworkTest.h"
+
+namespace orv {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Purse {
+    std::int64_t Gold = 0;
+    float Ratio = 0;
+};
+BOOST_DESCRIBE_STRUCT(Purse, (), (Gold, Ratio))
+
+class ApplicationTest : public FrameworkTest {
+protected:
+    static SettingComponent& Settings() { return SettingComponent::Instance(); }
+    std::filesystem::path SaveFile() const { return m_data.Path() / "Orvanthe.dat"; }
+    void ExpectRefusal(auto message) {
+        EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::exception>(message));
+    }
+};
+
+TEST_F(ApplicationTest, OnlyTheStoresSurviveARestart) {
+    Settings().SetObject("Purse", Purse{9007199254740993, 0.7f});
+    Settings().SetString("Name", "\"勇者\"\n");
+    Settings().SetFloat("Largest", 3.4028235e38f);
+    Preferences::Instance().SetInt("PrivacyStatus", 1);
+    DataNodeComponent::Instance().SetData("Busy", true);
+    BaseComponent::Instance().SetGameSpeed(5);
+    BaseComponent::Instance().Restart();
+    EXPECT_TRUE(DataNodeComponent::Instance().GetData<bool>("Busy"));
+    Step();
+
+    EXPECT_EQ(*Settings().GetJson("Purse"), R"({"Gold":9007199254740993,"Ratio":0.7})");
+    EXPECT_EQ(Settings().GetString("Name"), "\"勇者\"\n");
+    EXPECT_EQ(Settings().GetFloat("Largest"), 3.4028235e38f);
+    EXPECT_EQ(Settings().GetInt("Name", 7), 7);
+    EXPECT_FALSE(Settings().GetObject<Purse>("Absent"));
+    EXPECT_EQ(Preferences::Instance().GetInt("PrivacyStatus"), 1);
+    EXPECT_FALSE(DataNodeComponent::Instance().GetData<bool>("Busy"));
+    EXPECT_EQ(BaseComponent::Instance().GameSpeed(), 1);
+}
+
+TEST_F(ApplicationTest, WithSavingOffARestoredFileOutlastsTheShutDown) {
+    KeyValueStore restored;
+    restored.SetInt("Level", 40);
+    Settings().SetInt("Level", 1);
+    SettingComponent::EnableSaveData = false;
+    ASSERT_FALSE(WriteFileAtomically(SaveFile(), restored.Serialize()));
+    EXPECT_FALSE(Settings().Save());
+    m_application->Restart();
+    Step();
+
+    EXPECT_EQ(Settings().GetInt("Level"), 40);
+    EXPECT_TRUE(SettingComponent::EnableSaveData);
+}
+
+TEST_F(ApplicationTest, AWriteCutShortIsReportedAndLeavesTheOldSave) {
+    Settings().SetInt("Level", 1);
+    ASSERT_TRUE(Settings().Save());
+    const auto before = ReadWholeFile(SaveFile());
+    Settings().SetString("Long", std::string(1 << 22, 'x'));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{1 << 21, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool saved = Settings().Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(m_log.TakeErrors("Can not write the save"), 1u);
+    EXPECT_EQ(ReadWholeFile(SaveFile()), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_data.Path()), {}), 1);
+}
+
+TEST_F(ApplicationTest, AnUnreadableSaveIsNamedAndNeverWrittenOver) {
+    const std::string whole = KeyValueStore().Serialize();
+    const std::string bottomless =
+        R"({"SettingsFormat":1,"Entries":{"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}}";
+    m_application.reset();
+    for (const std::string& content : std::vector<std::string>{"", "<html>", "{}", R"({"error":1})",
+                                                               whole.substr(0, whole.size() - 3), bottomless}) {
+        m_data.Write("Orvanthe.dat", content);
+        ExpectRefusal(AllOf(HasSubstr(SaveFile().string()), HasSubstr("moving it away starts a new game")));
+        EXPECT_TRUE(ReadWholeFile(SaveFile()) == content);
+    }
+}
+
+TEST_F(ApplicationTest, AnEntryOfTheWrongShapeEndsTheRunWithoutSaving) {
+    Settings().SetString("Purse", "not a purse");
+    Settings().Save();
+    const auto before = ReadWholeFile(SaveFile());
+
+    EXPECT_THROW(Settings().GetObject<Purse>("Purse"), Error);
+    Settings().SetObject("Purse", Purse{});
+    EXPECT_FALSE(Settings().Save());
+    Step();
+
+    EXPECT_FALSE(m_application->IsRunning());
+    EXPECT_THAT(m_application->Failure(), HasSubstr("entry 'Purse'"));
+    EXPECT_EQ(ReadWholeFile(SaveFile()), before);
+}
+
+TEST_F(ApplicationTest, ADataFolderServesOneCopyAtATime) {
+    EXPECT_THAT([&] { FolderLock second(m_data.Path()); }, ThrowsMessage<std::exception>(HasSubstr("already running")));
+    m_application.reset();
+    EXPECT_NO_THROW(FolderLock{m_data.Path()});
+
+    m_options.DataFolder = m_data.Write("file", "") / "folder";
+    ExpectRefusal(HasSubstr(m_options.DataFolder.string()));
+}
+
+TEST_F(ApplicationTest, TheConfigurationIsReadOrRefusedByName) {
+    EXPECT_EQ(ResourceComponent::Instance().Mode(), ResourceMode::Package);
+    m_options.ConfigFile = m_content.Write("config.json", R"({"Resources": {"Mode": "Updatable"}})");
+    Launch();
+    EXPECT_EQ(ResourceComponent::Instance().Mode(), ResourceMode::Updatable);
+
+    for (const char* content : {"", "[]", "{", R"({"Resources": 3})", R"({"Resources": {"Mode": "Magic"}})"}) {
+        m_content.Write("config.json", content);
+        ExpectRefusal(HasSubstr("config.json"));
+    }
+    m_options.ConfigFile = m_content.Path() / "absent.json";
+    ExpectRefusal(HasSubstr("absent.json"));
+}
+
+}  // namespace
+}  // namespace orv
