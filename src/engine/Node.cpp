@@ -6,6 +6,7 @@
 
 #include "engine/Containers.h"
 #include "engine/Stage.h"
+#include "engine/draw/Graphic.h"
 
 namespace orv {
 
@@ -134,6 +135,7 @@ void Node::NotifyActive() {
 Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& attached = *m_behaviours.emplace_back(std::move(behaviour));
     attached.m_node = this;
+    if (auto* graphic = dynamic_cast<Graphic*>(&attached)) m_graphic = graphic;
     InvalidateLayout();
     attached.FollowNode();
     return attached;

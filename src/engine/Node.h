@@ -137,6 +137,9 @@ public:
     /// Fades this node and all below it.
     float Alpha() const { return m_alpha; }
     void SetAlpha(float alpha) { m_alpha = Clamp01(alpha); }
+    /// Darkens this node and all below it: 1 is unchanged, 0 black.
+    float Shade() const { return m_shade; }
+    void SetShade(float shade) { m_shade = shade; }
     /// Added to the parent's. Higher is drawn later; equal orders are drawn in tree order.
     int Order() const { return m_order; }
     void SetOrder(int order) { m_order = order; }
@@ -152,10 +155,19 @@ public:
     /// What the node draws, or null.
     Graphic* GetGraphic() const { return m_graphic; }
 
-    /// How a layout group of the parent treats this node: its share of spare room, or that it is left alone.
+    /// How layout treats this node. Call InvalidateLayout after changing it.
     struct LayoutHints {
+        /// An automatic side is set by the parent's layout group where that can, and else fits the content.
+        bool autoWidth = false, autoHeight = false;
+        /// Its share of the room that its row or column has to spare.
         float grow = 0;
+        /// The parent's group leaves it alone.
         bool floats = false;
+        /// Written by the parent's group: the sides it has set.
+        bool widthIsSet = false, heightIsSet = false;
+
+        bool FitsWidth() const { return autoWidth && !widthIsSet; }
+        bool FitsHeight() const { return autoHeight && !heightIsSet; }
     } Hints;
     /// Has the node laid out before it is next drawn or hit.
     void InvalidateLayout();
@@ -163,7 +175,6 @@ public:
     void RebuildLayout();
 
 private:
-    friend class Graphic;
     friend class Stage;
 
     Node(std::string name, bool active) : m_name(std::move(name)), m_activeSelf(active), m_active(active) {}
@@ -186,7 +197,7 @@ private:
     Graphic* m_graphic = nullptr;
     Vec2 m_position, m_sizeDelta, m_scale{1, 1};
     Vec2 m_anchorMin{0.5f, 0.5f}, m_anchorMax{0.5f, 0.5f}, m_pivot{0.5f, 0.5f};
-    float m_rotation = 0, m_alpha = 1;
+    float m_rotation = 0, m_alpha = 1, m_shade = 1;
     int m_order = 0;
     bool m_activeSelf, m_active;
     bool m_clips = false, m_hitTarget = false, m_ignoresPointer = false, m_layoutDirty = true, m_destroyed = false;

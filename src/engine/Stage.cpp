@@ -1,6 +1,7 @@
 #include "engine/Stage.h"
 
 #include "engine/Error.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
 
 namespace orv {
@@ -29,6 +30,7 @@ Stage::~Stage() {
     m_screen->Destroy();
     m_world->Destroy();
     FreeEnded();
+    Templates::Forget();
     s_current = nullptr;
 }
 
@@ -48,11 +50,13 @@ void Stage::Step(float realSeconds) {
     for (m_unsteppedTime += time.delta; m_unsteppedTime >= Time::FixedDeltaTime;
          m_unsteppedTime -= Time::FixedDeltaTime) {
         Run(Behaviour::FixedStep, &Behaviour::OnFixedStep);
+        m_contacts.Step();
     }
     Run(Behaviour::FrameStep, &Behaviour::OnFrame);
     m_routines.ResumeDue();
     Run(Behaviour::LateStep, &Behaviour::OnLateFrame);
     m_routines.ResumeAtEndOfFrame();
+    m_input.EndFrame();
     FreeEnded();
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/Contacts.h"
+#include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/RoutineScheduler.h"
 
@@ -34,6 +36,8 @@ public:
     Node& World() const { return *m_world; }
     /// Drawn over the world; it is as large as the screen.
     Node& Screen() const { return *m_screen; }
+    Input& GetInput() { return m_input; }
+    Contacts& GetContacts() { return m_contacts; }
     Camera& GetCamera() { return m_camera; }
     const Camera& GetCamera() const { return m_camera; }
 
@@ -58,6 +62,8 @@ private:
 
     Node *m_world, *m_screen;
     Camera m_camera;
+    Input m_input;
+    Contacts m_contacts;
     RoutineScheduler m_routines;
     std::vector<Behaviour*> m_scheduled;
     std::vector<Node*> m_destroyed;

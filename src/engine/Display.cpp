@@ -1,0 +1,233 @@
+#include "engine/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/Assets.h"
+#include "engine/Stage.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Font.h"
+
+namespace orv {
+namespace {
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+Display* s_current = nullptr;
+
+Owned<SDL_Surface> ViewOf(Pixels& pixels) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), pixels.width, pixels.height, 32, pixels.width * 4,
+                                               SDL_PIXELFORMAT_ARGB8888),
+            SDL_FreeSurface};
+}
+
+/// The largest screen-shaped area in the middle of the given one.
+PixelRect Letterboxed(int width, int height) {
+    const Vec2 size = ScreenSize * std::min(width / ScreenSize.x, height / ScreenSize.y);
+    const int w = std::max(1, ToInt(size.x + 0.5f)), h = std::max(1, ToInt(size.y + 0.5f));
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+void SetIcon(SDL_Window* window) {
+    const Sprite icon = Sprite::Load("Common/WindowIcon");
+    const std::optional<Pixels> sheet = Pixels::Decode(ReadFile(icon.Data().sheet->file).value_or(""));
+    const PixelRect area = icon.Data().area;
+    if (!sheet || area.x + area.width > sheet->width || area.y + area.height > sheet->height) {
+        Fail("The picture '{0}' cannot be read.", icon.Data().sheet->file.string());
+    }
+    Pixels pixels(128, 128);
+    Resample(*sheet, area, {}, pixels, {});
+    SDL_SetWindowIcon(window, ViewOf(pixels).get());
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code, bool typing) {
+    switch (code) {
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_F12: return Key::F12;
+        case SDLK_a: return typing ? std::nullopt : std::optional(Key::Left);
+        case SDLK_d: return typing ? std::nullopt : std::optional(Key::Right);
+        case SDLK_w: return typing ? std::nullopt : std::optional(Key::Up);
+        case SDLK_s: return typing ? std::nullopt : std::optional(Key::Down);
+        default: return std::nullopt;
+    }
+}
+
+void FeedKey(Input& input, const SDL_KeyboardEvent& event) {
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down && event.keysym.sym == SDLK_v && event.keysym.mod & KMOD_CTRL) {
+        const Owned<void> pasted(SDL_GetClipboardText(), SDL_free);
+        input.TypeText(static_cast<const char*>(pasted.get()));
+    } else if (const auto key = KeyOf(event.keysym.sym, down && input.Focus())) {
+        input.SetKey(*key, down);
+    }
+}
+
+PointerButton ButtonOf(int button) {
+    return button == SDL_BUTTON_LEFT    ? PointerButton::Primary
+           : button == SDL_BUTTON_RIGHT ? PointerButton::Secondary
+                                        : PointerButton::Middle;
+}
+
+}  // namespace
+
+struct Display::Output {
+    Owned<SDL_Window> window{nullptr, SDL_DestroyWindow};
+    Owned<SDL_Surface> surface{nullptr, SDL_FreeSurface};
+    Owned<SDL_Renderer> renderer{nullptr, SDL_DestroyRenderer};
+    std::optional<Canvas> canvas;
+
+    void UseRenderer(SDL_Renderer* created) {
+        if (!created) Fail("Nothing can be drawn: {0}", SDL_GetError());
+        renderer.reset(created);
+        canvas.emplace(created);
+    }
+
+    PixelRect Viewport() const {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        return Letterboxed(width, height);
+    }
+
+    /// From screen units to the window's coordinates.
+    Affine ToWindow() const {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        const PixelRect area = Letterboxed(width, height);
+        return {{area.width / ScreenSize.x, 0}, {0, -area.height / ScreenSize.y}, Vec2(area.x, area.y + area.height)};
+    }
+
+    /// The input method is on only while something can be typed into, and it opens beside that.
+    void FollowTextFocus(const TextReceiver* focus) const {
+        if ((focus != nullptr) == SDL_IsTextInputActive()) return;
+        if (!focus) return SDL_StopTextInput();
+        const Rect field = ToWindow()(focus->GetNode().ScreenRect());
+        SDL_Rect area{ToInt(field.min.x), ToInt(field.min.y), ToInt(field.Size().x), ToInt(field.Size().y)};
+        SDL_StartTextInput();
+        SDL_SetTextInputRect(&area);
+    }
+};
+
+Display::Display() : m_output(std::make_unique<Output>()) {
+    Font::Open();
+    s_current = this;
+}
+
+Display::~Display() {
+    const bool hadWindow = m_output->window != nullptr;
+    m_output.reset();
+    if (hadWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (s_current == this) s_current = nullptr;
+}
+
+Display* Display::Current() { return s_current; }
+
+std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Left to itself SDL falls back to a window that nobody can see.
+    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                            SDL_HINT_DEFAULT);
+    if (!hasDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail("There is no display to open the game's window on.");
+
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const PixelRect size = Letterboxed(desktop.w, std::min(ToInt(ScreenSize.y), ToInt(desktop.h * 0.92f)));
+
+    std::unique_ptr<Display> display(new Display);
+    Output& output = *display->m_output;
+    output.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!output.window) Fail("The game's window cannot be opened: {0}", SDL_GetError());
+    SDL_SetWindowMinimumSize(output.window.get(), 160, 320);
+    SetIcon(output.window.get());
+    output.UseRenderer(SDL_CreateRenderer(output.window.get(), -1, 0));
+    return display;
+}
+
+std::unique_ptr<Display> Display::Offscreen(float zoom) {
+    std::unique_ptr<Display> display(new Display);
+    Output& output = *display->m_output;
+    const Vec2 size = ScreenSize * zoom;
+    output.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, ToInt(size.x), ToInt(size.y), 32, SDL_PIXELFORMAT_RGB888));
+    output.UseRenderer(SDL_CreateSoftwareRenderer(output.surface.get()));
+    return display;
+}
+
+std::vector<Display::Notice> Display::PumpEvents(Stage& stage) {
+    std::vector<Notice> notices;
+    if (!m_output->window) return notices;
+    Input& input = stage.GetInput();
+    m_output->FollowTextFocus(input.Focus());
+
+    // A mouse reports far more often than frames pass: only its last place before something else counts.
+    std::optional<Vec2> moved;
+    const auto catchUp = [&] {
+        if (moved) input.MovePointer(m_output->ToWindow().Inverse()(*std::exchange(moved, std::nullopt)));
+    };
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_MOUSEMOTION: moved = Vec2(event.motion.x, event.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                moved = Vec2(event.button.x, event.button.y);
+                catchUp();
+                event.button.state == SDL_PRESSED ? input.PressPointer(ButtonOf(event.button.button))
+                                                  : input.ReleasePointer(ButtonOf(event.button.button));
+                break;
+            case SDL_MOUSEWHEEL:
+                catchUp();
+                input.TurnWheel({event.wheel.preciseX, event.wheel.preciseY});
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: FeedKey(input, event.key); break;
+            case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
+            case SDL_TEXTEDITING: input.ComposeText(event.edit.text); break;
+            case SDL_RENDER_DEVICE_RESET: m_output->canvas->DropPictures(); break;
+            case SDL_QUIT: notices.push_back(Notice::CloseRequested); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) notices.push_back(Notice::FocusGained);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) notices.push_back(Notice::FocusLost);
+                break;
+        }
+    }
+    catchUp();
+    return notices;
+}
+
+bool Display::IsVisible() const {
+    return m_output->window &&
+           !(SDL_GetWindowFlags(m_output->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+void Display::Draw(Stage& stage) {
+    m_output->canvas->DrawStage(stage, m_output->Viewport());
+    SDL_RenderPresent(m_output->renderer.get());
+}
+
+void Display::SavePng(Stage& stage, const std::filesystem::path& file) {
+    const PixelRect viewport = m_output->Viewport();
+    m_output->canvas->DrawStage(stage, viewport);
+    Pixels pixels(viewport.width, viewport.height);
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
+    const bool read = SDL_RenderReadPixels(m_output->renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888,
+                                           pixels.argb.data(), pixels.width * 4) == 0;
+    for (std::uint32_t& pixel : pixels.argb) pixel |= 0xFF000000;
+    if (!read || IMG_SavePNG(ViewOf(pixels).get(), file.c_str()) != 0)
+        Fail("'{0}' cannot be written: {1}", file.string(), SDL_GetError());
+}
+
+}  // namespace orv

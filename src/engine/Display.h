@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace orv {
+
+class Stage;
+
+/// Where the stage is shown: a resizable window that letterboxes the screen, or a picture in memory.
+/// One exists at a time, and it outlasts restarts.
+class Display {
+public:
+    enum class Notice { CloseRequested, FocusGained, FocusLost };
+
+    /// As large as fits the desktop. Throws, in one line, when there is no display.
+    static std::unique_ptr<Display> OpenWindow(const std::string& title);
+    /// Draws in software, at `zoom` pixels to the unit, and needs no display.
+    static std::unique_ptr<Display> Offscreen(float zoom = 1);
+    /// Null when there is none.
+    static Display* Current();
+    ~Display();
+
+    /// Feeds the window's pointer and keys to the stage's input, and answers what else has happened.
+    std::vector<Notice> PumpEvents(Stage& stage);
+    /// False while nobody can see the window.
+    bool IsVisible() const;
+    void Draw(Stage& stage);
+    /// Draws the stage and writes it as a PNG. Throws when the file cannot be written.
+    void SavePng(Stage& stage, const std::filesystem::path& file);
+
+private:
+    struct Output;
+
+    Display();
+
+    std::unique_ptr<Output> m_output;
+};
+
+}  // namespace orv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/OrderedMap.h"
+
+namespace orv {
+
+struct SpriteData;
+
+/// A picture, cheap to copy. The default one is empty and draws nothing. Its pixels are read when first drawn.
+class Sprite {
+public:
+    Sprite() = default;
+    /// "Atlas/Name". Throws, naming it, when there is none.
+    static Sprite Load(std::string_view fullName);
+    /// A PNG or JPEG from outside; empty when the bytes are no such picture.
+    static Sprite FromImageBytes(std::string_view bytes);
+
+    explicit operator bool() const { return m_data != nullptr; }
+    bool operator==(const Sprite&) const = default;
+    /// Without the atlas.
+    std::string_view Name() const;
+    /// In reference units.
+    Vec2 Size() const;
+    Vec2 Pivot() const;
+    const SpriteData& Data() const { return *m_data; }
+
+private:
+    friend class Atlas;
+
+    std::shared_ptr<const SpriteData> m_data;
+};
+
+/// A flip-book as the artist timed it.
+struct Clip {
+    struct Event {
+        std::string key;
+        float value = 0;
+    };
+    struct Frame {
+        Sprite sprite;
+        float time = 0;
+        std::vector<Event> events;
+    };
+
+    std::vector<Frame> frames;
+
+    std::vector<Sprite> Sprites() const;
+};
+
+/// The sprites and clips of one baked sheet under UI/SpriteAtlas.
+class Atlas {
+public:
+    /// Reads the index once. Throws, naming it, when it is missing or bad.
+    static std::shared_ptr<const Atlas> Load(std::string_view name);
+    /// Makes Load read the indexes again.
+    static void Forget();
+
+    /// Empty when there is none.
+    Sprite FindSprite(const std::string& name) const { return ValueOr(Sprites, name); }
+
+    OrderedMap<std::string, Sprite> Sprites;
+    OrderedMap<std::string, Clip> Clips;
+};
+
+}  // namespace orv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/Graphic.h"
+
+namespace orv {
+
+class Stage;
+
+/// Shown nodes from back to front. Drawing and hit testing share it, so what is seen on top is what is hit.
+class DrawList {
+public:
+    struct Item {
+        Node* node;
+        Paint paint;
+        int order, index;
+    };
+
+    void CollectGraphics(const Stage& stage);
+    void CollectHitTargets(const Stage& stage, Vec2 position);
+
+    const std::vector<Item>& Items() const { return m_items; }
+
+private:
+    void Collect(const Stage& stage, auto enters, auto takes);
+    void Walk(Node& node, Paint paint, int order, auto& enters, auto& takes);
+
+    std::vector<Item> m_items;
+};
+
+}  // namespace orv

@@ -1,0 +1,104 @@
+#include "engine/draw/Pixels.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace orv {
+namespace {
+
+constexpr int LongestSide = 8192;
+/// Weights are fixed-point: those of one target pixel add up to this along each axis.
+constexpr int WeightOne = 128;
+
+struct Tap {
+    int index;
+    std::uint32_t weight;
+};
+
+/// Which source pixels make up each target pixel along one axis.
+struct AxisFilter {
+    std::vector<Tap> taps;
+    std::vector<int> firstTap{0};
+
+    /// Averages the covered area when shrinking, and blends the two nearest when enlarging.
+    void AddSpan(float from, float to, int targetLength) {
+        const float step = (to - from) / targetLength, reach = std::max(step, 1.f);
+        const int first = static_cast<int>(from), last = std::max(first, static_cast<int>(std::ceil(to)) - 1);
+        for (int i = 0; i < targetLength; ++i) {
+            const float start = from + (i + 0.5f) * step - reach / 2;
+            for (int pixel = static_cast<int>(std::floor(start)), given = 0; given < WeightOne; ++pixel) {
+                const int covered = static_cast<int>(Clamp01((pixel + 1 - start) / reach) * WeightOne + 0.5f);
+                if (covered > given) taps.push_back({Clamp(pixel, first, last), std::uint32_t(covered - given)});
+                given = covered;
+            }
+            firstTap.push_back(static_cast<int>(taps.size()));
+        }
+    }
+
+    AxisFilter(int start, int length, Vec2 sourceBorder, int targetLength, Vec2 targetBorder) {
+        const float squeeze = std::min(1.f, targetLength / std::max(1.f, targetBorder.x + targetBorder.y));
+        const int head = std::min(targetLength, ToInt(targetBorder.x * squeeze + 0.5f));
+        const int tail = std::min(targetLength - head, ToInt(targetBorder.y * squeeze + 0.5f));
+        const float end = start + length;
+        AddSpan(start, start + sourceBorder.x, head);
+        AddSpan(start + sourceBorder.x, end - sourceBorder.y, targetLength - head - tail);
+        AddSpan(end - sourceBorder.y, end, tail);
+        for (Tap& tap : taps) tap.index = Clamp(tap.index, start, start + length - 1);
+    }
+};
+
+}  // namespace
+
+std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), ToInt(bytes.size())), 1), SDL_FreeSurface);
+    if (!read || read->w > LongestSide || read->h > LongestSide) return std::nullopt;
+    Pixels pixels(read->w, read->h);
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), read->w, read->h, 32, read->w * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888),
+                       SDL_FreeSurface);
+    SDL_SetSurfaceBlendMode(read.get(), SDL_BLENDMODE_NONE);
+    if (!view || SDL_BlitSurface(read.get(), nullptr, view.get(), nullptr) != 0) return std::nullopt;
+    return pixels;
+}
+
+void Resample(const Pixels& source, PixelRect area, Insets from, Pixels& target, Insets to) {
+    const AxisFilter across(area.x, area.width, {from.left, from.right}, target.width, {to.left, to.right});
+    const AxisFilter down(area.y, area.height, {from.top, from.bottom}, target.height, {to.top, to.bottom});
+    const Tap *columns = across.taps.data(), *rows = down.taps.data();
+    const int *firstColumn = across.firstTap.data(), *firstRow = down.firstTap.data();
+    const std::uint32_t* pixels = source.argb.data();
+    for (int y = 0; y < target.height; ++y) {
+        std::uint32_t* out = target.Row(y);
+        for (int x = 0; x < target.width; ++x) {
+            // Colours count by their alpha, or transparent neighbours would darken the edges.
+            std::uint32_t a = 0, r = 0, g = 0, b = 0;
+            for (const Tap* row = rows + firstRow[y]; row < rows + firstRow[y + 1]; ++row) {
+                for (const Tap* column = columns + firstColumn[x]; column < columns + firstColumn[x + 1]; ++column) {
+                    const std::uint32_t pixel = pixels[row->index * source.width + column->index];
+                    const std::uint32_t weight = row->weight * column->weight * (pixel >> 24);
+                    a += weight;
+                    r += weight * (pixel >> 16 & 255);
+                    g += weight * (pixel >> 8 & 255);
+                    b += weight * (pixel & 255);
+                }
+            }
+            out[x] = a ? a / (WeightOne * WeightOne) << 24 | r / a << 16 | g / a << 8 | b / a : 0;
+        }
+    }
+}
+
+std::uint32_t PackRgb(Color color) {
+    const auto channel = [](float value) { return static_cast<std::uint32_t>(ToInt(Clamp01(value) * 255 + 0.5f)); };
+    return channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
+}
+
+std::uint64_t NextPictureId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace orv

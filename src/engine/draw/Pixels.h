@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace orv {
+
+/// A picture in memory: rows from the top, each pixel 0xAARRGGBB with straight alpha.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+
+    Pixels() = default;
+    Pixels(int width, int height) : width(width), height(height), argb(std::size_t(width) * height) {}
+    /// None unless the bytes are a PNG or JPEG of a sane size.
+    static std::optional<Pixels> Decode(std::string_view bytes);
+
+    std::uint32_t* Row(int y) { return argb.data() + std::size_t(y) * width; }
+    const std::uint32_t* Row(int y) const { return argb.data() + std::size_t(y) * width; }
+    std::size_t Bytes() const { return argb.size() * sizeof(std::uint32_t); }
+};
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// Scales `area` of `source` to fill `target`. The borders (in pixels of each) keep their own ratio: nine-slicing.
+void Resample(const Pixels& source, PixelRect area, Insets sourceBorder, Pixels& target, Insets targetBorder);
+
+/// The colour as 0xRRGGBB.
+std::uint32_t PackRgb(Color color);
+
+/// The image that sprites are cut from.
+struct SpriteSheet {
+    /// Where to read the pixels again after they were dropped; empty for those that must stay.
+    std::filesystem::path file;
+    mutable std::optional<Pixels> pixels;
+};
+
+struct SpriteData {
+    /// Never reused, so it can key what is made from the sprite.
+    std::uint64_t id = 0;
+    std::string name;
+    std::shared_ptr<const SpriteSheet> sheet;
+    PixelRect area;
+    float pixelsPerUnit = 1;
+    /// In reference units: the untrimmed size, and where `area` lies from its top left corner.
+    Vec2 size, offset;
+    Vec2 pivot{0.5f, 0.5f};
+    Insets border;
+};
+
+/// An id for a picture's source that no other has had.
+std::uint64_t NextPictureId();
+
+}  // namespace orv
