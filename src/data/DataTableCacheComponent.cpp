@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/DataTableExtension.h"
+#include "engine/Binder.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "framework/DataTableComponent.h"
@@ -20,6 +21,8 @@ RowList<Row> RowsWhere(const RowIndex<Key, Row>& index, Test test) {
 }
 
 }  // namespace
+
+REGISTER_BEHAVIOUR(DataTableCacheComponent);
 
 const std::vector<std::string>& DataTableCacheComponent::AllDataTableNames() {
     return DataTableExtension::TableNames();

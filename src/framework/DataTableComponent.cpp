@@ -23,7 +23,7 @@ const DataTableBase* DataTableComponent::GetDataTable(std::string_view name) con
     return found == m_tables.end() ? nullptr : found->get();
 }
 
-void DataTableComponent::OnFrame() {
+void DataTableComponent::UpdateModule(float, float) {
     for (PendingLoad& load : std::exchange(m_pending, {})) Finish(std::move(load));
 }
 

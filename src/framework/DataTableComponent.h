@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/Component.h"
 #include "framework/DataTable.h"
+#include "framework/Service.h"
 
 namespace orv {
 
@@ -20,7 +20,7 @@ struct LoadDataTableFailureEventArgs : Event<LoadDataTableFailureEventArgs> {
 };
 
 /// Loads data tables and keeps them, unchanged, for as long as it lives.
-class DataTableComponent : public Component<DataTableComponent> {
+class DataTableComponent : public Service<DataTableComponent> {
 public:
     /// Fills an empty table from a text asset and adds it. That happens after the call, in the component's next frame,
     /// and ends in one of the two records above, carrying `userData`. A table that fails is dropped whole.
@@ -52,7 +52,7 @@ private:
         UserData userData;
     };
 
-    void OnFrame() override;
+    void UpdateModule(float elapseSeconds, float realElapseSeconds) override;
     void Finish(PendingLoad load);
 
     std::vector<std::unique_ptr<DataTableBase>> m_tables;

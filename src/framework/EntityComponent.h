@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/OrderedMap.h"
-#include "framework/Component.h"
 #include "framework/EntityLogic.h"
+#include "framework/Service.h"
 
 namespace orv {
 
@@ -21,7 +21,7 @@ struct ShowEntityFailureEventArgs : Event<ShowEntityFailureEventArgs> {
 /// Shows, updates and hides the objects of the world, and keeps hidden ones for reuse. Each lies under the node of its
 /// group, "Entities/<group>" at the world's origin. Any hook of an entity may show and hide any entity, itself
 /// included.
-class EntityComponent : public Component<EntityComponent> {
+class EntityComponent : public Service<EntityComponent> {
 public:
     struct ShowRequest {
         int Id{};
@@ -50,10 +50,10 @@ public:
     void DetachEntity(int id, const UserData& userData = {});
 
 private:
-    void OnFrame() override;
-    void OnDestroyed() override;
+    void UpdateModule(float elapseSeconds, float realElapseSeconds) override;
+    void ShutDownModule() override;
 
-    EntityLogic& Instantiate(const ShowRequest& request);
+    EntityLogic& CreateInstance(const ShowRequest& request);
     void Load(const ShowRequest& request);
     void Show(EntityLogic& entity, const ShowRequest& request);
     void Hide(EntityLogic& entity, bool isShutdown, const UserData& userData);

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "events/FlowEvents.h"
+#include "framework/BaseComponent.h"
 #include "framework/DataTableComponent.h"
 
 namespace orv {
@@ -50,6 +51,7 @@ protected:
     LogListener logListener{[this](LogLevel, std::string_view line) { log += line; }};
     EventBus bus;
     Stage stage;
+    BaseComponent& base = stage.World().Add<BaseComponent>();
     DataTableComponent& tables = stage.World().Add<DataTableComponent>();
     DataTableCacheComponent& cache = stage.World().Add<DataTableCacheComponent>();
     Listener listener;
