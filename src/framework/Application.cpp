@@ -3,6 +3,7 @@
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Stage.h"
+#include "engine/Template.h"
 #include "framework/BaseComponent.h"
 #include "framework/Json.h"
 
@@ -66,6 +67,7 @@ void Application::Abort(std::string message) {
 
 void Application::Begin() {
     Assets::SetRoots({m_options.PackageFolder});
+    Templates::Forget();
     m_session = std::make_unique<Session>();
     try {
         m_boot(m_session->Tree.World().CreateChild("Entry"));

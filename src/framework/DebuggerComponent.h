@@ -35,6 +35,8 @@ public:
 /// The on-screen debugger: a frame-rate badge over everything else, which opens into pages.
 class DebuggerComponent : public Component<DebuggerComponent> {
 public:
+    DebuggerComponent();
+
     bool ActiveWindow() const { return m_active; }
     void SetActiveWindow(bool active) { m_active = active; }
     void RegisterDebuggerWindow(std::string name, std::unique_ptr<DebuggerWindow> window) {
@@ -42,7 +44,12 @@ public:
     }
 
 private:
+    class View;
+
+    void OnFrame() override;
+
     std::vector<std::pair<std::string, std::unique_ptr<DebuggerWindow>>> m_windows;
+    Handle<View> m_view;
     bool m_active = false;
 };
 

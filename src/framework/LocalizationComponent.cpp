@@ -6,6 +6,8 @@
 #include "engine/Device.h"
 #include "engine/Error.h"
 #include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/draw/Font.h"
 #include "framework/ResourceComponent.h"
 
 namespace orv {
@@ -23,7 +25,14 @@ Language DeviceLanguage() {
 
 }  // namespace
 
-LocalizationComponent::LocalizationComponent() : m_language(DeviceLanguage()) {}
+LocalizationComponent::LocalizationComponent() : m_language(DeviceLanguage()) {
+    Templates::SetLocalizer([](std::string_view key) { return Localize(key); });
+}
+
+void LocalizationComponent::SetLanguage(Language language) {
+    m_language = language;
+    Font::SetTraditional(language == Language::ChineseTraditional);
+}
 
 void LocalizationComponent::ReadData(std::string assetName, UserData userData) {
     ResourceComponent::Instance().Load(

@@ -28,7 +28,7 @@ public:
 
     Language GetLanguage() const { return m_language; }
     /// Chooses which dictionaries are read from now on; what has been read stays.
-    void SetLanguage(Language language) { m_language = language; }
+    void SetLanguage(Language language);
 
     /// Adds a dictionary asset later, and answers with one of the two records above.
     void ReadData(std::string assetName, UserData userData = {});

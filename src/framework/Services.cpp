@@ -31,7 +31,10 @@ void AddFrameworkServices(Node& entry) {
     entry.Add<DataNodeComponent>();
     entry.Add<DataTableComponent>();
     entry.Add<SoundComponent>();
+    entry.Add<SceneComponent>();
     entry.Add<ObjectPoolComponent>();
+    entry.Add<EntityComponent>();
+    entry.Add<UIComponent>();
     entry.Add<DebuggerComponent>();
     entry.Add<ProcedureComponent>();
 }

@@ -57,9 +57,10 @@ class WebRequestComponent;
 
 /// Where game code finds every service: `MyGameEntry::MyGameData->...`. Include the header of the one you use.
 struct MyGameEntry {
-    /// Put the framework's services, and then the game's components, on the entry object.
+    /// Sets the game up, at launch and at each restart: the framework's services, then the game's components.
+    static void Boot(Node& entry);
     static void InitBuiltinComponents(Node& entry);
-    static void InitCustomComponents(Node& entry);
+    static void InitCustomComponents();
 
     static constexpr ComponentRef<BaseComponent> Base{};
     static constexpr ComponentRef<ConfigComponent> Config{};

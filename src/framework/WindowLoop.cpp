@@ -1,0 +1,67 @@
+#include "framework/WindowLoop.h"
+
+#include <csignal>
+#include <thread>
+
+#include "engine/Display.h"
+#include "engine/Stage.h"
+#include "framework/BaseComponent.h"
+
+namespace orv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// After a longer stall the game goes on from where it was, without a leap.
+constexpr float LongestFrameSeconds = 1.f / 3;
+constexpr int DefaultFrameRate = 60;
+
+volatile std::sig_atomic_t s_signalled = 0;
+
+void CatchSignals() {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { s_signalled = 1; });
+    // A closed connection or a file size limit is then a failed write, not the end of the process.
+    for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, SIG_IGN);
+}
+
+void Deliver(Display::Notice notice, Application& application) {
+    if (notice == Display::Notice::CloseRequested) return application.Quit();
+    application.SetFocus(notice == Display::Notice::FocusGained);
+}
+
+Clock::duration FrameTime() {
+    const int rate = BaseComponent::Instance().FrameRate;
+    return Clock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : DefaultFrameRate);
+}
+
+void RunFrames(Application& application, Display& display) {
+    for (Clock::time_point last = Clock::now();;) {
+        for (const Display::Notice notice : display.PumpEvents(Stage::Current())) Deliver(notice, application);
+        if (s_signalled) application.Quit();
+
+        const Clock::time_point now = Clock::now();
+        const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
+        application.Step(std::min(elapsed.count(), LongestFrameSeconds));
+        if (!application.IsRunning()) return;
+
+        if (display.IsVisible()) display.Draw(Stage::Current());
+        std::this_thread::sleep_until(now + FrameTime());
+    }
+}
+
+}  // namespace
+
+void RunInWindow(const LaunchOptions& options, Application::Boot boot) {
+    CatchSignals();
+    Application application(options, std::move(boot));
+    std::unique_ptr<Display> display;
+    try {
+        display = Display::OpenWindow("Orvanthe");
+    } catch (const Error& problem) {
+        application.Abort(problem.what());
+    }
+    if (display) RunFrames(application, *display);
+    if (!application.Failure().empty()) throw Error(application.Failure());
+}
+
+}  // namespace orv

@@ -1,0 +1,22 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "engine/Random.h"
+#include "framework/WindowLoop.h"
+#include "shell/MyGameEntry.h"
+
+int main(int argc, char** argv) {
+    orv::LaunchOptions options;
+    CLI::App commandLine("Orvanthe, an idle role-playing game.", "orvanthe");
+    orv::AddLaunchFlags(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    orv::Random::Seed(std::random_device()());
+    try {
+        orv::RunInWindow(options, orv::MyGameEntry::Boot);
+    } catch (const std::exception& problem) {
+        std::cerr << problem.what() << '\n';
+        return 1;
+    }
+}
