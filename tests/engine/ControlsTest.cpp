@@ -1,0 +1,122 @@
+#include "engine/Controls.h"
+#include "engine/Display.h"
+#include "engine/Gallery.h"
+#include "engine/StageTest.h"
+#include "engine/controls/Dropdown.h"
+#include "engine/controls/InputField.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/controls/Slider.h"
+#include "engine/draw/Pixels.h"
+
+namespace orv {
+namespace {
+
+using testing::ElementsAre;
+
+struct ControlsTest : StageTest {
+    Node& form = Build(Gallery);
+    Input& input = stage.GetInput();
+
+    Node& Named(std::string_view name) { return *form.FindDescendant(name); }
+};
+
+TEST_F(ControlsTest, AClickNeedsPressAndReleaseOnALiveButton) {
+    int clicks = 0;
+    for (const char* name : {"Button", "Off"}) Named(name).Require<Button>().Clicked.Add([&] { ++clicks; });
+    Tap(Named("Off"));
+    Drag(Named("Button"), {0, 200});
+    Named("m_goBottomMask").SetActive(true);
+    Tap(Named("Button"));
+    EXPECT_EQ(clicks, 0);
+    Named("m_goBottomMask").SetActive(false);
+    Tap(Named("Button"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, AListenerMayClearItselfAndDestroyItsForm) {
+    Button& button = Named("Button").Require<Button>();
+    std::string heard;
+    button.Clicked.Add([&, word = std::string("a text too long to be stored in place")] {
+        button.Clicked.Clear();
+        form.Destroy();
+        heard = word;
+    });
+    Tap(Named("Button"));
+    Frames(1);
+    input.MovePointer({1, 1});
+    EXPECT_EQ(heard, "a text too long to be stored in place");
+}
+
+TEST_F(ControlsTest, ValueControlsFollowThePointerAndReportOnlyChanges) {
+    std::vector<float> heard;
+    Slider& slider = Named("Slider").Require<Slider>();
+    Dropdown& dropdown = Named("Dropdown").Require<Dropdown>();
+    slider.ValueChanged.Add([&](float value) { heard.push_back(std::round(value)); });
+    dropdown.ValueChanged.Add([&](int value) { heard.push_back(value); });
+    Named("Toggle").Require<Toggle>().ValueChanged.Add([&](bool on) { heard.push_back(on); });
+    dropdown.SetOptions({"甲", "乙", "丙"});
+
+    Drag(Named("Slider"), {999, 300});
+    slider.SetValue(10);
+    Tap(Named("Toggle"));
+    Tap(Named("Dropdown"));
+    Tap(Named("Option2"));
+    Tap(Named("Dropdown"));
+    Tap(Named("Toggle"));  // only puts the list away
+    Tap(Named("Toggle"));
+    EXPECT_THAT(heard, ElementsAre(5, 10, 1, 2, 0));
+}
+
+TEST_F(ControlsTest, AFieldEditsByCodePoint) {
+    InputField& field = Named("Field").Require<InputField>();
+    std::vector<std::string> ended;
+    field.EndEdit.Add([&](const std::string& text) { ended.push_back(text); });
+    field.SetText("old");
+    input.TypeText("unfocused");
+    Tap(Named("Field"));
+    input.TypeText("礼包\n");
+    input.TypeText("abcde");
+    for (int i = 0; i < 5; ++i) input.SetKey(Key::Backspace, true);
+    Tap(Named("Button"));
+    EXPECT_THAT(ended, ElementsAre("礼"));
+}
+
+TEST_F(ControlsTest, ScrollingCancelsTheClickAndClipsTheRows) {
+    ScrollView& scroll = Named("Scroll").Require<ScrollView>();
+    std::vector<int> clicked;
+    for (const int row : {1, 3, 10})
+        Named(Format("Row{0}", row)).Require<Button>().Clicked.Add([&, row] { clicked.push_back(row); });
+    Drag(Named("Row3"), {0, 74});
+    EXPECT_FLOAT_EQ(scroll.Value(), 0.75f);
+    Tap(Named("Row1"));
+    Tap(Named("Row3"));
+
+    form.SetActive(false);
+    scroll.SetValue(0);
+    form.SetActive(true);
+    Tap(Named("Row10"));
+    EXPECT_THAT(clicked, ElementsAre(3, 10));
+    input.TurnWheel({0, 99});
+    EXPECT_EQ(scroll.Value(), 1);
+}
+
+TEST_F(StageTest, DrawsInOrderWithClippingAtAnyZoom) {
+    Build(R"(<Node stretch="0">
+               <Image rect="0 0 100 100" color="#ff0000" order="1"/>
+               <Node rect="0 0 200 100" clip="true"><Image rect="0 0 400 100" sprite="Common/White" color="#00ff00"/></Node>
+               <Image rect="0 200 400 100" sprite="Common/White" color="#0000ff" fillAmount="0.5" scale="-1 1"/>
+             </Node>)");
+    for (const float zoom : {1.f, 0.5f}) {
+        Display::Offscreen(zoom)->SavePng(stage, folder.Path() / "shot.png");
+        const Pixels shot = Pixels::Decode(*ReadFile(folder.Path() / "shot.png")).value();
+        const auto at = [&](int x, int y) { return shot.Row(ToInt(y * zoom))[ToInt(x * zoom)] & 0xFFFFFF; };
+        EXPECT_EQ(at(50, 50), 0xFF0000);
+        EXPECT_EQ(at(150, 50), 0x00FF00);
+        EXPECT_EQ(at(250, 50), at(600, 900));
+        EXPECT_EQ(at(100, 250), at(600, 900));
+        EXPECT_EQ(at(300, 250), 0x0000FF);
+    }
+}
+
+}  // namespace
+}  // namespace orv

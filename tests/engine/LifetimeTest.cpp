@@ -1,0 +1,160 @@
+#include "engine/Collider.h"
+#include "engine/StageTest.h"
+#include "engine/Time.h"
+
+namespace orv {
+namespace {
+
+using testing::ElementsAre;
+using Trace = std::vector<std::string>;
+
+struct Probe : Behaviour {
+    explicit Probe(Trace& trace) : trace(trace) {}
+
+    void OnCreated() override { trace.push_back("created"); }
+    void OnEnabled() override { trace.push_back("enabled"); }
+    void OnStart() override { trace.push_back("start"); }
+    void OnFixedStep() override { ++fixedSteps; }
+    void OnFrame() override {
+        if (onFrame) onFrame();
+    }
+    void OnDisabled() override { trace.push_back("disabled"); }
+    void OnDestroyed() override { trace.push_back("destroyed"); }
+
+    Trace& trace;
+    std::function<void()> onFrame;
+    int fixedSteps = 0;
+};
+
+struct Traced {
+    Trace trace;
+};
+
+struct LifetimeTest : Traced, StageTest {
+    Node& node = stage.World().CreateChild("Host");
+    Probe& probe = node.Add<Probe>(trace);
+
+    LifetimeTest() { trace.clear(); }
+
+    Routine Note(std::string word, double afterSeconds) {
+        co_await WaitSeconds(afterSeconds);
+        trace.push_back(word);
+    }
+};
+
+TEST_F(LifetimeTest, HooksWaitForTheFirstShowing) {
+    Frames(1);
+    trace.clear();
+    Node& parent = stage.World().CreateChild("Parent", false);
+    parent.CreateChild("Child").Add<Probe>(trace);
+    Frames(2);
+    EXPECT_THAT(trace, ElementsAre());
+
+    for (const bool active : {true, false, true}) {
+        parent.SetActive(active);
+        Frames(2);
+    }
+    parent.Destroy();
+    EXPECT_THAT(trace, ElementsAre("created", "enabled", "start", "disabled", "enabled", "disabled", "destroyed"));
+}
+
+TEST_F(LifetimeTest, ANodeMayDestroyItselfAndRunOn) {
+    const Handle<Probe> handle = &probe;
+    probe.onFrame = [&] {
+        node.Destroy();
+        EXPECT_FALSE(handle);
+        probe.trace.push_back(node.Name());
+    };
+    Frames(3);
+    EXPECT_THAT(trace, ElementsAre("start", "disabled", "destroyed", "Host"));
+    EXPECT_THROW(handle->IsActive(), Error);
+}
+
+TEST_F(LifetimeTest, NothingOfOneLifeReachesTheNext) {
+    const Handle<Probe> first = &probe;
+    const auto late = probe.Guarded([&] { trace.push_back("late"); });
+    probe.EndLife();
+    late();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Handle<Probe>(&probe));
+    EXPECT_THAT(trace, ElementsAre());
+}
+
+TEST_F(LifetimeTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
+    probe.onFrame = [] { Fail("broken"); };
+    probe.StartRoutine(Note("resumed", 0));
+    Frames(1);
+    EXPECT_THAT(trace, ElementsAre("start", "resumed"));
+    EXPECT_EQ(log.TakeErrors("broken"), 1);
+}
+
+TEST_F(LifetimeTest, StepsAndWaitsFollowTheGameSpeed) {
+    Time::SetSpeed(100);
+    probe.StartRoutine(Note("early", 90));
+    probe.StartRoutine(Note("late", 110));
+    Frames(60);
+    EXPECT_NEAR(probe.fixedSteps, 5000, 1);
+    EXPECT_THAT(trace, ElementsAre("start", "early"));
+}
+
+TEST_F(LifetimeTest, ARoutineStoppedFromWithinRunsNoTail) {
+    RoutineHandle slot;
+    const auto inner = [&]() -> Routine {
+        co_await NextFrame();
+        probe.StartRoutine(slot, Note("successor", 0));
+        trace.push_back("inner ends");
+    };
+    const auto outer = [&]() -> Routine {
+        co_await inner();
+        trace.push_back("tail");
+    };
+    probe.StartRoutine(slot, outer());
+    Frames(4);
+    EXPECT_THAT(trace, ElementsAre("start", "inner ends", "successor"));
+    EXPECT_FALSE(slot.IsRunning());
+}
+
+TEST_F(LifetimeTest, HidingEndsRoutinesForGood) {
+    const RoutineHandle waiting = probe.StartRoutine(Note("resumed", 0));
+    node.SetActive(false);
+    EXPECT_FALSE(probe.StartRoutine(Note("started hidden", 0)));
+    node.SetActive(true);
+    Frames(3);
+    EXPECT_FALSE(waiting);
+    EXPECT_THAT(trace, ElementsAre("disabled", "enabled", "start"));
+}
+
+TEST_F(LifetimeTest, ATweenStartsInTheCallAndEndsOnOne) {
+    std::vector<float> seen;
+    probe.StartRoutine(Tween(0, [&](float progress) { seen.push_back(progress); }));
+    probe.StartRoutine(Tween(0.1f, [&](float progress) { seen.push_back(progress); }));
+    EXPECT_THAT(seen, ElementsAre(1, 0));
+    Frames(10);
+    EXPECT_EQ(seen.back(), 1);
+    EXPECT_TRUE(std::is_sorted(seen.begin() + 1, seen.end()));
+}
+
+TEST_F(LifetimeTest, ContactsAreEdgesAndEndWithHiding) {
+    Node& sea =
+        Build(R"(<Node><Collider name="Diver" box="20 80" probe="true"/><Collider name="Fish" box="40" pos="100 0"/>
+                         <Collider name="Weed" box="40" pos="110 0"/></Node>)");
+    Collider& fish = sea.Child("Fish").Require<Collider>();
+    Frames(2);
+    trace.clear();
+    fish.Entered.Add([&](Collider& other) { trace.push_back("meets " + other.GetNode().Name()); });
+    fish.Exited.Add([&](Collider& other) { trace.push_back("leaves " + other.GetNode().Name()); });
+
+    Node& diver = sea.Child("Diver");
+    diver.SetPosition({80, 0});
+    Frames(5);
+    diver.Require<Collider>().SetBox({80, 20});
+    Frames(5);
+    EXPECT_THAT(trace, ElementsAre("meets Diver"));
+    diver.SetActive(false);
+    diver.SetActive(true);
+    Frames(5);
+    EXPECT_THAT(trace, ElementsAre("meets Diver", "leaves Diver", "meets Diver"));
+}
+
+}  // namespace
+}  // namespace orv
