@@ -6,11 +6,11 @@
 #include "data/Enums.h"
 #include "engine/OrderedMap.h"
 #include "framework/Event.h"
+#include "state/BuffData.h"
 
 namespace orv {
 
 class PartnerBaseEntity;
-struct TimeBuffInfo;
 
 // Profession and remembered tabs.
 
@@ -97,7 +97,7 @@ struct StartSkillCDTimeSuccessEventArgs : Event<StartSkillCDTimeSuccessEventArgs
 // Timed buffs.
 
 struct RequestAddHeroTimeBuffEventArgs : Event<RequestAddHeroTimeBuffEventArgs> {
-    const TimeBuffInfo* BuffInfo{};
+    TimeBuffInfo BuffInfo{};
 };
 
 struct HeroTimeBuffChangedEventArgs : Event<HeroTimeBuffChangedEventArgs> {};

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "framework/Event.h"
+#include "state/Rewards.h"
 
 namespace orv {
 
 class IBattleObject;
-struct RandomRewardData;
 
 // Random events.
 
@@ -16,7 +16,7 @@ struct RequestExcuteRandomEventNodeEventArgs : Event<RequestExcuteRandomEventNod
 
 /// Pays one reward, drawn by weight.
 struct RequestExcuteRandomRewardEventArgs : Event<RequestExcuteRandomRewardEventArgs> {
-    const std::vector<RandomRewardData>* RandomRewardSet{};
+    std::vector<RandomRewardData> RandomRewardSet{};
 };
 
 struct RequestHeroAddGoodEvilEventArgs : Event<RequestHeroAddGoodEvilEventArgs> {

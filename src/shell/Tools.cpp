@@ -1,0 +1,56 @@
+#include "shell/Tools.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+#include <numeric>
+
+#include "engine/Containers.h"
+#include "engine/Format.h"
+#include "engine/Random.h"
+
+namespace orv {
+
+std::string ExtendTool::GetFormatNumber(std::int64_t number) {
+    std::string text = std::to_string(number);
+    const int firstDigit = number < 0 ? 1 : 0;
+    for (int position = Count(text) - 3; position > firstDigit; position -= 3) text.insert(position, ",");
+    return text;
+}
+
+float ExtendTool::GetKeepFloat(float value, int keepCount) {
+    const float scale = std::pow(10.f, static_cast<float>(keepCount));
+    return static_cast<float>(ToInt64(value * scale)) / scale;
+}
+
+Color ColorTool::GetColor(std::string_view hex) {
+    const std::string digits = ReplaceAll(hex, "#", "");
+    const char* end = digits.data() + digits.size();
+    std::uint32_t rgb = 0;
+    if (digits.size() != 6 || std::from_chars(digits.data(), end, rgb, 16).ptr != end) return Colors::White;
+    return Color::FromRgb(rgb);
+}
+
+std::string ColorTool::GetColorRichText(Color color) {
+    const auto byte = [](float channel) { return ToInt(Clamp01(channel) * 255); };
+    return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+std::string ColorTool::Tint(std::string_view text, Color color) {
+    return Format("<color=#{0}>{1}</color>", GetColorRichText(color), text);
+}
+
+std::optional<int> RandomTool::GetRandomIndexByWeight(const std::vector<float>& weights) {
+    if (weights.empty()) return std::nullopt;
+    const float draw = Random::Range(0.f, std::accumulate(weights.begin(), weights.end(), 0.f));
+    float start = 0;
+    for (int index = 0; index < Count(weights); ++index) {
+        const float end = start + weights[index];
+        if (start <= draw && draw <= end) return index;
+        start = end;
+    }
+    return std::nullopt;
+}
+
+}  // namespace orv

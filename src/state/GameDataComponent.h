@@ -1,0 +1,491 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "framework/Component.h"
+#include "shell/Constant.h"
+#include "state/GameData.h"
+
+namespace orv {
+
+class HeroBaseEntity;
+struct DRDealer;
+struct DRGeneralRes;
+struct DRHeroBaseProperties;
+struct DRSamsaraConfig;
+struct SkillInfo;
+struct SoulSacrificeBase;
+
+/// A cooldown that all potions of one channel share.
+struct PotionCDTimeData {
+    int DataRowID{};
+    int CDChannelID{};
+    float SurplusCDTime{};
+    float CDTime{};
+};
+
+struct SkillCDTimeData {
+    int DataRowID{};
+    float CDTime{};
+    double StartTimePoint{};
+
+    float SurplusCDTime() const;
+};
+
+/// Owns the saved game and answers for the hero being played. Everything but the run-time flags needs the load.
+///
+/// An accessor that returns a reference is the saved member itself: writing to it checks nothing and fires nothing.
+/// Each section below names the file that implements it and that answers the requests of the same concern.
+class GameDataComponent : public Component<GameDataComponent> {
+public:
+    // Table rows that the rules know by id.
+    static constexpr int MiningPickID = 10030;
+    static constexpr int StoreHouseDataRowID = 10073;
+    static constexpr int SoulHealerDataRowID = 10074;
+    static constexpr int GroceriesDataRowID = 10075;
+    static constexpr int SmithyDataRowID = 10076;
+    static constexpr int TreasureMapID = 10080;
+    static constexpr int MagicLightDataRowID = 10082;
+    static constexpr int DungeonDoorKeyID = 10083;
+    static constexpr int WashScrollDataRowID = 10084;
+    static constexpr int MoniBeadDataRowID = 10085;
+    static constexpr int Lv4StrengthGemDataRowID = 100004;
+    static constexpr int StrengthStone_5_DataRowID = 1000005;
+    static constexpr int HealthStone_5_DataRowID = 2000005;
+    static constexpr int WisdomStone_5_DataRowID = 3000005;
+    static constexpr int AgilityStone_5_DataRowID = 4000005;
+    static constexpr int SpiritStone_5_DataRowID = 5000005;
+    static constexpr int SamsaraNeedFinishedMapID = 7;
+
+    // The colours of a price that the hero can, or cannot, pay.
+    static constexpr Color HasGold = Color::FromRgb(0xF9D844);
+    static constexpr Color NotHasGold = Colors::Red;
+
+    // Not saved.
+    bool IsEnterGameWorld{};
+    bool IsReady{};
+    /// Stays false when a saved document cannot be read, so that nothing is saved over it.
+    bool IsFinishedGameData{};
+    bool AutoBattleStatus{};
+    bool IsOpeningBox{};
+    bool IsShowTaskRedPointTip{};
+    std::vector<std::string> CachedSystemMessageSet;
+    /// The entity of the partner that is on show or loading.
+    std::optional<int> CachedPartnerEntityID;
+
+    // Life cycle: GameDataComponent.cpp, GameDataLoad.cpp, GameTime.cpp.
+    void InitAllData();
+    /// False before the load, and after one that met an unreadable document.
+    bool IsLoaded() const { return m_isLoaded; }
+    void SaveGameData();
+    bool DailyDataExpire();
+    /// Runs the daily reset when the game day has changed.
+    void CheckDailyData();
+    void UpdateCDTime(float elapseSeconds, float realElapseSeconds);
+    void UpdateFixedStart(float elapseSeconds, float realElapseSeconds);
+
+    GameData& MyData() { return m_data; }
+    HeroData& CurrentHeroData() { return At(m_data.MyHeroDatas.MyHeroSet, CurrentHeroProfession()); }
+    HeroData* GetHeroData(HeroProfessionType profession);
+    HeroProfessionType& CurrentHeroProfession() { return m_data.MyHeroDatas.CurrentHeroProfession; }
+    const DRHeroBaseProperties& CurrentHeroProperties();
+    const std::vector<EquipmentMaterialType>& CurrentHeroEquipmentMaterial();
+    /// Null when the table has no row for the hero's rebirth count.
+    const DRSamsaraConfig* CurrentSamsaraConfig();
+    /// The hero on screen, or null. Do not keep it across frames.
+    HeroBaseEntity* Hero() const { return m_hero.Get(); }
+    void SetHero(HeroBaseEntity* hero);
+    bool IsHeroDead() const;
+
+    // Saved members that all heroes share.
+    std::optional<std::string>& LastGameTime() { return m_data.LastGameTime; }
+    int& OffLineTime() { return m_data.OffLineTime; }
+    double& TotalGameTime() { return m_data.TotalGameTime; }
+    int& FrameRate() { return m_data.FrameRate; }
+    bool& AutoUploadArchive() { return m_data.AutoUploadArchive; }
+    ChildWindowType& ChildWindow() { return m_data.ChildWindow; }
+    int& LogWindowIndex() { return m_data.LogWindowIndex; }
+    int& TaskWindowIndex() { return m_data.TaskWindowIndex; }
+    int& WorkShopWindowIndex() { return m_data.WorkShopWindowIndex; }
+    int& ByworkWindowIndex() { return m_data.ByworkWindowIndex; }
+    EquipPartType& EquipmentCollectPart() { return m_data.EquipmentCollectPart; }
+    bool& PartnerMessageStatus() { return m_data.PartnerMessageStatus; }
+    bool& PartnerInfoStatus() { return m_data.PartnerInfoStatus; }
+    bool& IsDeblockBywork() { return m_data.IsDeblockBywork; }
+    int& OnlineRewardID() { return m_data.OnlineRewardID; }
+    float& OnlineRewardTime() { return m_data.OnlineRewardTime; }
+    std::int64_t& OnlineRewardCount() { return m_data.OnlineRewardCount; }
+    float& OnlineIncomeBuffTime() { return m_data.OnlineIncomeBuffTime; }
+    int& TodayTurnTableCount() { return m_data.MyTurnTable.DailyRunCount; }
+    float& StatisticsWindowScrollBarValue() { return m_data.MyStatisticsData.ScrollBarValue; }
+    int& ShopLevel() { return m_data.MyShop.Level; }
+    int& CachedOpenBoxCount() { return m_data.MyShop.CachedOpenBoxCount; }
+    bool& ShopAutoSellStatus() { return m_data.MyShop.AutoSell; }
+    bool& ShopShowSellInfo() { return m_data.MyShop.ShowSellInfo; }
+    bool& ShopMultiOpenStatus() { return m_data.MyShop.MultiOpen; }
+    int& PigboatLevel() { return m_data.MyBywork.SeaExploration.PigboatLevel; }
+    int& FishArrowCount() { return m_data.MyBywork.SeaExploration.FishArrowCount; }
+    float& DivingdeDurability() { return m_data.MyBywork.SeaExploration.DivingdeDurability; }
+    MapExplorationData& MapExploration() { return m_data.MyBywork.MapExploration; }
+    int& MapExplorationID() { return MapExploration().MapID; }
+    ExplorationStatusType& MapExplorationStatus() { return MapExploration().ExplorationStatus; }
+    std::int64_t& MapExplorationGold() { return MapExploration().Gold; }
+    float& MapExplorationTime() { return MapExploration().ExplorationTime; }
+    float& MapExplorationRewardResTimer() { return MapExploration().ExplorationRewardResTimer; }
+
+    // Saved members of the current hero.
+    int& Hp() { return CurrentHeroData().HpValue; }
+    int& Mp() { return CurrentHeroData().MpValue; }
+    int& GoodEvil() { return CurrentHeroData().GoodEvil; }
+    std::int64_t& CurrentHeroGold() { return CurrentHeroData().Gold; }
+    int& ScrollFavour() { return CurrentHeroData().MySoulData.ScrollFavour; }
+    std::int64_t& SelectPartnerResID() { return CurrentHeroData().MyPartner.SelectPartnerResID; }
+    std::int64_t& ActivePartnerResID() { return CurrentHeroData().MyPartner.ActivePartnerResID; }
+    float& PartnerWindowScrollBarValue() { return CurrentHeroData().MyPartner.ScrollBarValue; }
+    float& CurrentMapChallengeTime() { return CurrentHeroData().CurrentMapChallengeTime; }
+    float& CurrentChallengeTime() { return CurrentHeroData().CurrentChallengeTime; }
+    PowerData& PowerInfo() { return CurrentHeroData().PowerInfo.value(); }
+    int& Power() { return PowerInfo().Power; }
+    int& TodayPowerAdCount() { return PowerInfo().PowerAdCount; }
+    int& TodayTimeBoxAdCount() { return CurrentHeroData().TimeBoxAdCount; }
+    int& TodayFreeBoxAdCount() { return CurrentHeroData().FreeBoxAdCount; }
+    int& FreeBoxCount() { return CurrentHeroData().FreeBoxCount; }
+    int& CurrentMapIndex() { return CurrentHeroData().MapData.CurrentMapIndex; }
+    MapStatusType& CurrentMapStatus() { return CurrentHeroData().MapData.CurrentMapStatus; }
+    int& MapDrinkHpPotionCached() { return CurrentHeroData().MapData.TotalDrinkHpPotion; }
+    int& MapGraceReliveCount() { return CurrentHeroData().MapData.GraceReliveCount; }
+    bool& OpenDungeonDoor() { return CurrentHeroData().OpenDungeonDoor; }
+    int& CurrentHeroDifficultyLevel() { return CurrentHeroData().DifficultyLevel; }
+    int& CurrentHeroMaxDifficultyLevel() { return CurrentHeroData().MaxDifficultyLevel; }
+    int& CurrentMaxDifficultyLevelMapNumber() { return CurrentHeroData().MaxDifficultyLevelMapNumber; }
+    float& FunctionSlotSliderValue() { return CurrentHeroData().FunctionSlotSliderValue; }
+    int& FunctionPanelIndex() { return CurrentHeroData().FunctionPanelIndex; }
+    int& CurrentTaskMainID() { return CurrentHeroData().MyTaskData.TaskMain.TaskID; }
+    int& CurrentTaskMainRequirementCount() { return CurrentHeroData().MyTaskData.TaskMain.CachedRequirementCount; }
+    bool& CurrentTaskMainConfirmFinished() { return CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished; }
+    AutoBattleData& AutoData() { return CurrentHeroData().MyAutoData; }
+    float& AutoDrinkHpPotionPercentThreshold() { return AutoData().AutoDrinkHpPotionPercentThreshold; }
+    float& AutoDrinkMpPotionPercentThreshold() { return AutoData().AutoDrinkMpPotionPercentThreshold; }
+    float& AutoFeedSatietyPercentThreshold() { return AutoData().AutoFeedSatietyPercentThreshold; }
+    bool& AutoDrinkHpPotionStatus() { return AutoData().AutoDrinkHpPotionStatus; }
+    bool& AutoDrinkMpPotionStatus() { return AutoData().AutoDrinkMpPotionStatus; }
+    bool& AutoFeedSatietyStatus() { return AutoData().AutoFeedSatietyStatus; }
+    bool& EnterStrongholdStopAutoBattle() { return AutoData().EnterStrongholdStopAutoBattle; }
+    bool& DeathStopAutoBattleStatus() { return AutoData().DeathStopAutoBattleStatus; }
+    bool& RandomEventStopAutoBattle() { return AutoData().RandomEventStopAutoBattle; }
+    int SamsaraCount() { return CurrentHeroData().SamsaraCount; }
+    const std::vector<TimeBuffInfo>& HeroBuffSet() { return CurrentHeroData().AllTimeBuffSet; }
+    const ChallengeRecords& GetAllChallengeDataSet() {
+        return CurrentHeroData().MyMapChallengeData.AllChallengeDataSet;
+    }
+
+    // What random events remember of the current hero. A key is saved only once it has been set.
+    bool RunIntoTalkingStone() { return Recall(Constant::RandomEvent::RunIntoTalkingStone) > 0; }
+    void SetRunIntoTalkingStone(bool value) { Remember(Constant::RandomEvent::RunIntoTalkingStone, value); }
+    std::int64_t RunIntoTalkingStoneCount() { return Recall(Constant::RandomEvent::RunIntoTalkingStoneCount); }
+    void SetRunIntoTalkingStoneCount(std::int64_t value) {
+        Remember(Constant::RandomEvent::RunIntoTalkingStoneCount, value);
+    }
+    bool IsSignDeathCompensate() { return Recall(Constant::RandomEvent::IsSignDeathCompensate) > 0; }
+    void SetIsSignDeathCompensate(bool value) { Remember(Constant::RandomEvent::IsSignDeathCompensate, value); }
+    std::int64_t DeathCompensateLevel() { return Recall(Constant::RandomEvent::DeathCompensateLevel); }
+    void SetDeathCompensateLevel(std::int64_t value) { Remember(Constant::RandomEvent::DeathCompensateLevel, value); }
+    std::int64_t DeathCompensateCount() { return Recall(Constant::RandomEvent::DeathCompensateCount); }
+    void SetDeathCompensateCount(std::int64_t value) { Remember(Constant::RandomEvent::DeathCompensateCount, value); }
+
+    // Gold, power and statistics: Economy.cpp.
+    /// Credits income at once, with the hero's bonuses when `excuteBuff` is set, and logs it.
+    void AddGoldValue(std::int64_t goldValue, bool excuteBuff);
+    /// The way to give gold as a reward: opens the gold reward form, which settles the amount after its pop-in.
+    /// If the form never does, the gold is credited all the same, and always before a save.
+    void GrantGold(std::int64_t gold);
+    /// Credits the grant of that ticket, unless that has been done.
+    void SettleGold(int ticket);
+    void SettleAllGold();
+    /// Takes the price when the hero has it.
+    [[nodiscard]] bool SpendGold(std::int64_t price);
+    std::int64_t GetOffLineRewardGold(int power);
+    std::int64_t GetStatisticsValue(StatisticsType type);
+    void SetStatisticsValue(StatisticsType type, std::int64_t value);
+    void AddStatisticsValue(StatisticsType type, std::int64_t amount = 1);
+    bool ConsumePower(int consumeCount);
+    void SetPowerValueOffset(int offsetValue);
+    bool TodayInfinitePower();
+    float ResumePowerCDTimePercent();
+
+    // The bag: Bag.cpp, Selling.cpp.
+    GridSet& Bag() { return CurrentHeroData().BagData; }
+    std::int64_t GetBagGridResID(int gridID);
+    int GetBagGridResCount(int gridNumber);
+    /// True for a missing grid too.
+    bool GridLockStatus(int gridNumber);
+    int GetBagResCount(std::int64_t resID);
+    /// The units of a stackable row, or the pieces of an equipment row.
+    int GetBagResCountByDataRowID(int dataRowID);
+    bool HasResInHeroBag(HeroProfessionType profession, std::int64_t resID, int count);
+    bool HasResInHeroBag(std::int64_t resID);
+    bool HasResInBagByDataRowID(int dataRowID, int count);
+    bool HasBagEmptyGrid();
+    bool HasBagEmptyGridCount(int count);
+    /// HasBagEmptyGridCount, with the tip when there are too few.
+    [[nodiscard]] bool CheckBagRoom(int gridCount = 1);
+    bool HasSpace(std::int64_t resID, int count);
+    std::optional<int> GetLastGridNumberByResID(std::int64_t resID);
+    /// The same, with -1 for none.
+    int GetGridNumber(std::int64_t resID) { return GetLastGridNumberByResID(resID).value_or(-1); }
+    /// Every piece of an equipment row in the bag, or the one id of a stackable row.
+    std::vector<std::int64_t> GetAllResByDataRowID(int dataRowID);
+    std::int64_t GetEquipmentSellPrice(std::int64_t resID);
+    std::int64_t GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel);
+    std::string GetGeneralResDescription(int generalResDataRowID);
+    /// These four answer the resource id, or 0 when refused. Units that do not fit are lost.
+    std::int64_t AddEquipmentToBag(int equipmentDataRowID, int qualityLevel, int strengthenLevel, int propertiesLevel,
+                                   int inlaySlot);
+    std::int64_t AddGemToBag(GemType gem, int gemDataRowID, int count);
+    std::int64_t AddPotionToBag(int potionDataRowID, int count);
+    std::int64_t AddGeneralResToBag(int generalDataRowID, int count, bool showMessage);
+    void AddMagicLight(int count, bool showMessage);
+    /// Puts back units that the player owned already. Answers whether all fitted.
+    bool AddResInBag(std::int64_t resID, int count);
+    void ClearBagGrid(std::int64_t resID);
+    void ClearBagGridByGridNumber(int gridNumber);
+    void SetBagResCount(int gridNumber, int count);
+    void SetBagGridLockStatus(int gridID, bool lockStatus);
+    void ConsumeResData(std::int64_t resID, int count);
+    void ConsumeResDataByGridNumber(int gridNumber, int count);
+    /// Takes all of `count`, or nothing.
+    bool ConsumeResDataByDataRowID(int dataRowID, int count);
+    void DeleteResData(const std::vector<int>& gridNumberSet);
+
+    // The box shop: Boxes.cpp.
+    std::int64_t GetPartBoxPrice(EquipPartType part);
+    float GetTimeBoxTimer(int number);
+    bool IsAutoSellQualityLevel(int qualityLevel);
+    bool IsAutoSellGradeLevel(int gradeLevel);
+    void StartOrStopShopMultiOpen(bool value, EquipPartType part);
+    bool IsMultiOpening() const { return m_multiOpen.has_value(); }
+
+    // The hero's values, computed at every call: HeroValues.cpp.
+    int MaxHp();
+    int MaxMp();
+    int HpRecover();
+    int MpRecover();
+    int AttackValue();
+    int DefendValue();
+    float HitRatio();
+    float DodgeRatio();
+    float CriticalRatio();
+    /// The profession's own value, before anything is added.
+    float GetOriginValue(ObjectAttributeType attribute);
+    float GetEquipmentPropertiesValue(ObjectAttributeType attribute);
+    float GetEquipmentPropertiesEffectRatio(int qualityLevel, int strengthenLevel);
+    float GetEquipmentFixedPropertiesValue(float originValue, int qualityLevel, int strengthenLevel,
+                                           ObjectAttributeType attribute, int starLevel, int starCount);
+    float GetEquipmentRandomPropertiesValue(float originValue, ObjectAttributeType attribute, int starLevel,
+                                            int starCount);
+    float GetHeroEquipmentRandomAttributeValue(ObjectAttributeType attribute);
+    std::string GetRichTextEquipmentStarCount(int starLevel, int starCount);
+    float GetPropertiesScrollEffectValue(ObjectAttributeType attribute, float originValue);
+    int GetScrollCount(PropertiesScrollType scroll);
+    /// What the next scroll of that kind would give.
+    float GetScrollCurrentEffectValue(PropertiesScrollType scroll, ObjectAttributeType attribute);
+    float GetBuffDataValue(ObjectAttributeType attribute);
+    float GetSoulSacrificeAttackRatio();
+    float GetSoulSacrificeDefendRatio();
+    float GetSoulSacrificeFury();
+    float GetSoulSacrificeAbsorb();
+    float GetSoulSacrificeFireSupport();
+    /// Multiplies all damage that the hero's side deals.
+    float ExcuteForceBombDamageRatio() const { return 1; }
+    void SetHpValue(int hpValue, bool fireEvent);
+    void SetMpValue(int mpValue, bool fireEvent);
+    /// Brings HP and MP back within their maxima.
+    void ClaimHeroHpAndMp();
+    /// Refills HP and MP.
+    void ResetHeroProperties();
+
+    // Worn equipment: Equipping.cpp.
+    std::int64_t GetHeroPositionEquipment(EquipPartType part);
+    std::int64_t GetHeroPositionEquipment(HeroProfessionType profession, EquipPartType part);
+    bool HasHeroPositionEquipment(EquipPartType part) { return GetHeroPositionEquipment(part) > 0; }
+    bool HasMainWeapon() { return HasHeroPositionEquipment(EquipPartType::MainWeapon); }
+    bool HasAssistant() { return HasHeroPositionEquipment(EquipPartType::Assistant); }
+    bool HasHeroEquipment(std::int64_t resID);
+    bool HasHeroEquipment(HeroProfessionType profession, std::int64_t resID);
+    bool HasEquipmentOnHeroBody(std::int64_t resID) { return HasHeroEquipment(resID); }
+    void ClearHeroBodyEquipment(std::int64_t resID);
+
+    // Potions: Potions.cpp.
+    bool PotionCDTimeIsReady(std::int64_t resID);
+    bool PotionCDTimeIsReadyByDataRowId(int dataRowID);
+    /// Rises from 0 to 1 as the channel cools down.
+    float GetPotionCDTimePercent(int channel);
+    float GetPotionSurplusCDTime(int channel);
+    bool StartPotionCDTime(std::int64_t resID);
+    /// The allowance of one map before the Rescue perk.
+    int OriginMapDrinkHpPotion();
+    /// The HP that potions may restore on one map, and what is left of it.
+    int MapDrinkHpPotion();
+    int SurplusMapDrinkHpPotion() { return MapDrinkHpPotion() - MapDrinkHpPotionCached(); }
+    void SetBattleMapHpPotionDrinkCount(int value);
+
+    // The quick bar and consumables: FunctionSlots.cpp.
+    const HeroFunctionSlotData* GetFunctionSlotData(int slot);
+    bool HasFunctionSlotTargetID(int targetID);
+
+    // Skills: Skills.cpp.
+    int GetHeroSkillLevel(int skillID);
+    /// The values of the skill at the hero's level, or null when it is not learned.
+    const SkillInfo* GetCurrentSkillInfo(int skillID);
+    bool IsStudyedSkill(int skillID);
+    void StudySkill(int skillID);
+    bool SetHeroSkillLevel(int skillID, int level);
+    void ExcuteStudySkill(int skillID, int gridNumber, const DRGeneralRes& book);
+    /// A skill that is not an active one is never ready.
+    float GetSkillSurplusCDTime(int skillID);
+    bool SkillCDTimeIsReady(int skillID) { return GetSkillSurplusCDTime(skillID) <= 0; }
+    float GetSkillCDTimePercent(int skillID);
+    bool StartSkillCDTime(int skillID);
+    /// These three list learned skills in the order learned.
+    std::vector<int> GetHeroAllActiveSkillIDSet();
+    std::vector<int> GetHeroAllUnActiveSkillIDSet();
+    std::vector<int> GetAutoFireSkillSet();
+    bool HeroSkillAutoFireStatus(int skillID);
+    void SetHeroSkillAutoFireStatus(int skillID, bool status);
+
+    // The run: MapProgress.cpp, MapGeneration.cpp. Past the last node, the node's values read 0 or Null.
+    int MapCount();
+    int CurrentMapCount() { return MapCount(); }
+    int CurrentMapNumber() { return CurrentNode().MapNumber; }
+    MapNodeType CurrentMapNode() { return CurrentNode().Node; }
+    MapType CurrentMap() { return CurrentNode().Map; }
+    int CurrentNodeID() { return CurrentNode().NodeID; }
+    int CurrentMapFacadeID() { return CurrentNode().MapFacadeID; }
+    void SetCurrentMapFacadeID(int facadeID);
+    MapType NextMap();
+    /// The kills of the whole run.
+    int CachedEnemyCount();
+    int SurplusMapGraceReliveCount();
+    /// The highest difficulty that any hero has reached.
+    int CurrentMaxDifficultyLevel();
+    void FillMapData(HeroData& hero, int mapNumber);
+    void CheckMapData();
+    void SetMapChallengeData(int mapNumber, int difficultyLevel, float time);
+    /// 0 when the map was never finished at that difficulty.
+    float GetMapChallengeTime(int mapNumber, int difficultyLevel);
+
+    // Timed buffs: BattleRewards.cpp.
+    void AddHeroTimeBuff(const TimeBuffInfo& buffInfo);
+    void ClearHeroTimeBuff();
+
+    // Souls and perks: Souls.cpp.
+    int CurrentHeroSoul();
+    int GetSurplusSoulCount();
+    int GetSoulSacrificeCount(SoulSacrificeType perk);
+    int GetSoulSacrificeLevel(SoulSacrificeType perk);
+    /// The values of the perk at the hero's level, or null at level 0.
+    const SoulSacrificeBase* GetCurrentSoulSacrifice(SoulSacrificeType perk);
+    std::vector<AutoSoulSacrificeData> GetAllAutoSoulSacrificeDataSet() {
+        return AutoData().AllAutoSoulSacrificeDataSet;
+    }
+    void AutoSoulSacrifice();
+
+    // Sign-in and the dealer: DailyRewards.cpp.
+    void InitiaSignInData();
+    /// Also true when the cycle is used up.
+    bool TodayIsSignIned();
+    int TodaySignInID();
+    int SignIn();
+    bool IsSignIned(int signInID);
+    std::vector<int> GetSignInIDs();
+    /// The goods of the current node, drawn at the first call.
+    std::vector<const DRDealer*> GetDealerResSet(int count);
+    bool IsBuyDealerRes(int dealerResID);
+    void AddBuyDealerResCached(int dealerResID);
+
+    // Tasks and the collection: Tasks.cpp.
+    TaskRequirementType TaskMainRequirement();
+    std::vector<TaskDailyData> GetTaskDailyDataSet() { return CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet; }
+    bool ShowTaskRedPointTip() const { return IsShowTaskRedPointTip; }
+    /// Counts an action towards the main task and the daily tasks.
+    void AdvanceTasks(TaskRequirementType requirement, int value = 1);
+    void AddTaskMainDataValue(TaskRequirementType requirement, int value);
+    void AddTaskDailyDataValue(TaskRequirementType requirement, int value);
+    void FillHeroTaskDailyData();
+    void AddEquipmentCollect(int equipmentDataRowID);
+    bool IsCollectedEquipment(int equipmentDataRowID);
+    bool IsClaimedEquipmentCollectReward(int equipmentDataRowID);
+    bool EquipmentCollectLockStatus(int equipmentDataRowID);
+    bool HasClaimableEquipmentCollectReward();
+    void ClaimEquipmentCollectReward(int equipmentDataRowID);
+    void SetEquipmentCollectLockStatus(int equipmentDataRowID, bool locked);
+
+    // Side jobs: SideJobs.cpp.
+    bool DeblockMapExploration(int mapID);
+
+    // Partners: Partners.cpp, PartnerGrowth.cpp.
+    PartnerData* GetPartnerData(std::int64_t resID);
+    PartnerData* GetSelectedPartnerData() { return GetPartnerData(SelectPartnerResID()); }
+    bool HasPartner(std::int64_t resID) { return GetPartnerData(resID) != nullptr; }
+    bool HasActivePartner() { return ActivePartnerResID() > 0; }
+    bool PartnerActiveStatus(std::int64_t resID) { return resID == ActivePartnerResID(); }
+    int PartnerCount();
+    bool HasPartnerType(int partnerTypeID) { return HasPartnerType(CurrentHeroData(), partnerTypeID); }
+    static bool HasPartnerType(const HeroData& hero, int partnerTypeID);
+    void AddPartnerData(int partnerTypeID, HeroData& hero);
+    void SetPartnerSatiety(std::int64_t resID, int satiety);
+    /// What the active partner's kind gives the hero; none without a partner or without that buff.
+    std::optional<float> FindPartnerBuff(PartnerBuffType buff);
+    float GetPartnerBuffValue(PartnerBuffType buff) { return FindPartnerBuff(buff).value_or(0); }
+    float GetPartnerTalentProperties(std::int64_t resID, PartnerTalentType talent);
+    float GetPartnerAttackRatio(std::int64_t resID);
+    float GetPartnerUpgradePercent(std::int64_t resID);
+    std::int64_t GetPartnerAdvanceConsume(std::int64_t resID);
+    std::int64_t GetPartnerUpgradeConsume(std::int64_t resID);
+    void AddCurrentPartnerGrowValue(int growValue);
+    void ResetAllPartnerGrowValueData();
+
+protected:
+    void OnStart() override;
+    void OnApplicationFocus(bool focus) override;
+
+private:
+    struct PendingGold {
+        std::int64_t Gold{};
+        double GrantTime{};
+    };
+
+    struct MultiOpenRun {
+        EquipPartType Part{};
+        int BoxesLeft{};
+        double NextTime{};
+    };
+
+    std::int64_t Recall(const std::string& key);
+    void Remember(const std::string& key, std::int64_t value);
+    MapNodeData CurrentNode();
+    void FinishInit();
+    void FillPotionChannels();
+    void FillSkillCooldowns();
+    void SettleOverdueGold();
+    void ExcutePartBoxMultiOpen();
+
+    GameData m_data;
+    bool m_isLoaded{};
+    Handle<HeroBaseEntity> m_hero;
+    std::map<int, PotionCDTimeData> m_potionCDTimeSet;
+    std::map<int, SkillCDTimeData> m_skillCDTimeSet;
+    double m_cachedCheckDailyDataTimePoint = std::numeric_limits<double>::lowest();
+    bool m_cachedDailyDataExpire{};
+    std::map<int, PendingGold> m_pendingGold;
+    int m_lastGoldTicket{};
+    std::optional<MultiOpenRun> m_multiOpen;
+};
+
+}  // namespace orv

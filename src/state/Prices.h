@@ -1,0 +1,55 @@
+// What things cost and fetch. A form shows, and the rule charges, the answer of the same function.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/Enums.h"
+
+namespace orv {
+
+struct DREquipment;
+struct DRShopPartBox;
+struct ResEquipmentData;
+
+struct MaterialCost {
+    int DataRowID{};
+    int Count{};
+};
+
+struct Cost {
+    std::int64_t Gold{};
+    std::vector<MaterialCost> Materials;
+
+    /// Whether the current hero has the gold, and the materials in the bag.
+    bool IsAffordable() const;
+    /// Only for a cost that is affordable.
+    void PayGold() const;
+    void PayMaterials() const;
+};
+
+namespace Prices {
+
+std::int64_t Merge(const ResEquipmentData& piece);
+std::int64_t Inlay(int gemDataRowID);
+/// Magic light, then one of each strength gem that suits the next level.
+Cost Strengthen(const ResEquipmentData& piece);
+float StrengthenChance(const ResEquipmentData& piece);
+Cost AddSlot(const ResEquipmentData& piece, int toolDataRowID);
+/// Magic light, wash scroll.
+Cost Wash(const ResEquipmentData& piece);
+/// Magic light, moni beads.
+Cost Forge(const ResEquipmentData& piece);
+/// Magic light, strength gems, then the stones of strength, health, wisdom, agility and spirit.
+Cost Recast(const ResEquipmentData& piece);
+
+std::int64_t PartBox(const DRShopPartBox& box, int openCount);
+/// The price of raising a property of the explorer from `level`.
+std::int64_t PaoPaoUpgrade(PaoPaoPropertiesType property, int level);
+
+std::int64_t SellEquipment(const DREquipment& row, int qualityLevel, int propertiesLevel);
+/// What an owned piece, or `count` units of an owned stackable, fetch; 0 for an unknown id.
+std::int64_t Sell(std::int64_t resID, int count);
+
+}  // namespace Prices
+}  // namespace orv

@@ -1,0 +1,62 @@
+// Handing out rewards: the room check, the bag, the sounds and the two reward forms.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "data/Enums.h"
+
+namespace orv {
+
+/// One line of the resource reward form. DataID is the resource id of a piece of equipment, else a row id.
+struct RewardResourceData {
+    RewardType Reward{};
+    std::int64_t DataID{};
+    std::int64_t Count{};
+};
+
+/// One option of a random event's reward. The count is drawn below MaxCount.
+struct RandomRewardData {
+    float RandomWeight{};
+    ResType RewardRes{};
+    int DataRowID{};
+    int MinCount{};
+    int MaxCount{};
+};
+
+/// One thing to give. An equipment entry is one piece, whatever its count shows.
+struct RewardItem {
+    RewardType Reward{};
+    int DataRowID{};
+    std::int64_t Count{};
+    int QualityLevel{};
+    int StrengthenLevel{};
+    int PropertiesLevel{};
+    int InlaySlot{};
+};
+using RewardList = std::vector<RewardItem>;
+
+namespace Rewards {
+
+/// Tells inlay gems from strength gems by their row.
+RewardType TypeOf(ResType res, int dataRowID);
+ResType KindOf(RewardType reward);
+
+/// The empty bag grids that the items need.
+int GridCount(const RewardList& items);
+
+/// Whether the items fit into the bag. Tips when they do not.
+[[nodiscard]] bool CheckRoom(const RewardList& items);
+
+/// Gives one item with its sound, and answers the line that shows it. Gold goes to GrantGold and has no line.
+std::optional<RewardResourceData> Give(const RewardItem& item);
+
+/// Opens the resource reward form, unless there is nothing to show.
+void Show(std::vector<RewardResourceData> lines);
+
+/// Gives all the items and shows them. What does not fit is lost, so CheckRoom comes first.
+void Grant(const RewardList& items);
+
+}  // namespace Rewards
+}  // namespace orv
