@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +30,24 @@ int MixerVolume(float volume) { return volume > 0 ? static_cast<int>(std::min(vo
 void ReportUnreadable(const std::filesystem::path& file) {
     Log::Warning("Can not read sound '{0}': {1}", file.string(), Mix_GetError());
 }
+
+/// Where there is no sound card, the system's sound library complains at length on standard error. Having none is no
+/// fault here.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStandardError() {
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+
+private:
+    int m_saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
 
 }  // namespace
 
@@ -106,7 +126,9 @@ struct Audio::Mixer {
 };
 
 Audio::Audio(bool useDevice) {
-    if (!useDevice || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (!useDevice) return;
+    const MutedStandardError muted;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, Speakers, BufferFrames, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "engine/Assets.h"
+
 namespace orv {
 namespace {
 
@@ -77,11 +79,8 @@ std::error_code WriteFileAtomically(const std::filesystem::path& file, std::stri
 }
 
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative) {
-    const std::filesystem::path path(relative);
-    if (path.is_absolute() || relative.find('\0') != std::string_view::npos) return std::nullopt;
-    for (const auto& step : path)
-        if (step == "..") return std::nullopt;
-    return folder / path;
+    if (!relative.empty() && !IsConfinedName(relative)) return std::nullopt;
+    return folder / relative;
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {

@@ -21,7 +21,7 @@ std::filesystem::path AnyFileIn(const char* folder) {
 TEST(AudioTest, PlaysTheBakedFilesAndSurvivesABrokenOne) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Audio audio(true);
-    const auto effect = audio.Play(AnyFileIn("Sound"), {.Loop = true, .StartSeconds = 0.05f});
+    const auto effect = audio.Play(AnyFileIn("Sounds"), {.Loop = true, .StartSeconds = 0.05f});
     const auto old = audio.Play(AnyFileIn("Music"), {.Loop = true, .Stream = true});
     const auto next = audio.Play(AnyFileIn("Music"), {.Loop = true, .Stream = true, .Volume = 0.1f});
     ASSERT_TRUE(effect && old && next);
@@ -40,7 +40,7 @@ TEST(AudioTest, PlaysTheBakedFilesAndSurvivesABrokenOne) {
 TEST(AudioTest, IsSilentWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     const LogRecorder log;
-    EXPECT_FALSE(Audio(true).Play(AnyFileIn("Sound"), {}));
+    EXPECT_FALSE(Audio(true).Play(AnyFileIn("Sounds"), {}));
     EXPECT_TRUE(log.Errors().empty());
 }
 

@@ -1,5 +1,7 @@
 #include "data/DataTableExtension.h"
 #include "engine/Binder.h"
+#include "engine/Stage.h"
+#include "engine/Template.h"
 #include "events/FlowEvents.h"
 #include "framework/BaseComponent.h"
 #include "framework/SettingComponent.h"
@@ -71,6 +73,22 @@ TEST_F(FormBaseTest, AFadedCloseEndsEvenInAHeldGameAndAShutDownIsNotAnnounced) {
     EXPECT_FALSE(form.GetNode().Child("m_goBottomMask").IsActive());
     m_application.reset();
     EXPECT_EQ(closed.Records.size(), 1u);
+}
+
+TEST_F(FormBaseTest, ACommonButtonFadesUnderThePointerAndRecoversWhenHidden) {
+    m_content.Write("Hover.xml", R"(<CommonButton size="100 100"/>)");
+    Node& button = Instantiate("Hover.xml", Stage::Current().Screen());
+    Input& input = Stage::Current().GetInput();
+    input.MovePointer(ScreenSize / 2);
+    Wait(0.4f);
+    EXPECT_EQ(button.Alpha(), 0.7f);
+    input.PressPointer(PointerButton::Secondary);
+    EXPECT_EQ(button.Alpha(), 0.7f);
+    input.ReleasePointer(PointerButton::Secondary);
+    input.PressPointer();
+    EXPECT_EQ(button.Alpha(), 0.6f);
+    button.SetActive(false);
+    EXPECT_EQ(button.Alpha(), 1);
 }
 
 TEST_F(FormBaseTest, MusicCrossFadesAndVolumesAreStored) {

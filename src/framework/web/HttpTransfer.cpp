@@ -5,15 +5,12 @@
 
 #include <array>
 
+#include "engine/Format.h"
+
 namespace orv {
 namespace {
 
 constexpr long MostRedirects = 5;
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 std::string Sha256(std::string_view bytes) {
     std::array<unsigned char, crypto_hash_sha256_BYTES> digest;
@@ -105,7 +102,7 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t, std::size_t size, vo
     if (line.starts_with("HTTP/")) {
         headers.clear();
     } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-        headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
+        headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
     }
     return headers.size() <= MostHeaders ? size : 0;
 }
