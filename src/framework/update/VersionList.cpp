@@ -1,0 +1,85 @@
+#include "framework/update/VersionList.h"
+
+#include <curl/curl.h>
+#include <sodium.h>
+#include <zlib.h>
+
+#include "engine/Assets.h"
+#include "engine/Containers.h"
+#include "framework/Json.h"
+
+namespace orv {
+namespace {
+
+constexpr int MaxLength = 256 << 20;
+
+const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+
+int Crc32(std::string_view content) { return static_cast<int>(crc32_z(0, Bytes(content), content.size())); }
+
+std::string Sha256Text(std::string_view content) {
+    unsigned char hash[crypto_hash_sha256_BYTES];
+    char text[2 * sizeof hash + 1];
+    crypto_hash_sha256(hash, Bytes(content), content.size());
+    return sodium_bin2hex(text, sizeof text, hash, sizeof hash);
+}
+
+std::string Inflate(std::string_view download, int zipLength, int length) {
+    if (Count(download) != zipLength) Fail("Expected {0} bytes, but received {1}.", zipLength, download.size());
+    if (length < 0 || length > MaxLength) Fail("A length of {0} bytes is not possible.", length);
+    std::string content(length, '\0');
+    uLongf size = content.size();
+    const int result = uncompress(reinterpret_cast<Bytef*>(content.data()), &size, Bytes(download), download.size());
+    if (result != Z_OK || size != content.size()) Fail("The compressed data is damaged.");
+    return content;
+}
+
+/// The host as the transfer itself will understand it; empty for a malformed address.
+std::string HostOf(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    if (curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return {};
+    return std::unique_ptr<char, decltype(&curl_free)>(host, curl_free).get();
+}
+
+}  // namespace
+
+bool ListedResource::Matches(std::string_view content) const {
+    return Count(content) == Length && Sha256Text(content) == Sha256;
+}
+
+std::string ListedResource::Unpack(std::string_view download) const {
+    std::string content = Inflate(download, ZipLength, Length);
+    if (!Matches(content)) Fail("The content does not match its SHA-256.");
+    return content;
+}
+
+std::string VersionListDigest::Unpack(std::string_view download) const {
+    std::string json = Inflate(download, ZipLength, Length);
+    if (Crc32(download) != ZipHashCode || Crc32(json) != HashCode) Fail("The list does not match its hash code.");
+    return json;
+}
+
+VersionList VersionList::Parse(std::string_view json) {
+    const auto list = FromJson<VersionList>(json);
+    for (const ListedResource& resource : list.Resources) {
+        const std::string &name = resource.Name, &hash = resource.Sha256;
+        if (!name.starts_with("Assets/") || !IsConfinedName(name) || name.find("..") != name.npos) {
+            Fail("The resource name '{0}' is not allowed.", name);
+        }
+        // The hash names a file, too.
+        if (hash.size() != 2 * crypto_hash_sha256_BYTES || hash.find_first_not_of("0123456789abcdef") != hash.npos) {
+            Fail("The resource '{0}' has no valid SHA-256.", name);
+        }
+    }
+    return list;
+}
+
+bool IsTrustedAddress(std::string_view url) {
+    if (url.starts_with("https://") || url.starts_with("file://") || url.starts_with("local:")) return true;
+    const std::string host = url.starts_with("http://") ? HostOf(std::string(url)) : "";
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+}  // namespace orv
