@@ -13,7 +13,6 @@
 
 namespace orv {
 
-class UGuiForm;
 struct RequestSaveGameDataFileEventArgs;
 struct RequestSwitchLanguageEventArgs;
 struct WebRequestSuccessEventArgs;
@@ -91,6 +90,8 @@ private:
         /// False while the form is loading.
         bool Opened = false;
         UIFormId UIForm{};
+
+        bool operator==(const CachedUIFormData&) const = default;
     };
 
     void OnRequestSaveGameDataFileEvent(const RequestSaveGameDataFileEventArgs& e);

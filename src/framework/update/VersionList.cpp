@@ -6,6 +6,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Containers.h"
+#include "engine/Device.h"
 #include "framework/Json.h"
 
 namespace orv {
@@ -43,6 +44,12 @@ std::string HostOf(const std::string& url) {
     return std::unique_ptr<char, decltype(&curl_free)>(host, curl_free).get();
 }
 
+bool IsOnThisMachine(std::string_view url) {
+    if (url.starts_with("file://") || url.starts_with("local:")) return true;
+    const std::string host = url.starts_with("http") ? HostOf(std::string(url)) : "";
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
 }  // namespace
 
 bool ListedResource::Matches(std::string_view content) const {
@@ -76,10 +83,8 @@ VersionList VersionList::Parse(std::string_view json) {
     return list;
 }
 
-bool IsTrustedAddress(std::string_view url) {
-    if (url.starts_with("https://") || url.starts_with("file://") || url.starts_with("local:")) return true;
-    const std::string host = url.starts_with("http://") ? HostOf(std::string(url)) : "";
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
-}
+bool IsTrustedAddress(std::string_view url) { return url.starts_with("https://") || IsOnThisMachine(url); }
+
+bool IsReachable(std::string_view url) { return IsOnThisMachine(url) || Device::IsNetworkReachable(); }
 
 }  // namespace orv

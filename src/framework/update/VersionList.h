@@ -45,5 +45,7 @@ BOOST_DESCRIBE_STRUCT(VersionList, (), (InternalResourceVersion, Resources))
 
 /// Whether nobody on the way can change what comes from the address: https, this machine's files, or loopback.
 bool IsTrustedAddress(std::string_view url);
+/// Whether a request to the address has a chance: it stays on this machine, or a network is up.
+bool IsReachable(std::string_view url);
 
 }  // namespace orv

@@ -1,0 +1,70 @@
+#include "shell/procedures/ProcedureBase.h"
+
+#include "framework/BaseComponent.h"
+#include "hotfix/HotFixComponent.h"
+#include "shell/Constant.h"
+#include "shell/MessageBoxUIForm.h"
+#include "shell/MyGameEntry.h"
+#include "shell/procedures/ProcedureChangeScene.h"
+#include "shell/procedures/ProcedureCheckVersion.h"
+#include "shell/procedures/ProcedureInitGameData.h"
+#include "shell/procedures/ProcedurePreload.h"
+#include "shell/procedures/ProcedureUpdateResource.h"
+#include "shell/procedures/SceneProcedures.h"
+#include "shell/procedures/StartUpProcedures.h"
+
+namespace orv {
+namespace {
+
+const char* FullNameOf(SceneId scene) {
+    switch (scene) {
+        case SceneId::Login: return "GameMain.ProcedureLogin";
+        case SceneId::SelectHero: return "GameMain.ProcedureSelectHero";
+        default: return "GameMain.ProcedureMain";
+    }
+}
+
+}  // namespace
+
+void AddGameProcedures(ProcedureComponent& procedures) {
+    procedures.AddProcedure<ProcedureLaunch>("GameMain.ProcedureLaunch");
+    procedures.AddProcedure<ProcedureSplash>("GameMain.ProcedureSplash");
+    procedures.AddProcedure<ProcedureCheckVersion>("GameMain.ProcedureCheckVersion");
+    procedures.AddProcedure<ProcedureUpdateResource>("GameMain.ProcedureUpdateResource");
+    procedures.AddProcedure<ProcedureUpdateHotFix>("GameMain.ProcedureUpdateHotFix");
+    procedures.AddProcedure<ProcedureHotFixLocal>("GameMain.ProcedureHotFixLocal");
+    procedures.AddProcedure<ProcedurePreload>("GameMain.ProcedurePreload");
+    procedures.AddProcedure<ProcedureInitGameData>("GameMain.ProcedureInitGameData");
+    procedures.AddProcedure<ProcedureChangeScene>("GameMain.ProcedureChangeScene");
+    procedures.AddProcedure<ProcedureLogin>(FullNameOf(SceneId::Login));
+    procedures.AddProcedure<ProcedureSelectHero>(FullNameOf(SceneId::SelectHero));
+    procedures.AddProcedure<ProcedureMain>(FullNameOf(SceneId::Main));
+}
+
+HotFixComponent* ProcedureBase::EnabledHotFix() {
+    HotFixComponent* hotFix = HotFixComponent::Find();
+    return hotFix && hotFix->EnableHotFix ? hotFix : nullptr;
+}
+
+void ProcedureBase::ShowNotice(std::string title, std::string message, std::function<void()> onConfirm) {
+    MessageBoxUIForm::Instance().AddMessageBoxDataAndShow(
+        {.Title = std::move(title), .Message = std::move(message), .Config = std::move(onConfirm)});
+}
+
+void ProcedureBase::ShowDamagedFilesNotice() {
+    ShowNotice("Load failed", "Game files are missing or damaged, please reinstall the app", Quit);
+}
+
+void ProcedureBase::Quit() { MyGameEntry::Base->Quit(); }
+
+void ProcedureBase::ChangeToHotFixOrPreload() {
+    EnabledHotFix() ? ChangeState<ProcedureUpdateHotFix>() : ChangeState<ProcedurePreload>();
+}
+
+void ProcedureBase::ChangeScene(SceneId scene) {
+    MyGameEntry::Procedure->SetData(Constant::ProcedureData::NextSceneId, static_cast<int>(scene));
+    MyGameEntry::Procedure->SetData(Constant::ProcedureData::NextProcedure, FullNameOf(scene));
+    ChangeState<ProcedureChangeScene>();
+}
+
+}  // namespace orv

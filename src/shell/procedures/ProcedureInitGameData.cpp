@@ -1,0 +1,42 @@
+#include "shell/procedures/ProcedureInitGameData.h"
+
+#include "data/DataTableCacheComponent.h"
+#include "engine/Log.h"
+#include "events/FlowEvents.h"
+#include "hotfix/HotFixComponent.h"
+#include "shell/MyGameEntry.h"
+
+namespace orv {
+
+void ProcedureInitGameData::OnEnter() {
+    EngineLog::Info("进入ProcedureInitGameData流程");
+    // The answers are queued, so that every component has done its share before the next step begins.
+    Subscribe<ReadyInitGameDataEventArgs>([] {
+        EngineLog::Info("准备初始化游戏数据完成");
+        FireQueued<ReadyInitGameDataFinishedEventArgs>();
+    });
+    Subscribe<StartInitGameDataEventArgs>([] {
+        EngineLog::Info("初始化游戏数据已经完成");
+        FireQueued<InitGameDataFinishedEventArgs>();
+    });
+    Subscribe<RequestStartGameEventArgs>([this] { ChangeScene(SceneId::Login); });
+
+    HotFixComponent* hotFix = EnabledHotFix();
+    if (!hotFix) StandInForScript();
+    if (hotFix && !hotFix->IsEnterHotFix) hotFix->HotfixStart();
+    Fire<RequestInitGameDataEventArgs>();
+}
+
+void ProcedureInitGameData::StandInForScript() {
+    Subscribe<RequestInitGameDataEventArgs>([] {
+        Fire<RequestStartCacheDataTableRowEventArgs>();
+        if (!MyGameEntry::MyDataTable->IsCachedDataTableRow()) return ShowDamagedFilesNotice();
+        Fire<ReadyInitGameDataEventArgs>();
+    });
+    Subscribe<ReadyInitGameDataFinishedEventArgs>([] { Fire<StartInitGameDataEventArgs>(); });
+    Subscribe<InitGameDataFinishedEventArgs>([] { Fire<RequestStartGameEventArgs>(); });
+}
+
+void ProcedureInitGameData::OnLeave(bool) { EngineLog::Info("离开ProcedureInitGameData流程"); }
+
+}  // namespace orv

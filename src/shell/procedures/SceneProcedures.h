@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/procedures/ProcedureBase.h"
+#include "ui/UIFormId.h"
+
+namespace orv {
+
+/// A procedure that runs for as long as its scene is loaded.
+class SceneProcedure : public ProcedureBase {
+protected:
+    /// Opens the scene's form, and takes the loading panel away once it is there.
+    void OpenBehindLoadingPanel(UIFormId id);
+};
+
+class ProcedureLogin : public SceneProcedure {
+    void OnEnter() override;
+    void OnLeave(bool isShutdown) override;
+};
+
+class ProcedureSelectHero : public SceneProcedure {
+    void OnEnter() override;
+    void OnLeave(bool isShutdown) override;
+    void LeaveFor(SceneId scene);
+};
+
+/// The game world, which is entered when the hero stands in it.
+class ProcedureMain : public SceneProcedure {
+    void OnEnter() override;
+    void OnLeave(bool isShutdown) override;
+
+    void OnRequestShowHeroEvent();
+    void OnShowHeroSuccessEvent();
+    void OnRequestBackMainEvent();
+};
+
+}  // namespace orv
