@@ -1,31 +1,38 @@
 #pragma once
 
+#include <functional>
 #include <map>
-#include <memory>
+#include <set>
 #include <string>
-#include <string_view>
 
+#include "engine/Sprite.h"
 #include "framework/Component.h"
 
 namespace orv {
 
-class Atlas;
-class Template;
-struct Sprite;
-
 /// Loads the pooled items' templates and the icon atlases while game data is prepared, and keeps them for the run.
-/// Fires GameAssetsIsReadyEventArgs once all have arrived.
+/// Fires GameAssetsIsReadyEventArgs once all have arrived; a failure is logged, and then it never does.
 class AssetsComponent : public Component<AssetsComponent> {
 public:
     void InitAllData();
 
-    /// The preloaded template of that full path, such as "Assets/GameMain/Items/GoldItem.xml", or null.
-    const Template* GetAssets(std::string_view path) const;
-    /// The icon of that name in any preloaded atlas, or null.
-    const Sprite* GetSpriteAsset(std::string_view spriteName) const;
+    /// Whether the template of that full path, such as "Assets/GameMain/Items/GoldItem.xml", has been preloaded.
+    /// The engine keeps it, so Instantiate reads no file for it.
+    bool GetAssets(const std::string& path) const { return AllAssetsDict.contains(path); }
+    /// The icon of that name in any preloaded atlas; empty when there is none.
+    Sprite GetSpriteAsset(const std::string& spriteName) const { return ValueOr(AllSprite, spriteName); }
 
 protected:
     void OnStart() override;
+
+private:
+    void Preload(std::function<void()> load);
+    void PreloadTemplate(const std::string& path);
+    void PreloadAtlas(const char* name);
+
+    std::set<std::string> AllAssetsDict;
+    std::map<std::string, Sprite> AllSprite;
+    int m_pendingCount = 0;
 };
 
 }  // namespace orv

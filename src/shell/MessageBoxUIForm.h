@@ -4,12 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/Controls.h"
 #include "framework/Component.h"
 
 namespace orv {
-
-class Button;
-class Text;
 
 /// One question for the message box. Any callback may be empty.
 struct MeesageData {
@@ -28,12 +26,13 @@ public:
     /// With `useLocalLanguageTip`, a title or message that is a dictionary key is shown as its text.
     void AddMessageBoxDataAndShow(MeesageData data, bool useLocalLanguageTip = true);
 
-    void Bind(Binder& binder) override;
-
 protected:
     void OnCreated() override;
 
 private:
+    BIND_MEMBERS(Behaviour, m_goMaskMaster, m_goMask, m_goMode0, m_goMode1, m_goMode2, m_txtTitle, m_txtMesage,
+                 m_btnConfig0, m_btnConfig1, m_btnCancel1, m_btnConfig2, m_btnCancel2, m_btnOther2)
+
     void ShowMessageBox();
     void Answer(std::function<void()> MeesageData::*choice);
     void OnClickedOtherButton();
@@ -43,6 +42,8 @@ private:
     Text *m_txtTitle{}, *m_txtMesage{};
     Button *m_btnConfig0{}, *m_btnConfig1{}, *m_btnCancel1{}, *m_btnConfig2{}, *m_btnCancel2{}, *m_btnOther2{};
     std::deque<MeesageData> MessageBoxStack;
+    /// The short gap between an answer and the next question.
+    RoutineHandle m_pause;
 };
 
 }  // namespace orv

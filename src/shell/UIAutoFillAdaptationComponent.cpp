@@ -1,6 +1,5 @@
 #include "shell/UIAutoFillAdaptationComponent.h"
 
-#include "engine/Binder.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -32,8 +31,6 @@ Vec2 ScreenFit::ResolutionFor(Vec2 wanted) const {
 }
 
 REGISTER_BEHAVIOUR(UIAutoFillAdaptationComponent);
-
-void UIAutoFillAdaptationComponent::Bind(Binder& binder) { BIND_MEMBERS(Test, TestWidth, TestHeight); }
 
 void UIAutoFillAdaptationComponent::OnStart() {
     Subscribe(&UIAutoFillAdaptationComponent::OnRequestSetScreenResolutionEvent);

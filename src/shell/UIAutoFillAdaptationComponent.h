@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Binder.h"
 #include "engine/Stage.h"
 #include "framework/Component.h"
 
@@ -45,12 +45,12 @@ public:
     /// Makes a panel, whose parent fills the screen, fill the safe area.
     void ResetPanelSize(Node& panel) const;
 
-    void Bind(Binder& binder) override;
-
 protected:
     void OnStart() override;
 
 private:
+    BIND_MEMBERS(Behaviour, Test, TestWidth, TestHeight)
+
     void OnRequestSetScreenResolutionEvent(const RequestSetScreenResolutionEventArgs& e);
 
     /// Lays the interface out as on a screen of the test size.

@@ -5,6 +5,7 @@
 #include "engine/Assets.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
+#include "engine/Template.h"
 #include "framework/Application.h"
 #include "framework/WebRequestComponent.h"
 
@@ -153,6 +154,7 @@ bool ResourceUpdater::Install() {
         }
         fs::remove_all(m_downloads);
         Assets::SetRoots({m_installed, m_package});
+        Templates::Forget();
     });
 }
 

@@ -1,0 +1,61 @@
+#include "shell/AssetsComponent.h"
+
+#include "engine/Binder.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "events/FlowEvents.h"
+#include "framework/ResourceComponent.h"
+#include "shell/MyGameEntry.h"
+
+namespace orv {
+namespace {
+
+constexpr const char* InterfaceItems[] = {"UIItem",        "ResIconItem",   "ResSlotItem",    "MessageItem",
+                                          "DealerResItem", "FishArrowItem", "TextDamageItem", "MadeItem"};
+
+constexpr const char* WorldItems[] = {
+    "HitEffectItem", "DamageEffectItem", "DamageTextItem", "MissTextItem", "ObjectBuffHeadIconItem", "BuffStatusItem",
+    "SoulItem", "ScrollItem", "CatAttackEffectItem", "SpaceManAttackEffectItem", "BabyDragonAttackEffectItem",
+    "TuTuAttackEffectItem", "HeroSkillEffectItem", "BuffEffectItem", "SleepItem", "GoldItem",
+    "MasterFireBallEffectItem", "MasterSkyFireEffectItem"};
+
+/// No two of their sprites may share a name.
+constexpr const char* AllSpriteAtlas[] = {"Equipment", "Potion", "Gem", "GeneralRes", "ObjectBuff", "Skill"};
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(AssetsComponent);
+
+void AssetsComponent::OnStart() { Subscribe<ReadyInitGameDataEventArgs>(&AssetsComponent::InitAllData); }
+
+void AssetsComponent::InitAllData() {
+    for (const char* name : InterfaceItems) PreloadTemplate(Format("Assets/GameMain/UI/UIItems/{0}.xml", name));
+    for (const char* name : WorldItems) PreloadTemplate(Format("Assets/GameMain/Items/{0}.xml", name));
+    for (const char* name : AllSpriteAtlas) PreloadAtlas(name);
+}
+
+void AssetsComponent::Preload(std::function<void()> load) {
+    ++m_pendingCount;
+    const auto arrived = [this] {
+        if (--m_pendingCount == 0) FireQueued<GameAssetsIsReadyEventArgs>();
+    };
+    MyGameEntry::Resource->Load(std::move(load), arrived,
+                                [](const std::string& errorMessage) { EngineLog::Error("{0}", errorMessage); });
+}
+
+void AssetsComponent::PreloadTemplate(const std::string& path) {
+    Preload([this, path] {
+        Templates::Preload(path);
+        AllAssetsDict.insert(path);
+        EngineLog::Info("{0}", path);
+    });
+}
+
+void AssetsComponent::PreloadAtlas(const char* name) {
+    Preload([this, name] {
+        const auto atlas = Atlas::Load(name);
+        AllSprite.insert(atlas->Sprites.begin(), atlas->Sprites.end());
+    });
+}
+
+}  // namespace orv

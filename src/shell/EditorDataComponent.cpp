@@ -1,0 +1,7 @@
+#include "shell/EditorDataComponent.h"
+
+namespace orv {
+
+REGISTER_BEHAVIOUR(EditorDataComponent);
+
+}  // namespace orv
