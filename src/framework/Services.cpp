@@ -16,6 +16,7 @@
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
 #include "framework/WebRequestComponent.h"
+#include "framework/update/ResourceUpdater.h"
 
 namespace orv {
 
@@ -26,6 +27,7 @@ void AddFrameworkServices(Node& entry) {
     entry.Add<Preferences>();
     entry.Add<ResourceComponent>();
     entry.Add<WebRequestComponent>();
+    entry.Add<ResourceUpdater>();
     entry.Add<ConfigComponent>();
     entry.Add<LocalizationComponent>();
     entry.Add<DataNodeComponent>();

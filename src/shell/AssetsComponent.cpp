@@ -13,11 +13,24 @@ namespace {
 constexpr const char* InterfaceItems[] = {"UIItem",        "ResIconItem",   "ResSlotItem",    "MessageItem",
                                           "DealerResItem", "FishArrowItem", "TextDamageItem", "MadeItem"};
 
-constexpr const char* WorldItems[] = {
-    "HitEffectItem", "DamageEffectItem", "DamageTextItem", "MissTextItem", "ObjectBuffHeadIconItem", "BuffStatusItem",
-    "SoulItem", "ScrollItem", "CatAttackEffectItem", "SpaceManAttackEffectItem", "BabyDragonAttackEffectItem",
-    "TuTuAttackEffectItem", "HeroSkillEffectItem", "BuffEffectItem", "SleepItem", "GoldItem",
-    "MasterFireBallEffectItem", "MasterSkyFireEffectItem"};
+constexpr const char* WorldItems[] = {"HitEffectItem",
+                                      "DamageEffectItem",
+                                      "DamageTextItem",
+                                      "MissTextItem",
+                                      "ObjectBuffHeadIconItem",
+                                      "BuffStatusItem",
+                                      "SoulItem",
+                                      "ScrollItem",
+                                      "CatAttackEffectItem",
+                                      "SpaceManAttackEffectItem",
+                                      "BabyDragonAttackEffectItem",
+                                      "TuTuAttackEffectItem",
+                                      "HeroSkillEffectItem",
+                                      "BuffEffectItem",
+                                      "SleepItem",
+                                      "GoldItem",
+                                      "MasterFireBallEffectItem",
+                                      "MasterSkyFireEffectItem"};
 
 /// No two of their sprites may share a name.
 constexpr const char* AllSpriteAtlas[] = {"Equipment", "Potion", "Gem", "GeneralRes", "ObjectBuff", "Skill"};

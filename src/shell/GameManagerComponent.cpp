@@ -40,7 +40,9 @@ class ChangeLanguageDebuggerWindow : public DebuggerWindow {
 void OnRequestPrintLogEvent(const RequestPrintLogEventArgs& e) {
     if (e.PrintType == LogType::Assert) return;
     const bool isError = e.PrintType == LogType::Error || e.PrintType == LogType::Exception;
-    const LogLevel level = isError ? LogLevel::Error : e.PrintType == LogType::Warning ? LogLevel::Warning : LogLevel::Info;
+    const LogLevel level = isError                           ? LogLevel::Error
+                           : e.PrintType == LogType::Warning ? LogLevel::Warning
+                                                             : LogLevel::Info;
     for (const std::string& line : e.Log) WriteLog(LogChannel::Engine, level, line);
 }
 
@@ -80,7 +82,8 @@ Routine GameManagerComponent::ExcuteAutoSaveGameData() {
         if (!game.IsFinishedGameData || !game.IsEnterGameWorld) continue;
         Fire<WillStartAutoSaveGameDataEventArgs>();
         Fire<RequestSaveGameDataFileEventArgs>(false, "处理自动保存游戏数据");
-        if (game.AutoUploadArchive()) Fire<RequestUploadArchivesEventArgs>(/*SaveGameDataFile*/ false, /*AutoUpload*/ true);
+        if (game.AutoUploadArchive())
+            Fire<RequestUploadArchivesEventArgs>(/*SaveGameDataFile*/ false, /*AutoUpload*/ true);
     }
 }
 

@@ -16,12 +16,15 @@ namespace orv {
 namespace {
 
 constexpr UIFormId MiddleUIFormSet[] = {
-    UIFormId::StoreHouseUIForm,        UIFormId::SoulHealerUIForm,        UIFormId::ScrollFavourUIForm,
-    UIFormId::SoulSacrificeUIForm,     UIFormId::GroceriesUIForm,         UIFormId::SmithyUIForm,
-    UIFormId::MergeEquipmentUIForm,    UIFormId::InlayEquipmentUIForm,    UIFormId::StrengthenEquipmentUIForm,
-    UIFormId::AddSlotEquipmentUIForm,  UIFormId::WashEquipmentUIForm,     UIFormId::ForgeEquipmentUIForm,
-    UIFormId::RecastEquipmentUIForm,   UIFormId::DealerUIForm,            UIFormId::HeroSkillUIForm,
-    UIFormId::AutoBattleSettingUIForm, UIFormId::RandomEventCommonUIForm, UIFormId::HeroBattlePropUIForm,
+    UIFormId::StoreHouseUIForm,          UIFormId::SoulHealerUIForm,
+    UIFormId::ScrollFavourUIForm,        UIFormId::SoulSacrificeUIForm,
+    UIFormId::GroceriesUIForm,           UIFormId::SmithyUIForm,
+    UIFormId::MergeEquipmentUIForm,      UIFormId::InlayEquipmentUIForm,
+    UIFormId::StrengthenEquipmentUIForm, UIFormId::AddSlotEquipmentUIForm,
+    UIFormId::WashEquipmentUIForm,       UIFormId::ForgeEquipmentUIForm,
+    UIFormId::RecastEquipmentUIForm,     UIFormId::DealerUIForm,
+    UIFormId::HeroSkillUIForm,           UIFormId::AutoBattleSettingUIForm,
+    UIFormId::RandomEventCommonUIForm,   UIFormId::HeroBattlePropUIForm,
 };
 
 constexpr int EquipmentDefaultSize = 32;
@@ -34,7 +37,8 @@ const std::map<EquipmentType, int> EquipmentIconSizeSet = {
 };
 
 /// By quality level: white, green, blue, purple, orange, pink, red.
-constexpr std::uint32_t EquipmentQualityColorSet[] = {0xFFFFFF, 0x00FF80, 0x0080FF, 0x8000FF, 0xFF8000, 0xFF0080, 0xFF0000};
+constexpr std::uint32_t EquipmentQualityColorSet[] = {0xFFFFFF, 0x00FF80, 0x0080FF, 0x8000FF,
+                                                      0xFF8000, 0xFF0080, 0xFF0000};
 
 const std::map<SystemMessageType, const char*> SystemMessageTags = {
     {SystemMessageType::Null, "<color=#FFFFFF>"},         {SystemMessageType::World, "<color=#FFBF7E>"},

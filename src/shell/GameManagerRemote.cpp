@@ -124,7 +124,8 @@ bool GameManagerComponent::EnableCDKey() const {
 
 std::string GameManagerComponent::FreeAdsURL() const {
     if (m_freeAdsHost.empty()) return "";
-    return m_freeAdsHost + Format("{0}/{1}/{2}/FreeAds/FreeAds.txt", Publisher, PlatformChannel, CurrentSystemPlatForm());
+    return m_freeAdsHost +
+           Format("{0}/{1}/{2}/FreeAds/FreeAds.txt", Publisher, PlatformChannel, CurrentSystemPlatForm());
 }
 
 }  // namespace orv

@@ -32,7 +32,8 @@ void Give(HeroProfessionType profession) {
     const int firstRow = static_cast<int>(profession) * 100000000 + 2;
     for (const int offset : EquipmentRows) {
         if (!game.HasBagEmptyGrid()) continue;
-        const std::int64_t resID = game.AddEquipmentToBag(firstRow + offset, QualityLevel, 0, PropertiesLevel, InlaySlots);
+        const std::int64_t resID =
+            game.AddEquipmentToBag(firstRow + offset, QualityLevel, 0, PropertiesLevel, InlaySlots);
         Fire<RequestEquipEquipmentEventArgs>(resID, /*PlaySound*/ false);
     }
     if (game.HasBagEmptyGrid()) game.AddPotionToBag(PotionRow, PotionCount);

@@ -5,6 +5,7 @@
 #include "framework/Services.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
+#include "shell/procedures/ProcedureBase.h"
 
 namespace orv {
 
@@ -15,6 +16,7 @@ void MyGameEntry::Boot(Node& entry) {
 
 void MyGameEntry::InitBuiltinComponents(Node& entry) {
     AddFrameworkServices(entry);
+    AddGameProcedures(*Procedure);
 
     // Two apart, which leaves a group room for nineteen forms below the next.
     UI->AddUIGroup("Main", 0);

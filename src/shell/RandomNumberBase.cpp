@@ -39,14 +39,17 @@ std::vector<RandomRangeData<float>> RandomValue::Data() const {
 }
 
 // The first boundary is 0, which only a draw of 0 does not exceed.
-std::optional<int> RandomValue::GetSectionRandomIndex() const { return RandomTool::GetRandomIndexByInterval(ValueList); }
+std::optional<int> RandomValue::GetSectionRandomIndex() const {
+    return RandomTool::GetRandomIndexByInterval(ValueList);
+}
 
 std::optional<int> RandomNumberBase::GetRandomFromList(std::vector<float>& values) {
     const auto sections = SortedSections(values);
     return sections ? sections->GetSectionRandomIndex() : std::nullopt;
 }
 
-std::optional<int> RandomNumberBase::RegisterRandomValueCalculator(const std::string& name, std::vector<float>& values) {
+std::optional<int> RandomNumberBase::RegisterRandomValueCalculator(const std::string& name,
+                                                                   std::vector<float>& values) {
     const auto sections = SortedSections(values);
     if (!sections) return std::nullopt;
     RandomDict.emplace(name, *sections);

@@ -24,7 +24,8 @@ class SelectHeroUIForm : public UGuiForm {
         for (const auto& [profession, name] : Enumerators<HeroProfessionType>) {
             const DRHeroBaseProperties* row = MyGameEntry::MyDataTable->GetHeroBaseProperties(profession);
             if (!row || !row->IsOpen) continue;
-            if (profession == MyGameEntry::MyGameData->CurrentHeroProfession()) m_professionIndex = Count(m_openHeroSet);
+            if (profession == MyGameEntry::MyGameData->CurrentHeroProfession())
+                m_professionIndex = Count(m_openHeroSet);
             m_openHeroSet.push_back(profession);
         }
     }

@@ -13,8 +13,8 @@ public:
     static void Show(std::function<void()> onClosed, std::function<void()> onGone);
 
 private:
-    BIND_MEMBERS(Behaviour, m_rtf, m_cgForeGround, m_txtContent, m_tfMask, m_tfTop, m_tfBottom, m_btnClickClose, m_goMap,
-                 m_cgMapMask, m_cgMap, m_cgEnemy, m_imgHome, m_colorHome, m_moveMaskSpeed, m_fadeMapTime,
+    BIND_MEMBERS(Behaviour, m_rtf, m_cgForeGround, m_txtContent, m_tfMask, m_tfTop, m_tfBottom, m_btnClickClose,
+                 m_goMap, m_cgMapMask, m_cgMap, m_cgEnemy, m_imgHome, m_colorHome, m_moveMaskSpeed, m_fadeMapTime,
                  m_fadeEnemyDelayTime, m_fadeEnemyTime, m_startMapFadeTimePercent, m_musicID)
 
     Routine ExcuteMoveMask();

@@ -27,7 +27,8 @@ void TearDownScene() {
     MyGameEntry::Entity->HideAllLoadingEntities();
     MyGameEntry::Entity->HideAllLoadedEntities();
     Fire<RequestUnspawnAllObjectPoolEventArgs>();
-    for (const std::string& name : MyGameEntry::Scene->GetLoadedSceneAssetNames()) MyGameEntry::Scene->UnloadScene(name);
+    for (const std::string& name : MyGameEntry::Scene->GetLoadedSceneAssetNames())
+        MyGameEntry::Scene->UnloadScene(name);
     MyGameEntry::Base->ResetNormalGameSpeed();
 }
 

@@ -33,8 +33,9 @@ void ProcedureUpdateResource::OnCheckResourcesCompleteCallBack(const ResourceChe
     m_needUpdateTotalResourcesSize = check.UpdateTotalZipLength;
     m_needUpdateTotalResourcesCount = check.UpdateCount;
     m_currentUpdatedTotalResourcesCount = 0;
-    EngineLog::Info("是否需要更新？，移除旧资源数量{0}，需要更新资源数量{1},需要更新资源大小{2},需要更新资源压缩包大小{3}",
-                    check.RemovedCount, check.UpdateCount, check.UpdateTotalLength, check.UpdateTotalZipLength);
+    EngineLog::Info(
+        "是否需要更新？，移除旧资源数量{0}，需要更新资源数量{1},需要更新资源大小{2},需要更新资源压缩包大小{3}",
+        check.RemovedCount, check.UpdateCount, check.UpdateTotalLength, check.UpdateTotalZipLength);
     if (check.UpdateCount == 0) return ProcessUpdateAllComplete(ResourceUpdater::Instance().Install());
 
     if (IsReachable(ResourceUpdater::Instance().UpdatePrefixUri)) {

@@ -15,7 +15,9 @@ struct TimerStatus {
     enum : int { Null = 0, Idle = 2, Started = 4, Pause = 8, Resume = 16, Run = 32, ForceStop = 64, NormalEnd = 128 };
 
     static bool IsActive(int status) { return (status & (Started | ForceStop | NormalEnd)) == Started; }
-    static bool IsNormalEnd(int status) { return (status & (Started | ForceStop | NormalEnd)) == (Started | NormalEnd); }
+    static bool IsNormalEnd(int status) {
+        return (status & (Started | ForceStop | NormalEnd)) == (Started | NormalEnd);
+    }
 };
 
 /// One named timer. Its owner, the TimerComponent and the queued events share it.
