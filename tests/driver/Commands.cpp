@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "driver/Driver.h"
+#include "driver/StartGame.h"
 
 namespace orv {
 namespace {
@@ -75,6 +76,10 @@ constexpr Command Commands[] = {
      [](const Call& call) { call.Game.Drag(call.Words[0], call.Number(1), call.Number(2)); }},
     {"type", "TEXT", 1, AnyNumber, [](const Call& call) { call.Game.Type(call.Rest); }},
     {"focus", "on|off", 1, 1, [](const Call& call) { call.Game.Focus(call.Switch(0)); }},
+    {"start", "Soldier|Master|Assassin", 1, 1,
+     [](const Call& call) {
+         StartGame(call.Game, ParseEnum<HeroProfessionType>(call.Words[0]).value_or(HeroProfessionType::Null));
+     }},
     {"tree", "", 0, 0, [](const Call& call) { call.Answers << call.Game.Tree(); }},
     {"dump", "KEY", 1, AnyNumber, [](const Call& call) { call.Answers << call.Game.Dump(call.Rest) << '\n'; }},
     {"shot", "FILE", 1, AnyNumber, [](const Call& call) { call.Game.Shot(call.Rest); }},

@@ -1,5 +1,7 @@
 #include "shell/storage/TimerComponent.h"
 
+#include <fmt/core.h>
+
 #include "engine/Binder.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
@@ -28,6 +30,11 @@ void Report(const TimerComponent::Timer& data, auto callback, auto... progress) 
 }  // namespace
 
 REGISTER_BEHAVIOUR(TimerComponent);
+
+std::string TimerComponent::GetTimeFormat(double second) {
+    const std::int64_t whole = ToInt64(second);
+    return fmt::format("{}:{:02}:{:02}", whole / 3600, whole % 3600 / 60, whole % 60);
+}
 
 void TimerComponent::OnStart() { Subscribe<RequestResumeAllTimerDataEventArgs>(&TimerComponent::ResumeAllTimer); }
 

@@ -16,6 +16,9 @@ class TimerComponent : public Component<TimerComponent> {
 public:
     using Timer = std::shared_ptr<TimerData>;
 
+    /// A duration as hours, minutes and seconds, such as "1:02:05". The fraction is dropped.
+    static std::string GetTimeFormat(double second);
+
     /// Registers the timer, and with `start` lets it count. Answers its id, or none when it is refused.
     std::optional<std::uint64_t> StartTimer(Timer data, bool start);
     bool PauseTimer(const Timer& data) { return SetPaused(data, true); }

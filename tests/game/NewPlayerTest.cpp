@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "driver/StartGame.h"
+#include "events/FlowEvents.h"
+#include "framework/LocalizationComponent.h"
+#include "shell/MyGameEntry.h"
+#include "state/GameDataComponent.h"
+#include "support/GameTest.h"
+
+namespace orv {
+namespace {
+
+using NewPlayer = GameTest;
+constexpr int KitPotion = 10000003;
+
+GameDataComponent& State() { return *MyGameEntry::MyGameData; }
+
+TEST_F(NewPlayer, HearsTheStoryOnceGetsOneKitAndFindsTheGameAsItWasLeft) {
+    GoToLogin(Game());
+    Game().Tap("m_btnEnter");
+    Game().Until("StoryPanel/m_btnClickClose");
+    EXPECT_THAT(Game().TextOf("StoryPanel"), testing::HasSubstr("永暮之王"));
+    Game().Tap("m_btnClickClose");
+    Game().Until("SelectHeroUIForm");
+    StartGame(Game(), HeroProfessionType::Assassin);
+
+    EXPECT_TRUE(Game().Find("MainUIForm"));
+    EXPECT_FALSE(Game().Find("LoadingUIForm/m_goMask"));
+    using enum EquipPartType;
+    for (const auto part : {Armor, Feet, Ring, MainWeapon, Assistant}) EXPECT_TRUE(State().HasHeroPositionEquipment(part));
+    EXPECT_EQ(State().GetBagResCountByDataRowID(KitPotion), 100);
+    State().AddGoldValue(4321, false);
+    const std::int64_t gold = State().CurrentHeroGold();
+    Quit();
+
+    GoToLogin(Game());
+    Game().Tap("m_btnEnter");
+    Game().Until("SelectHeroUIForm", 3);
+    EXPECT_THAT(Game().TextOf("m_cardSet"), testing::StartsWith("刺客"));
+    StartGame(Game(), HeroProfessionType::Assassin);
+    EXPECT_EQ(State().CurrentHeroGold(), gold);
+    EXPECT_EQ(State().GetBagResCountByDataRowID(KitPotion), 100);
+
+    Fire<RequestBackMainEventArgs>();
+    StartGame(Game(), HeroProfessionType::Master);
+    EXPECT_TRUE(State().HasMainWeapon());
+    EXPECT_EQ(Game().Dump("GuideData"), R"({"ShowBackGroundStory":true,"AddResStatus":{"Master":true,"Assassin":true}})");
+}
+
+TEST_F(NewPlayer, KeepsTheGameThroughTenLanguageSwitches) {
+    StartGame(Game());
+    const std::int64_t gold = State().CurrentHeroGold();
+    for (int restarts = 1; restarts <= 10; ++restarts) {
+        const bool traditional = MyGameEntry::Localization->GetLanguage() == Language::ChineseSimplified;
+        State().AddGoldValue(1, false);
+        Fire<RequestSwitchLanguageEventArgs>(traditional ? Language::ChineseTraditional : Language::ChineseSimplified);
+        Game().Step();
+        ASSERT_FALSE(State().IsFinishedGameData);
+
+        GoToHeroSelection(Game());
+        EXPECT_EQ(Game().TextOf("m_btnEnterGame").substr(0, 3), traditional ? "開" : "开");
+        StartGame(Game());
+        EXPECT_EQ(State().CurrentHeroGold(), gold + restarts);
+    }
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,130 @@
+#include "events/ServiceEvents.h"
+#include "framework/SettingComponent.h"
+#include "framework/UIComponent.h"
+#include "shell/DeviceIDComponent.h"
+#include "shell/GameManagerComponent.h"
+#include "shell/ShellTest.h"
+#include "state/GameDataComponent.h"
+#include "ui/FormData.h"
+#include "ui/UIExtension.h"
+
+namespace orv {
+namespace {
+
+using GameManager = ShellTest;
+
+GameManagerComponent& Manager() { return *MyGameEntry::MyGameManager; }
+
+TEST_F(GameManager, SavesOnceAFrameUnlessAskedToRepeatAndNeverBeforeTheLoad) {
+    Game();
+    const Heard<SaveGameDataEventArgs> saves;
+    Fire<RequestSaveGameDataFileEventArgs>(true);
+    EXPECT_EQ(saves.Records.size(), 0u);
+
+    GoToLogin(Game());
+    for (const bool repeat : {false, false, true}) Fire<RequestSaveGameDataFileEventArgs>(repeat);
+    EXPECT_EQ(saves.Records.size(), 2u);
+    EXPECT_THAT(ReadFile(MyGameEntry::Setting->FilePath()).value_or(""), HasSubstr("GuideData"));
+    Game().Step();
+    Fire<RequestSaveGameDataFileEventArgs>(false);
+    EXPECT_EQ(saves.Records.size(), 3u);
+}
+
+TEST_F(GameManager, AutoSavesEveryFiveMinutesInTheWorldOnly) {
+    StartGame(Game());
+    MyGameEntry::MyGameData->AutoUploadArchive() = true;
+    const Heard<RequestSaveGameDataFileEventArgs> saves;
+    const Heard<RequestUploadArchivesEventArgs> uploads;
+    const Instant atEntry = Manager().GMTServerTime.value();
+    Game().Wait(299);
+    EXPECT_TRUE(saves.Records.empty());
+    EXPECT_GE(SecondsBetween(atEntry, *Manager().GMTServerTime), 298);
+    Game().Wait(2);
+    ASSERT_EQ(saves.Records.size(), 1u);
+    ASSERT_EQ(uploads.Records.size(), 1u);
+    EXPECT_FALSE(uploads.Records[0].SaveGameDataFile);
+
+    Fire<RequestBackMainEventArgs>();
+    Game().Wait(301);
+    ASSERT_EQ(saves.Records.size(), 2u);
+    EXPECT_EQ(saves.Records[1].Label, "请求返回主页事件");
+}
+
+TEST_F(GameManager, TheFirstTrackedTimeSourceWinsButEveryUntrackedOneCounts) {
+    Configure(R"({"GameManager": {"TimeServerURLSet": ["local:assets/Missing", "local:", "local:"]}})");
+    GoToLogin(Game());
+    EXPECT_EQ(Manager().GMTServerTime, m_options.Now);
+
+    Heard<ServerTimeChangedEventArgs> changes;
+    Manager().GetServerTime(true, true, true);
+    Game().Wait(1);
+    EXPECT_EQ(changes.Records.size(), 1u);
+    Game().Focus(false);
+    Game().Wait(1);
+    EXPECT_EQ(changes.Records.size(), 3u);
+}
+
+TEST_F(GameManager, GoesByTheRemoteListsAndIgnoresRubbish) {
+    GoToLogin(Game());
+    EXPECT_TRUE(Manager().MyGM && Manager().FreeAdsSet);
+    EXPECT_FALSE(Manager().IsGM() || Manager().FreeAds());
+    const std::string id = MyGameEntry::MyDeviceID->DeviceID;
+    Quit();
+
+    const char* freeAds = "Local/Pellwick/TapTap/Android/FreeAds/FreeAds.txt";
+    m_data.Write("Local/GMList.txt", R"({"GMList": [")" + id + "\"]}");
+    m_data.Write(freeAds, R"({"FreeAdsList": [")" + id + "\"]}");
+    Configure(R"({"GameManager": {"GMListURL": "local:data/GMList.txt", "FreeAdsHost": "local:data/",
+                                  "TimeServerURLSet": [""]}})");
+    GoToLogin(Game());
+    m_data.Write(freeAds, "<html>");
+    Game().Wait(0.1f);
+    Fire<RequestDownLoadFreeAdsListEventArgs>();
+    Game().Wait(0.1f);
+    EXPECT_TRUE(Manager().IsGM());
+    EXPECT_TRUE(Manager().FreeAds());
+    EXPECT_FALSE(Manager().GMTServerTime);
+}
+
+TEST_F(GameManager, ForgetsAFormThatClosesFailsToLoadOrIsCancelled) {
+    OwnAsset("UI/UIForms/SmithyUIForm.xml");
+    GoToLogin(Game());
+    const int serialId = UIExtension::OpenUIForm(UIFormId::TipUIForm).value();
+    EXPECT_TRUE(Manager().IsWaitingOpenUIForm(UIFormId::TipUIForm));
+    Game().Step();
+    Fire<RequestCloseAllMiddleUIFormEventArgs>();
+    EXPECT_TRUE(Manager().IsOpenedUIForm(UIFormId::TipUIForm));
+    MyGameEntry::UI->CloseUIForm(serialId);
+    EXPECT_FALSE(Manager().IsWaitingOrOpened(UIFormId::TipUIForm));
+
+    UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+    EXPECT_FALSE(Manager().NotHasMiddleUIForm());
+    Game().Wait(0.1f);
+    EXPECT_TRUE(Manager().NotHasMiddleUIForm());
+    Game().Logged().TakeErrors("SmithyUIForm");
+
+    UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+    Fire<RequestStartSelectHeroEventArgs>();
+    Game().Wait(0.1f);
+    EXPECT_TRUE(Manager().NotHasMiddleUIForm());
+}
+
+TEST_F(GameManager, ColoursMessagesAndQualitiesAndAddsUpTips) {
+    GoToLogin(Game());
+    const Heard<RequestAddSystemMessageEventArgs> lines;
+    Fire<RequestCreateSystemMessageEventArgs>(SystemMessageType::Gold, "x");
+    Fire<RequestCreateSystemMessageEventArgs>(SystemMessageType{14}, "x");
+    EXPECT_EQ(lines.Records.at(0).Message, "<color=#FFE761>x</color>");
+    EXPECT_EQ(lines.Records.at(1).Message, "x");
+    EXPECT_EQ(Manager().GetEquipmentQualityBackGroundColor(2), (Color{0, 128 / 255.f, 1, 0.5f}));
+    EXPECT_EQ(Manager().GetEquipmentQualityBackGroundColor(7), Colors::White);
+
+    for (const auto& [id, height] : {std::pair(1, 40), {2, 40}, {3, 60}, {3, 99}}) {
+        Fire<OpenTipUIFormSuccessEventArgs>(id, height);
+    }
+    Fire<CloseTipUIFormSuccessEventArgs>(1);
+    EXPECT_EQ(Manager().GetTipUIFormHeight(), 100);
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,89 @@
+#include "shell/MessageBoxUIForm.h"
+#include "shell/Notices.h"
+#include "shell/ShellTest.h"
+#include "shell/panels/StartUpPanels.h"
+#include "state/GameDataComponent.h"
+
+namespace orv {
+namespace {
+
+using Panels = ShellTest;
+
+TEST_F(Panels, TheMessageBoxPutsItsQuestionsInOrder) {
+    GoToLogin(Game());
+    std::string answers;
+    const auto note = [&](char answer) { return [&answers, answer] { answers += answer; }; };
+    MessageBoxUIForm& box = MessageBoxUIForm::Instance();
+    const auto askAgain = [&] { box.AddMessageBoxDataAndShow({.Mode = -5, .Title = "Update failed"}, false); };
+    box.AddMessageBoxDataAndShow({7, "Update failed", "", askAgain, note('x'), note('o')});
+    box.AddMessageBoxDataAndShow({2, "second", "", note('y'), note('n')});
+
+    EXPECT_EQ(Question(), "更新失败");
+    Game().Tap("m_btnOther2");
+    Game().Tap("m_btnOther2");
+    Game().Tap("m_btnConfig2");
+    Game().Wait(0.2f);
+    EXPECT_FALSE(Game().Find("MessageBoxUIForm/m_goMask"));
+    EXPECT_EQ(Question(), "second");
+    Game().Tap("m_btnCancel1");
+    EXPECT_EQ(Question(), "Update failed");
+    Game().Tap("m_btnConfig0");
+    Game().Wait(0.4f);
+    EXPECT_FALSE(Game().Find("m_goMaskMaster"));
+    EXPECT_EQ(answers, "oon");
+}
+
+TEST_F(Panels, TipsPushAndHurryEachOtherAndLetTapsThrough) {
+    GoToLogin(Game());
+    for (const char* text : {"a", "b", "c"}) ShowTipText(text);
+    Game().Wait(1);
+    std::vector<float> heights;
+    for (const Node* tip : Game().FindAll("TipUIForm/m_rectf")) heights.push_back(tip->Position().y);
+    using testing::FloatNear;
+    EXPECT_THAT(heights, testing::UnorderedElementsAre(FloatNear(220, 3), FloatNear(140, 3), FloatNear(60, 3)));
+    Game().Wait(1.5f);
+    EXPECT_TRUE(Game().CanTap(Game().Require("m_btnEnter")));
+    Game().Wait(0.7f);
+    EXPECT_FALSE(Game().Find("TipUIForm"));
+}
+
+TEST_F(Panels, TheUpdatePanelCountsDotsAndBytes) {
+    GoToLogin(Game());
+    Fire<ShowOrHideUpdateResourcesUIFormEventArgs>(true);
+    Fire<UpdateResourcesProcessEventArgs>(3, 1, 3145728, 1536);
+    Game().Wait(0.5f);
+    EXPECT_THAT(Game().TextOf("UpdateResourcesUIForm"),
+                testing::AllOf(HasSubstr("正在更新...\n"), HasSubstr("1/3"), HasSubstr("1.50 KB/3.00 MB"), HasSubstr("0.0 %")));
+    Game().Wait(0.2f);
+    EXPECT_THAT(Game().TextOf("UpdateResourcesUIForm"), HasSubstr("正在更新.\n"));
+    EXPECT_EQ(UpdateResourcesUIForm::ReducedUnit(1023), "1023 Bytes");
+    EXPECT_EQ(UpdateResourcesUIForm::ReducedUnit(std::int64_t{5} << 30), "5.00 GB");
+}
+
+TEST_F(Panels, HeroSelectionWrapsAroundAndKeepsALockedHeroOut) {
+    GoToHeroSelection(Game());
+    MyGameEntry::MyGameData->GetHeroData(HeroProfessionType::Assassin)->IsDeblock = false;
+    Game().Tap("m_btnLeft");
+    EXPECT_THAT(Game().TextOf("m_cardSet"), HasSubstr("刺客"));
+    EXPECT_EQ(Game().Require("m_heroSet").Require<Image>().GetColor(), Colors::Black);
+    EXPECT_FALSE(Game().Require("m_btnEnterGame").Require<Button>().IsInteractable());
+    Game().Tap("m_btnRight");
+    EXPECT_THAT(Game().TextOf("m_cardSet"), HasSubstr("战士"));
+    Game().Tap("m_btnBack");
+    GoToLogin(Game());
+}
+
+TEST_F(Panels, HeroSelectionStartsAtTheFirstOpenProfessionWhenTheCurrentOneIsClosed) {
+    GoToLogin(Game());
+    const std::string table = Assets::Read("Assets/GameMain/DataTables/HeroBaseProperties.txt");
+    Game().Dump("MyGameData");
+    Quit();
+    std::ofstream(OwnAsset("DataTables/HeroBaseProperties.txt")) << ReplaceAll(table, "Soldier\tTrue", "Soldier\tFalse");
+    GoToHeroSelection(Game());
+    EXPECT_THAT(Game().TextOf("m_cardSet"), HasSubstr("法师"));
+    Game().Tap("m_btnLeft");
+    EXPECT_THAT(Game().TextOf("m_cardSet"), HasSubstr("刺客"));
+}
+
+}  // namespace
+}  // namespace orv

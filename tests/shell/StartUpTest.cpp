@@ -1,0 +1,83 @@
+#include "engine/Stage.h"
+#include "framework/LocalizationComponent.h"
+#include "framework/ResourceComponent.h"
+#include "framework/SettingComponent.h"
+#include "framework/SoundComponent.h"
+#include "hotfix/HotFixComponent.h"
+#include "shell/AssetsComponent.h"
+#include "shell/ShellTest.h"
+#include "shell/UIAutoFillAdaptationComponent.h"
+#include "state/GameDataComponent.h"
+#include "ui/SoundExtension.h"
+
+namespace orv {
+namespace {
+
+using StartUp = ShellTest;
+
+TEST_F(StartUp, KeepsVolumesAndChineseButNoMuteAndNoOtherLanguage) {
+    const std::pair<const char*, const char*> cases[] = {{"ChineseTraditional", "zh-tw"}, {"English", "zh-cn"}};
+    for (const auto& [stored, variant] : cases) {
+        Game();
+        SoundExtension::Mute("Music", true);
+        SoundExtension::SetVolume("Music", 0.3f);
+        MyGameEntry::Setting->SetString("Setting.Language", stored);
+        Quit();
+
+        Game();
+        EXPECT_EQ(MyGameEntry::Resource->CurrentVariant(), variant);
+        EXPECT_FALSE(MyGameEntry::Sound->GetSoundGroup("Music")->Mute);
+        EXPECT_EQ(SoundExtension::GetVolume("Music"), 0.3f);
+    }
+    EXPECT_EQ(MyGameEntry::Setting->GetString("Setting.Language"), "ChineseSimplified");
+}
+
+TEST_F(StartUp, ReachesTheLoginScreenWithoutTheScriptModule) {
+    Game();
+    MyGameEntry::MyHotFix->EnableHotFix = false;
+    const Heard<GameAssetsIsReadyEventArgs> ready;
+    GoToLogin(Game());
+
+    EXPECT_FALSE(MyGameEntry::MyHotFix->IsEnterHotFix);
+    EXPECT_TRUE(MyGameEntry::MyGameData->IsFinishedGameData);
+    EXPECT_EQ(ready.Records.size(), 1u);
+    EXPECT_TRUE(MyGameEntry::MyAssets->GetAssets("Assets/GameMain/Items/GoldItem.xml"));
+    EXPECT_FALSE(MyGameEntry::MyAssets->GetSpriteAsset("NoSuchIcon"));
+}
+
+TEST_F(StartUp, StopsAtMissingTablesAndOffersToQuit) {
+    OwnAsset("DataTables/Potion.txt");
+    OwnAsset("DataTables/Music.txt");
+    EXPECT_EQ(Question(), "加载失败");
+    Game().Wait(1);
+    EXPECT_THAT(Game().TextOf("PreloadResourcesUIForm"), testing::AllOf(HasSubstr("38 / 40"), HasSubstr("95.0 %")));
+    EXPECT_EQ(Game().Logged().TakeErrors("Can not load data table"), 2u);
+    Game().Tap("m_btnConfig0");
+    EXPECT_FALSE(Game().IsRunning());
+}
+
+TEST_F(StartUp, OffersARestartWhenASceneCannotBeLoaded) {
+    OwnAsset("Scenes/SelectHero.xml");
+    GoToLogin(Game());
+    Fire<RequestStartSelectHeroEventArgs>();
+    EXPECT_EQ(Question(), "加载失败");
+    EXPECT_EQ(Game().Logged().TakeErrors("SelectHero.xml' failure"), 1u);
+    Game().Tap("m_btnConfig0");
+    GoToLogin(Game());
+}
+
+TEST(ScreenFit, FillsTheSafeAreaOfTallAndWideScreens) {
+    const ScreenFit phone({1080, 2400}, {{0, 80}, {1080, 2320}});
+    EXPECT_EQ(phone.NewUIResolution, (Vec2{640, 1422}));
+    EXPECT_NEAR(phone.TopEmptySize, 47.4, 0.05);
+    EXPECT_NEAR(phone.VerticalSize, 1327.2, 0.05);
+    EXPECT_NEAR(phone.HorizontalSize, 639.9, 0.05);
+    EXPECT_EQ(phone.ResolutionFor({640, 1280}), (Vec2{640, 1422}));
+
+    const ScreenFit tablet({1536, 2048}, {{}, {1536, 2048}});
+    EXPECT_EQ(tablet.NewUIResolution, (Vec2{960, 1280}));
+    EXPECT_EQ(tablet.ResolutionFor({640, 1280.5}), (Vec2{960, 1280}));
+}
+
+}  // namespace
+}  // namespace orv
