@@ -27,7 +27,8 @@ TEST_F(NewPlayer, HearsTheStoryOnceGetsOneKitAndFindsTheGameAsItWasLeft) {
     EXPECT_TRUE(Game().Find("MainUIForm"));
     EXPECT_FALSE(Game().Find("LoadingUIForm/m_goMask"));
     using enum EquipPartType;
-    for (const auto part : {Armor, Feet, Ring, MainWeapon, Assistant}) EXPECT_TRUE(State().HasHeroPositionEquipment(part));
+    for (const auto part : {Armor, Feet, Ring, MainWeapon, Assistant})
+        EXPECT_TRUE(State().HasHeroPositionEquipment(part));
     EXPECT_EQ(State().GetBagResCountByDataRowID(KitPotion), 100);
     State().AddGoldValue(4321, false);
     const std::int64_t gold = State().CurrentHeroGold();
@@ -44,7 +45,8 @@ TEST_F(NewPlayer, HearsTheStoryOnceGetsOneKitAndFindsTheGameAsItWasLeft) {
     Fire<RequestBackMainEventArgs>();
     StartGame(Game(), HeroProfessionType::Master);
     EXPECT_TRUE(State().HasMainWeapon());
-    EXPECT_EQ(Game().Dump("GuideData"), R"({"ShowBackGroundStory":true,"AddResStatus":{"Master":true,"Assassin":true}})");
+    EXPECT_EQ(Game().Dump("GuideData"),
+              R"({"ShowBackGroundStory":true,"AddResStatus":{"Master":true,"Assassin":true}})");
 }
 
 TEST_F(NewPlayer, KeepsTheGameThroughTenLanguageSwitches) {

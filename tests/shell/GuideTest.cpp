@@ -28,7 +28,8 @@ TEST_F(Guide, EveryShippedPackPaysAllItLists) {
             std::vector<std::int64_t> counts;
             for (const auto& gift : pack.AllGiftsSet) {
                 const bool isGold = gift.Reward == RewardType::Gold;
-                counts.push_back(isGold ? State().CurrentHeroGold() : State().GetBagResCountByDataRowID(gift.DataRowID));
+                counts.push_back(isGold ? State().CurrentHeroGold()
+                                        : State().GetBagResCountByDataRowID(gift.DataRowID));
             }
             return counts;
         };

@@ -52,8 +52,9 @@ TEST_F(Panels, TheUpdatePanelCountsDotsAndBytes) {
     Fire<ShowOrHideUpdateResourcesUIFormEventArgs>(true);
     Fire<UpdateResourcesProcessEventArgs>(3, 1, 3145728, 1536);
     Game().Wait(0.5f);
-    EXPECT_THAT(Game().TextOf("UpdateResourcesUIForm"),
-                testing::AllOf(HasSubstr("正在更新...\n"), HasSubstr("1/3"), HasSubstr("1.50 KB/3.00 MB"), HasSubstr("0.0 %")));
+    EXPECT_THAT(
+        Game().TextOf("UpdateResourcesUIForm"),
+        testing::AllOf(HasSubstr("正在更新...\n"), HasSubstr("1/3"), HasSubstr("1.50 KB/3.00 MB"), HasSubstr("0.0 %")));
     Game().Wait(0.2f);
     EXPECT_THAT(Game().TextOf("UpdateResourcesUIForm"), HasSubstr("正在更新.\n"));
     EXPECT_EQ(UpdateResourcesUIForm::ReducedUnit(1023), "1023 Bytes");
@@ -78,7 +79,8 @@ TEST_F(Panels, HeroSelectionStartsAtTheFirstOpenProfessionWhenTheCurrentOneIsClo
     const std::string table = Assets::Read("Assets/GameMain/DataTables/HeroBaseProperties.txt");
     Game().Dump("MyGameData");
     Quit();
-    std::ofstream(OwnAsset("DataTables/HeroBaseProperties.txt")) << ReplaceAll(table, "Soldier\tTrue", "Soldier\tFalse");
+    std::ofstream(OwnAsset("DataTables/HeroBaseProperties.txt"))
+        << ReplaceAll(table, "Soldier\tTrue", "Soldier\tFalse");
     GoToHeroSelection(Game());
     EXPECT_THAT(Game().TextOf("m_cardSet"), HasSubstr("法师"));
     Game().Tap("m_btnLeft");

@@ -49,7 +49,9 @@ TEST_F(Storage, ATimerPausesOnceWithoutFocusAndMayStopItself) {
     const auto timer = NewTimer("tea", 10);
     std::string heard;
     timer->DOnPause = [&](auto&, auto&) { heard += "pause "; };
-    timer->DOnResume = [&](const std::string& label, auto&) { Timers().StopTimer(Timers().GetRunTimeTimerData(label)); };
+    timer->DOnResume = [&](const std::string& label, auto&) {
+        Timers().StopTimer(Timers().GetRunTimeTimerData(label));
+    };
     timer->DOnStop = [&](auto&, auto&) { heard += "stop"; };
     Timers().StartTimer(timer, true);
     m_application->SetFocus(false);
@@ -62,14 +64,16 @@ TEST_F(Storage, ATimerPausesOnceWithoutFocusAndMayStopItself) {
 
 TEST_F(Storage, OnlyUnfinishedTimersThatAskForItResumeAfterALaunch) {
     const auto stopped = NewTimer("stopped", 10, true);
-    for (const auto& timer : {NewTimer("resumes", 10, true), NewTimer("does not", 10), NewTimer("ended", 1, true), stopped}) {
+    for (const auto& timer :
+         {NewTimer("resumes", 10, true), NewTimer("does not", 10), NewTimer("ended", 1, true), stopped}) {
         Timers().StartTimer(timer, true);
     }
     Timers().StopTimer(stopped);
     Wait(4);
     Launch();
     Fire<RequestResumeAllTimerDataEventArgs>();
-    for (const auto& label : Timers().GetAllTimerLabel()) EXPECT_EQ(Timers().HasRunTimeTimerData(label), label == "resumes");
+    for (const auto& label : Timers().GetAllTimerLabel())
+        EXPECT_EQ(Timers().HasRunTimeTimerData(label), label == "resumes");
     EXPECT_NEAR(Timers().GetTimerCurrentTime("resumes").value(), 3.5, 0.7);
 }
 
@@ -92,7 +96,8 @@ TEST_F(Storage, ADaysValueIsFoundOnThatDayOnly) {
     days.SetOrAddDateDataOnToday("fish", 2.5f);
     days.SetTodayCount("fish", 3);
     days.SetTodayCount("a\tb", 3);
-    EXPECT_EQ(MyGameEntry::Setting->GetString("AllDateData"), "\t2031/3/10 0:00:00fishFloat\t2031/3/10 0:00:00fishInt\t");
+    EXPECT_EQ(MyGameEntry::Setting->GetString("AllDateData"),
+              "\t2031/3/10 0:00:00fishFloat\t2031/3/10 0:00:00fishInt\t");
     EXPECT_EQ(days.GetOrAddTodayCount("fish"), 3);
 
     WallClock::Override([] { return WallClock::FromLocal({2031, 3, 11, 1, 0, 0}); });
