@@ -27,8 +27,11 @@ Clip ReadClip(const XmlElement& xml, const Atlas& atlas) {
     for (const XmlElement& frameXml : xml.children) {
         Clip::Frame& frame = clip.frames.emplace_back(At(atlas.Sprites, frameXml.Get<std::string>("sprite")),
                                                       frameXml.Get<float>("time"));
-        for (const XmlElement& event : frameXml.children)
-            event.Read("value", frame.events.emplace_back(event.Get<std::string>("key")).value);
+        for (const XmlElement& eventXml : frameXml.children) {
+            Clip::Event& event = frame.events.emplace_back(eventXml.Get<std::string>("key"));
+            eventXml.Read("value", event.value);
+            eventXml.Read("once", event.once);
+        }
     }
     if (clip.frames.empty()) xml.Reject("an animation needs a frame");
     return clip;

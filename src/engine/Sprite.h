@@ -42,6 +42,8 @@ struct Clip {
     struct Event {
         std::string key;
         float value = 0;
+        /// Sent once each time its frame comes up; otherwise in every step that the frame lasts.
+        bool once = true;
     };
     struct Frame {
         Sprite sprite;

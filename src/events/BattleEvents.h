@@ -10,7 +10,6 @@ namespace orv {
 
 class BattleObjectBaseEntity;
 class EnemyBaseEntity;
-class IBattleObject;
 struct BattleData;
 struct ObjectBuffStatusData;
 
@@ -25,7 +24,7 @@ struct RequestStartBattleEventArgs : Event<RequestStartBattleEventArgs> {};
 
 struct RequestAttackBattleObjectEventArgs : Event<RequestAttackBattleObjectEventArgs> {
     const BattleData* Data{};
-    std::vector<IBattleObject*> VictimSet{};
+    std::vector<BattleObjectBaseEntity*> VictimSet{};
 };
 
 struct ShowBattleObjectEntitySuccessEventArgs : Event<ShowBattleObjectEntitySuccessEventArgs> {

@@ -15,9 +15,9 @@
 
 namespace orv {
 
+class BattleObjectBaseEntity;
 class BuffStatusItem;
 class HeroBaseEntity;
-class IBattleObject;
 class ItemBase;
 class ObjectBaseEntity;
 class UGuiForm;
@@ -304,13 +304,13 @@ struct RequestPrintLogEventArgs : Event<RequestPrintLogEventArgs> {
 /// Older names over the same fighter rise faster to make room.
 struct ShowBuffStatusSuccessEventArgs : Event<ShowBuffStatusSuccessEventArgs> {
     BuffStatusItem* Sender{};
-    IBattleObject* Owner{};
+    BattleObjectBaseEntity* Owner{};
 };
 
 /// Older numbers over the same victim rise faster to make room.
 struct ShowDamageTextSuccessEventArgs : Event<ShowDamageTextSuccessEventArgs> {
     ItemBase* Sender{};
-    IBattleObject* Victim{};
+    BattleObjectBaseEntity* Victim{};
 };
 
 struct SpriteAnimationEventArgs : Event<SpriteAnimationEventArgs> {

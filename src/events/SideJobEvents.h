@@ -8,7 +8,7 @@
 
 namespace orv {
 
-class IBattleObject;
+class BattleObjectBaseEntity;
 
 // Random events.
 
@@ -29,7 +29,7 @@ struct RequestHeroConsumeGoodEvilEventArgs : Event<RequestHeroConsumeGoodEvilEve
 
 /// Damage outside an attack, such as a trap's; there may be no attacker.
 struct RequestDamageHeroEventArgs : Event<RequestDamageHeroEventArgs> {
-    IBattleObject* Attacker{};
+    BattleObjectBaseEntity* Attacker{};
     int AttackID{};
     int DamageValue{};
 };

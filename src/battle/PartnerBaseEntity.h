@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "battle/BattleObjectBaseEntity.h"
+
+namespace orv {
+
+class Text;
+struct DRDifficultyLevel;
+struct DRPartnerBaseProperties;
+struct PartnerData;
+
+/// What a partner is hidden with.
+struct HidePartnerData {
+    /// It was sent home, by the player or by hunger.
+    bool IsCallBack{};
+};
+
+/// How one kind of partner attacks.
+struct PartnerKind {
+    /// What the frame event "Fire" lets loose. Only the fire ball does damage.
+    enum class Effect { None, Scratch, FireBall, Beam, Carrot };
+    /// A run at the enemy and back, in place of an attack from where it stands.
+    struct Dash {
+        std::string_view AnimationName;
+        float AttackMoveSpeedTime{};
+        /// It dashes again and again while the target lives, with no wait between.
+        bool Repeats{};
+    };
+
+    std::string_view LogicName;
+    bool StrikesOnEvent{};
+    Effect OnFire{};
+    std::optional<Dash> DashAttack{};
+};
+
+/// The pet that follows the hero and attacks the hero's enemy. It cannot be hurt, but it gets hungry.
+class PartnerBaseEntity : public BattleObjectBaseEntity {
+public:
+    static std::span<const PartnerKind> Kinds();
+
+    explicit PartnerBaseEntity(const PartnerKind& kind);
+
+    const PartnerKind& Kind() const { return m_kind; }
+    std::int64_t ResID() const { return m_resID; }
+    /// These two follow the talents at once; the other values only at a show or a change of difficulty.
+    int AttackValue() const override;
+    float AttackCDTime() const;
+    float GrowthValue() const { return m_growthValue; }
+
+    BattleObjectBaseEntity* GetEnemy() const override;
+    /// Asks the game state to call it back.
+    void HideSelf() override;
+    void FollowHero();
+    /// Starts the wait for the next attack, unless it is waiting already.
+    void EnterBattleIdle();
+    void AnimationEventCallBack(std::string_view eventKeyName, float eventValue) override;
+    void OnFireCallBack(BattleObjectBaseEntity& enemy);
+
+private:
+    void OnInit(const UserData& userData) override;
+    void OnShow(const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnHide(bool isShutdown, const UserData& userData) override;
+    void OnStartBattle() override { EnterBattleIdle(); }
+
+    const PartnerData& Saved() const;
+    float Talent(PartnerTalentType talent) const;
+    void FillPropertiesData();
+    void UpdateLevel();
+    void UpdateUIInfo();
+    void ExcuteAutoFeedPotion();
+
+    void ExcuteMessage();
+    void RestartMessageWait();
+    void ResetMessage();
+    Routine ExcuteShowMessageAnimation(std::string content);
+
+    const PartnerKind& m_kind;
+    std::int64_t m_resID = 0;
+    const DRPartnerBaseProperties* PropertiesDataRow = nullptr;
+    const DRDifficultyLevel* DifficultyLevel = nullptr;
+    float m_growthValue = 0;
+
+    Node *TalkMessageCG = nullptr, *UIInfo = nullptr;
+    Text *MessageText = nullptr, *m_txtLv = nullptr;
+    Image* m_imgUpgrade = nullptr;
+    RoutineHandle m_corShowMessage;
+    double CachedConsumeSatietyTimePoint = 0, m_checkAutoFeedPotionTimePoint = 0, CachedMessageTimePoint = 0;
+    int CachedMessageRandomCDTime = 0;
+};
+
+}  // namespace orv
