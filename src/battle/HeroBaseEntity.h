@@ -29,7 +29,7 @@ public:
 
     const HeroKind& Kind() const { return m_kind; }
     bool IsMoving() const { return CurrentType() == FsmType::Move; }
-    Node& PartnerFollowPoint() const { return *m_partnerFollowPoint; }
+    Vec2 PartnerFollowPosition() const { return PartnerFollowPoint->WorldPosition(); }
 
     int Hp() const override;
     int MaxHp() const override;
@@ -90,10 +90,11 @@ private:
     void CheckAutoDrinkMpPotion();
 
     const HeroKind& m_kind;
-    Node* m_partnerFollowPoint = nullptr;
+    Node* PartnerFollowPoint = nullptr;
     float WaitRecoverCDTime = 0;
     // When each was last done.
-    double m_waitCheckAutoDrinkPotionCDTime = 0, m_waitCheckAutoFireSkillCDTime = 0, m_waitAutoFireSkillIntervalTime = 0;
+    double m_waitCheckAutoDrinkPotionCDTime = 0, m_waitCheckAutoFireSkillCDTime = 0,
+           m_waitAutoFireSkillIntervalTime = 0;
 };
 
 }  // namespace orv
