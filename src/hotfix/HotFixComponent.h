@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/Binder.h"
 #include "framework/Component.h"
-#include "hotfix/ILInstanceMethod.h"
+#include "hotfix/ScriptProxy.h"
 
 namespace orv {
 
@@ -15,6 +16,7 @@ namespace orv {
 BOOST_DEFINE_ENUM_CLASS(HotFixMode, Debug, Release);
 
 /// Loads the script module at start-up, starts its entry object and tells that what happens to the application.
+/// A module that came by an update runs only with a valid signature. See docs/scripts.md.
 class HotFixComponent : public Component<HotFixComponent> {
 public:
     static constexpr char HotFixNameSpace[] = "HotFix_Project";
@@ -26,20 +28,22 @@ public:
     /// Creates the entry object and runs its start method.
     void HotfixStart();
     /// Runs the entry's "ShutDown", if it has been started.
-    void ShutDown();
+    void ShutDown() { m_entry.Forward("ShutDown"); }
 
-    /// Runs a method of the entry that the game itself never drives: "OnEnable", "Start", "Update", "LateUpdate",
-    /// "FixedUpdate", "OnDisable" or "OnDestroy". The three steps get their scaled and unscaled time.
+    /// Throws before the load has started.
+    ScriptDomain& Domain() const;
+
+    /// Runs a method of the entry that the game itself never drives: "OnEnabled", "OnStart", "OnFrame", "OnLateFrame",
+    /// "OnFixedStep", "OnDisabled" or "OnDestroyed". The three steps get their scaled and unscaled time.
     void DriveEntry(const std::string& method);
-    /// Runs a script function as a routine. It yields nothing to wait a frame, or the seconds to wait.
     RoutineHandle StartScriptRoutine(const ScriptRef& function, const ScriptRef& argument);
-    /// The same for a method of the entry, which can be stopped by its name.
-    void StartScriptRoutine(const std::string& method, const ScriptRef& argument);
-    void StopScriptRoutines(const std::string& method);
+    /// Runs a method of the entry as a routine, which can then be stopped by its name.
+    void StartEntryRoutine(const std::string& method, const ScriptRef& argument);
+    void StopEntryRoutines(const std::string& method);
     Node& DoInstantiate(const std::string& templateAsset, Node& parent);
-    void DoDestroyObject(Node& node, float delay = 0);
+    void DoDestroyObject(Node& node, std::optional<float> delay);
 
-    void Bind(Binder& binder) override;
+    BIND_MEMBERS(Behaviour, EnableHotFix, Mode)
 
     /// Null until the load starts.
     std::shared_ptr<ScriptDomain> AppDoMainInstance;
@@ -48,24 +52,21 @@ public:
     bool EnableHotFix = true;
     HotFixMode Mode = HotFixMode::Debug;
     bool IsEnterHotFix = false;
-    std::optional<ILInstanceMethod> OnShutDownMethod;
     std::optional<std::string> DLLBytes, PDBBytes;
 
 protected:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
-    void OnDestroyed() override;
 
 private:
-    void OnInitiaResourcesCallback();
-    void OnLoadHotFixAssetsSucess(const std::string& assetName, const std::string& bytes);
-    void OnLoadHotFixAssetsFail(const std::string& assetName, const std::string& status, const std::string& error);
+    void RequestAsset(const std::string& assetName, std::optional<std::string>& bytes);
+    void OnLoadHotFixAssetsSucess();
+    void OnLoadHotFixAssetsFail(const std::string& assetName, std::string_view status, const std::string& error);
     void LoadModule();
-    const ILInstanceMethod* FindEntryMethod(const std::string& name) const;
+    void CheckOrigin() const;
 
-    ScriptRef m_entry;
-    std::map<std::string, ILInstanceMethod> m_entryMethods;
+    ScriptProxy m_entry;
     std::multimap<std::string, RoutineHandle> m_namedRoutines;
 };
 

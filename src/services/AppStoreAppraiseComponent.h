@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Binder.h"
 #include "framework/Component.h"
 
 namespace orv {
@@ -24,7 +25,7 @@ public:
     /// Where a native rating view reports "Success", "Failed" or "Reject".
     static void OnAppraiseEvent(const std::string& result);
 
-    void Bind(Binder& binder) override;
+    BIND_MEMBERS(Behaviour, MapNumberAppraise, AppraiseTipCount, TaskMainTipMaxID)
 
     int MapNumberAppraise = 1;
     /// The most requests for one saved game.

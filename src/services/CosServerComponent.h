@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Binder.h"
 #include "events/ServiceEvents.h"
 #include "framework/Component.h"
 
@@ -30,7 +31,7 @@ public:
     int GetTodayDownLoadArchivesCount();
     void SetTodayDownLoadArchivesCount(int count);
 
-    void Bind(Binder& binder) override;
+    BIND_MEMBERS(Behaviour, WhenCheckOssFailMaxRetryCount)
 
     /// What the last successful check found.
     std::optional<bool> ExisMainArchive;
@@ -52,16 +53,17 @@ private:
 
     void OnRequestUploadArchivesEvent(const RequestUploadArchivesEventArgs& e);
     Routine StartUploadMainArchiveAsync(bool automatic);
+    static void FailUpload(const std::string& reason);
     void OnUpLoadArchiveSuccessEvent(const UpLoadArchiveSuccessEventArgs& e);
 
     void DownLoadMainArchive();
     Routine ExcuteDownLoadMainArchive();
     void OnDownLoadMainArchiveSuccessEvent(const DownLoadArchiveSuccessEventArgs& e);
+    static void FailDownload(const std::string& reason);
     void OnDownLoadArchiveFailEvent();
 
     std::shared_ptr<const ObjectStore> MyCos;
     double m_cachedUploadArchiveTime = std::numeric_limits<float>::lowest();
-    bool m_autoLoad = false;
 };
 
 }  // namespace orv

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <optional>
 
+#include "engine/Sprite.h"
 #include "framework/Component.h"
 #include "framework/Language.h"
 #include "services/MailData.h"
 
 namespace orv {
-
-struct Sprite;
 
 /// Downloads the mail and gift-code lists, remembers what has been read and claimed, and hands out the rewards.
 class MailBoxComponent : public Component<MailBoxComponent> {
@@ -24,9 +22,9 @@ public:
     /// The mails that have an entry in the current language, in list order. The next download ends the pointers.
     std::vector<const MailBoxItemInfo*> GetListedMails() const;
     const MailBoxItemInfo* FindListedMail(int id) const;
-    /// Null until the picture has been fetched.
-    std::shared_ptr<const Sprite> GetMailImage(const std::string& fileName) const;
-    std::shared_ptr<const Sprite> GetMailImage(int id, Language language) const;
+    /// Empty until the picture has been fetched.
+    Sprite GetMailImage(const std::string& fileName) const;
+    Sprite GetMailImage(int id, Language language) const;
 
     void StartOrStopDownLoadMailBox(bool value);
     void StartOrStopDownLoadGift(bool value);
@@ -55,12 +53,14 @@ private:
     void SyncMailBoxData();
     void CheckMailImage();
     Routine LoadOrDownLoadImage(int id, Language language, std::string imageURL);
-    void CacheMailImage(const std::string& fileName, std::shared_ptr<const Sprite> image);
+    void CacheMailImage(const std::string& fileName, Sprite image);
     void SetMailStatus(int id, MailStatus status);
     void ConfirmMail(int id);
     void RedeemGift(const std::string& code);
+    MailBoxData* FindRecord(int id);
 
-    std::map<std::string, std::shared_ptr<const Sprite>> MailImages;
+    /// By the name of the cache file.
+    std::map<std::string, Sprite> MailImages;
     RoutineHandle m_corDownLoadMailBox, m_corDownGift;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Binder.h"
 #include "framework/Component.h"
 
 namespace orv {
@@ -19,7 +20,7 @@ public:
     bool AntiAddictioned() const;
     bool EnableTapTapAntiAddiction() const;
 
-    void Bind(Binder& binder) override;
+    BIND_MEMBERS(Behaviour, ShowSwitchAccount, UseTapLogin)
 
     bool ShowSwitchAccount = true;
     bool UseTapLogin = true;

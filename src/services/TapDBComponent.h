@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Binder.h"
 #include "framework/Component.h"
 
 namespace orv {
@@ -14,7 +15,7 @@ class TapDBComponent : public Component<TapDBComponent> {
 public:
     void FireEvent(const std::string& eventName, const std::string& properties);
 
-    void Bind(Binder& binder) override;
+    BIND_MEMBERS(Behaviour, Channel, IsCN)
 
     std::string Channel = "TapTap";
     bool IsCN = true;

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/Binder.h"
+#include "engine/Sprite.h"
 #include "framework/Component.h"
 #include "services/providers/AccountService.h"
 
 namespace orv {
-
-struct Sprite;
 
 /// JsonData is the service's own JSON text of the token, so it is as secret as accessToken and macKey.
 struct TapAccessTokenData : AccountToken {
@@ -40,14 +40,14 @@ public:
     bool EnableTapLogin() const;
     std::filesystem::path UserHeadFilePath() const;
 
-    void Bind(Binder& binder) override;
+    BIND_MEMBERS(Behaviour, IsRoundCorner, CheckLoginStatusTimeOut)
 
     TapData MyData;
     /// None while a login or a status check runs, and before the first.
     std::optional<bool> IsLogined;
     bool ExcutingCheckLoginStatus = false;
-    /// Null until the picture has been fetched, and after a logout.
-    std::shared_ptr<const Sprite> UserHeadSprite;
+    /// Empty until the picture has been fetched, and after a logout.
+    Sprite UserHeadSprite;
     bool IsRoundCorner = true;
     float CheckLoginStatusTimeOut = 5;
 
@@ -78,9 +78,7 @@ private:
 
     void OnTapLoginDataChangedEvent();
     void OnTapLoginSuccessEvent();
-    Routine ExcuteDownLoadWebUserHead(std::string headURL);
-    Routine ExcuteDownLoadLocalUserHead(std::string headURL);
-    void SetUserHead(std::shared_ptr<const Sprite> head);
+    Routine ExcuteDownLoadUserHead(std::string headURL, bool keepFile);
 
     std::shared_ptr<AccountService> m_service;
     bool m_hasData = false;

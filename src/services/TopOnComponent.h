@@ -9,11 +9,11 @@
 #include "engine/OrderedMap.h"
 #include "framework/Component.h"
 #include "services/AdCallBacks.h"
+#include "services/AdSettings.h"
 
 namespace orv {
 
 class AdMediationService;
-struct AdNotification;
 
 /// Ad mediation: keeps one placement loaded for each ad label, and lets a common one stand in for any that has no ad.
 /// What the service reports, on whatever thread, reaches the game as queued events.
@@ -35,6 +35,7 @@ public:
     static inline std::atomic<bool> Initiaed = false;
 
     std::vector<std::string> CommonCodeSet{"Common_0"};
+    /// Fixed once the component has started, so the service's threads may read it.
     OrderedMap<std::string, std::string> AdLabelAndCodeIds;
     /// The automatic reloads that each label has left.
     std::map<std::string, int> ReLoadAdCount;
@@ -52,7 +53,9 @@ private:
     void RemoveListener();
     void AutoReLoad(const std::string& id);
     std::optional<std::string> FindReadyCommonLabel() const;
+    std::string LabelOrEmpty(const std::string& id) const { return GetAdLabel(id).value_or(""); }
 
+    AdSettings m_settings;
     AdCallBack DShowCallBack, DRewardCallBack, DCloseCallBack;
     bool m_hasCallbackListener = false;
     bool m_registedTopOnCallBack = false;

@@ -63,8 +63,9 @@ public:
     bool FreeAds() const;
     bool EnableCDKey() const;
     static std::string CurrentSystemPlatForm() { return "Android"; }
-    /// Empty when no host for the list is configured.
-    std::string FreeAdsURL() const;
+    /// The address of one of this channel's lists. Empty when no host for them is configured.
+    std::string RemoteListURL(std::string_view list) const;
+    std::string FreeAdsURL() const { return RemoteListURL("FreeAds/FreeAds.txt"); }
     /// The device's time, not the server's.
     static Instant CurrentTime() { return WallClock::Now(); }
 
@@ -111,7 +112,7 @@ private:
     std::optional<std::int64_t> m_lastSaveFrame;
     RoutineHandle m_corAutoSave, m_corDownFreeAds;
     std::vector<RoutineHandle> AllTimeCorSet;
-    std::string m_freeAdsHost;
+    std::string m_remoteListHost;
     /// Both by serial id.
     std::map<int, CachedUIFormData> CachedUIFormIdSet;
     std::map<int, float> TipUIFormDatas;

@@ -20,10 +20,10 @@ namespace {
 struct RemoteSettings {
     std::vector<std::string> TimeServerURLSet{"local:"};
     std::string GMListURL = "local:assets/Lists/Pellwick/GMList/GMList.txt";
-    /// Ends in "/".
-    std::string FreeAdsHost = "local:assets/Lists/";
+    /// Of the ad-free, mail and gift-code lists. Ends in "/".
+    std::string RemoteListHost = "local:assets/Lists/";
 };
-BOOST_DESCRIBE_STRUCT(RemoteSettings, (), (TimeServerURLSet, GMListURL, FreeAdsHost))
+BOOST_DESCRIBE_STRUCT(RemoteSettings, (), (TimeServerURLSet, GMListURL, RemoteListHost))
 
 std::optional<Instant> DateOf(const WebResponse& response) {
     const std::string* header = response.Succeeded() ? response.Header("DATE") : nullptr;
@@ -40,7 +40,7 @@ void GameManagerComponent::StartRemote() {
     const auto settings = ReadConfigSection<RemoteSettings>("GameManager");
     TimeServerURLSet = settings.TimeServerURLSet;
     GMListURL = settings.GMListURL;
-    m_freeAdsHost = settings.FreeAdsHost;
+    m_remoteListHost = settings.RemoteListHost;
 
     Subscribe(&GameManagerComponent::OnWebRequestSuccess);
     Subscribe<GetServerTimeSuccessEventArgs>(
@@ -122,10 +122,9 @@ bool GameManagerComponent::EnableCDKey() const {
     return MyGameEntry::Base->IsEditor() || !CurrentVersionInfo() || CurrentVersionInfo()->EnableCDKey;
 }
 
-std::string GameManagerComponent::FreeAdsURL() const {
-    if (m_freeAdsHost.empty()) return "";
-    return m_freeAdsHost +
-           Format("{0}/{1}/{2}/FreeAds/FreeAds.txt", Publisher, PlatformChannel, CurrentSystemPlatForm());
+std::string GameManagerComponent::RemoteListURL(std::string_view list) const {
+    if (m_remoteListHost.empty()) return "";
+    return m_remoteListHost + Format("{0}/{1}/{2}/{3}", Publisher, PlatformChannel, CurrentSystemPlatForm(), list);
 }
 
 }  // namespace orv

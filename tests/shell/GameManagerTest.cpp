@@ -74,7 +74,7 @@ TEST_F(GameManager, GoesByTheRemoteListsAndIgnoresRubbish) {
     const char* freeAds = "Local/Pellwick/TapTap/Android/FreeAds/FreeAds.txt";
     m_data.Write("Local/GMList.txt", R"({"GMList": [")" + id + "\"]}");
     m_data.Write(freeAds, R"({"FreeAdsList": [")" + id + "\"]}");
-    Configure(R"({"GameManager": {"GMListURL": "local:data/GMList.txt", "FreeAdsHost": "local:data/",
+    Configure(R"({"GameManager": {"GMListURL": "local:data/GMList.txt", "RemoteListHost": "local:data/",
                                   "TimeServerURLSet": [""]}})");
     GoToLogin(Game());
     m_data.Write(freeAds, "<html>");

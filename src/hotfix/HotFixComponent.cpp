@@ -1,0 +1,176 @@
+#include "hotfix/HotFixComponent.h"
+
+#include <sodium.h>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "events/FlowEvents.h"
+#include "framework/BaseComponent.h"
+#include "framework/ConfigFile.h"
+#include "framework/ResourceComponent.h"
+#include "hotfix/ScriptBindings.h"
+#include "hotfix/ScriptCall.h"
+#include "shell/MessageBoxUIForm.h"
+#include "shell/MyGameEntry.h"
+
+namespace orv {
+namespace {
+
+constexpr ScriptMethodSpec EntryMethods[] = {
+    {"OnEnabled", 0},          {"OnStart", 0},           {"OnFrame", 2},     {"OnLateFrame", 2},
+    {"OnFixedStep", 2},        {"OnDisabled", 0},        {"OnDestroyed", 0}, {"OnApplicationFocus", 1},
+    {"OnApplicationPause", 1}, {"OnApplicationQuit", 0}, {"ShutDown", 0},
+};
+
+struct HotFixSettings {
+    /// Of the key that signs updates, as hexadecimal digits. With none, no updated module runs.
+    std::string PublicKey;
+};
+BOOST_DESCRIBE_STRUCT(HotFixSettings, (), (PublicKey))
+
+bool IsSigned(std::string_view content, std::string_view signature, std::string_view publicKeyHex) {
+    const auto bytes = [](std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); };
+    unsigned char key[crypto_sign_PUBLICKEYBYTES];
+    std::size_t keySize = 0;
+    return sodium_init() >= 0 && signature.size() == crypto_sign_BYTES &&
+           sodium_hex2bin(key, sizeof key, publicKeyHex.data(), publicKeyHex.size(), nullptr, &keySize, nullptr) == 0 &&
+           keySize == sizeof key &&
+           crypto_sign_verify_detached(bytes(signature), bytes(content), content.size(), key) == 0;
+}
+
+Routine DestroyLater(Handle<Node> node, float delay) {
+    co_await WaitSeconds(delay);
+    if (node) node->Destroy();
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(HotFixComponent);
+
+ScriptDomain& HotFixComponent::Domain() const {
+    if (!AppDoMainInstance) Fail("The script module has not been loaded.");
+    return *AppDoMainInstance;
+}
+
+void HotFixComponent::InitiaHotFixConponent() {
+    if (!EnableHotFix || AppDoMainInstance) return;
+    AppDoMainInstance = std::make_shared<ScriptDomain>();
+    RequestAsset(ModuleAsset, DLLBytes);
+    if (Mode == HotFixMode::Debug) RequestAsset(SymbolsAsset, PDBBytes);
+}
+
+void HotFixComponent::RequestAsset(const std::string& assetName, std::optional<std::string>& bytes) {
+    const auto onSuccess = [this, &bytes](std::string loaded) {
+        bytes = std::move(loaded);
+        OnLoadHotFixAssetsSucess();
+    };
+    const auto onFailure = [this, assetName](const std::string& error) {
+        OnLoadHotFixAssetsFail(assetName, "NotExist", error);
+    };
+    MyGameEntry::Resource->LoadAsset(assetName, Guarded(onSuccess), Guarded(onFailure));
+}
+
+void HotFixComponent::OnLoadHotFixAssetsSucess() {
+    if (!DLLBytes || (Mode == HotFixMode::Debug && !PDBBytes)) return;
+    try {
+        CheckOrigin();
+        LoadModule();
+    } catch (const Error& failure) {
+        return OnLoadHotFixAssetsFail(ModuleAsset, "AssetError", failure.what());
+    }
+    FireQueued<UpdateHotFixStatusEventArgs>(UpdateHotFixStatus::Success);
+    if (Mode == HotFixMode::Release) {
+        EngineLog::Info("加载热更新DLL程序集 {0}", Mode);
+    } else {
+        EngineLog::Info("加载热更新DLL程序集 {0}  {1}", Mode, !AppDoMainInstance);
+    }
+}
+
+void HotFixComponent::CheckOrigin() const {
+    if (DLLBytes == ReadFile(Application::Instance().Options().PackageFolder / ModuleAsset)) return;
+    const auto signatureFile = Assets::Locate(std::string(ModuleAsset) + ".sig");
+    const std::string signature = signatureFile ? ReadFile(*signatureFile).value_or("") : "";
+    if (!IsSigned(*DLLBytes, signature, ReadConfigSection<HotFixSettings>("HotFix").PublicKey)) {
+        Fail("The module is not the installed one, and has no valid signature.");
+    }
+}
+
+void HotFixComponent::LoadModule() {
+    ScriptDomain& domain = Domain();
+    RegistAdaptor(domain);
+    domain.LoadModule(*DLLBytes, PDBBytes ? std::string(Trim(*PDBBytes)) : HotFixNameSpace);
+    // Without its entry the module could never start the game.
+    domain.GetType(ScriptProxy::FullTypeName("HotFixEntry_HotFix"));
+    if (Mode == HotFixMode::Release) domain.InvokeStatic(ScriptProxy::FullTypeName("TestHotFix"), "TestDebug");
+}
+
+void HotFixComponent::OnLoadHotFixAssetsFail(const std::string& assetName, std::string_view status,
+                                             const std::string& error) {
+    const std::string message =
+        Format("热更新HotFix资源加载失败，资源名：{0} ，资源状态：{1} ，错误消息：{2} ，用户数据：{3}", assetName,
+               status, error, "");
+    FireQueued(UpdateHotFixStatusEventArgs::Create(message, UpdateHotFixStatus::Failure));
+    if (MessageBoxUIForm* box = MessageBoxUIForm::Find()) {
+        box->AddMessageBoxDataAndShow({.Title = "Update failed",
+                                       .Message = "Please check your network connection or reboot the app",
+                                       .Config = [] { MyGameEntry::Base->Quit(); }});
+    }
+    EngineLog::Error("{0}", message);
+}
+
+void HotFixComponent::HotfixStart() {
+    m_entry.Attach("HotFixEntry_HotFix", ScriptProxy::Instance::Private, EntryMethods);
+    if (!m_entry.FindMethod("OnStart")) Fail("The script's entry has no method 'OnStart'.");
+    m_entry.Forward("OnStart");
+    IsEnterHotFix = true;
+}
+
+void HotFixComponent::OnApplicationFocus(bool focused) {
+    IsFocus = focused;
+    m_entry.Forward("OnApplicationFocus", focused);
+}
+
+void HotFixComponent::OnApplicationPause(bool paused) {
+    IsPause = paused;
+    m_entry.Forward("OnApplicationPause", paused);
+}
+
+void HotFixComponent::OnApplicationQuit() { m_entry.Forward("OnApplicationQuit"); }
+
+void HotFixComponent::DriveEntry(const std::string& method) {
+    if (method == "OnFixedStep") return m_entry.Forward(method, Time::FixedDeltaTime, Time::FixedDeltaTime);
+    if (method.ends_with("Frame")) return m_entry.Forward(method, Time::DeltaTime(), Time::UnscaledDeltaTime());
+    m_entry.Forward(method);
+}
+
+RoutineHandle HotFixComponent::StartScriptRoutine(const ScriptRef& function, const ScriptRef& argument) {
+    return StartRoutine(RunScriptRoutine(function, argument));
+}
+
+void HotFixComponent::StartEntryRoutine(const std::string& method, const ScriptRef& argument) {
+    const ScriptRef function = Domain().FindMethod(m_entry.GetInstance(), method, argument ? 1 : 0);
+    if (!function) Fail("The script's entry has no routine '{0}' for these arguments.", method);
+    std::erase_if(m_namedRoutines, [](const auto& named) { return !named.second.IsRunning(); });
+    const RoutineHandle routine = StartRoutine(RunScriptRoutine(function, m_entry.GetInstance(), argument));
+    m_namedRoutines.emplace(method, routine);
+}
+
+void HotFixComponent::StopEntryRoutines(const std::string& method) {
+    for (auto& [name, routine] : m_namedRoutines) {
+        if (name == method) routine.Stop();
+    }
+}
+
+Node& HotFixComponent::DoInstantiate(const std::string& templateAsset, Node& parent) {
+    return Instantiate(templateAsset, parent);
+}
+
+void HotFixComponent::DoDestroyObject(Node& node, std::optional<float> delay) {
+    // The roots and the entry object hold the very code that is running.
+    if (!node.Parent() || GetNode().IsInside(node)) Fail("'{0}' cannot be destroyed.", node.Name());
+    if (!delay) return node.Destroy();
+    StartRoutine(DestroyLater(&node, *delay));
+}
+
+}  // namespace orv

@@ -1,0 +1,240 @@
+#include "services/MailBoxComponent.h"
+
+#include "engine/Binder.h"
+#include "engine/Log.h"
+#include "events/FlowEvents.h"
+#include "events/ServiceEvents.h"
+#include "framework/Files.h"
+#include "framework/LocalizationComponent.h"
+#include "framework/SettingComponent.h"
+#include "framework/WebRequestComponent.h"
+#include "services/ServiceSupport.h"
+#include "shell/GameManagerComponent.h"
+#include "shell/MyGameEntry.h"
+#include "state/GameDataComponent.h"
+#include "state/Rewards.h"
+
+namespace orv {
+namespace {
+
+constexpr char SaveKey[] = "MyMailBoxData";
+constexpr int DownloadRetries = 3;
+
+struct RemoteList {
+    const char* path;
+    /// {0} is the kind of the request's result, {1} the address.
+    const char* failureLine;
+    const char* unreadableLine;
+};
+constexpr RemoteList MailList{"MailBox/MailBox.txt", "处理下载邮件错误：{0}", "处理下载邮件异常："};
+constexpr RemoteList GiftList{"Gift/Gift.txt", "处理下载礼包错误：{0}\n{1}", "处理下载礼包异常："};
+
+/// Tries until `accept` takes an answer without throwing, or the retries are used up.
+Routine DownLoadList(RemoteList list, std::function<void(const std::string& body)> accept) {
+    const WebRequest request{.Url = MyGameEntry::MyGameManager->RemoteListURL(list.path)};
+    if (request.Url.empty()) co_return;
+    for (int attempt = 0; attempt <= DownloadRetries; ++attempt) {
+        const WebCall call = MyGameEntry::WebRequest->Send(request);
+        co_await call.Done();
+        if (const WebResult result = call.Response().Result; result != WebResult::Success) {
+            const char* kind = result == WebResult::ProtocolError ? "ProtocolError" : "ConnectionError";
+            Services::LogFailure(Format(list.failureLine, kind, request.Url));
+            continue;
+        }
+        try {
+            co_return accept(call.Response().Body);
+        } catch (const Error& failure) {
+            Services::LogFailure(Format("{0}{1} \t  {2}", list.unreadableLine, failure.what(), failure.StackTrace()));
+        }
+    }
+}
+
+/// A document without its list is no empty list: taking it for one would forget what has been claimed.
+template <class List>
+List ReadList(const std::string& body, std::string_view listMember) {
+    const JsonDocument document(body);
+    if (!document.Root().Member(listMember)) Fail("'{0}' is missing.", listMember);
+    List list;
+    ReadJson(document.Root(), list);
+    return list;
+}
+
+Language CurrentLanguage() { return MyGameEntry::Localization->GetLanguage(); }
+
+std::string ImageFileName(int id, Language language) { return Format("MailBox_{0}_{1}.png", id, language); }
+
+/// Gold may be any positive amount, and a piece of equipment is one piece whatever its count.
+bool HasSoundCount(const RewardItem& item) {
+    if (item.Reward == RewardType::Equipment) return true;
+    return item.Count > 0 && (item.Reward == RewardType::Gold || std::in_range<int>(item.Count));
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(MailBoxComponent);
+
+void MailBoxComponent::OnStart() {
+    Subscribe<ReadyInitGameDataEventArgs>(&MailBoxComponent::InitAllData);
+    Subscribe<SaveGameDataEventArgs>(&MailBoxComponent::SaveGameData);
+    Subscribe<RequestReadMailEventArgs>([this](const RequestReadMailEventArgs& e) {
+        if (!IsReaded(e.MailID)) SetMailStatus(e.MailID, MailStatus::Readed);
+    });
+    Subscribe<RequestMailContentConfirmEventArgs>(
+        [this](const RequestMailContentConfirmEventArgs& e) { ConfirmMail(e.MailID); });
+    Subscribe<RequestExcuteCDKeyEventArgs>([this](const RequestExcuteCDKeyEventArgs& e) { ExcuteGift(e.CDKey); });
+    Subscribe<RequestDownLoadMailBoxEventArgs>([this] { StartOrStopDownLoadMailBox(true); });
+    Subscribe<RequestDownLoadGiftEventArgs>([this] { StartOrStopDownLoadGift(true); });
+    StartOrStopDownLoadMailBox(true);
+    StartOrStopDownLoadGift(true);
+}
+
+void MailBoxComponent::StartOrStopDownLoadMailBox(bool value) {
+    if (!value) return m_corDownLoadMailBox.Stop();
+    const auto accept = [this](const std::string& body) {
+        MailBoxInfo = ReadList<MailBoxItemInfoDataSet>(body, "MailBoxItemSet");
+        SyncMailBoxData();
+    };
+    StartRoutine(m_corDownLoadMailBox, DownLoadList(MailList, accept));
+}
+
+void MailBoxComponent::StartOrStopDownLoadGift(bool value) {
+    if (!value) return m_corDownGift.Stop();
+    const auto accept = [this](const std::string& body) { GiftInfo = ReadList<GiftData>(body, "GiftList"); };
+    StartRoutine(m_corDownGift, DownLoadList(GiftList, accept));
+}
+
+void MailBoxComponent::InitAllData() {
+    MyData = MyGameEntry::Setting->GetObject<MailBoxDataSet>(SaveKey).value_or(MailBoxDataSet{});
+    SyncMailBoxData();
+    CheckMailImage();
+}
+
+void MailBoxComponent::SaveGameData() {
+    if (MyData) MyGameEntry::Setting->SetObject(SaveKey, *MyData);
+}
+
+void MailBoxComponent::SyncMailBoxData() {
+    if (!MailBoxInfo || !MyData) return;
+    std::set<int> listed;
+    for (const MailBoxItemInfoDatas& mail : MailBoxInfo->MailBoxItemSet) {
+        for (const auto& [language, entry] : mail.MailBoxData) {
+            listed.insert(entry.ID);
+            if (!HasMailID(entry.ID)) MyData->MailDataSet.push_back({entry.ID, entry.ImageURL, MailStatus::Null});
+        }
+    }
+    std::erase_if(MyData->MailDataSet, [&](const MailBoxData& record) { return !listed.contains(record.ID); });
+}
+
+MailBoxData* MailBoxComponent::FindRecord(int id) { return const_cast<MailBoxData*>(GetMail(id)); }
+
+const MailBoxData* MailBoxComponent::GetMail(int id) const {
+    if (!MyData) return nullptr;
+    const auto found = std::ranges::find(MyData->MailDataSet, id, &MailBoxData::ID);
+    return found == MyData->MailDataSet.end() ? nullptr : &*found;
+}
+
+bool MailBoxComponent::IsReaded(int id) const { return HasMailID(id) && GetMail(id)->Status != MailStatus::Null; }
+
+bool MailBoxComponent::IsConfirmed(int id) const {
+    return HasMailID(id) && GetMail(id)->Status == MailStatus::Confirmed;
+}
+
+bool MailBoxComponent::HasNotReadMail() const {
+    const auto isUnread = [this](const MailBoxData& record) { return !IsReaded(record.ID); };
+    return MyData && std::ranges::any_of(MyData->MailDataSet, isUnread);
+}
+
+std::vector<const MailBoxItemInfo*> MailBoxComponent::GetListedMails() const {
+    std::vector<const MailBoxItemInfo*> mails;
+    if (!MailBoxInfo) return mails;
+    for (const MailBoxItemInfoDatas& mail : MailBoxInfo->MailBoxItemSet) {
+        if (const auto* entry = orv::Find(mail.MailBoxData, ToText(CurrentLanguage()))) mails.push_back(entry);
+    }
+    return mails;
+}
+
+const MailBoxItemInfo* MailBoxComponent::FindListedMail(int id) const {
+    const auto mails = GetListedMails();
+    const auto found = std::ranges::find(mails, id, &MailBoxItemInfo::ID);
+    return found == mails.end() ? nullptr : *found;
+}
+
+void MailBoxComponent::SetMailStatus(int id, MailStatus status) {
+    MailBoxData* record = FindRecord(id);
+    if (record && std::exchange(record->Status, status) != status) Fire<MailStatusChangedEventArgs>();
+}
+
+void MailBoxComponent::ConfirmMail(int id) {
+    const MailBoxItemInfo* mail = FindListedMail(id);
+    if (!mail || !HasMailID(id) || IsConfirmed(id)) return;
+
+    RewardList items;
+    std::int64_t grids = 0;
+    for (const auto& [reward, row, count] : mail->AllResDataSet) {
+        const RewardItem item{reward, row, count};
+        if (HasSoundCount(item)) items.push_back(item);
+        grids += HasSoundCount(item) ? std::max(1, Rewards::GridCount({item})) : 1;
+    }
+    if (grids > 0 && !MyGameEntry::MyGameData->CheckBagRoom(ToInt(grids))) return;
+
+    if (mail->Gold > 0) MyGameEntry::MyGameData->GrantGold(mail->Gold);
+    Rewards::Grant(items);
+    SetMailStatus(id, MailStatus::Confirmed);
+    Fire<ConfirmMailContentSuccessEventArgs>();
+}
+
+Sprite MailBoxComponent::GetMailImage(const std::string& fileName) const { return ValueOr(MailImages, fileName); }
+
+Sprite MailBoxComponent::GetMailImage(int id, Language language) const {
+    return GetMailImage(ImageFileName(id, language));
+}
+
+void MailBoxComponent::CheckMailImage() {
+    for (const MailBoxItemInfo* mail : GetListedMails()) {
+        StartRoutine(LoadOrDownLoadImage(mail->ID, CurrentLanguage(), mail->ImageURL));
+    }
+}
+
+Routine MailBoxComponent::LoadOrDownLoadImage(int id, Language language, std::string imageURL) {
+    const std::string name = ImageFileName(id, language);
+    const std::filesystem::path file = Services::DataFolder() / name;
+    if (const auto cached = HasMailID(id) && GetMail(id)->ImageURL == imageURL ? ReadWholeFile(file) : std::nullopt) {
+        if (const Sprite image = Sprite::FromImageBytes(*cached)) co_return CacheMailImage(name, image);
+        Services::LogFailure("IO加载本地图片异常：" + file.string());
+    }
+
+    Services::Picture picture;
+    co_await Services::FetchPicture(imageURL, picture);
+    if (!picture.Image) co_return;
+    if (const std::error_code error = WriteFileAtomically(file, picture.Bytes)) {
+        Services::LogFailure("处理下载网络邮件图片异常：" + error.message());
+    } else if (MailBoxData* record = FindRecord(id)) {
+        // Only now, or the old file would pass for the new picture after a failed fetch.
+        record->ImageURL = imageURL;
+    }
+    CacheMailImage(name, picture.Image);
+    EngineLog::Info("缓存网络邮件图片:{0}", name);
+}
+
+void MailBoxComponent::CacheMailImage(const std::string& fileName, Sprite image) {
+    MailImages[fileName] = std::move(image);
+    Fire<CachedMailImageSuccessEventArgs>();
+}
+
+void MailBoxComponent::Test() {
+    const MailBoxItemInfo mail{.ID = 1,
+                               .Title = "标题",
+                               .Content = "内容",
+                               .Gold = 999,
+                               .AllResDataSet = {{RewardType::Equipment, 100000001, 1},
+                                                 {RewardType::InlayGem, 1000001, 2},
+                                                 {RewardType::Potion, 10000001, 3},
+                                                 {RewardType::GeneralRes, 10029, 4}},
+                               .Author = "作者",
+                               .DateTime = "日期"};
+    MailBoxItemInfoDataSet list;
+    list.MailBoxItemSet.emplace_back().MailBoxData[ToText(Language::ChineseSimplified)] = mail;
+    EngineLog::Error("{0}", ToJson(list));
+}
+
+}  // namespace orv

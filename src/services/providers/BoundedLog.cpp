@@ -1,0 +1,15 @@
+#include "services/providers/BoundedLog.h"
+
+#include <fstream>
+
+namespace orv {
+
+void BoundedLog::Append(std::string_view text) const {
+    text = text.substr(0, MaxBytes);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(m_file, error);
+    if (!error && size + text.size() > MaxBytes) std::filesystem::rename(m_file, m_file.string() + ".old", error);
+    std::ofstream(m_file, std::ios::binary | std::ios::app) << text;
+}
+
+}  // namespace orv
