@@ -1,6 +1,7 @@
 // Fights: who fights whom, attacks, deaths, drops, relives and status effects.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -62,6 +63,16 @@ struct RequestDropSoulEventArgs : Event<RequestDropSoulEventArgs> {
 struct RequestExcuteEnemyDropEventArgs : Event<RequestExcuteEnemyDropEventArgs> {
     int EnemyTypeID{};
     Vec2 TargetPosition{};
+};
+
+/// Gold or a soul has dropped and is credited already; these two only ask for the picture.
+struct ShowGoldDropEventArgs : Event<ShowGoldDropEventArgs> {
+    Vec2 Position{};
+    std::int64_t Gold{};
+};
+
+struct ShowSoulDropEventArgs : Event<ShowSoulDropEventArgs> {
+    Vec2 Position{};
 };
 
 struct RequestDropScrollEventArgs : Event<RequestDropScrollEventArgs> {

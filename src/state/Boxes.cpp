@@ -1,0 +1,269 @@
+// The box shop: time boxes, part boxes, automatic selling, multi-open and the shop's level.
+#include "engine/Time.h"
+#include "events/BagEvents.h"
+#include "events/ShopEvents.h"
+#include "events/TownEvents.h"
+#include "events/WindowEvents.h"
+#include "shell/GameManagerComponent.h"
+#include "shell/Notices.h"
+#include "shell/Tools.h"
+#include "state/Prices.h"
+#include "state/Rules.h"
+#include "ui/FormData.h"
+#include "ui/SoundExtension.h"
+#include "ui/UIExtension.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+/// Game seconds between the boxes of a multi-open.
+constexpr double MultiOpenInterval = 0.2;
+
+ShopData& Shop() { return State().MyData().MyShop; }
+const DRShopLevel& ShopLevelRow() { return Require(Tables().GetShopLevel(Shop().Level)); }
+
+struct BoxContent {
+    const DREquipment* Row{};
+    int QualityLevel{};
+    int PropertiesLevel{};
+    int SlotCount{};
+};
+
+/// Draws a level; the shop's advance raises the weights from `minLevel` up.
+template <class Info>
+int RollLevel(const std::vector<Info>& infos, int Info::*level, int minLevel, float advance) {
+    const Info* picked = RandomTool::PickByWeight(infos, [&](const Info& info) { return info.*level >= minLevel ? info.Weight * (1 + advance) : info.Weight; });
+    return picked ? picked->*level : 0;
+}
+
+/// None when the hero can get no equipment from this box.
+std::optional<BoxContent> RollContent(const auto& box, RowList<DREquipment> rows, float DREquipment::*weight) {
+    const DRShopLevel& level = ShopLevelRow();
+    BoxContent content;
+    content.QualityLevel = RollLevel(box.RandomQualityInfoSet, &RandomQualityInfo::QualityLevel, level.MinQualityLevel, level.QualityAdvance);
+    content.PropertiesLevel = RollLevel(box.RandomPropertiesInfoSet, &RandomPropertiesInfo::PropertiesLevel, level.MinPropertiesLevel, level.PropertiesAdvance);
+
+    std::erase_if(rows, [reached = State().CurrentMaxDifficultyLevel()](const DREquipment* row) { return row->DifficultyLevel > reached; });
+    const auto* row = RandomTool::PickByWeight(rows, weight);
+    if (!row) return std::nullopt;
+    content.Row = *row;
+    if (const auto* slots = RandomTool::PickByWeight(content.Row->RandomInlaySlotInfoSet, &RandomInlaySlotInfo::Weight)) content.SlotCount = slots->SlotCount;
+    return content;
+}
+
+void SellAtOnce(const BoxContent& content, const std::function<void()>& closeBox) {
+    State().GrantGold(Prices::SellEquipment(*content.Row, content.QualityLevel, content.PropertiesLevel));
+    Fire<RequestAddMagicLightEventArgs>(1, false);
+    closeBox();
+    if (Shop().ShowSellInfo) {
+        const Color color = GameManagerComponent::GetEquipmentQualityBackGroundColor(content.QualityLevel);
+        ShowTip("ShopAutoSellTipContent", ColorTool::Tint(Localize(Format("QualityLevel_{0}", content.QualityLevel)), color),
+                ColorTool::Tint(ToText(content.Row->GradeLevel), Colors::White));
+    }
+    State().AdvanceTasks(TaskRequirementType::SellEquipmentCount);
+}
+
+/// The box stays open until the form that shows the piece closes.
+void KeepAndShow(const BoxContent& content, const std::function<void()>& closeBox) {
+    State().StartOrStopShopMultiOpen(false, {});
+    const std::int64_t resID = State().AddEquipmentToBag(content.Row->Id, content.QualityLevel, 0, content.PropertiesLevel, content.SlotCount);
+    const EquipmentInfoUIFormData data{.ResID = resID,
+                                       .Slot = ResSlotType::BagSlot,
+                                       .GridNumber = State().GetGridNumber(resID),
+                                       .ShowSellButton = true,
+                                       .DelayCanClose = Shop().AutoSell,
+                                       .CloseCallBack = State().Guarded([closeBox](const UserData&) { closeBox(); })};
+    if (!UIExtension::OpenUIForm(UIFormId::EquipmentInfoUIForm, data)) closeBox();
+
+    const int sound = static_cast<int>(UISoundID::QualityLevel_0) + content.QualityLevel;
+    if (content.QualityLevel >= 0 && sound <= static_cast<int>(UISoundID::QualityLevel_6)) SoundExtension::PlayUISound(sound);
+}
+
+void Deliver(const std::optional<BoxContent>& content, const std::function<void()>& closeBox) {
+    if (!content) return closeBox();
+    const bool isUnwanted = State().IsAutoSellQualityLevel(content->QualityLevel) || State().IsAutoSellGradeLevel(content->Row->GradeLevel);
+    if (Shop().AutoSell && isUnwanted) return SellAtOnce(*content, closeBox);
+    KeepAndShow(*content, closeBox);
+}
+
+void CloseTimeBox(int number) {
+    State().IsOpeningBox = false;
+    Fire<RequestCloseTimeBoxEventArgs>(number);
+}
+
+void ClosePartBox(EquipPartType part) {
+    if (!State().IsMultiOpening()) {
+        State().IsOpeningBox = false;
+        Fire<RequestClosePartBoxEventArgs>(part);
+    }
+    Fire<RequestUpdatePartBoxPriceEventArgs>(part);
+}
+
+/// Lets the widget of that box play its opening, which ends in `Finished`.
+template <class Allow, class Finished, class Box>
+void AllowOpening(Box box) {
+    Fire<Allow>(box, State().Guarded([](Box) { State().IsOpeningBox = true; }), State().Guarded([](Box opened) { Fire<Finished>(opened); }));
+}
+
+bool CanMultiOpen(EquipPartType part) {
+    return Shop().MultiOpen && State().HasBagEmptyGrid() && State().CurrentHeroGold() >= State().GetPartBoxPrice(part);
+}
+
+void EndMultiOpen() {
+    State().StartOrStopShopMultiOpen(false, {});
+    State().IsOpeningBox = false;
+}
+
+void OnRequestOpenTimeBoxEvent(const RequestOpenTimeBoxEventArgs& e) {
+    TimeBoxData& box = At(Shop().AllTimBoxSet, e.BoxNumber);
+    if (box.Timer > 0) return ShowTip("TimeBox CDTime did not arrive");
+    if (!State().CheckBagRoom() || State().IsOpeningBox) return;
+
+    box.Timer = Require(Tables().GetTimeBoxDataRow(e.BoxNumber)).CDTime;
+    AllowOpening<AllowOpenTimeBoxEventArgs, OpenTimeBoxFinishedEventArgs>(e.BoxNumber);
+}
+
+void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
+    if (!State().CheckBagRoom() || State().IsOpeningBox) return;
+
+    const std::int64_t price = State().GetPartBoxPrice(e.PartBox);
+    if (State().FreeBoxCount() > 0) {
+        State().CheckDailyData();
+        --State().FreeBoxCount();
+        AllowOpening<AllowOpenPartBoxEventArgs, OpenPartBoxFinishedEventArgs>(e.PartBox);
+        Fire<RequestUpdateAllPartBoxPriceEventArgs>();
+    } else if (Shop().MultiOpen) {
+        State().StartOrStopShopMultiOpen(true, e.PartBox);
+    } else if (State().SpendGold(price)) {
+        AllowOpening<AllowOpenPartBoxEventArgs, OpenPartBoxFinishedEventArgs>(e.PartBox);
+    }
+}
+
+void OnOpenTimeBoxFinishedEvent(const OpenTimeBoxFinishedEventArgs& e) {
+    if (!State().CheckBagRoom()) return CloseTimeBox(e.Number);
+
+    State().CheckDailyData();
+    const DRShopTimeBox& row = Require(Tables().GetTimeBoxDataRow(e.Number));
+    const auto candidates = Tables().GetEquipmentSet(State().CurrentHeroEquipmentMaterial(), Shop().Level);
+    Deliver(RollContent(row, candidates, &DREquipment::TimeBoxWeight), [number = e.Number] { CloseTimeBox(number); });
+
+    TimeBoxData& box = At(Shop().AllTimBoxSet, e.Number);
+    ++box.OpenCount;
+    box.Timer = row.CDTime;
+    State().AddStatisticsValue(StatisticsType::AddUpOpenBox);
+    State().AdvanceTasks(TaskRequirementType::OpenShopTimeBoxCount);
+}
+
+void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
+    if (!State().CheckBagRoom()) return ClosePartBox(e.Part);
+
+    const DRShopPartBox& row = Require(Tables().GetPartBoxDataRow(e.Part));
+    const auto candidates = Tables().GetShopPartEquipmentSet(e.Part, State().CurrentHeroEquipmentMaterial(), Shop().Level);
+    // Counted first, so that a box that closes at once shows its next price.
+    ++Shop().AllPartBoxSet[e.Part].OpenCount;
+    Deliver(RollContent(row, candidates, &DREquipment::PartBoxWeight), [part = e.Part] { ClosePartBox(part); });
+
+    State().AddStatisticsValue(StatisticsType::AddUpOpenBox);
+    if (Shop().Level < Tables().MaxShopLevel && Shop().CachedOpenBoxCount < ShopLevelRow().NeedOpenBoxCount) {
+        ++Shop().CachedOpenBoxCount;
+        Fire<CachedOpenBoxCountChangedEventArgs>();
+    }
+    State().AdvanceTasks(TaskRequirementType::OpenShopPartBoxCount);
+}
+
+void OnRequestUpgradeBoxShopLevelEvent(const RequestUpgradeBoxShopLevelEventArgs&) {
+    if (Shop().Level >= Tables().MaxShopLevel || Shop().CachedOpenBoxCount < ShopLevelRow().NeedOpenBoxCount) return;
+    if (State().CurrentMaxDifficultyLevel() < Require(Tables().GetShopLevel(Shop().Level + 1)).NeedDifficultyLevel) return;
+    if (!State().SpendGold(ShopLevelRow().UpgradeConsumeGold)) return;
+
+    Shop().CachedOpenBoxCount = 0;
+    ++Shop().Level;
+    Fire<CachedOpenBoxCountChangedEventArgs>();
+    Fire<UpgradeBoxShopLevelSuccessEventArgs>();
+}
+
+void OnRequestAllTimeBoxTimeAddSpeedEvent(const RequestAllTimeBoxTimeAddSpeedEventArgs&) {
+    for (auto& [number, box] : Shop().AllTimBoxSet) box.Timer = std::max(box.Timer - Config().TimeBoxAdAddSpeedTime, 0.f);
+    ++State().TodayTimeBoxAdCount();
+}
+
+void OnRequestEnableFreeBoxEvent(const RequestEnableFreeBoxEventArgs&) {
+    if (State().TodayFreeBoxAdCount() >= Config().DailyFreeBoxAdCount) return;
+    ++State().TodayFreeBoxAdCount();
+    State().FreeBoxCount() = Config().FreeBoxAdRewardCount;
+    Fire<EnableFreeBoxSuccessEventArgs>();
+}
+
+void Toggle(std::vector<int>& levels, int level) {
+    if (std::erase(levels, level) == 0) levels.push_back(level);
+}
+
+void OnRequestSetShopAutoSellStatusEvent(const RequestSetShopAutoSellStatusEventArgs& e) {
+    Store<ShopAutoSellStatusChangedEventArgs>(Shop().AutoSell, e.Status);
+    if (!e.Status) Fire<RequestSetShopMultiOpenStatusEventArgs>(false);
+}
+
+void OnRequestSetShopAutoSellQualityLevelStatusEvent(const RequestSetShopAutoSellQualityLevelStatusEventArgs& e) {
+    Toggle(Shop().AutoSellQualitySet, e.QualityLevel);
+    Fire<ShopAutoSellQualityLevelStatusChangedEventArgs>();
+}
+
+void OnRequestSetShopAutoSellGradeLevelStatusEvent(const RequestSetShopAutoSellGradeLevelStatusEventArgs& e) {
+    Toggle(Shop().AutoSellGradeSet, e.GradeLevel);
+    Fire<ShopAutoSellGradeLevelStatusChangedEventArgs>();
+}
+
+void OnRequestSetShopShowSellInfoEvent(const RequestSetShopShowSellInfoEventArgs& e) {
+    Shop().ShowSellInfo = e.Status;
+    Fire<ShopShowSellInfoStatusChangedEventArgs>();
+}
+
+void OnRequestSetShopMultiOpenStatusEvent(const RequestSetShopMultiOpenStatusEventArgs& e) {
+    if (Shop().AutoSell || !e.Status) Store<ShopMultiOpenStatusChangedEventArgs>(Shop().MultiOpen, e.Status);
+    if (State().IsMultiOpening()) EndMultiOpen();
+}
+
+}  // namespace
+
+void rules::SubscribeBoxes(GameDataComponent& state) {
+    SubscribeAll(state, OnRequestOpenTimeBoxEvent, OnRequestOpenPartBoxEvent, OnOpenTimeBoxFinishedEvent, OnOpenPartBoxFinishedEvent,
+                 OnRequestUpgradeBoxShopLevelEvent, OnRequestAllTimeBoxTimeAddSpeedEvent, OnRequestEnableFreeBoxEvent,
+                 OnRequestSetShopAutoSellStatusEvent, OnRequestSetShopAutoSellQualityLevelStatusEvent,
+                 OnRequestSetShopAutoSellGradeLevelStatusEvent, OnRequestSetShopShowSellInfoEvent, OnRequestSetShopMultiOpenStatusEvent);
+}
+
+std::int64_t GameDataComponent::GetPartBoxPrice(EquipPartType part) {
+    return Prices::PartBox(Require(Tables().GetPartBoxDataRow(part)), ValueOr(Shop().AllPartBoxSet, part).OpenCount);
+}
+
+float GameDataComponent::GetTimeBoxTimer(int number) { return ValueOr(Shop().AllTimBoxSet, number).Timer; }
+
+bool GameDataComponent::IsAutoSellQualityLevel(int qualityLevel) { return Contains(Shop().AutoSellQualitySet, qualityLevel); }
+
+bool GameDataComponent::IsAutoSellGradeLevel(int gradeLevel) { return Contains(Shop().AutoSellGradeSet, gradeLevel); }
+
+void GameDataComponent::StartOrStopShopMultiOpen(bool value, EquipPartType part) {
+    m_multiOpen.reset();
+    if (!value || ShopLevelRow().MultiOpenCount <= 0 || !CanMultiOpen(part)) return;
+    IsOpeningBox = true;
+    m_multiOpen = {part, ShopLevelRow().MultiOpenCount, Time::Now() + MultiOpenInterval};
+}
+
+/// One step each frame. The gold and the bag may have changed during the wait, so they are checked on both sides of it.
+void GameDataComponent::ExcutePartBoxMultiOpen() {
+    if (!m_multiOpen || Time::Now() < m_multiOpen->NextTime) return;
+    const EquipPartType part = m_multiOpen->Part;
+    if (!CanMultiOpen(part)) return EndMultiOpen();
+
+    --m_multiOpen->BoxesLeft;
+    m_multiOpen->NextTime = Time::Now() + MultiOpenInterval;
+    Fire<RequestConsumeCurrencyEventArgs>(GetPartBoxPrice(part));
+    Fire<OpenPartBoxFinishedEventArgs>(part);
+    // A kept piece has stopped the run already, and its form ends the opening.
+    if (m_multiOpen && (m_multiOpen->BoxesLeft == 0 || !CanMultiOpen(part))) EndMultiOpen();
+}
+
+}  // namespace orv

@@ -1,0 +1,168 @@
+// The smithy's seven operations on one piece. None takes anything before all its checks have passed.
+#include "events/BagEvents.h"
+#include "events/EquipmentEvents.h"
+#include "events/WorkshopEvents.h"
+#include "shell/Notices.h"
+#include "state/Prices.h"
+#include "state/Rules.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+void CountUse(StatisticsType statistic, TaskRequirementType requirement) {
+    State().AddStatisticsValue(statistic);
+    State().AdvanceTasks(requirement);
+}
+
+/// Takes the gold, then the materials, when the hero has them all.
+bool TryPay(const Cost& cost) {
+    if (!cost.IsAffordable()) return false;
+    cost.PayGold();
+    cost.PayMaterials();
+    return true;
+}
+
+bool AreTwins(const ResEquipmentData* main, const ResEquipmentData* second) {
+    return main && second && main != second && main->DataRowId == second->DataRowId && main->PropertiesLevel() == second->PropertiesLevel();
+}
+
+void OnRequestMergeEquipmentEvent(const RequestMergeEquipmentEventArgs& e) {
+    ResEquipmentData* main = Registry().GetEquipmentData(e.MainEquipmentResID);
+    const std::optional<int> secondGrid = State().GetLastGridNumberByResID(e.MergeEquipmentResID);
+    const int maxLevel = Config().MaxEquipmentPropertiesLevel;
+    if (!AreTwins(main, Registry().GetEquipmentData(e.MergeEquipmentResID))) return Fire<MergeEquipmentFailEventArgs>();
+    if (main->PropertiesLevel() > maxLevel || !secondGrid) return Fire<MergeEquipmentFailEventArgs>();
+    if (!State().SpendGold(Prices::Merge(*main))) return Fire<MergeEquipmentFailEventArgs>();
+
+    ResComponent::RollAttributes(*main, std::min(main->PropertiesLevel() + 1, maxLevel));
+    Fire<RequestDeleteResByGridNumberEventArgs>(std::vector{*secondGrid});
+    State().ClaimHeroHpAndMp();
+    Fire<MergeEquipmentSuccessEventArgs>();
+    AnnounceEquipmentChange();
+    CountUse(StatisticsType::AddUpMergeEquipment, TaskRequirementType::SmithyUseMergeCount);
+}
+
+void OnRequestInlayEquipmentEvent(const RequestInlayEquipmentEventArgs& e) {
+    ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
+    if (!piece) return Fire<InlayEquipmentFailEventArgs>();
+
+    std::vector<int> slots = piece->InlayAttribute;
+    OrderedMap<int, int> uses;
+    Cost cost;
+    for (const auto& [slot, gemResID] : e.InlayGemSet) {
+        if (!HasIndex(slots, slot)) continue;
+        const GemData* gem = Registry().GetGemData(gemResID);
+        if (!gem || gem->Gem != GemType::InlayGem) return Fire<InlayEquipmentFailEventArgs>();
+        slots[slot] = gem->DataRowId;
+        ++uses[gem->DataRowId];
+        cost.Gold += Prices::Inlay(gem->DataRowId);
+    }
+    for (const auto& [gemRow, count] : uses) cost.Materials.push_back({gemRow, count});
+    if (!cost.IsAffordable()) return Fire<InlayEquipmentFailEventArgs>();
+
+    cost.PayMaterials();
+    cost.PayGold();
+    piece->InlayAttribute = slots;
+    Fire<InlayEquipmentSuccessEventArgs>();
+    CountUse(StatisticsType::AddUpInlayEquipment, TaskRequirementType::SmithyUseInlayCount);
+}
+
+void TellStrengthenResult(const DREquipment& row, std::string_view key, Color color) {
+    const std::string message = Localize(row.NameLanguageKey) + "：" + Localize(key);
+    PostSystemMessage(SystemMessageType::Equipment, message);
+    ShowSuperTip(message, color);
+}
+
+void OnRequestStrengthenEquipmentEvent(const RequestStrengthenEquipmentEventArgs& e) {
+    ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
+    if (!piece || piece->StrengthenLevel >= Tables().MaxStrengthLevel) return;
+    const Cost cost = Prices::Strengthen(*piece);
+    if (!cost.IsAffordable()) return;
+
+    const DREquipment& row = RowOf(*piece);
+    cost.PayMaterials();
+    cost.PayGold();
+    if (Random::Chance(Prices::StrengthenChance(*piece))) {
+        ++piece->StrengthenLevel;
+        State().ClaimHeroHpAndMp();
+        Fire<StrengthenEquipmentSuccessEventArgs>();
+        TellStrengthenResult(row, "StrengthenSuccess", TipColors::Success);
+        AnnounceEquipmentChange();
+    } else {
+        Fire<StrengthenEquipmentFailEventArgs>();
+        TellStrengthenResult(row, "StrengthenFail", TipColors::Failure);
+    }
+    CountUse(StatisticsType::AddUpStrengthenEquipment, TaskRequirementType::SmithyUseStrengthenCount);
+}
+
+void OnRequestAddSlotEquipmentEvent(const RequestAddSlotEquipmentEventArgs& e) {
+    ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
+    if (!piece || piece->SlotCount() >= RowOf(*piece).MaxInlaySlotCount) return;
+    const Cost cost = Prices::AddSlot(*piece, e.ConsumeGeneralDataRowID);
+    if (!Tables().GetGeneralResDataRow(e.ConsumeGeneralDataRowID) || !cost.IsAffordable()) return;
+
+    cost.PayMaterials();
+    cost.PayGold();
+    piece->InlayAttribute.push_back(0);
+    Fire<AddSlotEquipmentSuccessEventArgs>();
+    CountUse(StatisticsType::AddUpAddSlotEquipment, TaskRequirementType::SmithyUseAddSlotCount);
+}
+
+void OnRequestWashEquipmentEvent(const RequestWashEquipmentEventArgs& e) {
+    ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
+    if (!piece || piece->PropertiesLevel() < 1 || !TryPay(Prices::Wash(*piece))) return;
+
+    ResComponent::RollAttributes(*piece, piece->PropertiesLevel());
+    State().ClaimHeroHpAndMp();
+    AnnounceEquipmentChange();
+    Fire<WashEquipmentSuccessEventArgs>();
+    State().AdvanceTasks(TaskRequirementType::SmithyUseWashCount);
+}
+
+void OnRequestForgeEquipmentEvent(const RequestForgeEquipmentEventArgs& e) {
+    ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
+    if (!piece || piece->QualityLevel >= Config().MaxEquipmentQualityLevel || !TryPay(Prices::Forge(*piece))) return;
+
+    ++piece->QualityLevel;
+    State().ClaimHeroHpAndMp();
+    AnnounceEquipmentChange();
+    Fire<ForgeEquipmentSuccessEventArgs>();
+    State().AdvanceTasks(TaskRequirementType::SmithyUseUpgradeCount);
+}
+
+void OnRequestRecastEquipmentEvent(const RequestRecastEquipmentEventArgs& e) {
+    ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
+    if (!piece || State().SamsaraCount() <= 0) return;
+    if (piece->StarLevel >= State().SamsaraCount() && piece->StarCount >= Tables().MaxEquipmentStarCount) return;
+    if (!TryPay(Prices::Recast(*piece))) return;
+
+    AddStar(*piece);
+    Fire<RecastEquipmentSuccessEventArgs>();
+}
+
+}  // namespace
+
+void rules::SubscribeCrafting(GameDataComponent& state) {
+    SubscribeAll(state, OnRequestMergeEquipmentEvent, OnRequestInlayEquipmentEvent, OnRequestStrengthenEquipmentEvent,
+                 OnRequestAddSlotEquipmentEvent, OnRequestWashEquipmentEvent, OnRequestForgeEquipmentEvent, OnRequestRecastEquipmentEvent);
+}
+
+void rules::AnnounceEquipmentChange() {
+    Fire<RequestUpdateEquipmentUIFormDataEventArgs>();
+    Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
+}
+
+void rules::AddStar(ResEquipmentData& piece) {
+    piece.StarLevel = std::max(piece.StarLevel, 1);
+    if (piece.StarCount < Tables().MaxEquipmentStarCount) {
+        ++piece.StarCount;
+    } else {
+        ++piece.StarLevel;
+        piece.StarCount = 1;
+    }
+}
+
+}  // namespace orv

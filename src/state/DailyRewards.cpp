@@ -1,0 +1,172 @@
+// The recurring rewards: sign-in, turntable, the dealer's goods and the online reward.
+#include "events/BagEvents.h"
+#include "events/ShopEvents.h"
+#include "events/TownEvents.h"
+#include "events/WindowEvents.h"
+#include "shell/Tools.h"
+#include "state/Rewards.h"
+#include "state/Rules.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+constexpr int SignInCycleDays = 7;
+
+SignInData& SignIns() { return State().MyData().MySignIn; }
+
+template <class Row>
+RowList<Row> RowsOf(const RowIndex<int, Row>& index) {
+    RowList<Row> rows;
+    for (const auto& [id, row] : index) rows.push_back(row);
+    return rows;
+}
+
+/// The first day of the cycle that is unsigned or was signed today, or null when the cycle is used up.
+std::pair<const int, SignInInfo>* FindTodaysSignIn() {
+    for (auto& day : SignIns().SignInSet) {
+        if (!day.second.IsSigned() || day.second.SignInDate == State().MyData().DailyDataDate) return &day;
+    }
+    return nullptr;
+}
+
+/// `power` times a row's reward. Equipment comes as `power` single pieces.
+RewardList Multiplied(const auto& row, int power) {
+    if (row.RewardType == RewardType::Equipment) return RewardList(std::max(power, 0), {row.RewardType, row.RewardID, 1});
+    return {{row.RewardType, row.RewardID, row.RewardCount * power}};
+}
+
+void OnRequestInitiaDailySignInEvent(const RequestInitiaDailySignInEventArgs&) {
+    State().CheckDailyData();
+    State().InitiaSignInData();
+}
+
+void OnRequestSignInEvent(const RequestSignInEventArgs& e) {
+    if (State().TodayIsSignIned()) return;
+    const RewardList reward = Multiplied(Require(Tables().GetSignInDataRow(State().TodaySignInID())), e.RewardPower);
+    if (!Rewards::CheckRoom(reward)) return;
+
+    State().SignIn();
+    Rewards::Grant(reward);
+    Fire<SignInSuccessEventArgs>();
+}
+
+void OnTurnTableRunFinishedEvent(const TurnTableRunFinishedEventArgs& e) {
+    const DRTurnTable& row = Require(Tables().GetTurnTableDataRow(e.TurnTableID));
+    const RewardList reward = Multiplied(row, 1);
+    ++State().TodayTurnTableCount();
+    if (!Rewards::CheckRoom(reward)) return;
+
+    Rewards::Grant(reward);
+    if (row.RewardType == RewardType::Gold) Fire<TaskMainDataChangedEventArgs>();
+    State().AddStatisticsValue(StatisticsType::AddUpTurnTable);
+}
+
+void OnRequestBuyDealerResEvent(const RequestBuyDealerResEventArgs& e) {
+    const RewardItem goods{Rewards::TypeOf(e.Res, e.ResDataRowID), e.ResDataRowID, e.Res == ResType::Equipment ? 1 : e.ResCount};
+    if (goods.Reward == RewardType::Null || !Rewards::CheckRoom({goods}) || !State().SpendGold(e.Consume)) return;
+
+    State().AddBuyDealerResCached(e.DealerID);
+    Rewards::Grant({goods});
+}
+
+/// Another row than the last, unless there is no other. Its amount grows with the claims made before.
+void DrawNextOnlineReward(const DROnlineReward& last, std::int64_t claims) {
+    RowList<DROnlineReward> others = RowsOf(Tables().AllOnlineRewardSet);
+    std::erase(others, &last);
+    const auto drawn = RandomTool::PickDistinctByWeight(others, 1, &DROnlineReward::RandomWeightValue);
+    const DROnlineReward& next = drawn.empty() ? last : *drawn.front();
+
+    const float factor = next.MinRewardPower + Share(claims, next.MaxPowerCount) * (next.MaxRewardPower - next.MinRewardPower);
+    State().OnlineRewardID() = next.Id;
+    State().OnlineRewardTime() = next.WaitTime;
+    State().OnlineRewardCount() = ToInt64(factor * static_cast<float>(DrawAmount(next.MinRewardCount, next.MaxRewardCount)));
+}
+
+void OnRequestClaimOnlineRewardEvent(const RequestClaimOnlineRewardEventArgs& e) {
+    if (State().OnlineRewardTime() > 0) return;
+    const DROnlineReward& row = Require(Tables().GetOnlineReward(State().OnlineRewardID()));
+    const RewardItem reward{row.RewardType, row.RewardID, State().OnlineRewardCount() * e.RewardPower};
+    if (!Rewards::CheckRoom({reward})) return;
+
+    Rewards::Grant({reward});
+    DrawNextOnlineReward(row, State().GetStatisticsValue(StatisticsType::AddUpClaimOnlineReward));
+    State().AddStatisticsValue(StatisticsType::AddUpClaimOnlineReward);
+    State().AdvanceTasks(TaskRequirementType::ClaimOnlineRewardCount);
+}
+
+void OnRequestAddOnlineIncomeBuffTimeEvent(const RequestAddOnlineIncomeBuffTimeEventArgs&) {
+    float& time = State().OnlineIncomeBuffTime();
+    time = Clamp(time + Config().OnlineIncomeBuffAdTime, 0, Config().OnlineIncomeBuffMaxTime);
+}
+
+}  // namespace
+
+void rules::SubscribeDailyRewards(GameDataComponent& state) {
+    SubscribeAll(state, OnRequestInitiaDailySignInEvent, OnRequestSignInEvent, OnTurnTableRunFinishedEvent, OnRequestBuyDealerResEvent,
+                 OnRequestClaimOnlineRewardEvent, OnRequestAddOnlineIncomeBuffTimeEvent);
+}
+
+void GameDataComponent::InitiaSignInData() {
+    if (FindTodaysSignIn()) return;
+    SignInData& signIns = SignIns();
+    signIns.SignInSet.clear();
+    if (signIns.SignCount <= Tables().SingleSignInCount - SignInCycleDays) {
+        for (int day = 1; day <= SignInCycleDays; ++day) signIns.SignInSet.try_emplace(signIns.SignCount + day);
+    } else {
+        const auto rows = RandomTool::PickDistinctByWeight(Tables().GetRandomSignInDataRowSet(), SignInCycleDays, [](const DRSignIn*) { return 1.f; });
+        for (const DRSignIn* row : rows) signIns.SignInSet.try_emplace(row->Id);
+    }
+}
+
+bool GameDataComponent::TodayIsSignIned() {
+    CheckDailyData();
+    const auto* today = FindTodaysSignIn();
+    return !today || today->second.IsSigned();
+}
+
+int GameDataComponent::TodaySignInID() {
+    CheckDailyData();
+    const auto* today = FindTodaysSignIn();
+    return today ? today->first : 0;
+}
+
+int GameDataComponent::SignIn() {
+    if (TodayIsSignIned()) return 0;
+    auto& [id, day] = *FindTodaysSignIn();
+    day.SignInDate = m_data.DailyDataDate;
+    ++SignIns().SignCount;
+    AddStatisticsValue(StatisticsType::AddUpSignIn);
+    return id;
+}
+
+bool GameDataComponent::IsSignIned(int signInID) { return ValueOr(SignIns().SignInSet, signInID).IsSigned(); }
+
+std::vector<int> GameDataComponent::GetSignInIDs() {
+    std::vector<int> ids;
+    for (const auto& [id, day] : SignIns().SignInSet) ids.push_back(id);
+    return ids;
+}
+
+std::vector<const DRDealer*> GameDataComponent::GetDealerResSet(int count) {
+    const auto [entry, isNew] = CurrentHeroData().MapData.DealerResCachedSet.try_emplace(CurrentMapIndex());
+    std::vector<int>& offer = entry->second;
+    if (isNew) {
+        for (const DRDealer* row : RandomTool::PickDistinctByWeight(RowsOf(Tables().AllDealerSet), count, &DRDealer::RandomWeightValue)) offer.push_back(row->Id);
+    }
+    std::vector<const DRDealer*> rows;
+    for (const int id : offer) {
+        if (const DRDealer* row = Tables().GetDealerDataRow(id)) rows.push_back(row);
+    }
+    return rows;
+}
+
+bool GameDataComponent::IsBuyDealerRes(int dealerResID) { return Contains(CurrentHeroData().MapData.DealerCachedSet, dealerResID); }
+
+void GameDataComponent::AddBuyDealerResCached(int dealerResID) {
+    if (!IsBuyDealerRes(dealerResID)) CurrentHeroData().MapData.DealerCachedSet.push_back(dealerResID);
+}
+
+}  // namespace orv

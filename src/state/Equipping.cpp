@@ -1,0 +1,109 @@
+// Putting equipment on and taking it off, and changing the profession.
+#include "events/EquipmentEvents.h"
+#include "events/HeroEvents.h"
+#include "events/WorkshopEvents.h"
+#include "shell/Notices.h"
+#include "state/Rules.h"
+#include "ui/SoundExtension.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+struct PartSounds {
+    UISoundID TakeOn, TakeOff;
+};
+
+PartSounds SoundsOf(EquipPartType part) {
+    if (part <= EquipPartType::Feet) return {UISoundID::TakeOnDefend, UISoundID::TakeOffDefend};
+    if (part <= EquipPartType::Talisman) return {UISoundID::TakeOnJewelry, UISoundID::TakeOffJewelry};
+    return {UISoundID::TakeOnWeapon, UISoundID::TakeOffWeapon};
+}
+
+const DREquipment* FindEquipmentRow(std::int64_t resID) {
+    const ResEquipmentData* piece = Registry().GetEquipmentData(resID);
+    return piece ? Tables().GetEquipment(piece->DataRowId) : nullptr;
+}
+
+void MoveFromBodyToBag(std::int64_t resID) {
+    State().ClearHeroBodyEquipment(resID);
+    State().AddResInBag(resID, 1);
+}
+
+void OnRequestEquipEquipmentEvent(const RequestEquipEquipmentEventArgs& e) {
+    const DREquipment* row = FindEquipmentRow(e.ResID);
+    if (!row) return;
+    if (!Contains(State().CurrentHeroEquipmentMaterial(), row->EquipmentMaterial)) return ShowTip("EquipmentMaterial does not match");
+    if (State().IsHeroDead()) return ShowTip("The hero is dead");
+    if (!State().HasResInHeroBag(e.ResID)) return ShowTipText(Format("背包内不存在该资源ID：{0}", e.ResID));
+
+    const VitalFractions vitals;
+    State().ClearBagGrid(e.ResID);
+    if (const std::int64_t worn = State().GetHeroPositionEquipment(row->Part); worn > 0) MoveFromBodyToBag(worn);
+    State().CurrentHeroData().EquipFieldData[row->Part] = e.ResID;
+    vitals.Restore();
+
+    Fire<HeroBodyEquipmentChangedEventArgs>(row->Part, e.ResID);
+    Fire<HeroEquipEquipmentSuccessEventArgs>(e.ResID);
+    Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
+    if (e.PlaySound) SoundExtension::PlayUISound(SoundsOf(row->Part).TakeOn);
+}
+
+void OnRequestTakeDownEquipmentEvent(const RequestTakeDownEquipmentEventArgs& e) {
+    const DREquipment* row = FindEquipmentRow(e.ResID);
+    if (!row) return;
+    if (!State().HasHeroEquipment(e.ResID)) return ShowTipText("英雄身上不存在该资源！");
+    if (!State().CheckBagRoom()) return;
+
+    const VitalFractions vitals;
+    MoveFromBodyToBag(e.ResID);
+    vitals.Restore();
+
+    Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
+    SoundExtension::PlayUISound(SoundsOf(row->Part).TakeOff);
+}
+
+void OnRequestSetCurrentHeroProfessionEvent(const RequestSetCurrentHeroProfessionEventArgs& e) {
+    const DRHeroBaseProperties* row = Tables().GetHeroBaseProperties(e.Profeesion);
+    const HeroData* hero = State().GetHeroData(e.Profeesion);
+    if (!row || !row->IsOpen || !hero || !hero->IsDeblock) return;
+
+    // Gold on its way belongs to the hero who earned it.
+    State().SettleAllGold();
+    const HeroProfessionType old = std::exchange(State().CurrentHeroProfession(), e.Profeesion);
+    State().Power() = Clamp(State().Power(), 0, Config().MaxPowerTopLimit);
+    State().CheckMapData();
+    if (old != e.Profeesion) Fire<SetCurrentHeroProfessionSuccessEventArgs>();
+}
+
+}  // namespace
+
+void rules::SubscribeEquipping(GameDataComponent& state) {
+    SubscribeAll(state, OnRequestEquipEquipmentEvent, OnRequestTakeDownEquipmentEvent, OnRequestSetCurrentHeroProfessionEvent);
+}
+
+std::int64_t GameDataComponent::GetHeroPositionEquipment(EquipPartType part) { return GetHeroPositionEquipment(CurrentHeroProfession(), part); }
+
+std::int64_t GameDataComponent::GetHeroPositionEquipment(HeroProfessionType profession, EquipPartType part) {
+    const HeroData* hero = GetHeroData(profession);
+    return hero ? ValueOr(hero->EquipFieldData, part) : 0;
+}
+
+bool GameDataComponent::HasHeroEquipment(std::int64_t resID) { return HasHeroEquipment(CurrentHeroProfession(), resID); }
+
+bool GameDataComponent::HasHeroEquipment(HeroProfessionType profession, std::int64_t resID) {
+    const HeroData* hero = GetHeroData(profession);
+    return resID > 0 && hero && std::ranges::any_of(hero->EquipFieldData, [&](const auto& part) { return part.second == resID; });
+}
+
+void GameDataComponent::ClearHeroBodyEquipment(std::int64_t resID) {
+    for (auto& [part, worn] : CurrentHeroData().EquipFieldData) {
+        if (worn != resID) continue;
+        worn = 0;
+        return Fire<HeroBodyEquipmentChangedEventArgs>(part, resID);
+    }
+}
+
+}  // namespace orv

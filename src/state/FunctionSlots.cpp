@@ -1,0 +1,152 @@
+// The quick bar, and what each consumable does.
+#include "battle/HeroSkillDataComponent.h"
+#include "events/BagEvents.h"
+#include "events/HeroEvents.h"
+#include "events/WindowEvents.h"
+#include "events/WorkshopEvents.h"
+#include "framework/DataNodeComponent.h"
+#include "shell/GameManagerComponent.h"
+#include "shell/GuideComponent.h"
+#include "shell/Notices.h"
+#include "state/Rules.h"
+#include "ui/FormData.h"
+#include "ui/UIExtension.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+struct Consumable {
+    const DRGeneralRes& Row;
+    std::int64_t ResID;
+    int GridNumber;
+};
+
+/// The battle-map panel decides whether the hero may leave now; the scroll is spent on its answer.
+void UseGoHomeScroll(const Consumable& item) {
+    if (State().AutoBattleStatus) return ShowTip("CurrentAutoBattleNotEnable");
+    Fire<RequestBackHomeEventArgs>(item.ResID, item.GridNumber);
+}
+
+void UseGrowthTreat(const Consumable& item) {
+    const int growth = ParameterOf(item.Row);
+    if (!State().HasPartner(State().ActivePartnerResID())) return ShowTip("NotHasEffectiveObject");
+    State().ConsumeResData(item.ResID, 1);
+    State().AddCurrentPartnerGrowValue(growth);
+}
+
+void UseGiftPack(const Consumable& item) {
+    if (!MyGameEntry::MyGuide->OpenGift(item.Row.Id)) return;
+    Fire<UseConsumableSuccessEventArgs>(item.ResID, item.GridNumber);
+    State().ConsumeResDataByGridNumber(item.GridNumber, 1);
+}
+
+void UseSkillBook(const Consumable& item) { State().ExcuteStudySkill(ParameterOf(item.Row), item.GridNumber, item.Row); }
+
+template <UIFormId Form, class FormData>
+void UseTownToken(const Consumable& item) {
+    if (MyGameEntry::MyGameManager->IsWaitingOrOpened(Form)) return;
+    State().ConsumeResDataByGridNumber(item.GridNumber, 1);
+    UIExtension::OpenUIForm(Form, FormData{});
+}
+
+struct ConsumableUse {
+    void (*Use)(const Consumable&);
+    int FirstRow;
+    int LastRow = FirstRow;
+};
+
+constexpr ConsumableUse ConsumableUses[] = {
+    {UseGoHomeScroll, 10029},
+    {UseGrowthTreat, 10044, 10052},
+    {UseGiftPack, 10057, 10060},
+    {UseSkillBook, 10061, 10072},
+    {UseTownToken<UIFormId::StoreHouseUIForm, StoreHouseUIFormData>, GameDataComponent::StoreHouseDataRowID},
+    {UseTownToken<UIFormId::SoulHealerUIForm, SoulHealerUIFormData>, GameDataComponent::SoulHealerDataRowID},
+    {UseTownToken<UIFormId::GroceriesUIForm, GroceriesUIFormData>, GameDataComponent::GroceriesDataRowID},
+    {UseTownToken<UIFormId::SmithyUIForm, SmithyUIFormData>, GameDataComponent::SmithyDataRowID},
+};
+
+const DRGeneralRes* FindConsumableRow(std::int64_t resID) {
+    const DRGeneralRes* row = FindGeneralResRow(resID);
+    return row && row->ResFunction == ResFunctionType::Consumable ? row : nullptr;
+}
+
+void OnRequestUseConsumableByGridNumberEvent(const RequestUseConsumableByGridNumberEventArgs& e) {
+    const std::int64_t resID = State().GetBagGridResID(e.GridNumber);
+    const DRGeneralRes* row = FindConsumableRow(resID);
+    if (!row) return;
+    for (const ConsumableUse& use : ConsumableUses) {
+        if (use.FirstRow <= row->Id && row->Id <= use.LastRow) return use.Use({*row, resID, e.GridNumber});
+    }
+}
+
+void OnRequestUseConsumableByFunctionSlotEvent(const RequestUseConsumableByFunctionSlotEventArgs& e) {
+    const std::int64_t resID = Registry().GetGeneralResID(e.TargetID);
+    const std::optional<int> grid = State().GetLastGridNumberByResID(resID);
+    if (grid && FindConsumableRow(resID)) Fire<RequestUseConsumableByGridNumberEventArgs>(*grid);
+}
+
+void OnRequestDrinkingPotionByFunctionSlotEvent(const RequestDrinkingPotionByFunctionSlotEventArgs& e) {
+    const PotionData* potion = Registry().GetPotionDataByDataRowID(e.DataRowID);
+    if (!potion) return;
+    if (const auto grid = State().GetLastGridNumberByResID(potion->ResID)) Fire<RequestDrinkingPotionEventArgs>(*grid, true, true);
+}
+
+void UseSkill(int skillID) {
+    if (!IsBattleMapPanelShown()) return;
+    const int mpCost = MyGameEntry::MyHeroSkill->GetSkillConsumeMpValue(skillID, State().GetHeroSkillLevel(skillID));
+    if (!State().SkillCDTimeIsReady(skillID)) return ShowTip("CDTimeHasNotArrived");
+    if (State().Mp() < mpCost) return ShowTip("MpValueNotEnoughTip");
+    Fire<RequestEnableHeroSkillEventArgs>(skillID);
+}
+
+void OnRequestEnableHeroFunctionSlotEvent(const RequestEnableHeroFunctionSlotEventArgs& e) {
+    const HeroFunctionSlotData* slot = State().GetFunctionSlotData(e.FunctionSlotNumber);
+    if (!slot) return;
+    switch (slot->FunctionType) {
+        case FunctionSlotType::Skill: return UseSkill(slot->TargetID);
+        case FunctionSlotType::Potion: return Fire<RequestDrinkingPotionByFunctionSlotEventArgs>(slot->TargetID);
+        case FunctionSlotType::Consumable: return Fire<RequestUseConsumableByFunctionSlotEventArgs>(slot->TargetID);
+        default: return;
+    }
+}
+
+void OnRequestAddFunctionSlotDataEvent(const RequestAddFunctionSlotDataEventArgs& e) {
+    auto& slots = State().CurrentHeroData().FunctionSlotData;
+    if (!slots.contains(e.GridNumber)) return;
+    for (auto& [number, slot] : slots) {
+        if (slot.FunctionType == e.Function && slot.TargetID == e.TargetID) slot = {number};
+    }
+    slots[e.GridNumber] = {e.GridNumber, e.Function, e.TargetID};
+    Fire<HeroFunctionSlotDataChangedEventArgs>();
+}
+
+void OnRequestClearFunctionSlotDataEvent(const RequestClearFunctionSlotDataEventArgs& e) {
+    HeroFunctionSlotData* slot = Find(State().CurrentHeroData().FunctionSlotData, e.GridNumber);
+    if (!slot) return;
+    *slot = {e.GridNumber};
+    Fire<HeroFunctionSlotDataChangedEventArgs>();
+}
+
+}  // namespace
+
+void rules::SubscribeFunctionSlots(GameDataComponent& state) {
+    SubscribeAll(state, OnRequestUseConsumableByGridNumberEvent, OnRequestUseConsumableByFunctionSlotEvent, OnRequestDrinkingPotionByFunctionSlotEvent,
+                 OnRequestEnableHeroFunctionSlotEvent, OnRequestAddFunctionSlotDataEvent, OnRequestClearFunctionSlotDataEvent);
+}
+
+bool rules::IsBattleMapPanelShown() {
+    Fire<EnquireBattleMapUIPanelStatusEventArgs>();
+    return MyGameEntry::DataNode->GetData<bool>(Constant::DataNodeKey::BattleMapUIPanelStatus).value_or(false);
+}
+
+const HeroFunctionSlotData* GameDataComponent::GetFunctionSlotData(int slot) { return orv::Find(CurrentHeroData().FunctionSlotData, slot); }
+
+bool GameDataComponent::HasFunctionSlotTargetID(int targetID) {
+    return std::ranges::any_of(CurrentHeroData().FunctionSlotData, [&](const auto& slot) { return slot.second.TargetID == targetID; });
+}
+
+}  // namespace orv

@@ -1,0 +1,171 @@
+// What the passing of time does: the two ticks, the game day, and time away with its reward.
+#include <fmt/core.h>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "events/FlowEvents.h"
+#include "events/HeroEvents.h"
+#include "events/MapEvents.h"
+#include "events/ShopEvents.h"
+#include "shell/GameManagerComponent.h"
+#include "state/Rules.h"
+#include "ui/FormData.h"
+#include "ui/UIExtension.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+/// The game seconds for which an answer of the daily check holds.
+constexpr double checkDailyDataTimeCDTime = 1;
+
+/// Today's game day, as in 2031-03-10. From the reset time on, it is the date of tomorrow.
+std::string GameDay() {
+    using namespace std::chrono;
+    const LocalTime now = WallClock::ToLocal(WallClock::Now());
+    const minutes resetTime = hours(Config().ResetDailyDateHour) + minutes(std::max(Config().ResetDailyDateMinute, 0));
+    const sys_days today = year(now.Year) / now.Month / now.Day;
+    const year_month_day day = floor<days>(today + hours(now.Hour) + minutes(now.Minute) + (hours(24) - resetTime));
+    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(day.year()), static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+}
+
+void CountDownTimeBuffs(float elapsed) {
+    // By index, because a listener may change the list.
+    auto& buffs = State().CurrentHeroData().AllTimeBuffSet;
+    for (int index = 0; index < Count(buffs);) {
+        buffs[index].Time -= elapsed;
+        if (buffs[index].Time > 0) {
+            ++index;
+        } else {
+            buffs.erase(buffs.begin() + index);
+            Fire<HeroTimeBuffChangedEventArgs>();
+        }
+    }
+}
+
+void RegeneratePower(float elapsed) {
+    PowerData& power = State().PowerInfo();
+    if (power.Power >= Config().MaxPowerTopLimit) return;
+    power.ResumePowerCDTime += elapsed;
+    if (power.ResumePowerCDTime < Config().ResumePowerCDTime) return;
+
+    power.ResumePowerCDTime = 0;
+    State().SetPowerValueOffset(1);
+    if (power.Power >= Config().MaxPowerTopLimit * 0.5f) Fire<RequestCheckAutoBattleEventArgs>();
+}
+
+int RewardedOffLineTime() { return Clamp(State().OffLineTime(), Config().MinOffLineTime, Config().MaxOffLineTime); }
+
+void CountTimeAway() {
+    const std::optional<Instant> now = MyGameEntry::MyGameManager->GMTServerTime;
+    const std::optional<Instant> last = WallClock::ParseIso(State().LastGameTime().value_or(""));
+    if (!now || !last || *last >= *now) return;
+
+    State().LastGameTime() = WallClock::ToIso(*now);
+    const std::int64_t away = ToInt64(SecondsBetween(*last, *now));
+    int& offLineTime = State().OffLineTime();
+    offLineTime = ToInt(offLineTime + away);
+    if (offLineTime >= Config().MinOffLineTime && RewardedOffLineTime() >= Config().MinOffLineTime) {
+        UIExtension::OpenUIForm(UIFormId::OffLineRewardUIForm,
+                                OffLineRewardUIFormData{.OffLineRewardGold = State().GetOffLineRewardGold(1),
+                                                        .OffLineTime = offLineTime,
+                                                        .MaxOffLineTime = Config().MaxOffLineTime,
+                                                        .AdCliamPower = Config().OffLineRewardAdClaimPower});
+    }
+    EngineLog::Info("离线时间：{0}_{1}", offLineTime, away);
+}
+
+void OnEnterGameWorldEvent(const EnterGameWorldEventArgs&) {
+    State().IsEnterGameWorld = true;
+    CountTimeAway();
+    State().AddStatisticsValue(StatisticsType::AddUpEnterGame);
+}
+
+void OnExitGameWorldEvent(const ExitGameWorldEventArgs&) {
+    State().IsEnterGameWorld = false;
+    State().IsOpeningBox = false;
+    State().StartOrStopShopMultiOpen(false, {});
+    State().SettleAllGold();
+}
+
+void OnServerTimeChangedEvent(const ServerTimeChangedEventArgs&) {
+    const std::optional<Instant> now = MyGameEntry::MyGameManager->GMTServerTime;
+    if (!State().IsFinishedGameData || !State().IsEnterGameWorld || !now) return;
+    std::optional<std::string>& stored = State().LastGameTime();
+    if (stored && !stored->empty() && WallClock::ParseIso(*stored).value_or(*now) >= *now) return;
+
+    stored = WallClock::ToIso(*now);
+    EngineLog::Info("保存最后游戏时间:{0}", *stored);
+}
+
+void OnWillStartAutoSaveGameDataEvent(const WillStartAutoSaveGameDataEventArgs&) {
+    if (State().IsLoaded()) State().CheckDailyData();
+}
+
+void OnRequestClaimOffLineRewardEvent(const RequestClaimOffLineRewardEventArgs& e) {
+    if (State().OffLineTime() < Config().MinOffLineTime) return;
+    const std::int64_t gold = State().GetOffLineRewardGold(e.RewardPower);
+    State().OffLineTime() = 0;
+    State().GrantGold(gold);
+}
+
+}  // namespace
+
+void rules::SubscribeGameTime(GameDataComponent& state) {
+    SubscribeAll(state, OnEnterGameWorldEvent, OnExitGameWorldEvent, OnServerTimeChangedEvent, OnWillStartAutoSaveGameDataEvent,
+                 OnRequestClaimOffLineRewardEvent);
+}
+
+bool GameDataComponent::DailyDataExpire() {
+    if (Time::Now() - m_cachedCheckDailyDataTimePoint > checkDailyDataTimeCDTime) {
+        m_cachedCheckDailyDataTimePoint = Time::Now();
+        m_cachedDailyDataExpire = m_data.DailyDataDate != GameDay();
+    }
+    return m_cachedDailyDataExpire;
+}
+
+void GameDataComponent::CheckDailyData() {
+    if (!DailyDataExpire()) return;
+    m_data.DailyDataDate = GameDay();
+    for (auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet) {
+        hero.PowerInfo->PowerAdCount = 0;
+        hero.TimeBoxAdCount = 0;
+        hero.FreeBoxAdCount = 0;
+        hero.MyTaskData.TaskDaily.TaskDailySet.clear();
+    }
+    FillHeroTaskDailyData();
+    TodayTurnTableCount() = 0;
+    m_cachedDailyDataExpire = false;
+    Fire<ResetDailyDataSuccessEventArgs>();
+}
+
+std::int64_t GameDataComponent::GetOffLineRewardGold(int power) {
+    std::pair furthest{0, 0};
+    for (const auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet) {
+        if (hero.IsDeblock) furthest = std::max(furthest, {hero.MaxDifficultyLevel, hero.MaxDifficultyLevelMapNumber});
+    }
+    const auto [difficulty, mapNumber] = furthest;
+    const float mapRatio = At(MapRow(mapNumber).DifficultyLevelOffLineRewardRatioSet, difficulty);
+    return ToInt64(Config().OffLineTimeRewardGoldRatio * RewardedOffLineTime() * mapRatio * Require(CurrentSamsaraConfig()).OffLineRewardPower * power);
+}
+
+void GameDataComponent::UpdateCDTime(float elapseSeconds, float) {
+    SettleOverdueGold();
+    if (!IsEnterGameWorld) return;
+    for (auto& [id, channel] : m_potionCDTimeSet) channel.SurplusCDTime = Clamp(channel.SurplusCDTime - elapseSeconds, 0, channel.CDTime);
+    for (auto& [number, box] : m_data.MyShop.AllTimBoxSet) box.Timer = std::max(box.Timer - elapseSeconds, 0.f);
+    CountDownTimeBuffs(elapseSeconds);
+    ExcutePartBoxMultiOpen();
+}
+
+void GameDataComponent::UpdateFixedStart(float elapseSeconds, float) {
+    if (!IsEnterGameWorld) return;
+    TotalGameTime() += elapseSeconds;
+    RegeneratePower(elapseSeconds);
+    OnlineRewardTime() = std::max(OnlineRewardTime() - elapseSeconds, 0.f);
+    OnlineIncomeBuffTime() = Clamp(OnlineIncomeBuffTime() - elapseSeconds, 0, Config().OnlineIncomeBuffMaxTime);
+}
+
+}  // namespace orv

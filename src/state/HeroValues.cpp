@@ -1,0 +1,247 @@
+// The hero's derived values. The order of the float operations is part of the rules: it decides the truncations.
+#include <cmath>
+
+#include "battle/HeroSkillDataComponent.h"
+#include "battle/SoulSacrificeComponent.h"
+#include "events/WorkshopEvents.h"
+#include "shell/Tools.h"
+#include "state/Rules.h"
+
+namespace orv {
+
+using namespace rules;
+using Attribute = ObjectAttributeType;
+
+namespace {
+
+float StarRatio(Attribute attribute, int starLevel, int starCount) {
+    return At(At(Require(Tables().GetEquipmentStar(starLevel)).StarPropertiesRatioSet, starCount), attribute);
+}
+
+float ScrollWorth(const ScrollConfigData& config, int earlierScrolls) {
+    return Clamp(config.AttributeValue - config.DescendingValue * earlierScrolls, config.MinValue, config.AttributeValue);
+}
+
+float BuffValue(const BuffData& buff, Attribute attribute) {
+    switch (attribute) {
+        case Attribute::Hp: return buff.HpValueBuff;
+        case Attribute::HpRecover: return buff.HpRecoverBuff;
+        case Attribute::Mp: return buff.MpValueBuff;
+        case Attribute::MpRecover: return buff.MpRecoverBuff;
+        case Attribute::Attack: return buff.AttackValueBuff;
+        case Attribute::Defend: return buff.DefendValueBuff;
+        case Attribute::HitRatio: return buff.HitRatioBuff;
+        case Attribute::DodgeRatio: return buff.DodgeRatioBuff;
+        case Attribute::CriticalRatio: return buff.CriticalRatioBuff;
+        default: return 0;
+    }
+}
+
+/// A profession's passive skill that adds a share of the base value of `Source` to `Target`.
+struct PassiveBonus {
+    Attribute Target;
+    HeroProfessionType Profession;
+    int SkillID;
+    float SkillInfo::*Share;
+    Attribute Source = Target;
+};
+
+constexpr PassiveBonus PassiveBonuses[] = {
+    {Attribute::HpRecover, HeroProfessionType::Soldier, SkillIDs::WarGodForce, &SkillInfo::AdvanceHpRecoverPercent},
+    {Attribute::Defend, HeroProfessionType::Soldier, SkillIDs::WarGodForce, &SkillInfo::AdvanceDefendPercent},
+    {Attribute::HpRecover, HeroProfessionType::Master, SkillIDs::MagicInversion, &SkillInfo::InversionPercent, Attribute::MpRecover},
+    {Attribute::MpRecover, HeroProfessionType::Master, SkillIDs::HolyForce, &SkillInfo::AdvanceMpRecoverPercent},
+    {Attribute::CriticalRatio, HeroProfessionType::Master, SkillIDs::HolyForce, &SkillInfo::AdvanceCriticalPercent},
+    {Attribute::Attack, HeroProfessionType::Assassin, SkillIDs::LightForce, &SkillInfo::AdvanceAttackPercent},
+    {Attribute::DodgeRatio, HeroProfessionType::Assassin, SkillIDs::LightForce, &SkillInfo::AdvanceDodgePercent},
+};
+
+float BaseValue(Attribute attribute) { return State().GetEquipmentPropertiesValue(attribute) + State().GetOriginValue(attribute); }
+
+float ProfessionTerm(Attribute attribute, float base) {
+    for (const PassiveBonus& bonus : PassiveBonuses) {
+        if (bonus.Target != attribute || bonus.Profession != State().CurrentHeroProfession()) continue;
+        const SkillInfo* skill = State().GetCurrentSkillInfo(bonus.SkillID);
+        const float source = bonus.Source == attribute ? base : BaseValue(bonus.Source);
+        return skill ? RoundAttribute(attribute, source * skill->*bonus.Share) : 0;
+    }
+    return 0;
+}
+
+/// The scroll term holds the base value; the partner, the profession and the timed buffs add to it.
+float DerivedValue(Attribute attribute, PartnerBuffType partnerBuff, float soulFactor = 1) {
+    const float base = BaseValue(attribute);
+    const float partnerTerm = RoundAttribute(attribute, base * State().GetPartnerBuffValue(partnerBuff));
+    const float scrollTerm = State().GetPropertiesScrollEffectValue(attribute, base);
+    return partnerTerm + (ProfessionTerm(attribute, base) + (scrollTerm * soulFactor + State().GetBuffDataValue(attribute)));
+}
+
+float PerkValue(SoulSacrificeType type, float SoulSacrificeBase::*value) {
+    const SoulSacrificeBase* perk = State().GetCurrentSoulSacrifice(type);
+    return perk ? perk->*value : 0;
+}
+
+/// The factor of a perk that works only at or below its share of the maximum HP.
+float LowHpFactor(SoulSacrificeType type, float SoulSacrificeBase::*bonus) {
+    const SoulSacrificeBase* perk = State().GetCurrentSoulSacrifice(type);
+    return perk && perk->HpPercentThresholdValue >= Share(State().Hp(), State().MaxHp()) ? 1 + perk->*bonus : 1;
+}
+
+}  // namespace
+
+std::vector<ResEquipmentData*> rules::WornEquipment() {
+    std::vector<ResEquipmentData*> pieces;
+    for (const auto& [part, resID] : State().CurrentHeroData().EquipFieldData) {
+        ResEquipmentData* piece = Registry().GetEquipmentData(resID);
+        if (piece && !Contains(pieces, piece)) pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+VitalFractions::VitalFractions()
+    : m_maxHp(State().MaxHp()), m_maxMp(State().MaxMp()), m_hp(Share(State().Hp(), m_maxHp)), m_mp(Share(State().Mp(), m_maxMp)) {}
+
+void VitalFractions::Restore() const {
+    if (const int maxHp = State().MaxHp(); m_hp > 0 && maxHp != m_maxHp) State().SetHpValue(ToInt(m_hp * maxHp), false);
+    if (const int maxMp = State().MaxMp(); m_mp > 0 && maxMp != m_maxMp) State().SetMpValue(ToInt(m_mp * maxMp), false);
+}
+
+int GameDataComponent::MaxHp() { return ToInt(DerivedValue(Attribute::Hp, PartnerBuffType::HpBuff)); }
+int GameDataComponent::MaxMp() { return ToInt(DerivedValue(Attribute::Mp, PartnerBuffType::MpBuff)); }
+int GameDataComponent::HpRecover() { return ToInt(DerivedValue(Attribute::HpRecover, PartnerBuffType::HpRecoverBuff)); }
+int GameDataComponent::MpRecover() { return ToInt(DerivedValue(Attribute::MpRecover, PartnerBuffType::MpRecoverBuff)); }
+int GameDataComponent::AttackValue() { return ToInt(DerivedValue(Attribute::Attack, PartnerBuffType::AttackBuff, GetSoulSacrificeAttackRatio())); }
+int GameDataComponent::DefendValue() { return ToInt(DerivedValue(Attribute::Defend, PartnerBuffType::DefendBuff, GetSoulSacrificeDefendRatio())); }
+float GameDataComponent::HitRatio() { return DerivedValue(Attribute::HitRatio, PartnerBuffType::HitRatioBuff); }
+float GameDataComponent::DodgeRatio() { return DerivedValue(Attribute::DodgeRatio, PartnerBuffType::DodgeRatioBuff); }
+float GameDataComponent::CriticalRatio() { return DerivedValue(Attribute::CriticalRatio, PartnerBuffType::CriticalRatioBuff, GetSoulSacrificeFury()); }
+
+float GameDataComponent::GetOriginValue(Attribute attribute) {
+    const DRHeroBaseProperties& row = CurrentHeroProperties();
+    switch (attribute) {
+        case Attribute::Hp: return row.Hp;
+        case Attribute::HpRecover: return row.HpRecover;
+        case Attribute::Mp: return row.Mp;
+        case Attribute::MpRecover: return row.MpRecover;
+        case Attribute::Attack: return row.Attack;
+        case Attribute::Defend: return row.Defend;
+        case Attribute::HitRatio: return row.HitRatio;
+        case Attribute::DodgeRatio: return row.DodgeRatio;
+        case Attribute::CriticalRatio: return row.CriticalRatio;
+        default: return 0;
+    }
+}
+
+float GameDataComponent::GetEquipmentPropertiesValue(Attribute attribute) {
+    const auto& pointWorths = CurrentHeroProperties().AttributeValueSet;
+    float total = 0;
+    for (const ResEquipmentData* piece : WornEquipment()) {
+        if (const float* fixed = orv::Find(RowOf(*piece).AttributeSet, attribute)) {
+            total += GetEquipmentFixedPropertiesValue(*fixed, piece->QualityLevel, piece->StrengthenLevel, attribute, piece->StarLevel, piece->StarCount);
+        }
+        for (const RandomAttributeData& rolled : piece->RandomAttribute) {
+            if (rolled.Attribute == attribute) total += GetEquipmentRandomPropertiesValue(rolled.Value, attribute, piece->StarLevel, piece->StarCount);
+        }
+        for (const int gemRow : piece->InlayAttribute) {
+            const DRInlayGem* gem = Tables().GetInlayGemDataRow(gemRow);
+            const AttributeValues* worth = gem ? orv::Find(pointWorths, gem->InlayAttribute) : nullptr;
+            if (worth) total += ValueOr(*worth, attribute) * gem->AttributePointValue;
+        }
+    }
+    return total;
+}
+
+float GameDataComponent::GetEquipmentPropertiesEffectRatio(int qualityLevel, int strengthenLevel) {
+    return (At(Config().EquipmentQualityLevelEffectRatioSet, qualityLevel) + 1) *
+           std::pow(Config().EquipmentStrengthenLevelEffectRatio, static_cast<float>(strengthenLevel));
+}
+
+float GameDataComponent::GetEquipmentFixedPropertiesValue(float originValue, int qualityLevel, int strengthenLevel, Attribute attribute, int starLevel, int starCount) {
+    return GetEquipmentRandomPropertiesValue(GetEquipmentPropertiesEffectRatio(qualityLevel, strengthenLevel) * originValue, attribute, starLevel, starCount);
+}
+
+float GameDataComponent::GetEquipmentRandomPropertiesValue(float originValue, Attribute attribute, int starLevel, int starCount) {
+    return RoundAttribute(attribute, StarRatio(attribute, starLevel, starCount) * originValue);
+}
+
+float GameDataComponent::GetHeroEquipmentRandomAttributeValue(Attribute attribute) {
+    float total = 0;
+    for (const ResEquipmentData* piece : WornEquipment()) {
+        for (const RandomAttributeData& rolled : piece->RandomAttribute) {
+            if (rolled.Attribute == attribute) total += rolled.Value;
+        }
+    }
+    return total;
+}
+
+std::string GameDataComponent::GetRichTextEquipmentStarCount(int starLevel, int starCount) {
+    if (starLevel <= 0) return {};
+    std::string stars;
+    for (int star = 0; star < Tables().MaxEquipmentStarCount; ++star) stars += star < starCount ? "★" : "☆";
+    return Format("<color=#{0}>{1}</color>", Require(Tables().GetEquipmentStar(starLevel)).StarColor, stars);
+}
+
+float GameDataComponent::GetPropertiesScrollEffectValue(Attribute attribute, float originValue) {
+    std::map<PropertiesScrollType, int> seen;
+    float value = originValue;
+    for (const PropertiesScrollData& scroll : CurrentHeroData().ScrollData.ScrollDataSet) {
+        const DRScrollConfig* row = Tables().GetScrollConfig(scroll.ScrollType);
+        if (!row) continue;
+        const int earlier = seen[scroll.ScrollType]++;
+        for (const ScrollConfigData& config : row->ConfigDataSet) {
+            if (config.Attribute != attribute) continue;
+            if (config.Effect == PropertiesScrollEffectType::Cumulation) value += ScrollWorth(config, earlier);
+            if (config.Effect == PropertiesScrollEffectType::AdvancePercent) value *= ScrollWorth(config, earlier) + 1;
+        }
+    }
+    return value;
+}
+
+int GameDataComponent::GetScrollCount(PropertiesScrollType scroll) {
+    return ToInt(std::ranges::count(CurrentHeroData().ScrollData.ScrollDataSet, scroll, &PropertiesScrollData::ScrollType));
+}
+
+float GameDataComponent::GetScrollCurrentEffectValue(PropertiesScrollType scroll, Attribute attribute) {
+    const DRScrollConfig* row = Tables().GetScrollConfig(scroll);
+    if (!row) return 0;
+    const auto config = std::ranges::find(row->ConfigDataSet, attribute, &ScrollConfigData::Attribute);
+    return config == row->ConfigDataSet.end() ? 0 : ScrollWorth(*config, GetScrollCount(scroll));
+}
+
+float GameDataComponent::GetBuffDataValue(Attribute attribute) {
+    float total = 0;
+    for (const TimeBuffInfo& buff : HeroBuffSet()) total += BuffValue(buff.Buff, attribute);
+    return total;
+}
+
+float GameDataComponent::GetSoulSacrificeAttackRatio() { return LowHpFactor(SoulSacrificeType::Demented, &SoulSacrificeBase::AttackAdvancePercent); }
+
+float GameDataComponent::GetSoulSacrificeDefendRatio() { return LowHpFactor(SoulSacrificeType::HolyLight, &SoulSacrificeBase::DefendAdvancePercent); }
+
+float GameDataComponent::GetSoulSacrificeFury() { return 1 + PerkValue(SoulSacrificeType::Fury, &SoulSacrificeBase::AdvanceCriticalPercent); }
+
+float GameDataComponent::GetSoulSacrificeAbsorb() { return PerkValue(SoulSacrificeType::Absorb, &SoulSacrificeBase::ResumeHpPercent); }
+
+float GameDataComponent::GetSoulSacrificeFireSupport() { return 1 + PerkValue(SoulSacrificeType::FireSupport, &SoulSacrificeBase::AdvanceAttackPercent); }
+
+void GameDataComponent::SetHpValue(int hpValue, bool fireEvent) {
+    const int old = std::exchange(Hp(), Clamp(hpValue, 0, MaxHp()));
+    if (fireEvent && Hp() != old) Fire<HeroHpChangedEventArgs>(old, Hp());
+}
+
+void GameDataComponent::SetMpValue(int mpValue, bool fireEvent) {
+    const int old = std::exchange(Mp(), Clamp(mpValue, 0, MaxMp()));
+    if (fireEvent && Mp() != old) Fire<HeroMpChangedEventArgs>(old, Mp());
+}
+
+void GameDataComponent::ClaimHeroHpAndMp() {
+    SetHpValue(Hp(), true);
+    SetMpValue(Mp(), true);
+}
+
+void GameDataComponent::ResetHeroProperties() {
+    SetHpValue(MaxHp(), true);
+    SetMpValue(MaxMp(), true);
+}
+
+}  // namespace orv

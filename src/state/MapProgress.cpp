@@ -1,0 +1,268 @@
+// The run: from node to node and map to map, the difficulty, deaths and returns home.
+#include "battle/SoulSacrificeComponent.h"
+#include "engine/Log.h"
+#include "events/BagEvents.h"
+#include "events/BattleEvents.h"
+#include "events/FlowEvents.h"
+#include "events/HeroEvents.h"
+#include "events/MapEvents.h"
+#include "events/WindowEvents.h"
+#include "events/WorkshopEvents.h"
+#include "framework/BaseComponent.h"
+#include "shell/Notices.h"
+#include "state/Rules.h"
+#include "ui/SoundExtension.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+constexpr int BossMapMusicID = 4;
+
+AllMapData& Run() { return State().CurrentHeroData().MapData; }
+const DRMap& CurrentMapRow() { return MapRow(State().CurrentMapNumber()); }
+
+void BuildMap(int mapNumber) {
+    State().FillMapData(State().CurrentHeroData(), mapNumber);
+    State().SetBattleMapHpPotionDrinkCount(0);
+}
+
+/// Goes back to the start of a map, whose kills no longer count.
+void RestartMap(int mapNumber) {
+    BuildMap(mapNumber);
+    if (int* kills = Find(Run().CachedEnemyCountSet, mapNumber)) *kills = 0;
+}
+
+void BeginMap(int mapNumber) {
+    BuildMap(mapNumber);
+    State().CurrentMapChallengeTime() = 0;
+    State().MapGraceReliveCount() = 0;
+}
+
+/// Begins a map without anything that the last run gathered.
+void BeginRun(int mapNumber) {
+    BeginMap(mapNumber);
+    State().CurrentChallengeTime() = 0;
+    Run().CachedEnemyCountSet.clear();
+    State().CurrentHeroData().MySoulData.MapSoulDataSet.clear();
+    Fire<SoulCountChangedEventArgs>();
+    Fire<RequestResetSoulSacrificeDataEventArgs>();
+    Fire<RequestClearScrollEventArgs>();
+    State().ClearHeroTimeBuff();
+    State().ResetAllPartnerGrowValueData();
+}
+
+void EnterNextNode() {
+    ++Run().CurrentMapIndex;
+    const MapNodeType node = State().CurrentMapNode();
+    Run().CurrentMapStatus = node == MapNodeType::Stronghold || node == MapNodeType::Dealer ? MapStatusType::Finished : MapStatusType::Null;
+    Fire<HeroMoveToNextMapSuccessEventArgs>();
+    if (Run().CurrentMapIndex == State().MapCount() - 1) SoundExtension::PlayMusic(BossMapMusicID);
+}
+
+void CountFinishedMap(int mapNumber) {
+    const DRTaskMain* task = Tables().GetTaskMain(State().CurrentTaskMainID());
+    if (task && !task->RequirementParameterSet.empty() && task->RequirementParameterSet.front() == mapNumber) {
+        State().AddTaskMainDataValue(TaskRequirementType::FinishMap, 1);
+    }
+    State().AddTaskDailyDataValue(TaskRequirementType::FinishMap, 1);
+}
+
+void FinishMap() {
+    const int finished = State().CurrentMapNumber();
+    const DRMap& row = MapRow(finished);
+    State().SetMapChallengeData(finished, State().CurrentHeroDifficultyLevel(), State().CurrentMapChallengeTime());
+    if (row.AddDifficultyLevel) Fire<RequestSetDifficultyLevelEventArgs>(State().CurrentHeroDifficultyLevel() + 1);
+
+    if (finished >= Tables().MaxMapNumber || row.BackOriginStronghold) {
+        if (MyGameEntry::Base->IsEditor()) EngineLog::Info("过关：{0}", finished + 1);
+        BeginRun(0);
+    } else {
+        Run().MaxMapNumber = std::max(Run().MaxMapNumber, finished + 1);
+        BeginMap(finished + 1);
+    }
+    Fire<HeroMoveToNextMapSuccessEventArgs>();
+    Fire<RequestPlayMapMusicEventArgs>();
+
+    // Uploading switches itself on once, when there is progress worth keeping.
+    if (State().CurrentMapNumber() >= 1 && !std::exchange(State().MyData().FirstSetAutoUploadArchiveStatus, true) && !State().AutoUploadArchive()) {
+        Fire<RequestSetAutoUploadArchiveStatusEventArgs>(true);
+    }
+    CountFinishedMap(finished);
+}
+
+void OnHeroMoveToNextMapFinishedEvent(const HeroMoveToNextMapFinishedEventArgs&) {
+    if (Run().CurrentMapIndex < State().MapCount() - 1) {
+        EnterNextNode();
+    } else {
+        FinishMap();
+    }
+    HeroData& hero = State().CurrentHeroData();
+    if (hero.DifficultyLevel == hero.MaxDifficultyLevel) hero.MaxDifficultyLevelMapNumber = std::max(hero.MaxDifficultyLevelMapNumber, State().CurrentMapNumber());
+}
+
+void OnRequestSetDifficultyLevelEvent(const RequestSetDifficultyLevelEventArgs& e) {
+    HeroData& hero = State().CurrentHeroData();
+    const int level = Clamp(e.DifficultyLevel, 0, Tables().MaxDifficultyLevel);
+    if (hero.MaxDifficultyLevel < level) {
+        hero.MaxDifficultyLevel = level;
+        hero.MaxDifficultyLevelMapNumber = 0;
+        const std::int64_t record = State().GetStatisticsValue(StatisticsType::MaxDifficultyLevel);
+        State().SetStatisticsValue(StatisticsType::MaxDifficultyLevel, std::max<std::int64_t>(record, level));
+    }
+    Store<DifficultyLevelChangedEventArgs>(hero.DifficultyLevel, level);
+}
+
+void Relive() {
+    State().ResetHeroProperties();
+    Fire<HeroReliveSuccessEventArgs>();
+}
+
+void OnRequestReliveHeroEvent(const RequestReliveHeroEventArgs&) {
+    Fire<RequestClearScrollEventArgs>();
+    Relive();
+}
+
+void OnRequestGraceReliveHeroEvent(const RequestGraceReliveHeroEventArgs&) {
+    if (State().SurplusMapGraceReliveCount() <= 0) return;
+    ++State().MapGraceReliveCount();
+    Relive();
+}
+
+void OnRequestGoToStrongholdResetMapDataEvent(const RequestGoToStrongholdResetMapDataEventArgs& e) {
+    RestartMap(e.MapNumber);
+    Fire<RequestPlayMapMusicEventArgs>();
+}
+
+void ShowJump(int mapNumber) {
+    Fire<ShowHeroBackHomeMaskEventArgs>(mapNumber);
+    Fire<RequestPlayMapMusicEventArgs>();
+}
+
+void OnRequestDebugGoStrongholdEvent(const RequestDebugGoStrongholdEventArgs& e) {
+    BuildMap(e.MapNumber);
+    Run().CachedEnemyCountSet.clear();
+    if (!MapRow(e.MapNumber).DungeonOrGround) {
+        for (int passed = 0; passed < e.MapNumber; ++passed) {
+            Run().CachedEnemyCountSet[passed] = At(MapRow(passed).MaxNodeCount, State().CurrentHeroDifficultyLevel());
+        }
+    }
+    ShowJump(e.MapNumber);
+}
+
+void GoHomeScrollBackHomeCallBack() { Fire<ShowHeroBackHomeMaskEventArgs>(CurrentMapRow().GoHomeScrollMapID); }
+
+void OnAllowBackHomeEvent(const AllowBackHomeEventArgs& e) {
+    const DRGeneralRes* scroll = FindGeneralResRow(e.ResID);
+    if (!scroll || State().GetBagGridResID(e.GridNumber) != e.ResID) return;
+    const int wait = ParameterOf(*scroll);
+
+    Fire<UseConsumableSuccessEventArgs>(e.ResID, e.GridNumber);
+    State().ConsumeResDataByGridNumber(e.GridNumber, 1);
+    const std::string home = Localize(Format("MapName_{0}", CurrentMapRow().GoHomeScrollMapID));
+    Fire<RequestDelayWaitEventArgs>(Localize("DelayBackHomeTip", home), wait, State().Guarded(GoHomeScrollBackHomeCallBack));
+}
+
+void OnRequestGotoGroundMapEvent(const RequestGotoGroundMapEventArgs&) {
+    if (State().CurrentMapNumber() != 0 || State().CurrentMapIndex() != 0) return;
+    const int ground = Tables().MaxDungeonMapCount;
+    const int needed = MapRow(ground).DeblockNeedDifficultyLevel;
+    if (State().CurrentHeroDifficultyLevel() < needed) return ShowTipAbout("DeblockNeedDifficulty", Format("Difficulty_{0}", needed));
+    if (State().GetMapChallengeTime(ground - 1, Tables().MaxDifficultyLevel) <= 0) return ShowTipAbout("DeblockNeedFinishedMap", Format("MapName_{0}", ground - 1));
+    if (!State().HasResInBagByDataRowID(GameDataComponent::DungeonDoorKeyID, 1)) return ShowTip("NeedDungeonDoorKey");
+    if (!State().OpenDungeonDoor()) return;
+
+    State().ConsumeResDataByDataRowID(GameDataComponent::DungeonDoorKeyID, 1);
+    BeginRun(ground);
+    ShowJump(ground);
+}
+
+void OnRequestSetCurrentMapStatusEvent(const RequestSetCurrentMapStatusEventArgs& e) { Run().CurrentMapStatus = e.Status; }
+
+void OnRequestPlayMapMusicEvent(const RequestPlayMapMusicEventArgs&) { SoundExtension::PlayMusic(CurrentMapRow().MusicID); }
+
+void OnRequestSetAutoBattleStatusEvent(const RequestSetAutoBattleStatusEventArgs& e) {
+    if (std::exchange(State().AutoBattleStatus, e.Status) == e.Status) return;
+    Fire<AutoBattleStatusChangedEventArgs>();
+    PostSystemMessage(SystemMessageType::Player, Localize(e.Status ? "EnableAutoBattle" : "DisableAutoBattle"));
+}
+
+/// Answers every `Request` with an `Answer`.
+template <class Request, class Answer>
+void Relay(const Request&) {
+    Fire<Answer>();
+}
+
+}  // namespace
+
+void rules::SubscribeMapProgress(GameDataComponent& state) {
+    SubscribeAll(state, OnHeroMoveToNextMapFinishedEvent, OnRequestSetDifficultyLevelEvent, OnRequestReliveHeroEvent, OnRequestGraceReliveHeroEvent,
+                 OnRequestGoToStrongholdResetMapDataEvent, OnRequestDebugGoStrongholdEvent, OnAllowBackHomeEvent, OnRequestGotoGroundMapEvent,
+                 OnRequestSetCurrentMapStatusEvent, OnRequestPlayMapMusicEvent, OnRequestSetAutoBattleStatusEvent);
+    SubscribeAll(state, Relay<HeroMoveEndEventArgs, RequestExcuteMapNodeEventArgs>,
+                 Relay<RequestHeroDeathBackOriginStrongholdEventArgs, AllowHeroDeathBackOriginStrongholdEventArgs>,
+                 Relay<RequestBackOriginStrongholdAndAddDifficultyLevelEventArgs, BackOriginStrongholdAndAddDifficultyLevelSuccessEventArgs>);
+    state.Subscribe<HeroDeadResetMapDataEventArgs, RequestResetAllMapDataEventArgs>([] {
+        BeginRun(0);
+        Fire<RequestPlayMapMusicEventArgs>();
+    });
+}
+
+MapNodeData GameDataComponent::CurrentNode() {
+    const AllMapData& run = Run();
+    return HasIndex(run.DataSet, run.CurrentMapIndex) ? run.DataSet[run.CurrentMapIndex] : MapNodeData{};
+}
+
+int GameDataComponent::MapCount() { return Count(Run().DataSet); }
+
+void GameDataComponent::SetCurrentMapFacadeID(int facadeID) {
+    if (HasIndex(Run().DataSet, CurrentMapIndex())) Run().DataSet[CurrentMapIndex()].MapFacadeID = facadeID;
+}
+
+MapType GameDataComponent::NextMap() {
+    const int next = CurrentMapIndex() + 1;
+    return HasIndex(Run().DataSet, next) ? Run().DataSet[next].Map : MapType::StrongholdMap;
+}
+
+int GameDataComponent::CachedEnemyCount() {
+    int total = 0;
+    for (const auto& [mapNumber, kills] : Run().CachedEnemyCountSet) total += kills;
+    return total;
+}
+
+int GameDataComponent::SurplusMapGraceReliveCount() {
+    const SoulSacrificeBase* grace = GetCurrentSoulSacrifice(SoulSacrificeType::Grace);
+    return grace ? grace->MaxReliveCount - MapGraceReliveCount() : 0;
+}
+
+int GameDataComponent::CurrentMaxDifficultyLevel() {
+    int highest = 0;
+    for (const auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet) highest = std::max(highest, hero.MaxDifficultyLevel);
+    return highest;
+}
+
+void GameDataComponent::CheckMapData() {
+    if (CurrentMap() == MapType::Null || CurrentMapNode() == MapNodeType::Null) {
+        RestartMap(CurrentMapNumber());
+        ResetHeroProperties();
+    } else if (CurrentMapStatus() == MapStatusType::Null && CurrentMapIndex() >= 1) {
+        // The game ended on a node that was not cleared: the hero walks up to it again.
+        CurrentMapStatus() = MapStatusType::Finished;
+        --CurrentMapIndex();
+    }
+}
+
+void GameDataComponent::SetMapChallengeData(int mapNumber, int difficultyLevel, float time) {
+    const MapChallengeData unset{mapNumber, difficultyLevel, std::numeric_limits<float>::max()};
+    MapChallengeData& record = CurrentHeroData().MyMapChallengeData.AllChallengeDataSet[mapNumber].try_emplace(difficultyLevel, unset).first->second;
+    Store<HeroMapChallengeRecordChangedEventArgs>(record.ChallengeTime, std::min(record.ChallengeTime, time));
+}
+
+float GameDataComponent::GetMapChallengeTime(int mapNumber, int difficultyLevel) {
+    const auto* records = orv::Find(GetAllChallengeDataSet(), mapNumber);
+    return records ? ValueOr(*records, difficultyLevel).ChallengeTime : 0;
+}
+
+}  // namespace orv

@@ -1,0 +1,157 @@
+// How partners get stronger: talents, their limits and stars for good, levels for one run.
+#include <cmath>
+
+#include "events/HeroEvents.h"
+#include "events/WindowEvents.h"
+#include "shell/GameManagerComponent.h"
+#include "shell/Notices.h"
+#include "shell/Tools.h"
+#include "state/Rules.h"
+
+namespace orv {
+
+using namespace rules;
+using Talent = PartnerTalentType;
+
+namespace {
+
+int TalentCap(const PartnerData& partner, int starLevel) { return At(RowOf(partner).StarLevelTalentMaxValueSet, starLevel); }
+
+bool HasLimitBelowCap(const PartnerData& partner) {
+    const int cap = TalentCap(partner, partner.StarLevel);
+    return std::ranges::any_of(partner.TalentSet, [&](const auto& talent) { return talent.second.MaxValue < cap; });
+}
+
+/// The growth that leaves the partner's level; none when it has no talent for growing.
+std::optional<int> GrowthNeeded(const PartnerData& partner) {
+    const float growth = State().GetPartnerTalentProperties(partner.ResID, Talent::Growth);
+    if (growth <= 0) return std::nullopt;
+    const DRPartnerBaseProperties& kind = RowOf(partner);
+    return ToInt(std::pow(kind.UpgradeNeedKillEnemyRatio, static_cast<float>(partner.Level)) * kind.UpgradeNeedKillEnemyCount / growth);
+}
+
+void OnRequestFeedPartnerEvent(const RequestFeedPartnerEventArgs& e) {
+    PartnerData* partner = State().GetPartnerData(e.PartnerResID);
+    if (!partner) return;
+    PartnerTalentInfo& talent = At(partner->TalentSet, e.Talent);
+    const DRGeneralRes& fruit = Require(Tables().GetGeneralResDataRow(Format("{0}TalentFruit", e.Talent)));
+    const auto tellFailure = [&](std::string_view key) {
+        const std::string text = Localize(key, Localize(fruit.NameLanguageKey));
+        PostSystemMessage(SystemMessageType::Partner, text);
+        ShowTipText(text);
+    };
+    const std::optional<int> grid = State().GetLastGridNumberByResID(Registry().GetGeneralResID(fruit.Id));
+    if (talent.CurrentValue >= talent.MaxValue) return tellFailure("FeedTalentIsFull");
+    if (!grid) return tellFailure("LackTalentFruit");
+
+    const float fed = Share(talent.CurrentValue, TalentCap(*partner, Tables().PartnerMaxStarLevel));
+    const float chance = State().GetPartnerFeedChance(e.Talent, fed);
+    State().ConsumeResDataByGridNumber(*grid, 1);
+    if (!Random::Chance(chance)) return tellFailure("FeedTalentIsFail");
+
+    ++talent.CurrentValue;
+    Fire<PartnerFeedTalentFruitSuccessEventArgs>(e.PartnerResID);
+    PostSystemMessage(SystemMessageType::Partner, Localize("FeedTalentIsSuccess", Localize(fruit.NameLanguageKey)));
+}
+
+void OnRequestAdvancePartnerTalentTopLimitEvent(const RequestAdvancePartnerTalentTopLimitEventArgs& e) {
+    PartnerData* partner = State().GetPartnerData(e.ResID);
+    if (!partner) return;
+    if (!HasLimitBelowCap(*partner)) return ShowTip("AllTalentIsFull");
+    if (!State().SpendGold(State().GetPartnerAdvanceConsume(e.ResID))) return;
+
+    for (auto& [type, talent] : partner->TalentSet) {
+        if (talent.MaxValue < TalentCap(*partner, partner->StarLevel)) ++talent.MaxValue;
+    }
+    Fire<AdvancePartnerTalentTopLimitSuccessEventArgs>(e.ResID);
+}
+
+void OnRequestUpgradePartnerStarLevelEvent(const RequestUpgradePartnerStarLevelEventArgs& e) {
+    PartnerData* partner = State().GetPartnerData(e.ResID);
+    if (!partner) return;
+    if (partner->StarLevel >= Tables().PartnerMaxStarLevel) return ShowTip("StarMax");
+    if (HasLimitBelowCap(*partner)) return ShowTip("NeedAllTalentFull");
+    if (!State().SpendGold(State().GetPartnerUpgradeConsume(e.ResID))) return;
+
+    ++partner->StarLevel;
+    Fire<UpgradePartnerStarLevelSuccessEventArgs>(e.ResID);
+}
+
+void OnRequestPartnerPropertiesMaxLevelEvent(const RequestPartnerPropertiesMaxLevelEventArgs&) {
+    PartnerData* partner = State().GetPartnerData(State().ActivePartnerResID());
+    if (!partner || !MyGameEntry::MyGameManager->IsGM()) return;
+
+    const int cap = TalentCap(*partner, Tables().PartnerMaxStarLevel);
+    partner->StarLevel = Tables().PartnerMaxStarLevel;
+    for (auto& [type, talent] : partner->TalentSet) talent = {cap, cap};
+    Fire<UpgradePartnerStarLevelSuccessEventArgs>(partner->ResID);
+}
+
+}  // namespace
+
+void rules::SubscribePartnerGrowth(GameDataComponent& state) {
+    SubscribeAll(state, OnRequestFeedPartnerEvent, OnRequestAdvancePartnerTalentTopLimitEvent, OnRequestUpgradePartnerStarLevelEvent,
+                 OnRequestPartnerPropertiesMaxLevelEvent);
+}
+
+float GameDataComponent::GetPartnerFeedChance(Talent talent, float fedFraction) const { return At(m_partnerFeedData, talent)(fedFraction); }
+
+float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent talent) {
+    const PartnerData* partner = GetPartnerData(resID);
+    if (!partner) return 0;
+    const DRPartnerBaseProperties& kind = RowOf(*partner);
+    const float share = Share(ValueOr(partner->TalentSet, talent).CurrentValue, TalentCap(*partner, partner->StarLevel));
+    const auto keep3 = [&](const std::vector<float>& byStar) { return ExtendTool::GetKeepFloat(share * At(byStar, partner->StarLevel), 3); };
+    switch (talent) {
+        case Talent::Attack: return std::trunc(share * At(kind.BaseAttack, partner->StarLevel));
+        case Talent::AttackSpeed: return keep3(kind.BaseAttackSpeed);
+        case Talent::Hit: return keep3(kind.BaseHit);
+        case Talent::Critical: return keep3(kind.BaseCritical);
+        case Talent::Growth: return keep3(kind.BaseGrowth);
+        default: return 0;
+    }
+}
+
+float GameDataComponent::GetPartnerAttackRatio(std::int64_t resID) {
+    const PartnerData* partner = GetPartnerData(resID);
+    return partner ? std::pow(RowOf(*partner).UpgradeAdvanceAttackRatio, static_cast<float>(partner->Level)) : 1;
+}
+
+float GameDataComponent::GetPartnerUpgradePercent(std::int64_t resID) {
+    const PartnerData* partner = GetPartnerData(resID);
+    const int needed = partner ? GrowthNeeded(*partner).value_or(0) : 0;
+    return needed > 0 ? static_cast<float>(partner->GrowValue) / needed : 0;
+}
+
+std::int64_t GameDataComponent::GetPartnerAdvanceConsume(std::int64_t resID) {
+    const PartnerData& partner = Require(GetPartnerData(resID));
+    return At(RowOf(partner).AdvanceConsumeSet, partner.StarLevel);
+}
+
+std::int64_t GameDataComponent::GetPartnerUpgradeConsume(std::int64_t resID) {
+    const PartnerData& partner = Require(GetPartnerData(resID));
+    return At(RowOf(partner).UpgradeStarLevelConsumeSet, partner.StarLevel);
+}
+
+void GameDataComponent::AddCurrentPartnerGrowValue(int growValue) {
+    PartnerData* partner = GetPartnerData(ActivePartnerResID());
+    if (!partner) return;
+    partner->GrowValue = ToInt(std::int64_t{partner->GrowValue} + growValue);
+    while (partner->Level < At(RowOf(*partner).MaxLevel, SamsaraCount())) {
+        const std::optional<int> needed = GrowthNeeded(*partner);
+        if (!needed || partner->GrowValue < *needed) break;
+        partner->GrowValue -= *needed;
+        ++partner->Level;
+    }
+    Fire<PartnerGrowValueChangedEventArgs>();
+}
+
+void GameDataComponent::ResetAllPartnerGrowValueData() {
+    for (auto& [resID, partner] : CurrentHeroData().MyPartner.AllPartnerSet) {
+        partner.GrowValue = 0;
+        partner.Level = 1;
+    }
+    Fire<PartnerGrowValueChangedEventArgs>();
+}
+
+}  // namespace orv

@@ -1,0 +1,129 @@
+// Owning partners, and calling one to the hero's side. Feeding them is in Potions.cpp.
+#include "battle/HeroBaseEntity.h"
+#include "battle/PartnerBaseEntity.h"
+#include "data/EntityExtension.h"
+#include "events/FlowEvents.h"
+#include "events/HeroEvents.h"
+#include "events/WindowEvents.h"
+#include "events/WorkshopEvents.h"
+#include "framework/EntityComponent.h"
+#include "shell/Notices.h"
+#include "state/Rules.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+auto& Partners() { return State().CurrentHeroData().MyPartner.AllPartnerSet; }
+
+/// A partner that failed to load, or was hidden while it loaded, sends no notice of its going.
+bool HasPartnerEntity() {
+    std::optional<int>& id = State().CachedPartnerEntityID;
+    if (id && !MyGameEntry::Entity->HasEntity(*id) && !MyGameEntry::Entity->IsLoadingEntity(*id)) id.reset();
+    return id.has_value();
+}
+
+void OnRequestAddHeroPartnerEvent(const RequestAddHeroPartnerEventArgs& e) { State().AddPartnerData(e.PartnerTypeID, State().CurrentHeroData()); }
+
+void OnRequestSelectPartnerEvent(const RequestSelectPartnerEventArgs& e) {
+    if (State().HasPartner(e.ResID)) Store<SelectPartnerChangedEventArgs>(State().SelectPartnerResID(), e.ResID);
+}
+
+void OnRequestCallPartnerEvent(const RequestCallPartnerEventArgs& e) {
+    const PartnerData* partner = State().GetPartnerData(e.ResID);
+    if (!partner) return;
+    if (HasPartnerEntity()) return ShowTip("WaitingSpawn");
+    if (partner->SatietyValue <= 0) return ShowTip("SatietyNotEnough");
+
+    State().ActivePartnerResID() = e.ResID;
+    // Without a hero on screen, the partner comes when the hero does.
+    if (!State().Hero()) return;
+    PartnerBaseEntityData data(EntityExtension::GenerateSerialId(), partner->PartnerTypeID, State().Hero()->PartnerFollowPosition());
+    data.ResID = e.ResID;
+    State().CachedPartnerEntityID = data.Id;
+    EntityExtension::ShowEntity(data);
+}
+
+void OnRequestCallBackPartnerEvent(const RequestCallBackPartnerEventArgs& e) {
+    if (!State().PartnerActiveStatus(e.ResID)) return;
+    const std::optional<int> id = State().CachedPartnerEntityID;
+    const Entity* entity = id ? EntityExtension::GetGameEntity(*id) : nullptr;
+    if (!entity) return ShowTip("NotExist");
+    EntityExtension::HideEntity(*entity, HidePartnerData{.IsCallBack = true});
+}
+
+void OnHidePartnerSuccessEvent(const HidePartnerSuccessEventArgs& e) {
+    if (e.Partner && State().CachedPartnerEntityID == e.Partner->Id()) {
+        State().CachedPartnerEntityID.reset();
+        if (e.IsCallBack) {
+            Fire<RequestResetActivePartnerEventArgs>(0);
+            Fire<CallBackPartnerSuccessEventArgs>(e.ResID);
+        }
+    }
+    Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
+}
+
+void OnShowPartnerSuccessEvent(const ShowPartnerSuccessEventArgs&) {
+    State().ClaimHeroHpAndMp();
+    Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
+}
+
+/// The partner that was active when the hero was last on screen comes along, if it can.
+void OnShowHeroSuccessEvent(const ShowHeroSuccessEventArgs& e) {
+    State().SetHero(e.Hero);
+    PostSystemMessage(SystemMessageType::World, Localize("EnterWorld"));
+    if (!State().HasActivePartner()) return;
+
+    const PartnerData* partner = State().GetPartnerData(State().ActivePartnerResID());
+    if (partner && partner->SatietyValue > 0) return Fire<RequestCallPartnerEventArgs>(partner->ResID);
+    Fire<RequestResetActivePartnerEventArgs>(0);
+    if (partner) ShowTip("SatietyNotEnough");
+}
+
+void OnRequestSetMagicBeastSatietyEvent(const RequestSetMagicBeastSatietyEventArgs& e) { State().SetPartnerSatiety(e.PartnerResID, e.NewValue); }
+
+}  // namespace
+
+void rules::SubscribePartners(GameDataComponent& state) {
+    SubscribeAll(state, OnRequestAddHeroPartnerEvent, OnRequestSelectPartnerEvent, OnRequestCallPartnerEvent, OnRequestCallBackPartnerEvent,
+                 OnHidePartnerSuccessEvent, OnShowPartnerSuccessEvent, OnShowHeroSuccessEvent, OnRequestSetMagicBeastSatietyEvent);
+    SubscribeSetting<ResetActivePartnerSuccessEventArgs>(state, &RequestResetActivePartnerEventArgs::PartnerResID, &GameDataComponent::ActivePartnerResID);
+}
+
+PartnerData* GameDataComponent::GetPartnerData(std::int64_t resID) { return orv::Find(Partners(), resID); }
+
+int GameDataComponent::PartnerCount() { return Count(Partners()); }
+
+bool GameDataComponent::HasPartnerType(const HeroData& hero, int partnerTypeID) {
+    return std::ranges::any_of(hero.MyPartner.AllPartnerSet, [&](const auto& entry) { return entry.second.PartnerTypeID == partnerTypeID; });
+}
+
+void GameDataComponent::AddPartnerData(int partnerTypeID, HeroData& hero) {
+    const DRPartnerBaseProperties& kind = Require(Tables().GetPartnerBasePropertiesDataRow(partnerTypeID));
+    PartnerData partner{.ResID = Registry().GetResSerialID(), .PartnerTypeID = partnerTypeID, .SatietyValue = kind.MaxSatiety, .Level = 1};
+    for (const auto& talent : Enumerators<PartnerTalentType>) {
+        if (talent.value == PartnerTalentType::Null) continue;
+        partner.TalentSet[talent.value] = {Random::Range(kind.OriginTalentRandomMinValue, kind.OriginTalentRandomMaxValue),
+                                           Random::Range(kind.OriginTalentToplimitMinValue, kind.OriginTalentToplimitMaxValue)};
+    }
+    if (hero.MyPartner.SelectPartnerResID <= 0) hero.MyPartner.SelectPartnerResID = partner.ResID;
+    hero.MyPartner.AllPartnerSet[partner.ResID] = partner;
+    Fire<AddPartnerSuccessEventArgs>();
+}
+
+void GameDataComponent::SetPartnerSatiety(std::int64_t resID, int satiety) {
+    PartnerData* partner = GetPartnerData(resID);
+    if (!partner) return;
+    const int old = std::exchange(partner->SatietyValue, Clamp(satiety, 0, RowOf(*partner).MaxSatiety));
+    if (partner->SatietyValue != old) Fire<PartnerSatietyChangedEventArgs>(resID, old, partner->SatietyValue);
+}
+
+std::optional<float> GameDataComponent::FindPartnerBuff(PartnerBuffType buff) {
+    const PartnerData* partner = GetPartnerData(ActivePartnerResID());
+    const float* value = partner ? orv::Find(RowOf(*partner).BuffSet, buff) : nullptr;
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+}  // namespace orv

@@ -1,0 +1,99 @@
+#include "state/Prices.h"
+
+#include <cmath>
+
+#include "events/BagEvents.h"
+#include "state/Rules.h"
+
+namespace orv {
+
+using namespace rules;
+using Game = GameDataComponent;
+
+bool Cost::IsAffordable() const {
+    return State().CurrentHeroGold() >= Gold && std::ranges::all_of(Materials, [](const MaterialCost& material) {
+               return State().HasResInBagByDataRowID(material.DataRowID, material.Count);
+           });
+}
+
+void Cost::PayGold() const { Fire<RequestConsumeCurrencyEventArgs>(Gold); }
+
+void Cost::PayMaterials() const {
+    for (const auto& [dataRowID, count] : Materials) State().ConsumeResDataByDataRowID(dataRowID, count);
+}
+
+std::int64_t Prices::Merge(const ResEquipmentData& piece) {
+    return ToInt64(static_cast<float>(RowOf(piece).SellPrice) * std::pow(2.f, piece.PropertiesLevel() + 1.f));
+}
+
+std::int64_t Prices::Inlay(int gemDataRowID) { return Require(Tables().GetInlayGemDataRow(gemDataRowID)).InlayConsume; }
+
+Cost Prices::Strengthen(const ResEquipmentData& piece) {
+    const DREquipment& row = RowOf(piece);
+    const int nextLevel = piece.StrengthenLevel + 1;
+    const float levelFactor = std::pow(row.StrengthenConsumeRatio, static_cast<float>(nextLevel));
+    const float qualityFactor = std::pow(Config().QualityLevelStrengthenConsumeRatio, static_cast<float>(piece.QualityLevel));
+    Cost cost{ToInt64(levelFactor * static_cast<float>(row.StrengthenBaseConsume) * qualityFactor),
+              {{Game::MagicLightDataRowID, row.StrengthenConsumeMagicLightCount}}};
+    for (const DRStrengthGem* gem : Tables().GetStrengthGemDataRowSet(nextLevel)) cost.Materials.push_back({gem->Id, 1});
+    return cost;
+}
+
+float Prices::StrengthenChance(const ResEquipmentData& piece) { return std::pow(RowOf(piece).StrengthenProbabilityRatio, piece.StrengthenLevel + 1.f); }
+
+Cost Prices::AddSlot(const ResEquipmentData& piece, int toolDataRowID) { return {RowOf(piece).AddSlotConsumeGold, {{toolDataRowID, 1}}}; }
+
+Cost Prices::Wash(const ResEquipmentData& piece) {
+    const DREquipment& row = RowOf(piece);
+    const int attributes = piece.PropertiesLevel();
+    return {row.WashConsumeGoldBase * attributes,
+            {{Game::MagicLightDataRowID, row.WashConsumeMagicLightBase * attributes}, {Game::WashScrollDataRowID, 1}}};
+}
+
+Cost Prices::Forge(const ResEquipmentData& piece) {
+    const DREquipment& row = RowOf(piece);
+    const int nextQuality = piece.QualityLevel + 1;
+    return {row.UpgradeConsumeGoldBase * nextQuality,
+            {{Game::MagicLightDataRowID, row.UpgradeConsumeMagicLightBase * nextQuality}, {Game::MoniBeadDataRowID, row.UpgradeConsumeMoniBeadCount}}};
+}
+
+Cost Prices::Recast(const ResEquipmentData& piece) {
+    const DREquipment& row = RowOf(piece);
+    const int level = std::max(piece.StarLevel, 1);
+    return {row.RecastConsumeGoldBase * level * (piece.StarCount + 1),
+            {{Game::MagicLightDataRowID, row.RecastConsumeMagicLightBase * level},
+             {Game::Lv4StrengthGemDataRowID, row.RecastConsumeStrengthGemBase * level},
+             {Game::StrengthStone_5_DataRowID, row.RecastConsumeStrengthStone * level},
+             {Game::HealthStone_5_DataRowID, row.RecastConsumeHealthStone * level},
+             {Game::WisdomStone_5_DataRowID, row.RecastConsumeWisdomStone * level},
+             {Game::AgilityStone_5_DataRowID, row.RecastConsumeAgilityStone * level},
+             {Game::SpiritStone_5_DataRowID, row.RecastConsumeSpiritStone * level}}};
+}
+
+std::int64_t Prices::PartBox(const DRShopPartBox& box, int openCount) {
+    const int steps = box.BuyPriceAddUpCountThreshold == 0 ? 0 : openCount / box.BuyPriceAddUpCountThreshold;
+    const float ratio = steps >= 1 ? 1 + box.BuyPriceAddUpRatio * steps : 1;
+    return ToInt64(static_cast<float>(box.OriginPrice) * Clamp(ratio, 1, box.MaxBuyPriceRatio));
+}
+
+std::int64_t Prices::PaoPaoUpgrade(PaoPaoPropertiesType property, int level) {
+    const DRPaoPao& row = Require(Tables().GetPaoPao(level));
+    switch (property) {
+        case PaoPaoPropertiesType::ExplorationStamina: return row.UpgradeExplorationStaminaConsume;
+        case PaoPaoPropertiesType::ExplorationGold: return row.UpgradeExplorationGoldConsume;
+        case PaoPaoPropertiesType::ExplorationRes: return row.UpgradeExplorationResConsume;
+        default: return 0;
+    }
+}
+
+std::int64_t Prices::SellEquipment(const DREquipment& row, int qualityLevel, int propertiesLevel) {
+    return row.SellPrice * (qualityLevel + 1) * (propertiesLevel + 1);
+}
+
+std::int64_t Prices::Sell(std::int64_t resID, int count) {
+    if (const auto* piece = Registry().GetEquipmentData(resID)) return SellEquipment(RowOf(*piece), piece->QualityLevel, piece->PropertiesLevel());
+    const auto item = Registry().GetItemInfo(resID);
+    return item ? item->SellPrice * count : 0;
+}
+
+}  // namespace orv

@@ -1,0 +1,67 @@
+// Making things from the workshop's recipes.
+#include "events/BagEvents.h"
+#include "events/EquipmentEvents.h"
+#include "shell/Notices.h"
+#include "state/Rewards.h"
+#include "state/Rules.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+bool IsGoodEnough(const ResEquipmentData& piece, const MadeNeedResInfo& need) {
+    return piece.QualityLevel >= need.QualityLevel && piece.PropertiesLevel() >= need.PropertiesLevel && piece.StrengthenLevel >= need.StrengthenLevel;
+}
+
+/// The units to take of each resource id, pieces in bag order; none when the bag lacks something.
+std::optional<OrderedMap<std::int64_t, int>> ChooseMaterials(const DRMadeConfig& recipe) {
+    OrderedMap<std::int64_t, int> chosen;
+    for (const MadeNeedResInfo& need : recipe.AllNeedResInfoSet) {
+        int missing = need.Count;
+        for (const std::int64_t resID : State().GetAllResByDataRowID(need.DataRowID)) {
+            const ResEquipmentData* piece = Registry().GetEquipmentData(resID);
+            if (piece && !IsGoodEnough(*piece, need)) continue;
+            const int taken = std::min(missing, State().GetBagResCount(resID) - ValueOr(chosen, resID));
+            if (taken > 0) chosen[resID] += taken;
+            missing -= taken;
+        }
+        if (missing > 0 || need.Res == ResType::Null) return std::nullopt;
+    }
+    return chosen;
+}
+
+RewardItem ProductOf(const DRMadeConfig& recipe) {
+    RewardItem product{.Reward = Rewards::TypeOf(recipe.OutPutRes, recipe.OutPutDataRowID),
+                       .DataRowID = recipe.OutPutDataRowID,
+                       .Count = recipe.OutPutCount,
+                       .QualityLevel = recipe.OutPutQualityLevel,
+                       .StrengthenLevel = recipe.OutPutStrengthenLevel,
+                       .PropertiesLevel = recipe.OutPutPropertiesLevel};
+    if (product.Reward == RewardType::Equipment) product.InlaySlot = Require(Tables().GetEquipment(product.DataRowID)).MaxInlaySlotCount;
+    return product;
+}
+
+void OnRequestMadeResEvent(const RequestMadeResEventArgs& e) {
+    const DRMadeConfig& recipe = Require(Tables().GetMadeConfig(e.MadeID));
+    const RewardItem product = ProductOf(recipe);
+    if (product.Reward == RewardType::Null || !Rewards::CheckRoom({product})) return;
+    if (State().CurrentHeroGold() < recipe.MadeConsumeGold) return ShowTip("NotHasGold");
+    const auto materials = ChooseMaterials(recipe);
+    if (!materials) return;
+
+    Fire<RequestConsumeCurrencyEventArgs>(recipe.MadeConsumeGold);
+    for (const auto& [resID, count] : *materials) State().ConsumeResData(resID, count);
+    const auto line = Rewards::Give(product);
+
+    ShowSuperTip(Localize("MadeSuccess"), TipColors::Success);
+    if (line) Rewards::Show({*line});
+    State().AdvanceTasks(TaskRequirementType::UseWorkShopCount);
+}
+
+}  // namespace
+
+void rules::SubscribeRecipes(GameDataComponent& state) { SubscribeAll(state, OnRequestMadeResEvent); }
+
+}  // namespace orv

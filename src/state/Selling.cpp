@@ -1,0 +1,57 @@
+// Selling from the bag.
+#include "events/BagEvents.h"
+#include "events/TownEvents.h"
+#include "shell/Notices.h"
+#include "state/Prices.h"
+#include "state/Rules.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+void OnRequestSellEquipmentEvent(const RequestSellEquipmentEventArgs& e) {
+    if (!Registry().GetEquipmentData(e.ResID) || !State().HasResInHeroBag(e.ResID)) return;
+
+    State().GrantGold(State().GetEquipmentSellPrice(e.ResID));
+    State().ConsumeResData(e.ResID, 1);
+    Fire<RequestAddMagicLightEventArgs>(1, true);
+    Fire<SellResSuccessEventArgs>();
+    State().AdvanceTasks(TaskRequirementType::SellEquipmentCount);
+}
+
+template <class Request, ResType Kind>
+void OnRequestSellUnitsEvent(const Request& e) {
+    // The grid may have changed while the popup was open.
+    if (State().GetBagGridResID(e.GridNumber) != e.ResID || Registry().GetResType(e.ResID) != Kind) return;
+    if (e.ResCount < 0 || State().GetBagGridResCount(e.GridNumber) < e.ResCount) return;
+    if (const DRGeneralRes* row = FindGeneralResRow(e.ResID); row && !row->AllowSell) return ShowTipAbout("DontSell", row->NameLanguageKey);
+
+    State().GrantGold(Prices::Sell(e.ResID, e.ResCount));
+    State().ConsumeResDataByGridNumber(e.GridNumber, e.ResCount);
+    Fire<SellResSuccessEventArgs>();
+}
+
+constexpr auto OnRequestSellGemEvent = OnRequestSellUnitsEvent<RequestSellGemEventArgs, ResType::Gem>;
+constexpr auto OnRequestSellPotiionEvent = OnRequestSellUnitsEvent<RequestSellPotiionEventArgs, ResType::Potion>;
+constexpr auto OnRequestSellGeneralResEvent = OnRequestSellUnitsEvent<RequestSellGeneralResEventArgs, ResType::GeneralRes>;
+
+void OnBagSellEquipmentSuccessEvent(const BagSellEquipmentSuccessEventArgs& e) {
+    State().AdvanceTasks(TaskRequirementType::SellEquipmentCount, e.SellEquipmentCount);
+}
+
+}  // namespace
+
+void rules::SubscribeSelling(GameDataComponent& state) {
+    SubscribeAll(state, OnRequestSellEquipmentEvent, OnRequestSellGemEvent, OnRequestSellPotiionEvent, OnRequestSellGeneralResEvent,
+                 OnBagSellEquipmentSuccessEvent);
+}
+
+std::int64_t GameDataComponent::GetEquipmentSellPrice(std::int64_t resID) { return Registry().GetEquipmentData(resID) ? Prices::Sell(resID, 1) : 0; }
+
+std::int64_t GameDataComponent::GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel) {
+    return Prices::SellEquipment(Require(Tables().GetEquipment(dataRowID)), qualityLevel, propertiesLevel);
+}
+
+}  // namespace orv

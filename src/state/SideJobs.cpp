@@ -1,0 +1,122 @@
+// Exploration and fishing as far as they are saved and paid for, and rebirth.
+#include "events/MapEvents.h"
+#include "events/ShopEvents.h"
+#include "events/SideJobEvents.h"
+#include "events/WindowEvents.h"
+#include "shell/Notices.h"
+#include "state/Prices.h"
+#include "state/Rewards.h"
+#include "state/Rules.h"
+
+namespace orv {
+
+using namespace rules;
+using Status = ExplorationStatusType;
+
+namespace {
+
+MapExplorationData& Exploration() { return State().MapExploration(); }
+
+void OnRequestDeblockByworkEvent(const RequestDeblockByworkEventArgs&) {
+    if (State().IsDeblockBywork() || !State().SpendGold(Config().DeblockByworkNeedConsumeGold)) return;
+    State().IsDeblockBywork() = true;
+    Fire<DeblockByworkSuccessEventArgs>();
+}
+
+void OnRequestDeblockExplorationMapEvent(const RequestDeblockExplorationMapEventArgs& e) {
+    if (State().DeblockMapExploration(e.MapID)) return;
+    if (e.MapID > 0 && !State().DeblockMapExploration(e.MapID - 1)) return ShowTip("PleaseDeblockPreviousMap");
+    if (!State().SpendGold(Require(Tables().GetExplorationMap(e.MapID)).DeblockConsume)) return;
+    Exploration().MapDeblockStatusSet[e.MapID] = true;
+    Fire<DeblockExplorationMapSuccessEventArgs>();
+}
+
+void OnRequestUpgradePaoPaoPropertiesEvent(const RequestUpgradePaoPaoPropertiesEventArgs& e) {
+    int* level = Find(Exploration().PaoPaoProperteisSet, e.Properties);
+    if (!level || *level >= Tables().MaxPaoPaoLevel || !State().SpendGold(Prices::PaoPaoUpgrade(e.Properties, *level))) return;
+    ++*level;
+    Fire<UpgradePaoPaoPropertiesSuccessEventArgs>();
+}
+
+void OnRequestGotoMapExplorationEvent(const RequestGotoMapExplorationEventArgs&) {
+    MapExplorationData& trip = Exploration();
+    if (!State().DeblockMapExploration(trip.MapID) || trip.ExplorationStatus != Status::Idle) return;
+    if (!State().ConsumeResDataByDataRowID(GameDataComponent::TreasureMapID, 1)) return ShowTip("ExplorationMapResNotEnough");
+
+    trip.ExplorationStatus = Status::DoingExploration;
+    trip.ExplorationTime = 0;
+    trip.ExplorationRewardResTimer = 0;
+    trip.Gold = 0;
+    trip.RewardDataSet.clear();
+    trip.CachedPaoPaoProperteisSet = trip.PaoPaoProperteisSet;
+    Fire<GotoMapExplorationSuccessEventArgs>();
+}
+
+void OnRequestStopMapExplorationEvent(const RequestStopMapExplorationEventArgs&) {
+    MapExplorationData& trip = Exploration();
+    if (trip.ExplorationStatus != Status::DoingExploration) return;
+    trip.ExplorationStatus = trip.Gold > 0 || !trip.RewardDataSet.empty() ? Status::WaitClaimReward : Status::Idle;
+    Fire<StopMapExplorationSuccessEventArgs>();
+}
+
+void OnRequestClaimMapExplorationRewardEvent(const RequestClaimMapExplorationRewardEventArgs&) {
+    MapExplorationData& trip = Exploration();
+    if (trip.ExplorationStatus != Status::WaitClaimReward) return;
+    RewardList finds;
+    for (const auto& [dataRowID, count] : trip.RewardDataSet) finds.push_back({RewardType::GeneralRes, dataRowID, count});
+    if (!Rewards::CheckRoom(finds)) return;
+
+    Rewards::Grant(finds);
+    trip.RewardDataSet.clear();
+    if (trip.Gold > 0) State().GrantGold(std::exchange(trip.Gold, 0));
+    trip.ExplorationStatus = Status::Idle;
+    Fire<ClaimMapExplorationRewardSuccessEventArgs>();
+}
+
+void SetDurability(float durability) { Store<DivingdeDurabilityChangedEventArgs>(State().DivingdeDurability(), Clamp01(durability)); }
+
+void OnRequestConsumeDivingdeDurabilityEvent(const RequestConsumeDivingdeDurabilityEventArgs& e) { SetDurability(State().DivingdeDurability() - e.Value); }
+
+void OnRequestRepairDivingdeDurabilityEvent(const RequestRepairDivingdeDurabilityEventArgs&) { SetDurability(1); }
+
+void OffsetFishArrows(int offset) { Store<FishArrowCountChangedEventArgs>(State().FishArrowCount(), std::max(State().FishArrowCount() + offset, 0)); }
+
+void OnRequestAddFishArrowEvent(const RequestAddFishArrowEventArgs& e) { OffsetFishArrows(e.Count); }
+
+void OnRequestConsumeFishArrowEvent(const RequestConsumeFishArrowEventArgs&) { OffsetFishArrows(-1); }
+
+void OnRequestUpgradePigBoatLevelEvent(const RequestUpgradePigBoatLevelEventArgs&) {
+    int& level = State().PigboatLevel();
+    if (level >= Tables().MaxPigboatLevel || !State().SpendGold(Require(Tables().GetPigboatLevel(level)).UpgradeConsumeGold)) return;
+    ++level;
+    Fire<UpgradePigboatLevelSuccessEventArgs>();
+}
+
+void OnRequestSamsaraEvent(const RequestSamsaraEventArgs&) {
+    HeroData& hero = State().CurrentHeroData();
+    if (hero.SamsaraCount >= Tables().MaxSamsaraCount) return;
+
+    ++hero.SamsaraCount;
+    hero.MyMapChallengeData.AllChallengeDataSet.clear();
+    Fire<HeroMapChallengeRecordChangedEventArgs>();
+    Fire<RequestSetDifficultyLevelEventArgs>(0);
+    Fire<HeroSamsaraCountChangedEventArgs>();
+    Fire<RequestDebugGoStrongholdEventArgs>(0);
+}
+
+void OnRequestSetSamsaraCountEvent(const RequestSetSamsaraCountEventArgs& e) {
+    Store<HeroSamsaraCountChangedEventArgs>(State().CurrentHeroData().SamsaraCount, Clamp(e.Count, 0, Tables().MaxSamsaraCount));
+}
+
+}  // namespace
+
+void rules::SubscribeSideJobs(GameDataComponent& state) {
+    SubscribeAll(state, OnRequestDeblockByworkEvent, OnRequestDeblockExplorationMapEvent, OnRequestUpgradePaoPaoPropertiesEvent,
+                 OnRequestGotoMapExplorationEvent, OnRequestStopMapExplorationEvent, OnRequestClaimMapExplorationRewardEvent,
+                 OnRequestConsumeDivingdeDurabilityEvent, OnRequestRepairDivingdeDurabilityEvent, OnRequestAddFishArrowEvent,
+                 OnRequestConsumeFishArrowEvent, OnRequestUpgradePigBoatLevelEvent, OnRequestSamsaraEvent, OnRequestSetSamsaraCountEvent);
+}
+
+bool GameDataComponent::DeblockMapExploration(int mapID) { return ValueOr(MapExploration().MapDeblockStatusSet, mapID); }
+
+}  // namespace orv

@@ -1,0 +1,143 @@
+// Learning and upgrading skills, their cooldowns, and which of them fire by themselves.
+#include "battle/HeroSkillDataComponent.h"
+#include "engine/Time.h"
+#include "events/BagEvents.h"
+#include "events/HeroEvents.h"
+#include "events/WindowEvents.h"
+#include "events/WorkshopEvents.h"
+#include "shell/Notices.h"
+#include "state/Rules.h"
+#include "ui/SoundExtension.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+/// The seconds left of a skill that has no cooldown.
+constexpr float Never = 2147483648.f;
+
+const HeroSkillDataComponent& Definitions() { return *MyGameEntry::MyHeroSkill; }
+
+std::vector<int> LearnedSkills(auto isWanted) {
+    std::vector<int> skills;
+    for (const auto& [skillID, level] : State().CurrentHeroData().SkillData) {
+        if (isWanted(skillID)) skills.push_back(skillID);
+    }
+    return skills;
+}
+
+void OnRequestUpgradeHeroSkillEvent(const RequestUpgradeHeroSkillEventArgs& e) {
+    const SkillInfo* skill = State().GetCurrentSkillInfo(e.SkillID);
+    if (!skill || skill->Level >= Definitions().GetHeroSkillMaxLevel(e.SkillID)) return;
+    if (State().CurrentHeroGold() < skill->UpgradePrice) return ShowTip("NotHasGold");
+    if (!State().ConsumeResDataByDataRowID(skill->ConsumeSkillBookID, skill->ConsumeSkillBookCount)) {
+        const DRGeneralRes& book = Require(Tables().GetGeneralResDataRow(skill->ConsumeSkillBookID));
+        return ShowTip("UpgradeSkillNeedSkillBook", skill->ConsumeSkillBookCount, Localize(book.NameLanguageKey));
+    }
+
+    Fire<RequestConsumeCurrencyEventArgs>(skill->UpgradePrice);
+    State().SetHeroSkillLevel(e.SkillID, skill->Level + 1);
+    Fire<UpgradeHeroSkillSuccessEventArgs>();
+    Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
+    SoundExtension::PlayUISound(UISoundID::UpgradeSkill);
+    State().ClaimHeroHpAndMp();
+}
+
+void OnRequestStartSkillCDTimeEvent(const RequestStartSkillCDTimeEventArgs& e) {
+    if (State().StartSkillCDTime(e.SkillID)) Fire<StartSkillCDTimeSuccessEventArgs>();
+}
+
+void OnRequestSetHeroSkillAutoFireStatusEvent(const RequestSetHeroSkillAutoFireStatusEventArgs& e) {
+    if (State().HeroSkillAutoFireStatus(e.SkillID) == e.Status) return;
+    State().SetHeroSkillAutoFireStatus(e.SkillID, e.Status);
+    Fire<HeroSkillAutoFireStatusChangedEventArgs>();
+}
+
+void OnRequestHeroLearnAllSkillEvent(const RequestHeroLearnAllSkillEventArgs&) {
+    const auto& learned = State().CurrentHeroData().SkillData;
+    const int before = Count(learned);
+    for (const HeroSkillDataBase* skill : Definitions().GetHeroActiveSkillSet(State().CurrentHeroProfession())) State().StudySkill(skill->SkillID);
+    if (Count(learned) > before) Fire<StudySkillSuccessEventArgs>();
+}
+
+void OnRequestHeroClearAllSkillEvent(const RequestHeroClearAllSkillEventArgs&) {
+    ClearAndAnnounce<HeroSkillClearSuccessEventArgs>(State().CurrentHeroData().SkillData);
+}
+
+}  // namespace
+
+void rules::SubscribeSkills(GameDataComponent& state) {
+    SubscribeAll(state, OnRequestUpgradeHeroSkillEvent, OnRequestStartSkillCDTimeEvent, OnRequestSetHeroSkillAutoFireStatusEvent,
+                 OnRequestHeroLearnAllSkillEvent, OnRequestHeroClearAllSkillEvent);
+}
+
+float SkillCDTimeData::SurplusCDTime() const { return std::max(CDTime - static_cast<float>(Time::Now() - StartTimePoint), 0.f); }
+
+void GameDataComponent::FillSkillCooldowns() {
+    m_skillCDTimeSet.clear();
+    for (const auto& [skillID, skill] : Definitions().ActiveSkillInfoSet()) m_skillCDTimeSet[skillID] = {.DataRowID = skillID};
+}
+
+int GameDataComponent::GetHeroSkillLevel(int skillID) { return ValueOr(CurrentHeroData().SkillData, skillID); }
+
+const SkillInfo* GameDataComponent::GetCurrentSkillInfo(int skillID) { return Definitions().GetSkillInfo(skillID, GetHeroSkillLevel(skillID)); }
+
+bool GameDataComponent::IsStudyedSkill(int skillID) { return CurrentHeroData().SkillData.contains(skillID); }
+
+void GameDataComponent::StudySkill(int skillID) { CurrentHeroData().SkillData.try_emplace(skillID, 1); }
+
+bool GameDataComponent::SetHeroSkillLevel(int skillID, int level) {
+    if (!IsStudyedSkill(skillID)) return false;
+    CurrentHeroData().SkillData[skillID] = level;
+    return true;
+}
+
+void GameDataComponent::ExcuteStudySkill(int skillID, int gridNumber, const DRGeneralRes& book) {
+    if (IsStudyedSkill(skillID)) return ShowTip("IsStudyedSkill", Localize(book.NameLanguageKey));
+    ConsumeResDataByGridNumber(gridNumber, 1);
+    StudySkill(skillID);
+    ShowTip("StudySkillSuccess", Localize(book.NameLanguageKey));
+    Fire<StudySkillSuccessEventArgs>();
+}
+
+float GameDataComponent::GetSkillSurplusCDTime(int skillID) {
+    const SkillCDTimeData* cooldown = orv::Find(m_skillCDTimeSet, skillID);
+    return cooldown ? cooldown->SurplusCDTime() : Never;
+}
+
+float GameDataComponent::GetSkillCDTimePercent(int skillID) {
+    if (!m_skillCDTimeSet.contains(skillID)) return 0;
+    return 1 - Share(GetSkillSurplusCDTime(skillID), Definitions().GetSkillCDTime(skillID, GetHeroSkillLevel(skillID)));
+}
+
+bool GameDataComponent::StartSkillCDTime(int skillID) {
+    if (!SkillCDTimeIsReady(skillID)) return false;
+    m_skillCDTimeSet[skillID] = {skillID, Definitions().GetSkillCDTime(skillID, GetHeroSkillLevel(skillID)), Time::Now()};
+    return true;
+}
+
+std::vector<int> GameDataComponent::GetHeroAllActiveSkillIDSet() {
+    return LearnedSkills([](int skillID) { return Definitions().IsActiveSkill(skillID); });
+}
+
+std::vector<int> GameDataComponent::GetHeroAllUnActiveSkillIDSet() {
+    return LearnedSkills([](int skillID) { return !Definitions().IsActiveSkill(skillID); });
+}
+
+std::vector<int> GameDataComponent::GetAutoFireSkillSet() {
+    return LearnedSkills([this](int skillID) { return HeroSkillAutoFireStatus(skillID); });
+}
+
+bool GameDataComponent::HeroSkillAutoFireStatus(int skillID) { return !Contains(AutoData().SkillIgnoreSet, skillID); }
+
+void GameDataComponent::SetHeroSkillAutoFireStatus(int skillID, bool status) {
+    if (status) {
+        std::erase(AutoData().SkillIgnoreSet, skillID);
+    } else if (HeroSkillAutoFireStatus(skillID)) {
+        AutoData().SkillIgnoreSet.push_back(skillID);
+    }
+}
+
+}  // namespace orv

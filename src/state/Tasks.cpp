@@ -1,0 +1,185 @@
+// The main task, the daily tasks and the equipment collection. The task window judges whether a task is complete.
+#include "battle/HeroBaseEntity.h"
+#include "events/EquipmentEvents.h"
+#include "events/MapEvents.h"
+#include "events/ShopEvents.h"
+#include "events/WindowEvents.h"
+#include "shell/Notices.h"
+#include "state/Rewards.h"
+#include "state/Rules.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+auto& Collection() { return State().MyData().MyEquipmentCollect.CollectSet; }
+auto& DailyTasks() { return State().CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet; }
+
+/// The gold and the items among a task's rewards. A task names its equipment in its parameters and CustomData.
+RewardList ItemsOf(const auto& task) {
+    RewardList items;
+    for (const TaskRewardData& reward : task.TaskRewardResSet) {
+        if (reward.Reward > TaskRewardType::GeneralRes) continue;
+        // Up to there the two enumerations agree.
+        RewardItem item{static_cast<RewardType>(reward.Reward), reward.DataRowID, reward.Count};
+        if (item.Reward == RewardType::Equipment) {
+            const std::vector<std::string_view> levels = Split(task.CustomData, '_');
+            const auto level = [&](int index) { return ParseInt(At(levels, index)).value(); };
+            item = {item.Reward, At(task.RequirementParameterSet, 0), item.Count, level(0), level(1), level(2), level(3)};
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+/// Takes the hand-ins and pays everything but a rebirth, or changes nothing.
+bool Exchange(const auto& task, const std::vector<ResData>& handIns) {
+    const RewardList items = ItemsOf(task);
+    if (!Rewards::CheckRoom(items)) return false;
+    if (!std::ranges::all_of(handIns, [](const ResData& res) { return State().HasResInBagByDataRowID(res.DataRowID, res.Count); })) return false;
+
+    for (const ResData& res : handIns) State().ConsumeResDataByDataRowID(res.DataRowID, res.Count);
+    for (const TaskRewardData& reward : task.TaskRewardResSet) {
+        if (reward.Reward == TaskRewardType::Partner && !State().HasPartnerType(reward.DataRowID)) State().AddPartnerData(reward.DataRowID, State().CurrentHeroData());
+    }
+    Rewards::Grant(items);
+    return true;
+}
+
+/// Tips why not.
+bool CheckReadyForSamsara() {
+    const int lastMap = GameDataComponent::SamsaraNeedFinishedMapID;
+    const int hardest = Tables().MaxDifficultyLevel;
+    if (State().GetMapChallengeTime(lastMap, hardest) <= 0) {
+        ShowTipAbout("NeedFinish", Format("MapName_{0}", lastMap));
+    } else if (State().CurrentHeroDifficultyLevel() < hardest) {
+        ShowTipAbout("NeedShopLevelNeedDifficultyLevel", Format("Difficulty_{0}", hardest));
+    } else if (!IsBattleMapPanelShown() || State().AutoBattleStatus || (State().Hero() && State().Hero()->IsMoving())) {
+        ShowTip("Busy, please stop and try again");
+    } else {
+        return true;
+    }
+    return false;
+}
+
+void OnRequestTaskMainConfirmFinishEvent(const RequestTaskMainConfirmFinishEventArgs&) {
+    TaskMainData& task = State().CurrentHeroData().MyTaskData.TaskMain;
+    if (task.ConfirmFinished) return;
+    const DRTaskMain& row = Require(Tables().GetTaskMain(task.TaskID));
+    const bool givesSamsara = std::ranges::count(row.TaskRewardResSet, TaskRewardType::Samsara, &TaskRewardData::Reward) > 0;
+    if (givesSamsara && !CheckReadyForSamsara()) return;
+    if (!Exchange(row, row.TaskRequirementResSet)) return;
+
+    if (givesSamsara) Fire<RequestSamsaraEventArgs>();
+    task.ConfirmFinished = true;
+    State().AddStatisticsValue(StatisticsType::AddUpFinishedTaskMain);
+    if (Tables().GetTaskMain(task.TaskID + 1)) task = {.TaskID = task.TaskID + 1};
+    Fire<TaskMainConfirmFinishSuccessEventArgs>();
+    Fire<RequestUpdateTaskRedPointTipEventArgs>();
+}
+
+TaskDailyData* FindOpenDailyTask(int taskID) {
+    for (TaskDailyData& task : DailyTasks()) {
+        if (task.TaskID == taskID && !task.ConfirmFinished) return &task;
+    }
+    return nullptr;
+}
+
+void OnRequestConfirmFinishTaskDailyEvent(const RequestConfirmFinishTaskDailyEventArgs& e) {
+    if (!FindOpenDailyTask(e.TaskDailyID)) return;
+    const DRTaskDaily& row = Require(Tables().GetTaskDaily(e.TaskDailyID));
+    if (!Exchange(row, row.TaskRequirementRes ? std::vector{*row.TaskRequirementRes} : std::vector<ResData>{})) return;
+
+    State().AddStatisticsValue(StatisticsType::AddUpFinishedTaskDaily);
+    // Looked up again: a listener may have met the daily reset, which replaces the list.
+    if (TaskDailyData* task = FindOpenDailyTask(e.TaskDailyID)) task->ConfirmFinished = true;
+    Fire<ConfirmFinishTaskDailySuccessEventArgs>();
+}
+
+void OnRequestClaimEquipmentCollectRewardEvent(const RequestClaimEquipmentCollectRewardEventArgs& e) {
+    const int row = e.EquipmentDataRowID;
+    if (!State().IsCollectedEquipment(row) || State().IsClaimedEquipmentCollectReward(row)) return;
+
+    State().GrantGold(Require(Tables().GetEquipment(row)).CollectReward);
+    State().ClaimEquipmentCollectReward(row);
+    Fire<ClaimEquipmentCollectRewardSuccessEventArgs>();
+    Fire<RequestUpdateLogRedPointTipEventArgs>();
+}
+
+void OnRequestSetEquipmentCollectLockStatusEvent(const RequestSetEquipmentCollectLockStatusEventArgs& e) {
+    State().SetEquipmentCollectLockStatus(e.EquipmentDataRowID, e.LockStatus);
+}
+
+}  // namespace
+
+void rules::SubscribeTasks(GameDataComponent& state) {
+    SubscribeAll(state, OnRequestTaskMainConfirmFinishEvent, OnRequestConfirmFinishTaskDailyEvent, OnRequestClaimEquipmentCollectRewardEvent,
+                 OnRequestSetEquipmentCollectLockStatusEvent);
+}
+
+TaskRequirementType GameDataComponent::TaskMainRequirement() {
+    const DRTaskMain* row = Tables().GetTaskMain(CurrentTaskMainID());
+    return row ? row->Requirement : TaskRequirementType::Null;
+}
+
+void GameDataComponent::AdvanceTasks(TaskRequirementType requirement, int value) {
+    AddTaskMainDataValue(requirement, value);
+    AddTaskDailyDataValue(requirement, value);
+}
+
+void GameDataComponent::AddTaskMainDataValue(TaskRequirementType requirement, int value) {
+    if (CurrentTaskMainConfirmFinished() || TaskMainRequirement() != requirement) return;
+    CurrentTaskMainRequirementCount() += value;
+    Fire<TaskMainDataChangedEventArgs>();
+}
+
+void GameDataComponent::AddTaskDailyDataValue(TaskRequirementType requirement, int value) {
+    // These are judged from the live state, not counted.
+    using enum TaskRequirementType;
+    if (Contains(std::array{Null, UseTurnTableCount, UpgradePartnerStarLevel, AttainDifficultyLevel}, requirement)) return;
+
+    for (int index = 0; index < Count(DailyTasks()); ++index) {
+        TaskDailyData& task = DailyTasks()[index];
+        const DRTaskDaily* row = Tables().GetTaskDaily(task.TaskID);
+        if (task.ConfirmFinished || !row || row->Requirement != requirement) continue;
+        task.CachedRequirementCount += value;
+        Fire<TaskDailyDataChangedEventArgs>();
+    }
+}
+
+/// Every hero without daily tasks gets those of the current hero's difficulty.
+void GameDataComponent::FillHeroTaskDailyData() {
+    for (auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet) {
+        std::vector<TaskDailyData>& tasks = hero.MyTaskData.TaskDaily.TaskDailySet;
+        if (!tasks.empty()) continue;
+        for (const DRTaskDaily* row : Tables().GetTaskDailySet(CurrentHeroDifficultyLevel())) tasks.push_back({row->Id});
+    }
+}
+
+void GameDataComponent::AddEquipmentCollect(int equipmentDataRowID) {
+    if (!Collection().try_emplace(equipmentDataRowID).second) return;
+    Fire<AddEquipmentCollectSuccessEventArgs>();
+    Fire<RequestUpdateLogRedPointTipEventArgs>();
+}
+
+bool GameDataComponent::IsCollectedEquipment(int equipmentDataRowID) { return Collection().contains(equipmentDataRowID); }
+
+bool GameDataComponent::IsClaimedEquipmentCollectReward(int equipmentDataRowID) { return ValueOr(Collection(), equipmentDataRowID).IsClaimedReward; }
+
+bool GameDataComponent::EquipmentCollectLockStatus(int equipmentDataRowID) { return ValueOr(Collection(), equipmentDataRowID).IsLocked; }
+
+bool GameDataComponent::HasClaimableEquipmentCollectReward() {
+    return std::ranges::any_of(Collection(), [](const auto& entry) { return !entry.second.IsClaimedReward; });
+}
+
+void GameDataComponent::ClaimEquipmentCollectReward(int equipmentDataRowID) {
+    if (auto* entry = orv::Find(Collection(), equipmentDataRowID)) entry->IsClaimedReward = true;
+}
+
+void GameDataComponent::SetEquipmentCollectLockStatus(int equipmentDataRowID, bool locked) {
+    if (auto* entry = orv::Find(Collection(), equipmentDataRowID)) entry->IsLocked = locked;
+}
+
+}  // namespace orv
