@@ -1,12 +1,12 @@
 // Gold, power, statistics and the message log.
 #include "battle/SoulSacrificeComponent.h"
-#include "engine/Time.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
+#include "framework/UIComponent.h"
 #include "shell/Notices.h"
 #include "shell/Tools.h"
 #include "state/Rules.h"
@@ -20,8 +20,6 @@ using namespace rules;
 namespace {
 
 constexpr int SystemMessageMaxCount = 100;
-/// Game seconds. A form that has not settled its gold by then failed to open, or was closed while it loaded.
-constexpr double GoldSettleTimeout = 1;
 
 float GoldIncomeFactor() {
     float factor = 1;
@@ -104,8 +102,10 @@ void GameDataComponent::AddGoldValue(std::int64_t goldValue, bool excuteBuff) {
 
 void GameDataComponent::GrantGold(std::int64_t gold) {
     const int ticket = ++m_lastGoldTicket;
-    m_pendingGold[ticket] = {gold, Time::Now()};
-    if (!UIExtension::OpenUIForm(UIFormId::RewardGoldUIForm, RewardGoldUIFormData{gold, ticket})) SettleGold(ticket);
+    m_pendingGold[ticket] = {gold};
+    const std::optional<int> form = UIExtension::OpenUIForm(UIFormId::RewardGoldUIForm, RewardGoldUIFormData{gold, ticket});
+    if (!form) return SettleGold(ticket);
+    if (PendingGold* pending = orv::Find(m_pendingGold, ticket)) pending->FormSerialID = form;
 }
 
 void GameDataComponent::SettleGold(int ticket) {
@@ -116,9 +116,9 @@ void GameDataComponent::SettleAllGold() {
     while (!m_pendingGold.empty()) SettleGold(m_pendingGold.begin()->first);
 }
 
-void GameDataComponent::SettleOverdueGold() {
-    while (!m_pendingGold.empty() && Time::Now() - m_pendingGold.begin()->second.GrantTime >= GoldSettleTimeout) {
-        SettleGold(m_pendingGold.begin()->first);
+void GameDataComponent::OnOpenUIFormFailureEvent(const OpenUIFormFailureEventArgs& e) {
+    for (const auto& [ticket, pending] : m_pendingGold) {
+        if (pending.FormSerialID == e.SerialId) return SettleGold(ticket);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "battle/HeroBaseEntity.h"
 #include "engine/Binder.h"
 #include "events/FlowEvents.h"
+#include "framework/UIComponent.h"
 #include "state/Rules.h"
 
 namespace orv {
@@ -15,6 +16,7 @@ void GameDataComponent::OnStart() {
     Subscribe<StartInitGameDataEventArgs>(&GameDataComponent::InitAllData);
     Subscribe<InitGameDataFinishedEventArgs>(&GameDataComponent::FinishInit);
     Subscribe<SaveGameDataEventArgs>(&GameDataComponent::SaveGameData);
+    Subscribe(&GameDataComponent::OnOpenUIFormFailureEvent);
     for (const auto subscribe : {SubscribeBag, SubscribeBattleRewards, SubscribeBoxes, SubscribeCrafting, SubscribeDailyRewards,
                                  SubscribeEconomy, SubscribeEquipmentEditing, SubscribeEquipping, SubscribeFunctionSlots,
                                  SubscribeGameTime, SubscribeMapProgress, SubscribePartnerGrowth, SubscribePartners, SubscribePotions,

@@ -19,6 +19,7 @@ struct DRDealer;
 struct DRGeneralRes;
 struct DRHeroBaseProperties;
 struct DRSamsaraConfig;
+struct OpenUIFormFailureEventArgs;
 struct SkillInfo;
 struct SoulSacrificeBase;
 
@@ -458,7 +459,7 @@ protected:
 private:
     struct PendingGold {
         std::int64_t Gold{};
-        double GrantTime{};
+        std::optional<int> FormSerialID;
     };
 
     struct MultiOpenRun {
@@ -473,7 +474,7 @@ private:
     void FinishInit();
     void FillPotionChannels();
     void FillSkillCooldowns();
-    void SettleOverdueGold();
+    void OnOpenUIFormFailureEvent(const OpenUIFormFailureEventArgs& e);
     void ExcutePartBoxMultiOpen();
 
     GameData m_data;

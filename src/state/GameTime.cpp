@@ -152,7 +152,6 @@ std::int64_t GameDataComponent::GetOffLineRewardGold(int power) {
 }
 
 void GameDataComponent::UpdateCDTime(float elapseSeconds, float) {
-    SettleOverdueGold();
     if (!IsEnterGameWorld) return;
     for (auto& [id, channel] : m_potionCDTimeSet) channel.SurplusCDTime = Clamp(channel.SurplusCDTime - elapseSeconds, 0, channel.CDTime);
     for (auto& [number, box] : m_data.MyShop.AllTimBoxSet) box.Timer = std::max(box.Timer - elapseSeconds, 0.f);

@@ -1,6 +1,7 @@
 // How partners get stronger: talents, their limits and stars for good, levels for one run.
 #include <cmath>
 
+#include "engine/Xml.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "shell/GameManagerComponent.h"
@@ -14,6 +15,25 @@ using namespace rules;
 using Talent = PartnerTalentType;
 
 namespace {
+
+struct PartnerFeedData {
+    PartnerTalentType Talent{};
+    Curve ProbabilityCurve;
+};
+BOOST_DESCRIBE_STRUCT(PartnerFeedData, (), (Talent, ProbabilityCurve))
+
+struct PartnerFeedStarLevelData {
+    std::vector<PartnerFeedData> DataSet;
+};
+BOOST_DESCRIBE_STRUCT(PartnerFeedStarLevelData, (), (DataSet))
+
+/// Fruits are fed by hand, one a tap, so the small file is read when it is needed.
+float FeedChance(Talent talent, float fedFraction) {
+    for (const PartnerFeedData& data : LoadXmlRecord<PartnerFeedStarLevelData>("Assets/GameMain/Configs/PartnerFeed.xml").DataSet) {
+        if (data.Talent == talent) return data.ProbabilityCurve(fedFraction);
+    }
+    Fail("The talent {0} has no feeding curve.", talent);
+}
 
 int TalentCap(const PartnerData& partner, int starLevel) { return At(RowOf(partner).StarLevelTalentMaxValueSet, starLevel); }
 
@@ -45,7 +65,7 @@ void OnRequestFeedPartnerEvent(const RequestFeedPartnerEventArgs& e) {
     if (!grid) return tellFailure("LackTalentFruit");
 
     const float fed = Share(talent.CurrentValue, TalentCap(*partner, Tables().PartnerMaxStarLevel));
-    const float chance = State().GetPartnerFeedChance(e.Talent, fed);
+    const float chance = FeedChance(e.Talent, fed);
     State().ConsumeResDataByGridNumber(*grid, 1);
     if (!Random::Chance(chance)) return tellFailure("FeedTalentIsFail");
 
@@ -93,8 +113,6 @@ void rules::SubscribePartnerGrowth(GameDataComponent& state) {
     SubscribeAll(state, OnRequestFeedPartnerEvent, OnRequestAdvancePartnerTalentTopLimitEvent, OnRequestUpgradePartnerStarLevelEvent,
                  OnRequestPartnerPropertiesMaxLevelEvent);
 }
-
-float GameDataComponent::GetPartnerFeedChance(Talent talent, float fedFraction) const { return At(m_partnerFeedData, talent)(fedFraction); }
 
 float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent talent) {
     const PartnerData* partner = GetPartnerData(resID);
