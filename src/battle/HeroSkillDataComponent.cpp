@@ -21,18 +21,20 @@ void HeroSkillDataComponent::InitAllData() {
     for (const XmlElement& entry : LoadXml("Assets/GameMain/Configs/HeroSkills.xml").children) {
         const bool isActive = entry.name == "Active";
         if (!isActive && entry.name != "Passive") entry.Reject("unknown element");
-        HeroSkillDataBase skill{.SkillType = isActive ? SkillType::Active : SkillType::UnActive,
-                                .MaxLevel = entry.Get<int>("MaxLevel"),
-                                .SkillID = entry.Get<int>("SkillID"),
-                                .SuitableProfessionSet = entry.Get<std::vector<HeroProfessionType>>("SuitableProfessionSet"),
-                                .SkillLevelDataSet = ReadLevelTable<SkillInfo>(entry)};
+        HeroSkillDataBase skill{
+            .SkillType = isActive ? SkillType::Active : SkillType::UnActive,
+            .MaxLevel = entry.Get<int>("MaxLevel"),
+            .SkillID = entry.Get<int>("SkillID"),
+            .SuitableProfessionSet = entry.Get<std::vector<HeroProfessionType>>("SuitableProfessionSet"),
+            .SkillLevelDataSet = ReadLevelTable<SkillInfo>(entry)};
         entry.Read("Function", skill.Function);
         if (GetHeroActiveSkill(skill.SkillID)) entry.Reject("the SkillID is taken");
         (isActive ? m_active : m_passive)[skill.SkillID] = skill;
     }
 }
 
-std::vector<const HeroSkillDataBase*> HeroSkillDataComponent::GetHeroActiveSkillSet(HeroProfessionType profession) const {
+std::vector<const HeroSkillDataBase*> HeroSkillDataComponent::GetHeroActiveSkillSet(
+    HeroProfessionType profession) const {
     std::vector<const HeroSkillDataBase*> suitable;
     for (const auto& [id, skill] : m_active) {
         if (Contains(skill.SuitableProfessionSet, profession)) suitable.push_back(&skill);
@@ -40,7 +42,9 @@ std::vector<const HeroSkillDataBase*> HeroSkillDataComponent::GetHeroActiveSkill
     return suitable;
 }
 
-const HeroSkillDataBase* HeroSkillDataComponent::GetHeroActiveSkill(int skillID) const { return orv::Find(IsActiveSkill(skillID) ? m_active : m_passive, skillID); }
+const HeroSkillDataBase* HeroSkillDataComponent::GetHeroActiveSkill(int skillID) const {
+    return orv::Find(IsActiveSkill(skillID) ? m_active : m_passive, skillID);
+}
 
 int HeroSkillDataComponent::GetHeroSkillMaxLevel(int skillID) const {
     const HeroSkillDataBase* skill = GetHeroActiveSkill(skillID);

@@ -16,7 +16,8 @@ std::vector<double> ExpandLevelCurve(std::string_view curve, int levelCount);
 template <Record Row>
 std::vector<Row> ReadLevelTable(const XmlElement& entry) {
     const int levelCount = entry.Get<int>("MaxLevel");
-    if (levelCount < 1 || entry.children.size() != 1) entry.Reject("needs a MaxLevel of at least 1 and one Levels element");
+    if (levelCount < 1 || entry.children.size() != 1)
+        entry.Reject("needs a MaxLevel of at least 1 and one Levels element");
     std::vector<Row> rows(levelCount);
     for (int index = 0; index < levelCount; ++index) rows[index].Level = index + 1;
 
@@ -35,7 +36,8 @@ std::vector<Row> ReadLevelTable(const XmlElement& entry) {
                 }
             });
         }
-        if (!isField) levels.Reject(Format("{0}=\"{1}\" is no field with a curve of {2} levels", column, curve, levelCount));
+        if (!isField)
+            levels.Reject(Format("{0}=\"{1}\" is no field with a curve of {2} levels", column, curve, levelCount));
     }
     return rows;
 }

@@ -29,7 +29,9 @@ int SoulSacrificeComponent::GetSoulSacrificeLevel(SoulSacrificeType sacrifice, i
     return ToInt(std::ranges::upper_bound(levels, sacrificeCount, {}, &SoulSacrificeBase::NeedSoul) - levels.begin());
 }
 
-int SoulSacrificeComponent::GetSoulSacrificeMaxLevel(SoulSacrificeType sacrifice) const { return Count(At(AllSoulSacrificeSet, sacrifice)); }
+int SoulSacrificeComponent::GetSoulSacrificeMaxLevel(SoulSacrificeType sacrifice) const {
+    return Count(At(AllSoulSacrificeSet, sacrifice));
+}
 
 const SoulSacrificeBase& SoulSacrificeComponent::GetSoulSacrificeBase(SoulSacrificeType sacrifice, int level) const {
     return At(At(AllSoulSacrificeSet, sacrifice), level - 1);
@@ -38,11 +40,14 @@ const SoulSacrificeBase& SoulSacrificeComponent::GetSoulSacrificeBase(SoulSacrif
 std::string SoulSacrificeComponent::GetSoulSacrificeDescription(SoulSacrificeType sacrifice, int level) const {
     const std::string format = Localize(Format("{0}Description", sacrifice));
     if (!AllSoulSacrificeSet.contains(sacrifice)) return format;
-    const SoulSacrificeBase& perk = GetSoulSacrificeBase(sacrifice, Clamp(level, 1, GetSoulSacrificeMaxLevel(sacrifice)));
+    const SoulSacrificeBase& perk =
+        GetSoulSacrificeBase(sacrifice, Clamp(level, 1, GetSoulSacrificeMaxLevel(sacrifice)));
     const auto percents = [&](auto... fractions) { return Format(format, fractions * 100 ...); };
     switch (sacrifice) {
         using enum SoulSacrificeType;
-        case Rescue: return Format(format, std::int64_t{perk.MaxResumeHpValue} + MyGameEntry::MyGameData->OriginMapDrinkHpPotion());
+        case Rescue:
+            return Format(format,
+                          std::int64_t{perk.MaxResumeHpValue} + MyGameEntry::MyGameData->OriginMapDrinkHpPotion());
         case ReflectDamage: return percents(perk.Probability, perk.ReflectPercent);
         case DerateDamage: return percents(perk.Probability, perk.DeratePercent);
         case SuckBlood: return percents(perk.Probability, perk.SuckPercent);

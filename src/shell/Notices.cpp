@@ -9,12 +9,17 @@ namespace orv {
 
 void ShowTipText(std::string text) { Fire<RequestShowTipEventArgs>(std::move(text)); }
 
-void ShowTipAbout(std::string_view reasonKey, std::string_view subjectKey) { ShowTipText(Localize(reasonKey) + "：" + Localize(subjectKey)); }
-
-void ShowSuperTip(std::string text, Color color) {
-    UIExtension::OpenUIForm(UIFormId::SuperTipUIForm, SuperTipUIFormData{.Content = std::move(text), .TipColor = color});
+void ShowTipAbout(std::string_view reasonKey, std::string_view subjectKey) {
+    ShowTipText(Localize(reasonKey) + "：" + Localize(subjectKey));
 }
 
-void PostSystemMessage(SystemMessageType type, std::string text) { Fire<RequestCreateSystemMessageEventArgs>(type, std::move(text)); }
+void ShowSuperTip(std::string text, Color color) {
+    UIExtension::OpenUIForm(UIFormId::SuperTipUIForm,
+                            SuperTipUIFormData{.Content = std::move(text), .TipColor = color});
+}
+
+void PostSystemMessage(SystemMessageType type, std::string text) {
+    Fire<RequestCreateSystemMessageEventArgs>(type, std::move(text));
+}
 
 }  // namespace orv

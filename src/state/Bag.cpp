@@ -54,15 +54,19 @@ void OnReuqestSortBagEvent(const ReuqestSortBagEventArgs&) {
 }
 
 void OnRequestDeblockBagGridEvent(const RequestDeblockBagGridEventArgs& e) {
-    if (Grids::Unlock(State().Bag(), Config().AdDeblockBagGridCount)) Fire<DeblockBagGridSuccessEventArgs>(e.GridNumber);
+    if (Grids::Unlock(State().Bag(), Config().AdDeblockBagGridCount))
+        Fire<DeblockBagGridSuccessEventArgs>(e.GridNumber);
 }
 
-void OnRequestAddMagicLightEvent(const RequestAddMagicLightEventArgs& e) { State().AddMagicLight(e.Count, e.ShowMessage); }
+void OnRequestAddMagicLightEvent(const RequestAddMagicLightEventArgs& e) {
+    State().AddMagicLight(e.Count, e.ShowMessage);
+}
 
 }  // namespace
 
 void rules::SubscribeBag(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestDeleteBagResEvent, OnReuqestSortBagEvent, OnRequestDeblockBagGridEvent, OnRequestAddMagicLightEvent);
+    SubscribeAll(state, OnRequestDeleteBagResEvent, OnReuqestSortBagEvent, OnRequestDeblockBagGridEvent,
+                 OnRequestAddMagicLightEvent);
 }
 
 std::int64_t GameDataComponent::GetBagGridResID(int gridID) { return Grids::Read(Bag(), gridID).ResID; }
@@ -89,7 +93,9 @@ bool GameDataComponent::HasResInHeroBag(HeroProfessionType profession, std::int6
 
 bool GameDataComponent::HasResInHeroBag(std::int64_t resID) { return GetBagResCount(resID) > 0; }
 
-bool GameDataComponent::HasResInBagByDataRowID(int dataRowID, int count) { return GetBagResCountByDataRowID(dataRowID) >= count; }
+bool GameDataComponent::HasResInBagByDataRowID(int dataRowID, int count) {
+    return GetBagResCountByDataRowID(dataRowID) >= count;
+}
 
 bool GameDataComponent::HasBagEmptyGrid() { return HasBagEmptyGridCount(1); }
 
@@ -131,20 +137,24 @@ std::string GameDataComponent::GetGeneralResDescription(int generalResDataRowID)
     return Localize(Require(Tables().GetGeneralResDataRow(generalResDataRowID)).DescriptionLanguageKey);
 }
 
-std::int64_t GameDataComponent::AddEquipmentToBag(int equipmentDataRowID, int qualityLevel, int strengthenLevel, int propertiesLevel, int inlaySlot) {
+std::int64_t GameDataComponent::AddEquipmentToBag(int equipmentDataRowID, int qualityLevel, int strengthenLevel,
+                                                  int propertiesLevel, int inlaySlot) {
     if (!HasBagEmptyGrid()) return 0;
     const DREquipment* row = Tables().GetEquipment(equipmentDataRowID);
     if (!row) return RefuseMissingRow("找不到装备数据行:{0}", equipmentDataRowID);
 
-    const std::int64_t resID = Registry().CreateEquipment(equipmentDataRowID, qualityLevel, strengthenLevel, propertiesLevel, inlaySlot).ResID;
+    const std::int64_t resID =
+        Registry().CreateEquipment(equipmentDataRowID, qualityLevel, strengthenLevel, propertiesLevel, inlaySlot).ResID;
     Gain(EquipmentGain, resID, 1);
     if (row->AllowCollect) AddEquipmentCollect(equipmentDataRowID);
     return resID;
 }
 
 std::int64_t GameDataComponent::AddGemToBag(GemType gem, int gemDataRowID, int count) {
-    if (gem == GemType::InlayGem && !Tables().GetInlayGemDataRow(gemDataRowID)) return RefuseMissingRow("找不到镶嵌宝石数据行:{0}", gemDataRowID);
-    if (gem == GemType::StrengthGem && !Tables().GetStrengthGemDataRow(gemDataRowID)) return RefuseMissingRow("找不到强化宝石数据行:{0}", gemDataRowID);
+    if (gem == GemType::InlayGem && !Tables().GetInlayGemDataRow(gemDataRowID))
+        return RefuseMissingRow("找不到镶嵌宝石数据行:{0}", gemDataRowID);
+    if (gem == GemType::StrengthGem && !Tables().GetStrengthGemDataRow(gemDataRowID))
+        return RefuseMissingRow("找不到强化宝石数据行:{0}", gemDataRowID);
     return Gain(GemGain, Registry().AddGem(gem, gemDataRowID), count);
 }
 
@@ -154,7 +164,8 @@ std::int64_t GameDataComponent::AddPotionToBag(int potionDataRowID, int count) {
 }
 
 std::int64_t GameDataComponent::AddGeneralResToBag(int generalDataRowID, int count, bool showMessage) {
-    if (!Tables().GetGeneralResDataRow(generalDataRowID)) return RefuseMissingRow("找不到一般物品数据行:{0}", generalDataRowID);
+    if (!Tables().GetGeneralResDataRow(generalDataRowID))
+        return RefuseMissingRow("找不到一般物品数据行:{0}", generalDataRowID);
     return Gain(GeneralResGain, Registry().AddGeneralRes(generalDataRowID), count, showMessage);
 }
 

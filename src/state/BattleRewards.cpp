@@ -32,7 +32,8 @@ void DropGold(const DREnemyBaseProperties& enemy, Vec2 position) {
 /// The online income buff favours the outcomes that drop something.
 int DrawDropCount(const std::vector<ResDropInfo>& outcomes) {
     const int power = State().OnlineIncomeBuffTime() > 0 ? Config().OnlineIncomeBuffPower : 1;
-    const ResDropInfo* outcome = RandomTool::PickByWeight(outcomes, [&](const ResDropInfo& info) { return info.Count >= 1 ? info.Weight * power : info.Weight; });
+    const ResDropInfo* outcome = RandomTool::PickByWeight(
+        outcomes, [&](const ResDropInfo& info) { return info.Count >= 1 ? info.Weight * power : info.Weight; });
     return outcome ? outcome->Count : 0;
 }
 
@@ -45,19 +46,24 @@ void OnRequestExcuteEnemyDropEvent(const RequestExcuteEnemyDropEventArgs& e) {
     const DREnemyBaseProperties& enemy = Require(Tables().GetEnemyBasePropertiesDataRow(e.EnemyTypeID));
     DropGold(enemy, e.TargetPosition);
     for (int left = DrawDropCount(enemy.GemDropInfoSet); left > 0; --left) {
-        const auto position = RandomTool::GetRandomIndexByWeight(Require(Tables().GetEnemyDropGemDataRow(enemy.Id)).WeightSet);
+        const auto position =
+            RandomTool::GetRandomIndexByWeight(Require(Tables().GetEnemyDropGemDataRow(enemy.Id)).WeightSet);
         if (position) DropUnit(ResType::Gem, At(Tables().AllGemInfoSet, *position).DataRowID);
     }
     for (int left = DrawDropCount(enemy.ResDropInfoSet); left > 0; --left) {
-        const auto position = RandomTool::GetRandomIndexByWeight(Require(Tables().GetEnemyDropResDataRow(enemy.Id)).DropWeight);
-        if (position && HasIndex(Tables().AllGeneralRes, *position)) DropUnit(ResType::GeneralRes, std::next(Tables().AllGeneralRes.begin(), *position)->first);
+        const auto position =
+            RandomTool::GetRandomIndexByWeight(Require(Tables().GetEnemyDropResDataRow(enemy.Id)).DropWeight);
+        if (position && HasIndex(Tables().AllGeneralRes, *position))
+            DropUnit(ResType::GeneralRes, std::next(Tables().AllGeneralRes.begin(), *position)->first);
     }
 }
 
 void OnRequestDropScrollEvent(const RequestDropScrollEventArgs& e) {
     const DRMap& map = MapRow(State().CurrentMapNumber());
     const int difficulty = State().CurrentHeroDifficultyLevel();
-    if (std::ranges::count(Scrolls(), map.Id, &PropertiesScrollData::MapNumber) >= At(map.MaxDropScrollCount, difficulty)) return;
+    if (std::ranges::count(Scrolls(), map.Id, &PropertiesScrollData::MapNumber) >=
+        At(map.MaxDropScrollCount, difficulty))
+        return;
     if (!Random::Chance(At(map.EnemyDropScrollProbability, difficulty))) return;
 
     PostSystemMessage(SystemMessageType::Player, Localize("DropScroll"));
@@ -75,7 +81,9 @@ void OnRequestSelectScrollEvent(const RequestSelectScrollEventArgs& e) {
     Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
 }
 
-void OnRequestClearScrollEvent(const RequestClearScrollEventArgs&) { ClearAndAnnounce<ScrollChangedEventArgs>(Scrolls()); }
+void OnRequestClearScrollEvent(const RequestClearScrollEventArgs&) {
+    ClearAndAnnounce<ScrollChangedEventArgs>(Scrolls());
+}
 
 void OnRequestAddCachedEnemyCountEvent(const RequestAddCachedEnemyCountEventArgs& e) {
     State().CurrentHeroData().MapData.CachedEnemyCountSet[State().CurrentMapNumber()] += e.Count;
@@ -89,7 +97,8 @@ void OnEnemyDeathEvent(const EnemyDeathEventArgs&) {
 void OnRequestExcuteRandomRewardEvent(const RequestExcuteRandomRewardEventArgs& e) {
     const RandomRewardData* option = RandomTool::PickByWeight(e.RandomRewardSet, &RandomRewardData::RandomWeight);
     if (!option) return;
-    const RewardItem item{Rewards::TypeOf(option->RewardRes, option->DataRowID), option->DataRowID, Random::Range(option->MinCount, option->MaxCount)};
+    const RewardItem item{Rewards::TypeOf(option->RewardRes, option->DataRowID), option->DataRowID,
+                          Random::Range(option->MinCount, option->MaxCount)};
     // Units may still fit on a stack when no grid is empty.
     const std::vector<std::int64_t> held = State().GetAllResByDataRowID(item.DataRowID);
     const bool fitsOnStack = !held.empty() && State().HasSpace(held.front(), ToInt(item.Count));
@@ -105,23 +114,30 @@ void OnHeroDeathEvent(const HeroDeathEventArgs&) {
     if (!State().IsSignDeathCompensate()) return;
 
     State().SetDeathCompensateCount(State().DeathCompensateCount() + 1);
-    const std::int64_t gold = State().DeathCompensateCount() + State().DeathCompensateLevel() * MyGameEntry::MyMapRandomEvent->DeathCompensateLevelBase();
+    const std::int64_t gold =
+        State().DeathCompensateCount() +
+        State().DeathCompensateLevel() * MyGameEntry::MyMapRandomEvent->m_randomEvent_35.DeathCompensateLevelBase;
     State().GrantGold(gold);
     PostSystemMessage(SystemMessageType::Player, Localize("DeathCompensateMesage", ExtendTool::GetFormatNumber(gold)));
 }
 
-void OffsetGoodEvil(std::int64_t offset) { Store<HeroGoodEvilValueChangedEventArgs>(State().GoodEvil(), ToInt(State().GoodEvil() + offset)); }
+void OffsetGoodEvil(std::int64_t offset) {
+    Store<HeroGoodEvilValueChangedEventArgs>(State().GoodEvil(), ToInt(State().GoodEvil() + offset));
+}
 
 void OnRequestHeroAddGoodEvilEvent(const RequestHeroAddGoodEvilEventArgs& e) { OffsetGoodEvil(e.GoodEvilValue); }
 
-void OnRequestHeroConsumeGoodEvilEvent(const RequestHeroConsumeGoodEvilEventArgs& e) { OffsetGoodEvil(-std::int64_t{e.Value}); }
+void OnRequestHeroConsumeGoodEvilEvent(const RequestHeroConsumeGoodEvilEventArgs& e) {
+    OffsetGoodEvil(-std::int64_t{e.Value});
+}
 
 }  // namespace
 
 void rules::SubscribeBattleRewards(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestExcuteEnemyDropEvent, OnRequestDropScrollEvent, OnRequestSelectScrollEvent, OnRequestClearScrollEvent,
-                 OnRequestAddCachedEnemyCountEvent, OnEnemyDeathEvent, OnRequestExcuteRandomRewardEvent, OnRequestAddHeroTimeBuffEvent,
-                 OnHeroTimeBuffChangedEvent, OnHeroDeathEvent, OnRequestHeroAddGoodEvilEvent, OnRequestHeroConsumeGoodEvilEvent);
+    SubscribeAll(state, OnRequestExcuteEnemyDropEvent, OnRequestDropScrollEvent, OnRequestSelectScrollEvent,
+                 OnRequestClearScrollEvent, OnRequestAddCachedEnemyCountEvent, OnEnemyDeathEvent,
+                 OnRequestExcuteRandomRewardEvent, OnRequestAddHeroTimeBuffEvent, OnHeroTimeBuffChangedEvent,
+                 OnHeroDeathEvent, OnRequestHeroAddGoodEvilEvent, OnRequestHeroConsumeGoodEvilEvent);
 }
 
 void GameDataComponent::AddHeroTimeBuff(const TimeBuffInfo& buffInfo) {
@@ -131,6 +147,8 @@ void GameDataComponent::AddHeroTimeBuff(const TimeBuffInfo& buffInfo) {
     Fire<HeroTimeBuffChangedEventArgs>();
 }
 
-void GameDataComponent::ClearHeroTimeBuff() { ClearAndAnnounce<HeroTimeBuffChangedEventArgs>(CurrentHeroData().AllTimeBuffSet); }
+void GameDataComponent::ClearHeroTimeBuff() {
+    ClearAndAnnounce<HeroTimeBuffChangedEventArgs>(CurrentHeroData().AllTimeBuffSet);
+}
 
 }  // namespace orv

@@ -35,7 +35,8 @@ struct BoxContent {
 /// Draws a level; the shop's advance raises the weights from `minLevel` up.
 template <class Info>
 int RollLevel(const std::vector<Info>& infos, int Info::*level, int minLevel, float advance) {
-    const Info* picked = RandomTool::PickByWeight(infos, [&](const Info& info) { return info.*level >= minLevel ? info.Weight * (1 + advance) : info.Weight; });
+    const Info* picked = RandomTool::PickByWeight(
+        infos, [&](const Info& info) { return info.*level >= minLevel ? info.Weight * (1 + advance) : info.Weight; });
     return picked ? picked->*level : 0;
 }
 
@@ -43,14 +44,19 @@ int RollLevel(const std::vector<Info>& infos, int Info::*level, int minLevel, fl
 std::optional<BoxContent> RollContent(const auto& box, RowList<DREquipment> rows, float DREquipment::*weight) {
     const DRShopLevel& level = ShopLevelRow();
     BoxContent content;
-    content.QualityLevel = RollLevel(box.RandomQualityInfoSet, &RandomQualityInfo::QualityLevel, level.MinQualityLevel, level.QualityAdvance);
-    content.PropertiesLevel = RollLevel(box.RandomPropertiesInfoSet, &RandomPropertiesInfo::PropertiesLevel, level.MinPropertiesLevel, level.PropertiesAdvance);
+    content.QualityLevel = RollLevel(box.RandomQualityInfoSet, &RandomQualityInfo::QualityLevel, level.MinQualityLevel,
+                                     level.QualityAdvance);
+    content.PropertiesLevel = RollLevel(box.RandomPropertiesInfoSet, &RandomPropertiesInfo::PropertiesLevel,
+                                        level.MinPropertiesLevel, level.PropertiesAdvance);
 
-    std::erase_if(rows, [reached = State().CurrentMaxDifficultyLevel()](const DREquipment* row) { return row->DifficultyLevel > reached; });
+    std::erase_if(rows, [reached = State().CurrentMaxDifficultyLevel()](const DREquipment* row) {
+        return row->DifficultyLevel > reached;
+    });
     const auto* row = RandomTool::PickByWeight(rows, weight);
     if (!row) return std::nullopt;
     content.Row = *row;
-    if (const auto* slots = RandomTool::PickByWeight(content.Row->RandomInlaySlotInfoSet, &RandomInlaySlotInfo::Weight)) content.SlotCount = slots->SlotCount;
+    if (const auto* slots = RandomTool::PickByWeight(content.Row->RandomInlaySlotInfoSet, &RandomInlaySlotInfo::Weight))
+        content.SlotCount = slots->SlotCount;
     return content;
 }
 
@@ -60,7 +66,8 @@ void SellAtOnce(const BoxContent& content, const std::function<void()>& closeBox
     closeBox();
     if (Shop().ShowSellInfo) {
         const Color color = GameManagerComponent::GetEquipmentQualityBackGroundColor(content.QualityLevel);
-        ShowTip("ShopAutoSellTipContent", ColorTool::Tint(Localize(Format("QualityLevel_{0}", content.QualityLevel)), color),
+        ShowTip("ShopAutoSellTipContent",
+                ColorTool::Tint(Localize(Format("QualityLevel_{0}", content.QualityLevel)), color),
                 ColorTool::Tint(ToText(content.Row->GradeLevel), Colors::White));
     }
     State().AdvanceTasks(TaskRequirementType::SellEquipmentCount);
@@ -69,7 +76,8 @@ void SellAtOnce(const BoxContent& content, const std::function<void()>& closeBox
 /// The box stays open until the form that shows the piece closes.
 void KeepAndShow(const BoxContent& content, const std::function<void()>& closeBox) {
     State().StartOrStopShopMultiOpen(false, {});
-    const std::int64_t resID = State().AddEquipmentToBag(content.Row->Id, content.QualityLevel, 0, content.PropertiesLevel, content.SlotCount);
+    const std::int64_t resID =
+        State().AddEquipmentToBag(content.Row->Id, content.QualityLevel, 0, content.PropertiesLevel, content.SlotCount);
     const EquipmentInfoUIFormData data{.ResID = resID,
                                        .Slot = ResSlotType::BagSlot,
                                        .GridNumber = State().GetGridNumber(resID),
@@ -79,12 +87,14 @@ void KeepAndShow(const BoxContent& content, const std::function<void()>& closeBo
     if (!UIExtension::OpenUIForm(UIFormId::EquipmentInfoUIForm, data)) closeBox();
 
     const int sound = static_cast<int>(UISoundID::QualityLevel_0) + content.QualityLevel;
-    if (content.QualityLevel >= 0 && sound <= static_cast<int>(UISoundID::QualityLevel_6)) SoundExtension::PlayUISound(sound);
+    if (content.QualityLevel >= 0 && sound <= static_cast<int>(UISoundID::QualityLevel_6))
+        SoundExtension::PlayUISound(sound);
 }
 
 void Deliver(const std::optional<BoxContent>& content, const std::function<void()>& closeBox) {
     if (!content) return closeBox();
-    const bool isUnwanted = State().IsAutoSellQualityLevel(content->QualityLevel) || State().IsAutoSellGradeLevel(content->Row->GradeLevel);
+    const bool isUnwanted =
+        State().IsAutoSellQualityLevel(content->QualityLevel) || State().IsAutoSellGradeLevel(content->Row->GradeLevel);
     if (Shop().AutoSell && isUnwanted) return SellAtOnce(*content, closeBox);
     KeepAndShow(*content, closeBox);
 }
@@ -105,7 +115,8 @@ void ClosePartBox(EquipPartType part) {
 /// Lets the widget of that box play its opening, which ends in `Finished`.
 template <class Allow, class Finished, class Box>
 void AllowOpening(Box box) {
-    Fire<Allow>(box, State().Guarded([](Box) { State().IsOpeningBox = true; }), State().Guarded([](Box opened) { Fire<Finished>(opened); }));
+    Fire<Allow>(box, State().Guarded([](Box) { State().IsOpeningBox = true; }),
+                State().Guarded([](Box opened) { Fire<Finished>(opened); }));
 }
 
 bool CanMultiOpen(EquipPartType part) {
@@ -161,7 +172,8 @@ void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
     if (!State().CheckBagRoom()) return ClosePartBox(e.Part);
 
     const DRShopPartBox& row = Require(Tables().GetPartBoxDataRow(e.Part));
-    const auto candidates = Tables().GetShopPartEquipmentSet(e.Part, State().CurrentHeroEquipmentMaterial(), Shop().Level);
+    const auto candidates =
+        Tables().GetShopPartEquipmentSet(e.Part, State().CurrentHeroEquipmentMaterial(), Shop().Level);
     // Counted first, so that a box that closes at once shows its next price.
     ++Shop().AllPartBoxSet[e.Part].OpenCount;
     Deliver(RollContent(row, candidates, &DREquipment::PartBoxWeight), [part = e.Part] { ClosePartBox(part); });
@@ -176,7 +188,8 @@ void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
 
 void OnRequestUpgradeBoxShopLevelEvent(const RequestUpgradeBoxShopLevelEventArgs&) {
     if (Shop().Level >= Tables().MaxShopLevel || Shop().CachedOpenBoxCount < ShopLevelRow().NeedOpenBoxCount) return;
-    if (State().CurrentMaxDifficultyLevel() < Require(Tables().GetShopLevel(Shop().Level + 1)).NeedDifficultyLevel) return;
+    if (State().CurrentMaxDifficultyLevel() < Require(Tables().GetShopLevel(Shop().Level + 1)).NeedDifficultyLevel)
+        return;
     if (!State().SpendGold(ShopLevelRow().UpgradeConsumeGold)) return;
 
     Shop().CachedOpenBoxCount = 0;
@@ -186,7 +199,8 @@ void OnRequestUpgradeBoxShopLevelEvent(const RequestUpgradeBoxShopLevelEventArgs
 }
 
 void OnRequestAllTimeBoxTimeAddSpeedEvent(const RequestAllTimeBoxTimeAddSpeedEventArgs&) {
-    for (auto& [number, box] : Shop().AllTimBoxSet) box.Timer = std::max(box.Timer - Config().TimeBoxAdAddSpeedTime, 0.f);
+    for (auto& [number, box] : Shop().AllTimBoxSet)
+        box.Timer = std::max(box.Timer - Config().TimeBoxAdAddSpeedTime, 0.f);
     ++State().TodayTimeBoxAdCount();
 }
 
@@ -229,10 +243,11 @@ void OnRequestSetShopMultiOpenStatusEvent(const RequestSetShopMultiOpenStatusEve
 }  // namespace
 
 void rules::SubscribeBoxes(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestOpenTimeBoxEvent, OnRequestOpenPartBoxEvent, OnOpenTimeBoxFinishedEvent, OnOpenPartBoxFinishedEvent,
-                 OnRequestUpgradeBoxShopLevelEvent, OnRequestAllTimeBoxTimeAddSpeedEvent, OnRequestEnableFreeBoxEvent,
-                 OnRequestSetShopAutoSellStatusEvent, OnRequestSetShopAutoSellQualityLevelStatusEvent,
-                 OnRequestSetShopAutoSellGradeLevelStatusEvent, OnRequestSetShopShowSellInfoEvent, OnRequestSetShopMultiOpenStatusEvent);
+    SubscribeAll(state, OnRequestOpenTimeBoxEvent, OnRequestOpenPartBoxEvent, OnOpenTimeBoxFinishedEvent,
+                 OnOpenPartBoxFinishedEvent, OnRequestUpgradeBoxShopLevelEvent, OnRequestAllTimeBoxTimeAddSpeedEvent,
+                 OnRequestEnableFreeBoxEvent, OnRequestSetShopAutoSellStatusEvent,
+                 OnRequestSetShopAutoSellQualityLevelStatusEvent, OnRequestSetShopAutoSellGradeLevelStatusEvent,
+                 OnRequestSetShopShowSellInfoEvent, OnRequestSetShopMultiOpenStatusEvent);
 }
 
 std::int64_t GameDataComponent::GetPartBoxPrice(EquipPartType part) {
@@ -241,7 +256,9 @@ std::int64_t GameDataComponent::GetPartBoxPrice(EquipPartType part) {
 
 float GameDataComponent::GetTimeBoxTimer(int number) { return ValueOr(Shop().AllTimBoxSet, number).Timer; }
 
-bool GameDataComponent::IsAutoSellQualityLevel(int qualityLevel) { return Contains(Shop().AutoSellQualitySet, qualityLevel); }
+bool GameDataComponent::IsAutoSellQualityLevel(int qualityLevel) {
+    return Contains(Shop().AutoSellQualitySet, qualityLevel);
+}
 
 bool GameDataComponent::IsAutoSellGradeLevel(int gradeLevel) { return Contains(Shop().AutoSellGradeSet, gradeLevel); }
 

@@ -26,7 +26,8 @@ bool TryPay(const Cost& cost) {
 }
 
 bool AreTwins(const ResEquipmentData* main, const ResEquipmentData* second) {
-    return main && second && main != second && main->DataRowId == second->DataRowId && main->PropertiesLevel() == second->PropertiesLevel();
+    return main && second && main != second && main->DataRowId == second->DataRowId &&
+           main->PropertiesLevel() == second->PropertiesLevel();
 }
 
 void OnRequestMergeEquipmentEvent(const RequestMergeEquipmentEventArgs& e) {
@@ -147,7 +148,8 @@ void OnRequestRecastEquipmentEvent(const RequestRecastEquipmentEventArgs& e) {
 
 void rules::SubscribeCrafting(GameDataComponent& state) {
     SubscribeAll(state, OnRequestMergeEquipmentEvent, OnRequestInlayEquipmentEvent, OnRequestStrengthenEquipmentEvent,
-                 OnRequestAddSlotEquipmentEvent, OnRequestWashEquipmentEvent, OnRequestForgeEquipmentEvent, OnRequestRecastEquipmentEvent);
+                 OnRequestAddSlotEquipmentEvent, OnRequestWashEquipmentEvent, OnRequestForgeEquipmentEvent,
+                 OnRequestRecastEquipmentEvent);
 }
 
 void rules::AnnounceEquipmentChange() {

@@ -34,7 +34,8 @@ std::pair<const int, SignInInfo>* FindTodaysSignIn() {
 
 /// `power` times a row's reward. Equipment comes as `power` single pieces.
 RewardList Multiplied(const auto& row, int power) {
-    if (row.RewardType == RewardType::Equipment) return RewardList(std::max(power, 0), {row.RewardType, row.RewardID, 1});
+    if (row.RewardType == RewardType::Equipment)
+        return RewardList(std::max(power, 0), {row.RewardType, row.RewardID, 1});
     return {{row.RewardType, row.RewardID, row.RewardCount * power}};
 }
 
@@ -65,7 +66,8 @@ void OnTurnTableRunFinishedEvent(const TurnTableRunFinishedEventArgs& e) {
 }
 
 void OnRequestBuyDealerResEvent(const RequestBuyDealerResEventArgs& e) {
-    const RewardItem goods{Rewards::TypeOf(e.Res, e.ResDataRowID), e.ResDataRowID, e.Res == ResType::Equipment ? 1 : e.ResCount};
+    const RewardItem goods{Rewards::TypeOf(e.Res, e.ResDataRowID), e.ResDataRowID,
+                           e.Res == ResType::Equipment ? 1 : e.ResCount};
     if (goods.Reward == RewardType::Null || !Rewards::CheckRoom({goods}) || !State().SpendGold(e.Consume)) return;
 
     State().AddBuyDealerResCached(e.DealerID);
@@ -79,10 +81,12 @@ void DrawNextOnlineReward(const DROnlineReward& last, std::int64_t claims) {
     const auto drawn = RandomTool::PickDistinctByWeight(others, 1, &DROnlineReward::RandomWeightValue);
     const DROnlineReward& next = drawn.empty() ? last : *drawn.front();
 
-    const float factor = next.MinRewardPower + Share(claims, next.MaxPowerCount) * (next.MaxRewardPower - next.MinRewardPower);
+    const float factor =
+        next.MinRewardPower + Share(claims, next.MaxPowerCount) * (next.MaxRewardPower - next.MinRewardPower);
     State().OnlineRewardID() = next.Id;
     State().OnlineRewardTime() = next.WaitTime;
-    State().OnlineRewardCount() = ToInt64(factor * static_cast<float>(DrawAmount(next.MinRewardCount, next.MaxRewardCount)));
+    State().OnlineRewardCount() =
+        ToInt64(factor * static_cast<float>(DrawAmount(next.MinRewardCount, next.MaxRewardCount)));
 }
 
 void OnRequestClaimOnlineRewardEvent(const RequestClaimOnlineRewardEventArgs& e) {
@@ -105,8 +109,8 @@ void OnRequestAddOnlineIncomeBuffTimeEvent(const RequestAddOnlineIncomeBuffTimeE
 }  // namespace
 
 void rules::SubscribeDailyRewards(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestInitiaDailySignInEvent, OnRequestSignInEvent, OnTurnTableRunFinishedEvent, OnRequestBuyDealerResEvent,
-                 OnRequestClaimOnlineRewardEvent, OnRequestAddOnlineIncomeBuffTimeEvent);
+    SubscribeAll(state, OnRequestInitiaDailySignInEvent, OnRequestSignInEvent, OnTurnTableRunFinishedEvent,
+                 OnRequestBuyDealerResEvent, OnRequestClaimOnlineRewardEvent, OnRequestAddOnlineIncomeBuffTimeEvent);
 }
 
 void GameDataComponent::InitiaSignInData() {
@@ -116,7 +120,8 @@ void GameDataComponent::InitiaSignInData() {
     if (signIns.SignCount <= Tables().SingleSignInCount - SignInCycleDays) {
         for (int day = 1; day <= SignInCycleDays; ++day) signIns.SignInSet.try_emplace(signIns.SignCount + day);
     } else {
-        const auto rows = RandomTool::PickDistinctByWeight(Tables().GetRandomSignInDataRowSet(), SignInCycleDays, [](const DRSignIn*) { return 1.f; });
+        const auto rows = RandomTool::PickDistinctByWeight(Tables().GetRandomSignInDataRowSet(), SignInCycleDays,
+                                                           [](const DRSignIn*) { return 1.f; });
         for (const DRSignIn* row : rows) signIns.SignInSet.try_emplace(row->Id);
     }
 }
@@ -154,7 +159,9 @@ std::vector<const DRDealer*> GameDataComponent::GetDealerResSet(int count) {
     const auto [entry, isNew] = CurrentHeroData().MapData.DealerResCachedSet.try_emplace(CurrentMapIndex());
     std::vector<int>& offer = entry->second;
     if (isNew) {
-        for (const DRDealer* row : RandomTool::PickDistinctByWeight(RowsOf(Tables().AllDealerSet), count, &DRDealer::RandomWeightValue)) offer.push_back(row->Id);
+        for (const DRDealer* row :
+             RandomTool::PickDistinctByWeight(RowsOf(Tables().AllDealerSet), count, &DRDealer::RandomWeightValue))
+            offer.push_back(row->Id);
     }
     std::vector<const DRDealer*> rows;
     for (const int id : offer) {
@@ -163,7 +170,9 @@ std::vector<const DRDealer*> GameDataComponent::GetDealerResSet(int count) {
     return rows;
 }
 
-bool GameDataComponent::IsBuyDealerRes(int dealerResID) { return Contains(CurrentHeroData().MapData.DealerCachedSet, dealerResID); }
+bool GameDataComponent::IsBuyDealerRes(int dealerResID) {
+    return Contains(CurrentHeroData().MapData.DealerCachedSet, dealerResID);
+}
 
 void GameDataComponent::AddBuyDealerResCached(int dealerResID) {
     if (!IsBuyDealerRes(dealerResID)) CurrentHeroData().MapData.DealerCachedSet.push_back(dealerResID);

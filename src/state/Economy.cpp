@@ -23,7 +23,8 @@ constexpr int SystemMessageMaxCount = 100;
 
 float GoldIncomeFactor() {
     float factor = 1;
-    if (const auto* miser = State().GetCurrentSoulSacrifice(SoulSacrificeType::Miser)) factor += miser->GetGoldAdvancePower - 1;
+    if (const auto* miser = State().GetCurrentSoulSacrifice(SoulSacrificeType::Miser))
+        factor += miser->GetGoldAdvancePower - 1;
     if (State().OnlineIncomeBuffTime() > 0) factor += Config().OnlineIncomeBuffPower - 1;
     if (const auto partner = State().FindPartnerBuff(PartnerBuffType::PartnerGoldBuff)) factor += *partner - 1;
     return factor;
@@ -41,7 +42,8 @@ void OnAddGoldValueEvent(const AddGoldValueEventArgs& e) {
     const std::int64_t old = OffsetGold(e.GoldValue);
     const std::int64_t gold = State().CurrentHeroGold();
     if (e.GoldValue > 0) State().AddStatisticsValue(StatisticsType::AddUpGetGold, e.GoldValue);
-    if (State().GetStatisticsValue(StatisticsType::MaxGold) < gold) State().SetStatisticsValue(StatisticsType::MaxGold, gold);
+    if (State().GetStatisticsValue(StatisticsType::MaxGold) < gold)
+        State().SetStatisticsValue(StatisticsType::MaxGold, gold);
     if (gold != old) AnnounceGold(old);
 }
 
@@ -70,7 +72,9 @@ void OnRequestAddPowerValueEvent(const RequestAddPowerValueEventArgs& e) {
     State().SetPowerValueOffset(e.AddValue);
 }
 
-void OnAdRewardFinishedEvent(const AdRewardFinishedEventArgs&) { State().AddStatisticsValue(StatisticsType::AddUpWatchAds); }
+void OnAdRewardFinishedEvent(const AdRewardFinishedEventArgs&) {
+    State().AddStatisticsValue(StatisticsType::AddUpWatchAds);
+}
 
 void OnRequestAddSystemMessageEvent(const RequestAddSystemMessageEventArgs& e) {
     auto& log = State().CachedSystemMessageSet;
@@ -81,7 +85,9 @@ void OnRequestAddSystemMessageEvent(const RequestAddSystemMessageEventArgs& e) {
     Fire<RemoveSystemMessageSuccessEventArgs>(0);
 }
 
-void OnRequestClearMessageCachedEvent(const RequestClearMessageCachedEventArgs&) { State().CachedSystemMessageSet.clear(); }
+void OnRequestClearMessageCachedEvent(const RequestClearMessageCachedEventArgs&) {
+    State().CachedSystemMessageSet.clear();
+}
 
 }  // namespace
 
@@ -96,14 +102,16 @@ void GameDataComponent::AddGoldValue(std::int64_t goldValue, bool excuteBuff) {
     Fire<AddGoldValueEventArgs>(paid);
 
     std::string message = Localize("GetGoldValue") + "：" + ExtendTool::GetFormatNumber(goldValue);
-    if (paid > goldValue) message += Format("（{0} {1}）", Localize("GetExtraGoldValue"), ExtendTool::GetFormatNumber(paid - goldValue));
+    if (paid > goldValue)
+        message += Format("（{0} {1}）", Localize("GetExtraGoldValue"), ExtendTool::GetFormatNumber(paid - goldValue));
     PostSystemMessage(SystemMessageType::Gold, message);
 }
 
 void GameDataComponent::GrantGold(std::int64_t gold) {
     const int ticket = ++m_lastGoldTicket;
     m_pendingGold[ticket] = {gold};
-    const std::optional<int> form = UIExtension::OpenUIForm(UIFormId::RewardGoldUIForm, RewardGoldUIFormData{gold, ticket});
+    const std::optional<int> form =
+        UIExtension::OpenUIForm(UIFormId::RewardGoldUIForm, RewardGoldUIFormData{gold, ticket});
     if (!form) return SettleGold(ticket);
     if (PendingGold* pending = orv::Find(m_pendingGold, ticket)) pending->FormSerialID = form;
 }
@@ -128,7 +136,9 @@ bool GameDataComponent::SpendGold(std::int64_t price) {
     return true;
 }
 
-std::int64_t GameDataComponent::GetStatisticsValue(StatisticsType type) { return ValueOr(m_data.MyStatisticsData.DataSet, type); }
+std::int64_t GameDataComponent::GetStatisticsValue(StatisticsType type) {
+    return ValueOr(m_data.MyStatisticsData.DataSet, type);
+}
 
 void GameDataComponent::SetStatisticsValue(StatisticsType type, std::int64_t value) {
     m_data.MyStatisticsData.DataSet[type] = value;
@@ -148,7 +158,8 @@ bool GameDataComponent::ConsumePower(int consumeCount) {
 }
 
 void GameDataComponent::SetPowerValueOffset(int offsetValue) {
-    Store<PowerValueChangedEventArgs>(Power(), Clamp(ToInt(std::int64_t{Power()} + offsetValue), 0, Config().MaxPowerTopLimit));
+    Store<PowerValueChangedEventArgs>(Power(),
+                                      Clamp(ToInt(std::int64_t{Power()} + offsetValue), 0, Config().MaxPowerTopLimit));
 }
 
 bool GameDataComponent::TodayInfinitePower() {
@@ -156,6 +167,8 @@ bool GameDataComponent::TodayInfinitePower() {
     return TodayPowerAdCount() >= Config().DailyInfinitePowerAdCount;
 }
 
-float GameDataComponent::ResumePowerCDTimePercent() { return Fraction(PowerInfo().ResumePowerCDTime, Config().ResumePowerCDTime); }
+float GameDataComponent::ResumePowerCDTimePercent() {
+    return Fraction(PowerInfo().ResumePowerCDTime, Config().ResumePowerCDTime);
+}
 
 }  // namespace orv

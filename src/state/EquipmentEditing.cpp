@@ -63,7 +63,9 @@ void RemoveStar(Piece& piece) {
 }
 
 bool EditStars(Piece& piece, int step) {
-    if (!CanStep(piece.StarCount, step, Tables().MaxEquipmentStarCount) && !CanStep(piece.StarLevel, step, MaxEditedStarLevel)) return false;
+    if (!CanStep(piece.StarCount, step, Tables().MaxEquipmentStarCount) &&
+        !CanStep(piece.StarLevel, step, MaxEditedStarLevel))
+        return false;
     (step > 0 ? AddStar : RemoveStar)(piece);
     return true;
 }
@@ -78,10 +80,12 @@ void OnRequestSetInlayDataEvent(const RequestSetInlayDataEventArgs& e) {
 }  // namespace
 
 void rules::SubscribeEquipmentEditing(GameDataComponent& state) {
-    SubscribeEdit<RequestEquipmentStrengthenAddEventArgs, RequestEquipmentStrengthenMinusEventArgs>(state, EditStrengthen);
+    SubscribeEdit<RequestEquipmentStrengthenAddEventArgs, RequestEquipmentStrengthenMinusEventArgs>(state,
+                                                                                                    EditStrengthen);
     SubscribeEdit<RequestEquipmentQualityAddEventArgs, RequestEquipmentQualityMinusEventArgs>(state, EditQuality);
     SubscribeEdit<RequestEquipmentStarAddEventArgs, RequestEquipmentStarMinusEventArgs>(state, EditStars);
-    SubscribeEdit<RequestEquipmentPropertiesAddEventArgs, RequestEquipmentPropertiesMinusEventArgs>(state, EditProperties);
+    SubscribeEdit<RequestEquipmentPropertiesAddEventArgs, RequestEquipmentPropertiesMinusEventArgs>(state,
+                                                                                                    EditProperties);
     SubscribeEdit<RequestEquipmentSlotAddEventArgs, RequestEquipmentSlotMinusEventArgs>(state, EditSlots);
     SubscribeAll(state, OnRequestSetInlayDataEvent);
 }

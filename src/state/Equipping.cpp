@@ -35,7 +35,8 @@ void MoveFromBodyToBag(std::int64_t resID) {
 void OnRequestEquipEquipmentEvent(const RequestEquipEquipmentEventArgs& e) {
     const DREquipment* row = FindEquipmentRow(e.ResID);
     if (!row) return;
-    if (!Contains(State().CurrentHeroEquipmentMaterial(), row->EquipmentMaterial)) return ShowTip("EquipmentMaterial does not match");
+    if (!Contains(State().CurrentHeroEquipmentMaterial(), row->EquipmentMaterial))
+        return ShowTip("EquipmentMaterial does not match");
     if (State().IsHeroDead()) return ShowTip("The hero is dead");
     if (!State().HasResInHeroBag(e.ResID)) return ShowTipText(Format("背包内不存在该资源ID：{0}", e.ResID));
 
@@ -81,21 +82,27 @@ void OnRequestSetCurrentHeroProfessionEvent(const RequestSetCurrentHeroProfessio
 }  // namespace
 
 void rules::SubscribeEquipping(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestEquipEquipmentEvent, OnRequestTakeDownEquipmentEvent, OnRequestSetCurrentHeroProfessionEvent);
+    SubscribeAll(state, OnRequestEquipEquipmentEvent, OnRequestTakeDownEquipmentEvent,
+                 OnRequestSetCurrentHeroProfessionEvent);
 }
 
-std::int64_t GameDataComponent::GetHeroPositionEquipment(EquipPartType part) { return GetHeroPositionEquipment(CurrentHeroProfession(), part); }
+std::int64_t GameDataComponent::GetHeroPositionEquipment(EquipPartType part) {
+    return GetHeroPositionEquipment(CurrentHeroProfession(), part);
+}
 
 std::int64_t GameDataComponent::GetHeroPositionEquipment(HeroProfessionType profession, EquipPartType part) {
     const HeroData* hero = GetHeroData(profession);
     return hero ? ValueOr(hero->EquipFieldData, part) : 0;
 }
 
-bool GameDataComponent::HasHeroEquipment(std::int64_t resID) { return HasHeroEquipment(CurrentHeroProfession(), resID); }
+bool GameDataComponent::HasHeroEquipment(std::int64_t resID) {
+    return HasHeroEquipment(CurrentHeroProfession(), resID);
+}
 
 bool GameDataComponent::HasHeroEquipment(HeroProfessionType profession, std::int64_t resID) {
     const HeroData* hero = GetHeroData(profession);
-    return resID > 0 && hero && std::ranges::any_of(hero->EquipFieldData, [&](const auto& part) { return part.second == resID; });
+    return resID > 0 && hero &&
+           std::ranges::any_of(hero->EquipFieldData, [&](const auto& part) { return part.second == resID; });
 }
 
 void GameDataComponent::ClearHeroBodyEquipment(std::int64_t resID) {

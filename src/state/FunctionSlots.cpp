@@ -43,7 +43,9 @@ void UseGiftPack(const Consumable& item) {
     State().ConsumeResDataByGridNumber(item.GridNumber, 1);
 }
 
-void UseSkillBook(const Consumable& item) { State().ExcuteStudySkill(ParameterOf(item.Row), item.GridNumber, item.Row); }
+void UseSkillBook(const Consumable& item) {
+    State().ExcuteStudySkill(ParameterOf(item.Row), item.GridNumber, item.Row);
+}
 
 template <UIFormId Form, class FormData>
 void UseTownToken(const Consumable& item) {
@@ -92,7 +94,8 @@ void OnRequestUseConsumableByFunctionSlotEvent(const RequestUseConsumableByFunct
 void OnRequestDrinkingPotionByFunctionSlotEvent(const RequestDrinkingPotionByFunctionSlotEventArgs& e) {
     const PotionData* potion = Registry().GetPotionDataByDataRowID(e.DataRowID);
     if (!potion) return;
-    if (const auto grid = State().GetLastGridNumberByResID(potion->ResID)) Fire<RequestDrinkingPotionEventArgs>(*grid, true, true);
+    if (const auto grid = State().GetLastGridNumberByResID(potion->ResID))
+        Fire<RequestDrinkingPotionEventArgs>(*grid, true, true);
 }
 
 void UseSkill(int skillID) {
@@ -134,8 +137,9 @@ void OnRequestClearFunctionSlotDataEvent(const RequestClearFunctionSlotDataEvent
 }  // namespace
 
 void rules::SubscribeFunctionSlots(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestUseConsumableByGridNumberEvent, OnRequestUseConsumableByFunctionSlotEvent, OnRequestDrinkingPotionByFunctionSlotEvent,
-                 OnRequestEnableHeroFunctionSlotEvent, OnRequestAddFunctionSlotDataEvent, OnRequestClearFunctionSlotDataEvent);
+    SubscribeAll(state, OnRequestUseConsumableByGridNumberEvent, OnRequestUseConsumableByFunctionSlotEvent,
+                 OnRequestDrinkingPotionByFunctionSlotEvent, OnRequestEnableHeroFunctionSlotEvent,
+                 OnRequestAddFunctionSlotDataEvent, OnRequestClearFunctionSlotDataEvent);
 }
 
 bool rules::IsBattleMapPanelShown() {
@@ -143,10 +147,13 @@ bool rules::IsBattleMapPanelShown() {
     return MyGameEntry::DataNode->GetData<bool>(Constant::DataNodeKey::BattleMapUIPanelStatus).value_or(false);
 }
 
-const HeroFunctionSlotData* GameDataComponent::GetFunctionSlotData(int slot) { return orv::Find(CurrentHeroData().FunctionSlotData, slot); }
+const HeroFunctionSlotData* GameDataComponent::GetFunctionSlotData(int slot) {
+    return orv::Find(CurrentHeroData().FunctionSlotData, slot);
+}
 
 bool GameDataComponent::HasFunctionSlotTargetID(int targetID) {
-    return std::ranges::any_of(CurrentHeroData().FunctionSlotData, [&](const auto& slot) { return slot.second.TargetID == targetID; });
+    return std::ranges::any_of(CurrentHeroData().FunctionSlotData,
+                               [&](const auto& slot) { return slot.second.TargetID == targetID; });
 }
 
 }  // namespace orv

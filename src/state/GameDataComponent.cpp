@@ -17,11 +17,27 @@ void GameDataComponent::OnStart() {
     Subscribe<InitGameDataFinishedEventArgs>(&GameDataComponent::FinishInit);
     Subscribe<SaveGameDataEventArgs>(&GameDataComponent::SaveGameData);
     Subscribe(&GameDataComponent::OnOpenUIFormFailureEvent);
-    for (const auto subscribe : {SubscribeBag, SubscribeBattleRewards, SubscribeBoxes, SubscribeCrafting, SubscribeDailyRewards,
-                                 SubscribeEconomy, SubscribeEquipmentEditing, SubscribeEquipping, SubscribeFunctionSlots,
-                                 SubscribeGameTime, SubscribeMapProgress, SubscribePartnerGrowth, SubscribePartners, SubscribePotions,
-                                 SubscribeRecipes, SubscribeSelling, SubscribeSettings, SubscribeSideJobs, SubscribeSkills,
-                                 SubscribeSouls, SubscribeTasks}) {
+    for (const auto subscribe : {SubscribeBag,
+                                 SubscribeBattleRewards,
+                                 SubscribeBoxes,
+                                 SubscribeCrafting,
+                                 SubscribeDailyRewards,
+                                 SubscribeEconomy,
+                                 SubscribeEquipmentEditing,
+                                 SubscribeEquipping,
+                                 SubscribeFunctionSlots,
+                                 SubscribeGameTime,
+                                 SubscribeMapProgress,
+                                 SubscribePartnerGrowth,
+                                 SubscribePartners,
+                                 SubscribePotions,
+                                 SubscribeRecipes,
+                                 SubscribeSelling,
+                                 SubscribeSettings,
+                                 SubscribeSideJobs,
+                                 SubscribeSkills,
+                                 SubscribeSouls,
+                                 SubscribeTasks}) {
         subscribe(*this);
     }
 }
@@ -32,11 +48,17 @@ void GameDataComponent::OnApplicationFocus(bool focus) {
     Fire<ApplicationFocusChangedEventArgs>(focus);
 }
 
-HeroData* GameDataComponent::GetHeroData(HeroProfessionType profession) { return orv::Find(m_data.MyHeroDatas.MyHeroSet, profession); }
+HeroData* GameDataComponent::GetHeroData(HeroProfessionType profession) {
+    return orv::Find(m_data.MyHeroDatas.MyHeroSet, profession);
+}
 
-const DRHeroBaseProperties& GameDataComponent::CurrentHeroProperties() { return Require(Tables().GetHeroBaseProperties(CurrentHeroProfession())); }
+const DRHeroBaseProperties& GameDataComponent::CurrentHeroProperties() {
+    return Require(Tables().GetHeroBaseProperties(CurrentHeroProfession()));
+}
 
-const std::vector<EquipmentMaterialType>& GameDataComponent::CurrentHeroEquipmentMaterial() { return CurrentHeroProperties().EquipmentMaterial; }
+const std::vector<EquipmentMaterialType>& GameDataComponent::CurrentHeroEquipmentMaterial() {
+    return CurrentHeroProperties().EquipmentMaterial;
+}
 
 const DRSamsaraConfig* GameDataComponent::CurrentSamsaraConfig() { return Tables().GetSamsaraConfig(SamsaraCount()); }
 
@@ -44,8 +66,12 @@ void GameDataComponent::SetHero(HeroBaseEntity* hero) { m_hero = hero; }
 
 bool GameDataComponent::IsHeroDead() const { return m_hero && m_hero->IsDeath(); }
 
-std::int64_t GameDataComponent::Recall(const std::string& key) { return ValueOr(CurrentHeroData().MyRandomEvenData.RandomEventCachedSet, key); }
+std::int64_t GameDataComponent::Recall(const std::string& key) {
+    return ValueOr(CurrentHeroData().MyRandomEvenData.RandomEventCachedSet, key);
+}
 
-void GameDataComponent::Remember(const std::string& key, std::int64_t value) { CurrentHeroData().MyRandomEvenData.RandomEventCachedSet[key] = value; }
+void GameDataComponent::Remember(const std::string& key, std::int64_t value) {
+    CurrentHeroData().MyRandomEvenData.RandomEventCachedSet[key] = value;
+}
 
 }  // namespace orv

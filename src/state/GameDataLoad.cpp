@@ -7,8 +7,8 @@
 #include "engine/Log.h"
 #include "events/WindowEvents.h"
 #include "framework/BaseComponent.h"
-#include "state/Rules.h"
 #include "framework/SettingComponent.h"
+#include "state/Rules.h"
 #include "state/StoreHouseComponent.h"
 
 namespace orv {
@@ -42,7 +42,8 @@ void FillSkillData(HeroData& hero) {
 }
 
 void FillStatisticsData(HeroData& hero) {
-    for (const auto& [type, value] : hero.MyStatistics.DataSet) State().MyData().MyStatisticsData.DataSet[type] += value;
+    for (const auto& [type, value] : hero.MyStatistics.DataSet)
+        State().MyData().MyStatisticsData.DataSet[type] += value;
     hero.MyStatistics.DataSet.clear();
 }
 
@@ -71,7 +72,8 @@ void FillHeroData() {
     if (isNewGame) State().CurrentHeroProfession() = Config().OriginProfession;
 
     int added = 0;
-    for (const auto& [profession, row] : Tables().AllHeroBasePropertiesSet) added += Heroes().try_emplace(profession, NewHero(*row)).second;
+    for (const auto& [profession, row] : Tables().AllHeroBasePropertiesSet)
+        added += Heroes().try_emplace(profession, NewHero(*row)).second;
     for (auto& [profession, hero] : Heroes()) {
         hero.Profession = profession;
         CompleteHero(hero);
@@ -88,20 +90,23 @@ void FillShopData(ShopData& shop) {
 
 void FillMapExplorationData(MapExplorationData& exploration) {
     for (const auto& property : Enumerators<PaoPaoPropertiesType>) {
-        if (property.value != PaoPaoPropertiesType::Null) exploration.PaoPaoProperteisSet.try_emplace(property.value, 1);
+        if (property.value != PaoPaoPropertiesType::Null)
+            exploration.PaoPaoProperteisSet.try_emplace(property.value, 1);
     }
     for (const auto& [id, row] : Tables().AllExplorationMapSet) exploration.MapDeblockStatusSet[id] |= row->Deblock;
 }
 
 void CheckOnlineRewardData() {
     const DROnlineReward* row = Tables().GetOnlineReward(State().OnlineRewardID());
-    if (row && State().OnlineRewardCount() <= 0) State().OnlineRewardCount() = DrawAmount(row->MinRewardCount, row->MaxRewardCount);
+    if (row && State().OnlineRewardCount() <= 0)
+        State().OnlineRewardCount() = DrawAmount(row->MinRewardCount, row->MaxRewardCount);
 }
 
 void FillPartnerData() {
     for (auto& [profession, hero] : Heroes()) {
         for (const auto& [type, row] : Tables().AllPartnerBasePropertiesSet) {
-            if (row->IsOpen && row->IsDeblock && !GameDataComponent::HasPartnerType(hero, type)) State().AddPartnerData(type, hero);
+            if (row->IsOpen && row->IsDeblock && !GameDataComponent::HasPartnerType(hero, type))
+                State().AddPartnerData(type, hero);
         }
     }
 }
@@ -129,7 +134,8 @@ void GameDataComponent::InitAllData() {
     if (!Registry().IsLoaded() || !MyGameEntry::MyStoreHouse->IsLoaded()) return;
     m_data = MyGameEntry::Setting->GetObject<GameData>(SaveKey).value_or(GameData{});
 
-    if (!Contains(m_data.CachedVersionSet, BuildSettings::Version)) m_data.CachedVersionSet.emplace_back(BuildSettings::Version);
+    if (!Contains(m_data.CachedVersionSet, BuildSettings::Version))
+        m_data.CachedVersionSet.emplace_back(BuildSettings::Version);
     FillHeroData();
     FillShopData(m_data.MyShop);
     FillMapExplorationData(MapExploration());

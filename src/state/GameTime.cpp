@@ -28,7 +28,8 @@ std::string GameDay() {
     const minutes resetTime = hours(Config().ResetDailyDateHour) + minutes(std::max(Config().ResetDailyDateMinute, 0));
     const sys_days today = year(now.Year) / now.Month / now.Day;
     const year_month_day day = floor<days>(today + hours(now.Hour) + minutes(now.Minute) + (hours(24) - resetTime));
-    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(day.year()), static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+                       static_cast<unsigned>(day.day()));
 }
 
 void CountDownTimeBuffs(float elapsed) {
@@ -114,8 +115,8 @@ void OnRequestClaimOffLineRewardEvent(const RequestClaimOffLineRewardEventArgs& 
 }  // namespace
 
 void rules::SubscribeGameTime(GameDataComponent& state) {
-    SubscribeAll(state, OnEnterGameWorldEvent, OnExitGameWorldEvent, OnServerTimeChangedEvent, OnWillStartAutoSaveGameDataEvent,
-                 OnRequestClaimOffLineRewardEvent);
+    SubscribeAll(state, OnEnterGameWorldEvent, OnExitGameWorldEvent, OnServerTimeChangedEvent,
+                 OnWillStartAutoSaveGameDataEvent, OnRequestClaimOffLineRewardEvent);
 }
 
 bool GameDataComponent::DailyDataExpire() {
@@ -148,12 +149,14 @@ std::int64_t GameDataComponent::GetOffLineRewardGold(int power) {
     }
     const auto [difficulty, mapNumber] = furthest;
     const float mapRatio = At(MapRow(mapNumber).DifficultyLevelOffLineRewardRatioSet, difficulty);
-    return ToInt64(Config().OffLineTimeRewardGoldRatio * RewardedOffLineTime() * mapRatio * Require(CurrentSamsaraConfig()).OffLineRewardPower * power);
+    return ToInt64(Config().OffLineTimeRewardGoldRatio * RewardedOffLineTime() * mapRatio *
+                   Require(CurrentSamsaraConfig()).OffLineRewardPower * power);
 }
 
 void GameDataComponent::UpdateCDTime(float elapseSeconds, float) {
     if (!IsEnterGameWorld) return;
-    for (auto& [id, channel] : m_potionCDTimeSet) channel.SurplusCDTime = Clamp(channel.SurplusCDTime - elapseSeconds, 0, channel.CDTime);
+    for (auto& [id, channel] : m_potionCDTimeSet)
+        channel.SurplusCDTime = Clamp(channel.SurplusCDTime - elapseSeconds, 0, channel.CDTime);
     for (auto& [number, box] : m_data.MyShop.AllTimBoxSet) box.Timer = std::max(box.Timer - elapseSeconds, 0.f);
     CountDownTimeBuffs(elapseSeconds);
     ExcutePartBoxMultiOpen();

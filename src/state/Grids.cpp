@@ -17,7 +17,8 @@ struct Stack {
 
 /// The kind, then the kind's own keys.
 std::array<int, 5> SortKey(const Stack& stack) {
-    if (const auto* gem = Registry().GetGemData(stack.ResID)) return {0, static_cast<int>(gem->Gem), gem->DataRowId, -stack.Count};
+    if (const auto* gem = Registry().GetGemData(stack.ResID))
+        return {0, static_cast<int>(gem->Gem), gem->DataRowId, -stack.Count};
     if (const auto* potion = Registry().GetPotionData(stack.ResID)) return {1, potion->DataRowId, -stack.Count};
     if (const auto* general = Registry().GetGeneralResData(stack.ResID)) return {2, general->DataRowId, -stack.Count};
     const ResEquipmentData& piece = Require(Registry().GetEquipmentData(stack.ResID));
@@ -33,7 +34,8 @@ std::vector<Stack> Restack(const GridSet& grids) {
     const int capacity = std::max(Config().GridMaxUnitCapacity, 1);
     std::vector<Stack> stacks;
     for (const auto& [resID, total] : totals) {
-        for (std::int64_t left = total; left > 0; left -= capacity) stacks.push_back({resID, std::min(ToInt(left), capacity)});
+        for (std::int64_t left = total; left > 0; left -= capacity)
+            stacks.push_back({resID, std::min(ToInt(left), capacity)});
     }
     return stacks;
 }

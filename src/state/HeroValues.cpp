@@ -19,7 +19,8 @@ float StarRatio(Attribute attribute, int starLevel, int starCount) {
 }
 
 float ScrollWorth(const ScrollConfigData& config, int earlierScrolls) {
-    return Clamp(config.AttributeValue - config.DescendingValue * earlierScrolls, config.MinValue, config.AttributeValue);
+    return Clamp(config.AttributeValue - config.DescendingValue * earlierScrolls, config.MinValue,
+                 config.AttributeValue);
 }
 
 float BuffValue(const BuffData& buff, Attribute attribute) {
@@ -49,14 +50,17 @@ struct PassiveBonus {
 constexpr PassiveBonus PassiveBonuses[] = {
     {Attribute::HpRecover, HeroProfessionType::Soldier, SkillIDs::WarGodForce, &SkillInfo::AdvanceHpRecoverPercent},
     {Attribute::Defend, HeroProfessionType::Soldier, SkillIDs::WarGodForce, &SkillInfo::AdvanceDefendPercent},
-    {Attribute::HpRecover, HeroProfessionType::Master, SkillIDs::MagicInversion, &SkillInfo::InversionPercent, Attribute::MpRecover},
+    {Attribute::HpRecover, HeroProfessionType::Master, SkillIDs::MagicInversion, &SkillInfo::InversionPercent,
+     Attribute::MpRecover},
     {Attribute::MpRecover, HeroProfessionType::Master, SkillIDs::HolyForce, &SkillInfo::AdvanceMpRecoverPercent},
     {Attribute::CriticalRatio, HeroProfessionType::Master, SkillIDs::HolyForce, &SkillInfo::AdvanceCriticalPercent},
     {Attribute::Attack, HeroProfessionType::Assassin, SkillIDs::LightForce, &SkillInfo::AdvanceAttackPercent},
     {Attribute::DodgeRatio, HeroProfessionType::Assassin, SkillIDs::LightForce, &SkillInfo::AdvanceDodgePercent},
 };
 
-float BaseValue(Attribute attribute) { return State().GetEquipmentPropertiesValue(attribute) + State().GetOriginValue(attribute); }
+float BaseValue(Attribute attribute) {
+    return State().GetEquipmentPropertiesValue(attribute) + State().GetOriginValue(attribute);
+}
 
 float ProfessionTerm(Attribute attribute, float base) {
     for (const PassiveBonus& bonus : PassiveBonuses) {
@@ -73,7 +77,8 @@ float DerivedValue(Attribute attribute, PartnerBuffType partnerBuff, float soulF
     const float base = BaseValue(attribute);
     const float partnerTerm = RoundAttribute(attribute, base * State().GetPartnerBuffValue(partnerBuff));
     const float scrollTerm = State().GetPropertiesScrollEffectValue(attribute, base);
-    return partnerTerm + (ProfessionTerm(attribute, base) + (scrollTerm * soulFactor + State().GetBuffDataValue(attribute)));
+    return partnerTerm +
+           (ProfessionTerm(attribute, base) + (scrollTerm * soulFactor + State().GetBuffDataValue(attribute)));
 }
 
 float PerkValue(SoulSacrificeType type, float SoulSacrificeBase::*value) {
@@ -99,7 +104,10 @@ std::vector<ResEquipmentData*> rules::WornEquipment() {
 }
 
 VitalFractions::VitalFractions()
-    : m_maxHp(State().MaxHp()), m_maxMp(State().MaxMp()), m_hp(Share(State().Hp(), m_maxHp)), m_mp(Share(State().Mp(), m_maxMp)) {}
+    : m_maxHp(State().MaxHp()),
+      m_maxMp(State().MaxMp()),
+      m_hp(Share(State().Hp(), m_maxHp)),
+      m_mp(Share(State().Mp(), m_maxMp)) {}
 
 void VitalFractions::Restore() const {
     if (const int maxHp = State().MaxHp(); m_hp > 0 && maxHp != m_maxHp) State().SetHpValue(ToInt(m_hp * maxHp), false);
@@ -110,11 +118,17 @@ int GameDataComponent::MaxHp() { return ToInt(DerivedValue(Attribute::Hp, Partne
 int GameDataComponent::MaxMp() { return ToInt(DerivedValue(Attribute::Mp, PartnerBuffType::MpBuff)); }
 int GameDataComponent::HpRecover() { return ToInt(DerivedValue(Attribute::HpRecover, PartnerBuffType::HpRecoverBuff)); }
 int GameDataComponent::MpRecover() { return ToInt(DerivedValue(Attribute::MpRecover, PartnerBuffType::MpRecoverBuff)); }
-int GameDataComponent::AttackValue() { return ToInt(DerivedValue(Attribute::Attack, PartnerBuffType::AttackBuff, GetSoulSacrificeAttackRatio())); }
-int GameDataComponent::DefendValue() { return ToInt(DerivedValue(Attribute::Defend, PartnerBuffType::DefendBuff, GetSoulSacrificeDefendRatio())); }
+int GameDataComponent::AttackValue() {
+    return ToInt(DerivedValue(Attribute::Attack, PartnerBuffType::AttackBuff, GetSoulSacrificeAttackRatio()));
+}
+int GameDataComponent::DefendValue() {
+    return ToInt(DerivedValue(Attribute::Defend, PartnerBuffType::DefendBuff, GetSoulSacrificeDefendRatio()));
+}
 float GameDataComponent::HitRatio() { return DerivedValue(Attribute::HitRatio, PartnerBuffType::HitRatioBuff); }
 float GameDataComponent::DodgeRatio() { return DerivedValue(Attribute::DodgeRatio, PartnerBuffType::DodgeRatioBuff); }
-float GameDataComponent::CriticalRatio() { return DerivedValue(Attribute::CriticalRatio, PartnerBuffType::CriticalRatioBuff, GetSoulSacrificeFury()); }
+float GameDataComponent::CriticalRatio() {
+    return DerivedValue(Attribute::CriticalRatio, PartnerBuffType::CriticalRatioBuff, GetSoulSacrificeFury());
+}
 
 float GameDataComponent::GetOriginValue(Attribute attribute) {
     const DRHeroBaseProperties& row = CurrentHeroProperties();
@@ -137,10 +151,12 @@ float GameDataComponent::GetEquipmentPropertiesValue(Attribute attribute) {
     float total = 0;
     for (const ResEquipmentData* piece : WornEquipment()) {
         if (const float* fixed = orv::Find(RowOf(*piece).AttributeSet, attribute)) {
-            total += GetEquipmentFixedPropertiesValue(*fixed, piece->QualityLevel, piece->StrengthenLevel, attribute, piece->StarLevel, piece->StarCount);
+            total += GetEquipmentFixedPropertiesValue(*fixed, piece->QualityLevel, piece->StrengthenLevel, attribute,
+                                                      piece->StarLevel, piece->StarCount);
         }
         for (const RandomAttributeData& rolled : piece->RandomAttribute) {
-            if (rolled.Attribute == attribute) total += GetEquipmentRandomPropertiesValue(rolled.Value, attribute, piece->StarLevel, piece->StarCount);
+            if (rolled.Attribute == attribute)
+                total += GetEquipmentRandomPropertiesValue(rolled.Value, attribute, piece->StarLevel, piece->StarCount);
         }
         for (const int gemRow : piece->InlayAttribute) {
             const DRInlayGem* gem = Tables().GetInlayGemDataRow(gemRow);
@@ -156,11 +172,15 @@ float GameDataComponent::GetEquipmentPropertiesEffectRatio(int qualityLevel, int
            std::pow(Config().EquipmentStrengthenLevelEffectRatio, static_cast<float>(strengthenLevel));
 }
 
-float GameDataComponent::GetEquipmentFixedPropertiesValue(float originValue, int qualityLevel, int strengthenLevel, Attribute attribute, int starLevel, int starCount) {
-    return GetEquipmentRandomPropertiesValue(GetEquipmentPropertiesEffectRatio(qualityLevel, strengthenLevel) * originValue, attribute, starLevel, starCount);
+float GameDataComponent::GetEquipmentFixedPropertiesValue(float originValue, int qualityLevel, int strengthenLevel,
+                                                          Attribute attribute, int starLevel, int starCount) {
+    return GetEquipmentRandomPropertiesValue(
+        GetEquipmentPropertiesEffectRatio(qualityLevel, strengthenLevel) * originValue, attribute, starLevel,
+        starCount);
 }
 
-float GameDataComponent::GetEquipmentRandomPropertiesValue(float originValue, Attribute attribute, int starLevel, int starCount) {
+float GameDataComponent::GetEquipmentRandomPropertiesValue(float originValue, Attribute attribute, int starLevel,
+                                                           int starCount) {
     return RoundAttribute(attribute, StarRatio(attribute, starLevel, starCount) * originValue);
 }
 
@@ -198,7 +218,8 @@ float GameDataComponent::GetPropertiesScrollEffectValue(Attribute attribute, flo
 }
 
 int GameDataComponent::GetScrollCount(PropertiesScrollType scroll) {
-    return ToInt(std::ranges::count(CurrentHeroData().ScrollData.ScrollDataSet, scroll, &PropertiesScrollData::ScrollType));
+    return ToInt(
+        std::ranges::count(CurrentHeroData().ScrollData.ScrollDataSet, scroll, &PropertiesScrollData::ScrollType));
 }
 
 float GameDataComponent::GetScrollCurrentEffectValue(PropertiesScrollType scroll, Attribute attribute) {
@@ -214,15 +235,25 @@ float GameDataComponent::GetBuffDataValue(Attribute attribute) {
     return total;
 }
 
-float GameDataComponent::GetSoulSacrificeAttackRatio() { return LowHpFactor(SoulSacrificeType::Demented, &SoulSacrificeBase::AttackAdvancePercent); }
+float GameDataComponent::GetSoulSacrificeAttackRatio() {
+    return LowHpFactor(SoulSacrificeType::Demented, &SoulSacrificeBase::AttackAdvancePercent);
+}
 
-float GameDataComponent::GetSoulSacrificeDefendRatio() { return LowHpFactor(SoulSacrificeType::HolyLight, &SoulSacrificeBase::DefendAdvancePercent); }
+float GameDataComponent::GetSoulSacrificeDefendRatio() {
+    return LowHpFactor(SoulSacrificeType::HolyLight, &SoulSacrificeBase::DefendAdvancePercent);
+}
 
-float GameDataComponent::GetSoulSacrificeFury() { return 1 + PerkValue(SoulSacrificeType::Fury, &SoulSacrificeBase::AdvanceCriticalPercent); }
+float GameDataComponent::GetSoulSacrificeFury() {
+    return 1 + PerkValue(SoulSacrificeType::Fury, &SoulSacrificeBase::AdvanceCriticalPercent);
+}
 
-float GameDataComponent::GetSoulSacrificeAbsorb() { return PerkValue(SoulSacrificeType::Absorb, &SoulSacrificeBase::ResumeHpPercent); }
+float GameDataComponent::GetSoulSacrificeAbsorb() {
+    return PerkValue(SoulSacrificeType::Absorb, &SoulSacrificeBase::ResumeHpPercent);
+}
 
-float GameDataComponent::GetSoulSacrificeFireSupport() { return 1 + PerkValue(SoulSacrificeType::FireSupport, &SoulSacrificeBase::AdvanceAttackPercent); }
+float GameDataComponent::GetSoulSacrificeFireSupport() {
+    return 1 + PerkValue(SoulSacrificeType::FireSupport, &SoulSacrificeBase::AdvanceAttackPercent);
+}
 
 void GameDataComponent::SetHpValue(int hpValue, bool fireEvent) {
     const int old = std::exchange(Hp(), Clamp(hpValue, 0, MaxHp()));

@@ -24,7 +24,8 @@ std::vector<const MapRandomEventBase*> GetAllRandomEventSet(int mapNumber, int d
     for (const auto& [id, row] : Tables().AllEntitiesSet) {
         if (row->Camp != CampType::RandomEvent) continue;
         const MapRandomEventBase* event = MyGameEntry::MyMapRandomEvent->GetRandomEventBase(id);
-        if (event && event->DeblockMapNumber <= mapNumber && event->DeblockDifficultyLevel <= difficulty) unlocked.push_back(event);
+        if (event && event->DeblockMapNumber <= mapNumber && event->DeblockDifficultyLevel <= difficulty)
+            unlocked.push_back(event);
     }
     return unlocked;
 }
@@ -38,7 +39,9 @@ int TakeAny(std::vector<int>& positions) {
 
 std::vector<MapNodeData> DrawNodes(int mapNumber, int difficulty) {
     const DRMap& map = MapRow(mapNumber);
-    const auto drawCount = [&](const auto& min, const auto& max) { return Random::Range(At(min, difficulty), At(max, difficulty) + 1); };
+    const auto drawCount = [&](const auto& min, const auto& max) {
+        return Random::Range(At(min, difficulty), At(max, difficulty) + 1);
+    };
     const int nodeCount = std::max(drawCount(map.MinNodeCount, map.MaxNodeCount), 2);
     const int dealerCount = drawCount(map.MinMysticalMapCount, map.MaxMysticalMapCount);
     const int eventCount = drawCount(map.MinEventCount, map.MaxEventCount);
@@ -52,18 +55,22 @@ std::vector<MapNodeData> DrawNodes(int mapNumber, int difficulty) {
     nodes.front() = {MapType::StrongholdMap, mapNumber, MapNodeType::Stronghold};
 
     std::vector<int> free;
-    for (int index = std::max(At(map.RandomOriginEmptyCount, difficulty), 1); index < nodeCount - 1; ++index) free.push_back(index);
-    const auto events = RandomTool::PickDistinctByWeight(GetAllRandomEventSet(mapNumber, difficulty), std::min(eventCount, Count(free)),
-                                                         &MapRandomEventBase::RandomWeight);
+    for (int index = std::max(At(map.RandomOriginEmptyCount, difficulty), 1); index < nodeCount - 1; ++index)
+        free.push_back(index);
+    const auto events =
+        RandomTool::PickDistinctByWeight(GetAllRandomEventSet(mapNumber, difficulty), std::min(eventCount, Count(free)),
+                                         &MapRandomEventBase::RandomWeight);
     for (const MapRandomEventBase* event : events) {
         MapNodeData& node = nodes[TakeAny(free)];
         node.Node = MapNodeType::RandomEvent;
         node.NodeID = event->ID;
     }
-    for (int dealer = 0; dealer < dealerCount && !free.empty(); ++dealer) nodes[TakeAny(free)] = {MapType::MysticalMap, mapNumber, MapNodeType::Dealer};
+    for (int dealer = 0; dealer < dealerCount && !free.empty(); ++dealer)
+        nodes[TakeAny(free)] = {MapType::MysticalMap, mapNumber, MapNodeType::Dealer};
 
     for (MapNodeData& node : nodes) {
-        if (node.Node == MapNodeType::Enemy) node.NodeID = Require(RandomTool::PickByWeight(map.EnemyIDSet, &RandomEnemyInfo::RandomWeight)).EnemyID;
+        if (node.Node == MapNodeType::Enemy)
+            node.NodeID = Require(RandomTool::PickByWeight(map.EnemyIDSet, &RandomEnemyInfo::RandomWeight)).EnemyID;
     }
     nodes.back().NodeID = FirstBossID + mapNumber;
     return nodes;

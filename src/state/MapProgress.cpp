@@ -57,7 +57,8 @@ void BeginRun(int mapNumber) {
 void EnterNextNode() {
     ++Run().CurrentMapIndex;
     const MapNodeType node = State().CurrentMapNode();
-    Run().CurrentMapStatus = node == MapNodeType::Stronghold || node == MapNodeType::Dealer ? MapStatusType::Finished : MapStatusType::Null;
+    Run().CurrentMapStatus =
+        node == MapNodeType::Stronghold || node == MapNodeType::Dealer ? MapStatusType::Finished : MapStatusType::Null;
     Fire<HeroMoveToNextMapSuccessEventArgs>();
     if (Run().CurrentMapIndex == State().MapCount() - 1) SoundExtension::PlayMusic(BossMapMusicID);
 }
@@ -87,7 +88,8 @@ void FinishMap() {
     Fire<RequestPlayMapMusicEventArgs>();
 
     // Uploading switches itself on once, when there is progress worth keeping.
-    if (State().CurrentMapNumber() >= 1 && !std::exchange(State().MyData().FirstSetAutoUploadArchiveStatus, true) && !State().AutoUploadArchive()) {
+    if (State().CurrentMapNumber() >= 1 && !std::exchange(State().MyData().FirstSetAutoUploadArchiveStatus, true) &&
+        !State().AutoUploadArchive()) {
         Fire<RequestSetAutoUploadArchiveStatusEventArgs>(true);
     }
     CountFinishedMap(finished);
@@ -100,7 +102,8 @@ void OnHeroMoveToNextMapFinishedEvent(const HeroMoveToNextMapFinishedEventArgs&)
         FinishMap();
     }
     HeroData& hero = State().CurrentHeroData();
-    if (hero.DifficultyLevel == hero.MaxDifficultyLevel) hero.MaxDifficultyLevelMapNumber = std::max(hero.MaxDifficultyLevelMapNumber, State().CurrentMapNumber());
+    if (hero.DifficultyLevel == hero.MaxDifficultyLevel)
+        hero.MaxDifficultyLevelMapNumber = std::max(hero.MaxDifficultyLevelMapNumber, State().CurrentMapNumber());
 }
 
 void OnRequestSetDifficultyLevelEvent(const RequestSetDifficultyLevelEventArgs& e) {
@@ -162,15 +165,18 @@ void OnAllowBackHomeEvent(const AllowBackHomeEventArgs& e) {
     Fire<UseConsumableSuccessEventArgs>(e.ResID, e.GridNumber);
     State().ConsumeResDataByGridNumber(e.GridNumber, 1);
     const std::string home = Localize(Format("MapName_{0}", CurrentMapRow().GoHomeScrollMapID));
-    Fire<RequestDelayWaitEventArgs>(Localize("DelayBackHomeTip", home), wait, State().Guarded(GoHomeScrollBackHomeCallBack));
+    Fire<RequestDelayWaitEventArgs>(Localize("DelayBackHomeTip", home), wait,
+                                    State().Guarded(GoHomeScrollBackHomeCallBack));
 }
 
 void OnRequestGotoGroundMapEvent(const RequestGotoGroundMapEventArgs&) {
     if (State().CurrentMapNumber() != 0 || State().CurrentMapIndex() != 0) return;
     const int ground = Tables().MaxDungeonMapCount;
     const int needed = MapRow(ground).DeblockNeedDifficultyLevel;
-    if (State().CurrentHeroDifficultyLevel() < needed) return ShowTipAbout("DeblockNeedDifficulty", Format("Difficulty_{0}", needed));
-    if (State().GetMapChallengeTime(ground - 1, Tables().MaxDifficultyLevel) <= 0) return ShowTipAbout("DeblockNeedFinishedMap", Format("MapName_{0}", ground - 1));
+    if (State().CurrentHeroDifficultyLevel() < needed)
+        return ShowTipAbout("DeblockNeedDifficulty", Format("Difficulty_{0}", needed));
+    if (State().GetMapChallengeTime(ground - 1, Tables().MaxDifficultyLevel) <= 0)
+        return ShowTipAbout("DeblockNeedFinishedMap", Format("MapName_{0}", ground - 1));
     if (!State().HasResInBagByDataRowID(GameDataComponent::DungeonDoorKeyID, 1)) return ShowTip("NeedDungeonDoorKey");
     if (!State().OpenDungeonDoor()) return;
 
@@ -179,9 +185,13 @@ void OnRequestGotoGroundMapEvent(const RequestGotoGroundMapEventArgs&) {
     ShowJump(ground);
 }
 
-void OnRequestSetCurrentMapStatusEvent(const RequestSetCurrentMapStatusEventArgs& e) { Run().CurrentMapStatus = e.Status; }
+void OnRequestSetCurrentMapStatusEvent(const RequestSetCurrentMapStatusEventArgs& e) {
+    Run().CurrentMapStatus = e.Status;
+}
 
-void OnRequestPlayMapMusicEvent(const RequestPlayMapMusicEventArgs&) { SoundExtension::PlayMusic(CurrentMapRow().MusicID); }
+void OnRequestPlayMapMusicEvent(const RequestPlayMapMusicEventArgs&) {
+    SoundExtension::PlayMusic(CurrentMapRow().MusicID);
+}
 
 void OnRequestSetAutoBattleStatusEvent(const RequestSetAutoBattleStatusEventArgs& e) {
     if (std::exchange(State().AutoBattleStatus, e.Status) == e.Status) return;
@@ -198,12 +208,14 @@ void Relay(const Request&) {
 }  // namespace
 
 void rules::SubscribeMapProgress(GameDataComponent& state) {
-    SubscribeAll(state, OnHeroMoveToNextMapFinishedEvent, OnRequestSetDifficultyLevelEvent, OnRequestReliveHeroEvent, OnRequestGraceReliveHeroEvent,
-                 OnRequestGoToStrongholdResetMapDataEvent, OnRequestDebugGoStrongholdEvent, OnAllowBackHomeEvent, OnRequestGotoGroundMapEvent,
+    SubscribeAll(state, OnHeroMoveToNextMapFinishedEvent, OnRequestSetDifficultyLevelEvent, OnRequestReliveHeroEvent,
+                 OnRequestGraceReliveHeroEvent, OnRequestGoToStrongholdResetMapDataEvent,
+                 OnRequestDebugGoStrongholdEvent, OnAllowBackHomeEvent, OnRequestGotoGroundMapEvent,
                  OnRequestSetCurrentMapStatusEvent, OnRequestPlayMapMusicEvent, OnRequestSetAutoBattleStatusEvent);
     SubscribeAll(state, Relay<HeroMoveEndEventArgs, RequestExcuteMapNodeEventArgs>,
                  Relay<RequestHeroDeathBackOriginStrongholdEventArgs, AllowHeroDeathBackOriginStrongholdEventArgs>,
-                 Relay<RequestBackOriginStrongholdAndAddDifficultyLevelEventArgs, BackOriginStrongholdAndAddDifficultyLevelSuccessEventArgs>);
+                 Relay<RequestBackOriginStrongholdAndAddDifficultyLevelEventArgs,
+                       BackOriginStrongholdAndAddDifficultyLevelSuccessEventArgs>);
     state.Subscribe<HeroDeadResetMapDataEventArgs, RequestResetAllMapDataEventArgs>([] {
         BeginRun(0);
         Fire<RequestPlayMapMusicEventArgs>();
@@ -239,7 +251,8 @@ int GameDataComponent::SurplusMapGraceReliveCount() {
 
 int GameDataComponent::CurrentMaxDifficultyLevel() {
     int highest = 0;
-    for (const auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet) highest = std::max(highest, hero.MaxDifficultyLevel);
+    for (const auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet)
+        highest = std::max(highest, hero.MaxDifficultyLevel);
     return highest;
 }
 
@@ -256,7 +269,10 @@ void GameDataComponent::CheckMapData() {
 
 void GameDataComponent::SetMapChallengeData(int mapNumber, int difficultyLevel, float time) {
     const MapChallengeData unset{mapNumber, difficultyLevel, std::numeric_limits<float>::max()};
-    MapChallengeData& record = CurrentHeroData().MyMapChallengeData.AllChallengeDataSet[mapNumber].try_emplace(difficultyLevel, unset).first->second;
+    MapChallengeData& record = CurrentHeroData()
+                                   .MyMapChallengeData.AllChallengeDataSet[mapNumber]
+                                   .try_emplace(difficultyLevel, unset)
+                                   .first->second;
     Store<HeroMapChallengeRecordChangedEventArgs>(record.ChallengeTime, std::min(record.ChallengeTime, time));
 }
 

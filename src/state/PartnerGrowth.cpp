@@ -29,13 +29,16 @@ BOOST_DESCRIBE_STRUCT(PartnerFeedStarLevelData, (), (DataSet))
 
 /// Fruits are fed by hand, one a tap, so the small file is read when it is needed.
 float FeedChance(Talent talent, float fedFraction) {
-    for (const PartnerFeedData& data : LoadXmlRecord<PartnerFeedStarLevelData>("Assets/GameMain/Configs/PartnerFeed.xml").DataSet) {
+    for (const PartnerFeedData& data :
+         LoadXmlRecord<PartnerFeedStarLevelData>("Assets/GameMain/Configs/PartnerFeed.xml").DataSet) {
         if (data.Talent == talent) return data.ProbabilityCurve(fedFraction);
     }
     Fail("The talent {0} has no feeding curve.", talent);
 }
 
-int TalentCap(const PartnerData& partner, int starLevel) { return At(RowOf(partner).StarLevelTalentMaxValueSet, starLevel); }
+int TalentCap(const PartnerData& partner, int starLevel) {
+    return At(RowOf(partner).StarLevelTalentMaxValueSet, starLevel);
+}
 
 bool HasLimitBelowCap(const PartnerData& partner) {
     const int cap = TalentCap(partner, partner.StarLevel);
@@ -47,7 +50,8 @@ std::optional<int> GrowthNeeded(const PartnerData& partner) {
     const float growth = State().GetPartnerTalentProperties(partner.ResID, Talent::Growth);
     if (growth <= 0) return std::nullopt;
     const DRPartnerBaseProperties& kind = RowOf(partner);
-    return ToInt(std::pow(kind.UpgradeNeedKillEnemyRatio, static_cast<float>(partner.Level)) * kind.UpgradeNeedKillEnemyCount / growth);
+    return ToInt(std::pow(kind.UpgradeNeedKillEnemyRatio, static_cast<float>(partner.Level)) *
+                 kind.UpgradeNeedKillEnemyCount / growth);
 }
 
 void OnRequestFeedPartnerEvent(const RequestFeedPartnerEventArgs& e) {
@@ -110,16 +114,19 @@ void OnRequestPartnerPropertiesMaxLevelEvent(const RequestPartnerPropertiesMaxLe
 }  // namespace
 
 void rules::SubscribePartnerGrowth(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestFeedPartnerEvent, OnRequestAdvancePartnerTalentTopLimitEvent, OnRequestUpgradePartnerStarLevelEvent,
-                 OnRequestPartnerPropertiesMaxLevelEvent);
+    SubscribeAll(state, OnRequestFeedPartnerEvent, OnRequestAdvancePartnerTalentTopLimitEvent,
+                 OnRequestUpgradePartnerStarLevelEvent, OnRequestPartnerPropertiesMaxLevelEvent);
 }
 
 float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent talent) {
     const PartnerData* partner = GetPartnerData(resID);
     if (!partner) return 0;
     const DRPartnerBaseProperties& kind = RowOf(*partner);
-    const float share = Share(ValueOr(partner->TalentSet, talent).CurrentValue, TalentCap(*partner, partner->StarLevel));
-    const auto keep3 = [&](const std::vector<float>& byStar) { return ExtendTool::GetKeepFloat(share * At(byStar, partner->StarLevel), 3); };
+    const float share =
+        Share(ValueOr(partner->TalentSet, talent).CurrentValue, TalentCap(*partner, partner->StarLevel));
+    const auto keep3 = [&](const std::vector<float>& byStar) {
+        return ExtendTool::GetKeepFloat(share * At(byStar, partner->StarLevel), 3);
+    };
     switch (talent) {
         case Talent::Attack: return std::trunc(share * At(kind.BaseAttack, partner->StarLevel));
         case Talent::AttackSpeed: return keep3(kind.BaseAttackSpeed);

@@ -25,7 +25,9 @@ bool HasPartnerEntity() {
     return id.has_value();
 }
 
-void OnRequestAddHeroPartnerEvent(const RequestAddHeroPartnerEventArgs& e) { State().AddPartnerData(e.PartnerTypeID, State().CurrentHeroData()); }
+void OnRequestAddHeroPartnerEvent(const RequestAddHeroPartnerEventArgs& e) {
+    State().AddPartnerData(e.PartnerTypeID, State().CurrentHeroData());
+}
 
 void OnRequestSelectPartnerEvent(const RequestSelectPartnerEventArgs& e) {
     if (State().HasPartner(e.ResID)) Store<SelectPartnerChangedEventArgs>(State().SelectPartnerResID(), e.ResID);
@@ -40,7 +42,8 @@ void OnRequestCallPartnerEvent(const RequestCallPartnerEventArgs& e) {
     State().ActivePartnerResID() = e.ResID;
     // Without a hero on screen, the partner comes when the hero does.
     if (!State().Hero()) return;
-    PartnerBaseEntityData data(EntityExtension::GenerateSerialId(), partner->PartnerTypeID, State().Hero()->PartnerFollowPosition());
+    PartnerBaseEntityData data(EntityExtension::GenerateSerialId(), partner->PartnerTypeID,
+                               State().Hero()->PartnerFollowPosition());
     data.ResID = e.ResID;
     State().CachedPartnerEntityID = data.Id;
     EntityExtension::ShowEntity(data);
@@ -82,14 +85,18 @@ void OnShowHeroSuccessEvent(const ShowHeroSuccessEventArgs& e) {
     if (partner) ShowTip("SatietyNotEnough");
 }
 
-void OnRequestSetMagicBeastSatietyEvent(const RequestSetMagicBeastSatietyEventArgs& e) { State().SetPartnerSatiety(e.PartnerResID, e.NewValue); }
+void OnRequestSetMagicBeastSatietyEvent(const RequestSetMagicBeastSatietyEventArgs& e) {
+    State().SetPartnerSatiety(e.PartnerResID, e.NewValue);
+}
 
 }  // namespace
 
 void rules::SubscribePartners(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestAddHeroPartnerEvent, OnRequestSelectPartnerEvent, OnRequestCallPartnerEvent, OnRequestCallBackPartnerEvent,
-                 OnHidePartnerSuccessEvent, OnShowPartnerSuccessEvent, OnShowHeroSuccessEvent, OnRequestSetMagicBeastSatietyEvent);
-    SubscribeSetting<ResetActivePartnerSuccessEventArgs>(state, &RequestResetActivePartnerEventArgs::PartnerResID, &GameDataComponent::ActivePartnerResID);
+    SubscribeAll(state, OnRequestAddHeroPartnerEvent, OnRequestSelectPartnerEvent, OnRequestCallPartnerEvent,
+                 OnRequestCallBackPartnerEvent, OnHidePartnerSuccessEvent, OnShowPartnerSuccessEvent,
+                 OnShowHeroSuccessEvent, OnRequestSetMagicBeastSatietyEvent);
+    SubscribeSetting<ResetActivePartnerSuccessEventArgs>(state, &RequestResetActivePartnerEventArgs::PartnerResID,
+                                                         &GameDataComponent::ActivePartnerResID);
 }
 
 PartnerData* GameDataComponent::GetPartnerData(std::int64_t resID) { return orv::Find(Partners(), resID); }
@@ -97,16 +104,21 @@ PartnerData* GameDataComponent::GetPartnerData(std::int64_t resID) { return orv:
 int GameDataComponent::PartnerCount() { return Count(Partners()); }
 
 bool GameDataComponent::HasPartnerType(const HeroData& hero, int partnerTypeID) {
-    return std::ranges::any_of(hero.MyPartner.AllPartnerSet, [&](const auto& entry) { return entry.second.PartnerTypeID == partnerTypeID; });
+    return std::ranges::any_of(hero.MyPartner.AllPartnerSet,
+                               [&](const auto& entry) { return entry.second.PartnerTypeID == partnerTypeID; });
 }
 
 void GameDataComponent::AddPartnerData(int partnerTypeID, HeroData& hero) {
     const DRPartnerBaseProperties& kind = Require(Tables().GetPartnerBasePropertiesDataRow(partnerTypeID));
-    PartnerData partner{.ResID = Registry().GetResSerialID(), .PartnerTypeID = partnerTypeID, .SatietyValue = kind.MaxSatiety, .Level = 1};
+    PartnerData partner{.ResID = Registry().GetResSerialID(),
+                        .PartnerTypeID = partnerTypeID,
+                        .SatietyValue = kind.MaxSatiety,
+                        .Level = 1};
     for (const auto& talent : Enumerators<PartnerTalentType>) {
         if (talent.value == PartnerTalentType::Null) continue;
-        partner.TalentSet[talent.value] = {Random::Range(kind.OriginTalentRandomMinValue, kind.OriginTalentRandomMaxValue),
-                                           Random::Range(kind.OriginTalentToplimitMinValue, kind.OriginTalentToplimitMaxValue)};
+        partner.TalentSet[talent.value] = {
+            Random::Range(kind.OriginTalentRandomMinValue, kind.OriginTalentRandomMaxValue),
+            Random::Range(kind.OriginTalentToplimitMinValue, kind.OriginTalentToplimitMaxValue)};
     }
     if (hero.MyPartner.SelectPartnerResID <= 0) hero.MyPartner.SelectPartnerResID = partner.ResID;
     hero.MyPartner.AllPartnerSet[partner.ResID] = partner;

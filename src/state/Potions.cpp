@@ -21,7 +21,8 @@ struct BagPotion {
 };
 
 bool Suits(const DRPotion& potion) {
-    return Contains(potion.TargetObjectSet, potion.Attribute == Attribute::Satiety ? ObjectType::Partner : ObjectType::Hero);
+    return Contains(potion.TargetObjectSet,
+                    potion.Attribute == Attribute::Satiety ? ObjectType::Partner : ObjectType::Hero);
 }
 
 const DRPotion* PotionInGrid(int gridNumber) {
@@ -46,7 +47,8 @@ std::optional<BagPotion> PartnerFood() {
 /// The partner that the request names, else the active one, else the selected one.
 const PartnerData* PartnerToFeed(const UserData& userData) {
     if (const auto* resID = userData.As<std::int64_t>()) return State().GetPartnerData(*resID);
-    return State().GetPartnerData(State().HasActivePartner() ? State().ActivePartnerResID() : State().SelectPartnerResID());
+    return State().GetPartnerData(State().HasActivePartner() ? State().ActivePartnerResID()
+                                                             : State().SelectPartnerResID());
 }
 
 bool HasTarget(const DRPotion& potion, const UserData& userData) {
@@ -73,12 +75,14 @@ void OnRequestDrinkingPotionEvent(const RequestDrinkingPotionEventArgs& e) {
     if (!potion) return;
     if (!HasTarget(*potion, e.UserData)) return refuse("NotHasEffectiveObject");
     if (!State().PotionCDTimeIsReadyByDataRowId(potion->Id)) return refuse("CDTime did not arrive");
-    if (potion->Attribute == Attribute::Hp && State().SurplusMapDrinkHpPotion() <= 0) return ShowTip("The upper limit of drinking has been reached");
+    if (potion->Attribute == Attribute::Hp && State().SurplusMapDrinkHpPotion() <= 0)
+        return ShowTip("The upper limit of drinking has been reached");
     if (!State().StartPotionCDTime(State().GetBagGridResID(e.GridNumber))) return;
 
     Fire(AllowDrinkingPotionEventArgs::Create(e.UserData, e.GridNumber));
     State().ConsumeResDataByGridNumber(e.GridNumber, 1);
-    if (e.PlaySound) SoundExtension::PlayUISound(potion->Attribute == Attribute::Satiety ? UISoundID::Eat : UISoundID::DrinkPotion);
+    if (e.PlaySound)
+        SoundExtension::PlayUISound(potion->Attribute == Attribute::Satiety ? UISoundID::Eat : UISoundID::DrinkPotion);
 }
 
 void OnAllowDrinkingPotionEvent(const AllowDrinkingPotionEventArgs& e) {
@@ -120,10 +124,13 @@ void OnRequestFeedPartnerSatietyEvent(const RequestFeedPartnerSatietyEventArgs& 
 }
 
 void OnRequestFeedPartnerSatietyPotionEvent(const RequestFeedPartnerSatietyPotionEventArgs& e) {
-    if (const auto food = PartnerFood()) Fire(RequestDrinkingPotionEventArgs::Create(e.MagicBeastResID, food->Grid.GridID, false, false));
+    if (const auto food = PartnerFood())
+        Fire(RequestDrinkingPotionEventArgs::Create(e.MagicBeastResID, food->Grid.GridID, false, false));
 }
 
-void OnRequestResetHeroHpRecoverCachedEvent(const RequestResetHeroHpRecoverCachedEventArgs&) { State().SetBattleMapHpPotionDrinkCount(0); }
+void OnRequestResetHeroHpRecoverCachedEvent(const RequestResetHeroHpRecoverCachedEventArgs&) {
+    State().SetBattleMapHpPotionDrinkCount(0);
+}
 
 void OnRequestResetSurplusMapDrinkHpPotionEvent(const RequestResetSurplusMapDrinkHpPotionEventArgs&) {
     if (MyGameEntry::MyGameManager->IsGM()) State().SetBattleMapHpPotionDrinkCount(0);
@@ -132,8 +139,9 @@ void OnRequestResetSurplusMapDrinkHpPotionEvent(const RequestResetSurplusMapDrin
 }  // namespace
 
 void rules::SubscribePotions(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestDrinkingPotionEvent, OnAllowDrinkingPotionEvent, OnRequestFeedHeroHpPotionEvent, OnRequestFeedHeroMpPotionEvent,
-                 OnRequestFeedPartnerSatietyEvent, OnRequestFeedPartnerSatietyPotionEvent, OnRequestResetHeroHpRecoverCachedEvent,
+    SubscribeAll(state, OnRequestDrinkingPotionEvent, OnAllowDrinkingPotionEvent, OnRequestFeedHeroHpPotionEvent,
+                 OnRequestFeedHeroMpPotionEvent, OnRequestFeedPartnerSatietyEvent,
+                 OnRequestFeedPartnerSatietyPotionEvent, OnRequestResetHeroHpRecoverCachedEvent,
                  OnRequestResetSurplusMapDrinkHpPotionEvent);
 }
 
@@ -141,7 +149,9 @@ void rules::SubscribePotions(GameDataComponent& state) {
 void GameDataComponent::FillPotionChannels() {
     m_potionCDTimeSet.clear();
     for (const auto& [id, row] : Tables().AllPotion) {
-        m_potionCDTimeSet.try_emplace(row->CDChannelID, PotionCDTimeData{.DataRowID = id, .CDChannelID = row->CDChannelID, .CDTime = row->CDTime});
+        m_potionCDTimeSet.try_emplace(
+            row->CDChannelID,
+            PotionCDTimeData{.DataRowID = id, .CDChannelID = row->CDChannelID, .CDTime = row->CDTime});
     }
 }
 
@@ -160,7 +170,9 @@ float GameDataComponent::GetPotionCDTimePercent(int channel) {
     return cooldown ? 1 - Share(cooldown->SurplusCDTime, cooldown->CDTime) : 0;
 }
 
-float GameDataComponent::GetPotionSurplusCDTime(int channel) { return ValueOr(m_potionCDTimeSet, channel).SurplusCDTime; }
+float GameDataComponent::GetPotionSurplusCDTime(int channel) {
+    return ValueOr(m_potionCDTimeSet, channel).SurplusCDTime;
+}
 
 bool GameDataComponent::StartPotionCDTime(std::int64_t resID) {
     const DRPotion* row = FindPotionRow(resID);
@@ -171,13 +183,17 @@ bool GameDataComponent::StartPotionCDTime(std::int64_t resID) {
     return true;
 }
 
-int GameDataComponent::OriginMapDrinkHpPotion() { return At(At(Config().OriginAllowDrinkHpPotionMaxValue, SamsaraCount()), CurrentHeroDifficultyLevel()); }
+int GameDataComponent::OriginMapDrinkHpPotion() {
+    return At(At(Config().OriginAllowDrinkHpPotionMaxValue, SamsaraCount()), CurrentHeroDifficultyLevel());
+}
 
 int GameDataComponent::MapDrinkHpPotion() {
     const SoulSacrificeBase* rescue = GetCurrentSoulSacrifice(SoulSacrificeType::Rescue);
     return ToInt(std::int64_t{OriginMapDrinkHpPotion()} + (rescue ? rescue->MaxResumeHpValue : 0));
 }
 
-void GameDataComponent::SetBattleMapHpPotionDrinkCount(int value) { Store<BattleMapHpPotionDrinkCountChangedEventArgs>(MapDrinkHpPotionCached(), value); }
+void GameDataComponent::SetBattleMapHpPotionDrinkCount(int value) {
+    Store<BattleMapHpPotionDrinkCountChangedEventArgs>(MapDrinkHpPotionCached(), value);
+}
 
 }  // namespace orv

@@ -32,16 +32,22 @@ Cost Prices::Strengthen(const ResEquipmentData& piece) {
     const DREquipment& row = RowOf(piece);
     const int nextLevel = piece.StrengthenLevel + 1;
     const float levelFactor = std::pow(row.StrengthenConsumeRatio, static_cast<float>(nextLevel));
-    const float qualityFactor = std::pow(Config().QualityLevelStrengthenConsumeRatio, static_cast<float>(piece.QualityLevel));
+    const float qualityFactor =
+        std::pow(Config().QualityLevelStrengthenConsumeRatio, static_cast<float>(piece.QualityLevel));
     Cost cost{ToInt64(levelFactor * static_cast<float>(row.StrengthenBaseConsume) * qualityFactor),
               {{Game::MagicLightDataRowID, row.StrengthenConsumeMagicLightCount}}};
-    for (const DRStrengthGem* gem : Tables().GetStrengthGemDataRowSet(nextLevel)) cost.Materials.push_back({gem->Id, 1});
+    for (const DRStrengthGem* gem : Tables().GetStrengthGemDataRowSet(nextLevel))
+        cost.Materials.push_back({gem->Id, 1});
     return cost;
 }
 
-float Prices::StrengthenChance(const ResEquipmentData& piece) { return std::pow(RowOf(piece).StrengthenProbabilityRatio, piece.StrengthenLevel + 1.f); }
+float Prices::StrengthenChance(const ResEquipmentData& piece) {
+    return std::pow(RowOf(piece).StrengthenProbabilityRatio, piece.StrengthenLevel + 1.f);
+}
 
-Cost Prices::AddSlot(const ResEquipmentData& piece, int toolDataRowID) { return {RowOf(piece).AddSlotConsumeGold, {{toolDataRowID, 1}}}; }
+Cost Prices::AddSlot(const ResEquipmentData& piece, int toolDataRowID) {
+    return {RowOf(piece).AddSlotConsumeGold, {{toolDataRowID, 1}}};
+}
 
 Cost Prices::Wash(const ResEquipmentData& piece) {
     const DREquipment& row = RowOf(piece);
@@ -54,7 +60,8 @@ Cost Prices::Forge(const ResEquipmentData& piece) {
     const DREquipment& row = RowOf(piece);
     const int nextQuality = piece.QualityLevel + 1;
     return {row.UpgradeConsumeGoldBase * nextQuality,
-            {{Game::MagicLightDataRowID, row.UpgradeConsumeMagicLightBase * nextQuality}, {Game::MoniBeadDataRowID, row.UpgradeConsumeMoniBeadCount}}};
+            {{Game::MagicLightDataRowID, row.UpgradeConsumeMagicLightBase * nextQuality},
+             {Game::MoniBeadDataRowID, row.UpgradeConsumeMoniBeadCount}}};
 }
 
 Cost Prices::Recast(const ResEquipmentData& piece) {
@@ -91,7 +98,8 @@ std::int64_t Prices::SellEquipment(const DREquipment& row, int qualityLevel, int
 }
 
 std::int64_t Prices::Sell(std::int64_t resID, int count) {
-    if (const auto* piece = Registry().GetEquipmentData(resID)) return SellEquipment(RowOf(*piece), piece->QualityLevel, piece->PropertiesLevel());
+    if (const auto* piece = Registry().GetEquipmentData(resID))
+        return SellEquipment(RowOf(*piece), piece->QualityLevel, piece->PropertiesLevel());
     const auto item = Registry().GetItemInfo(resID);
     return item ? item->SellPrice * count : 0;
 }

@@ -12,7 +12,8 @@ using namespace rules;
 namespace {
 
 bool IsGoodEnough(const ResEquipmentData& piece, const MadeNeedResInfo& need) {
-    return piece.QualityLevel >= need.QualityLevel && piece.PropertiesLevel() >= need.PropertiesLevel && piece.StrengthenLevel >= need.StrengthenLevel;
+    return piece.QualityLevel >= need.QualityLevel && piece.PropertiesLevel() >= need.PropertiesLevel &&
+           piece.StrengthenLevel >= need.StrengthenLevel;
 }
 
 /// The units to take of each resource id, pieces in bag order; none when the bag lacks something.
@@ -39,7 +40,8 @@ RewardItem ProductOf(const DRMadeConfig& recipe) {
                        .QualityLevel = recipe.OutPutQualityLevel,
                        .StrengthenLevel = recipe.OutPutStrengthenLevel,
                        .PropertiesLevel = recipe.OutPutPropertiesLevel};
-    if (product.Reward == RewardType::Equipment) product.InlaySlot = Require(Tables().GetEquipment(product.DataRowID)).MaxInlaySlotCount;
+    if (product.Reward == RewardType::Equipment)
+        product.InlaySlot = Require(Tables().GetEquipment(product.DataRowID)).MaxInlaySlotCount;
     return product;
 }
 

@@ -5,9 +5,9 @@
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "events/FlowEvents.h"
+#include "framework/SettingComponent.h"
 #include "shell/Tools.h"
 #include "state/Rules.h"
-#include "framework/SettingComponent.h"
 
 namespace orv {
 
@@ -52,7 +52,8 @@ std::optional<ItemInfo> DescribeGem(GemType gem, int dataRowID) {
 }
 
 void OnRequestDeleteResByGridNumberEvent(const RequestDeleteResByGridNumberEventArgs& e) {
-    for (const int grid : e.GridNumberSet) Registry().MyResData().AllEquipmentDatas.erase(State().GetBagGridResID(grid));
+    for (const int grid : e.GridNumberSet)
+        Registry().MyResData().AllEquipmentDatas.erase(State().GetBagGridResID(grid));
     Fire<RequestDeleteBagResEventArgs>(e.GridNumberSet);
 }
 
@@ -92,8 +93,10 @@ void ResComponent::ClearTemporaryEquipmentData() {
     m_data.TemporaryEquipmentDataSet.clear();
 }
 
-ResEquipmentData& ResComponent::CreateEquipment(int equipmentDataRowID, int qualityLevel, int strengthenLevel, int propertiesLevel, int inlaySlot) {
-    ResEquipmentData piece{.DataRowId = equipmentDataRowID, .QualityLevel = qualityLevel, .StrengthenLevel = strengthenLevel};
+ResEquipmentData& ResComponent::CreateEquipment(int equipmentDataRowID, int qualityLevel, int strengthenLevel,
+                                                int propertiesLevel, int inlaySlot) {
+    ResEquipmentData piece{
+        .DataRowId = equipmentDataRowID, .QualityLevel = qualityLevel, .StrengthenLevel = strengthenLevel};
     RollAttributes(piece, propertiesLevel);
     piece.InlayAttribute.resize(std::max(inlaySlot, 0));
     piece.ResID = GetResSerialID();
@@ -105,10 +108,12 @@ void ResComponent::RollAttributes(ResEquipmentData& piece, int count) {
     const auto& candidates = RowOf(piece).RandomAttributeSet;
     piece.RandomAttribute.clear();
     for (int roll = 0; roll < count; ++roll) {
-        const auto* picked = RandomTool::PickByWeight(candidates, [](const auto& entry) { return entry.second.Weight; });
+        const auto* picked =
+            RandomTool::PickByWeight(candidates, [](const auto& entry) { return entry.second.Weight; });
         if (!picked) return;
         const auto& [attribute, range] = *picked;
-        piece.RandomAttribute.push_back({attribute, RoundAttribute(attribute, Random::Range(range.MinValue, range.MaxValue))});
+        piece.RandomAttribute.push_back(
+            {attribute, RoundAttribute(attribute, Random::Range(range.MinValue, range.MaxValue))});
     }
 }
 
@@ -146,19 +151,31 @@ int ResComponent::GetDataRowID(std::int64_t resID) const {
     return 0;
 }
 
-ResEquipmentData* ResComponent::GetEquipmentData(std::int64_t resID) { return orv::Find(m_data.AllEquipmentDatas, resID); }
+ResEquipmentData* ResComponent::GetEquipmentData(std::int64_t resID) {
+    return orv::Find(m_data.AllEquipmentDatas, resID);
+}
 
-const PotionData* ResComponent::GetPotionData(std::int64_t resID) const { return orv::Find(m_data.AllPotionDatas, resID); }
+const PotionData* ResComponent::GetPotionData(std::int64_t resID) const {
+    return orv::Find(m_data.AllPotionDatas, resID);
+}
 
 const GemData* ResComponent::GetGemData(std::int64_t resID) const { return orv::Find(m_data.AllGemDatas, resID); }
 
-const GeneralResData* ResComponent::GetGeneralResData(std::int64_t resID) const { return orv::Find(m_data.AllGeneralResDatas, resID); }
+const GeneralResData* ResComponent::GetGeneralResData(std::int64_t resID) const {
+    return orv::Find(m_data.AllGeneralResDatas, resID);
+}
 
-const PotionData* ResComponent::GetPotionDataByDataRowID(int dataRowID) const { return FindByRow(m_data.AllPotionDatas, dataRowID); }
+const PotionData* ResComponent::GetPotionDataByDataRowID(int dataRowID) const {
+    return FindByRow(m_data.AllPotionDatas, dataRowID);
+}
 
-const GemData* ResComponent::GetGemDataByDataRowID(int dataRowID) const { return FindByRow(m_data.AllGemDatas, dataRowID); }
+const GemData* ResComponent::GetGemDataByDataRowID(int dataRowID) const {
+    return FindByRow(m_data.AllGemDatas, dataRowID);
+}
 
-const GeneralResData* ResComponent::GetGeneralResDataByDataRowID(int dataRowID) const { return FindByRow(m_data.AllGeneralResDatas, dataRowID); }
+const GeneralResData* ResComponent::GetGeneralResDataByDataRowID(int dataRowID) const {
+    return FindByRow(m_data.AllGeneralResDatas, dataRowID);
+}
 
 std::int64_t ResComponent::GetGeneralResID(int dataRowID) const {
     const GeneralResData* record = GetGeneralResDataByDataRowID(dataRowID);
@@ -185,16 +202,28 @@ std::optional<ItemInfo> ResComponent::GetItemInfo(ResType res, int dataRowID) {
     }
 }
 
-std::string ResComponent::GetResSpriteIcon(std::int64_t resID) const { return GetItemInfo(resID).value_or(ItemInfo{}).IconName; }
+std::string ResComponent::GetResSpriteIcon(std::int64_t resID) const {
+    return GetItemInfo(resID).value_or(ItemInfo{}).IconName;
+}
 
-std::string ResComponent::GetResSpriteIcon(ResType res, int dataRowID) { return GetItemInfo(res, dataRowID).value_or(ItemInfo{}).IconName; }
+std::string ResComponent::GetResSpriteIcon(ResType res, int dataRowID) {
+    return GetItemInfo(res, dataRowID).value_or(ItemInfo{}).IconName;
+}
 
-bool ResComponent::AddTemporaryEquipmentResID(std::int64_t resID) { return AppendOnce(m_data.TemporaryEquipmentDataSet, resID); }
+bool ResComponent::AddTemporaryEquipmentResID(std::int64_t resID) {
+    return AppendOnce(m_data.TemporaryEquipmentDataSet, resID);
+}
 
-bool ResComponent::RemoveTemporaryEquipmentResID(std::int64_t resID) { return std::erase(m_data.TemporaryEquipmentDataSet, resID) > 0; }
+bool ResComponent::RemoveTemporaryEquipmentResID(std::int64_t resID) {
+    return std::erase(m_data.TemporaryEquipmentDataSet, resID) > 0;
+}
 
-bool ResComponent::AddCachedEquipmentResID(std::int64_t resID) { return AppendOnce(m_data.CachedEquipmentDataSet, resID); }
+bool ResComponent::AddCachedEquipmentResID(std::int64_t resID) {
+    return AppendOnce(m_data.CachedEquipmentDataSet, resID);
+}
 
-bool ResComponent::RemoveCachedEquipmentResID(std::int64_t resID) { return std::erase(m_data.CachedEquipmentDataSet, resID) > 0; }
+bool ResComponent::RemoveCachedEquipmentResID(std::int64_t resID) {
+    return std::erase(m_data.CachedEquipmentDataSet, resID) > 0;
+}
 
 }  // namespace orv

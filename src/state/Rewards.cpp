@@ -48,13 +48,15 @@ std::optional<RewardResourceData> Give(const RewardItem& item) {
     const int count = ToInt(item.Count);
     switch (item.Reward) {
         case RewardType::Equipment:
-            line.DataID = State().AddEquipmentToBag(item.DataRowID, item.QualityLevel, item.StrengthenLevel, item.PropertiesLevel, item.InlaySlot);
+            line.DataID = State().AddEquipmentToBag(item.DataRowID, item.QualityLevel, item.StrengthenLevel,
+                                                    item.PropertiesLevel, item.InlaySlot);
             if (line.DataID == 0) return std::nullopt;
             SoundExtension::PlayUISound(UISoundID::PutInBag);
             return line;
         case RewardType::InlayGem:
         case RewardType::StrengthGem:
-            State().AddGemToBag(item.Reward == RewardType::InlayGem ? GemType::InlayGem : GemType::StrengthGem, item.DataRowID, count);
+            State().AddGemToBag(item.Reward == RewardType::InlayGem ? GemType::InlayGem : GemType::StrengthGem,
+                                item.DataRowID, count);
             SoundExtension::PlayUISound(UISoundID::GetGem);
             return line;
         case RewardType::Potion:
@@ -65,15 +67,14 @@ std::optional<RewardResourceData> Give(const RewardItem& item) {
             State().AddGeneralResToBag(item.DataRowID, count, true);
             SoundExtension::PlayUISound(UISoundID::GetGeneralRes);
             return line;
-        case RewardType::Gold:
-            State().GrantGold(item.Count);
-            return std::nullopt;
+        case RewardType::Gold: State().GrantGold(item.Count); return std::nullopt;
         default: return std::nullopt;
     }
 }
 
 void Show(std::vector<RewardResourceData> lines) {
-    if (!lines.empty()) UIExtension::OpenUIForm(UIFormId::RewardResourceUIForm, RewardResourceUIFormData{std::move(lines)});
+    if (!lines.empty())
+        UIExtension::OpenUIForm(UIFormId::RewardResourceUIForm, RewardResourceUIFormData{std::move(lines)});
 }
 
 void Grant(const RewardList& items) {

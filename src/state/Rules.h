@@ -26,7 +26,9 @@ T& Require(T* found, std::source_location where = std::source_location::current(
 }
 
 inline const DRGameBaseConfig& Config() { return Require(Tables().GameConfig); }
-inline const DREquipment& RowOf(const ResEquipmentData& piece) { return Require(Tables().GetEquipment(piece.DataRowId)); }
+inline const DREquipment& RowOf(const ResEquipmentData& piece) {
+    return Require(Tables().GetEquipment(piece.DataRowId));
+}
 inline const DRPartnerBaseProperties& RowOf(const PartnerData& partner) {
     return Require(Tables().GetPartnerBasePropertiesDataRow(partner.PartnerTypeID));
 }
@@ -91,7 +93,8 @@ void SubscribeAll(GameBehaviour& owner, void (*... handlers)(const Records&)) {
 /// Makes `Request` a plain setting: its `payload` is stored in the state's `field`, and a change fires `Changed`.
 template <class Changed, class Request, class T>
 void SubscribeSetting(GameDataComponent& state, T Request::*payload, T& (GameDataComponent::*field)()) {
-    state.Subscribe<Request>([&state, payload, field](const Request& request) { Store<Changed>((state.*field)(), request.*payload); });
+    state.Subscribe<Request>(
+        [&state, payload, field](const Request& request) { Store<Changed>((state.*field)(), request.*payload); });
 }
 
 /// Notes how full HP and MP are, to keep them as full once their maxima have changed.

@@ -26,7 +26,8 @@ void OnRequestSellUnitsEvent(const Request& e) {
     // The grid may have changed while the popup was open.
     if (State().GetBagGridResID(e.GridNumber) != e.ResID || Registry().GetResType(e.ResID) != Kind) return;
     if (e.ResCount < 0 || State().GetBagGridResCount(e.GridNumber) < e.ResCount) return;
-    if (const DRGeneralRes* row = FindGeneralResRow(e.ResID); row && !row->AllowSell) return ShowTipAbout("DontSell", row->NameLanguageKey);
+    if (const DRGeneralRes* row = FindGeneralResRow(e.ResID); row && !row->AllowSell)
+        return ShowTipAbout("DontSell", row->NameLanguageKey);
 
     State().GrantGold(Prices::Sell(e.ResID, e.ResCount));
     State().ConsumeResDataByGridNumber(e.GridNumber, e.ResCount);
@@ -35,7 +36,8 @@ void OnRequestSellUnitsEvent(const Request& e) {
 
 constexpr auto OnRequestSellGemEvent = OnRequestSellUnitsEvent<RequestSellGemEventArgs, ResType::Gem>;
 constexpr auto OnRequestSellPotiionEvent = OnRequestSellUnitsEvent<RequestSellPotiionEventArgs, ResType::Potion>;
-constexpr auto OnRequestSellGeneralResEvent = OnRequestSellUnitsEvent<RequestSellGeneralResEventArgs, ResType::GeneralRes>;
+constexpr auto OnRequestSellGeneralResEvent =
+    OnRequestSellUnitsEvent<RequestSellGeneralResEventArgs, ResType::GeneralRes>;
 
 void OnBagSellEquipmentSuccessEvent(const BagSellEquipmentSuccessEventArgs& e) {
     State().AdvanceTasks(TaskRequirementType::SellEquipmentCount, e.SellEquipmentCount);
@@ -44,11 +46,13 @@ void OnBagSellEquipmentSuccessEvent(const BagSellEquipmentSuccessEventArgs& e) {
 }  // namespace
 
 void rules::SubscribeSelling(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestSellEquipmentEvent, OnRequestSellGemEvent, OnRequestSellPotiionEvent, OnRequestSellGeneralResEvent,
-                 OnBagSellEquipmentSuccessEvent);
+    SubscribeAll(state, OnRequestSellEquipmentEvent, OnRequestSellGemEvent, OnRequestSellPotiionEvent,
+                 OnRequestSellGeneralResEvent, OnBagSellEquipmentSuccessEvent);
 }
 
-std::int64_t GameDataComponent::GetEquipmentSellPrice(std::int64_t resID) { return Registry().GetEquipmentData(resID) ? Prices::Sell(resID, 1) : 0; }
+std::int64_t GameDataComponent::GetEquipmentSellPrice(std::int64_t resID) {
+    return Registry().GetEquipmentData(resID) ? Prices::Sell(resID, 1) : 0;
+}
 
 std::int64_t GameDataComponent::GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel) {
     return Prices::SellEquipment(Require(Tables().GetEquipment(dataRowID)), qualityLevel, propertiesLevel);

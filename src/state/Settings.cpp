@@ -10,22 +10,38 @@ namespace orv {
 
 void rules::SubscribeSettings(GameDataComponent& state) {
     using Game = GameDataComponent;
-    SubscribeSetting<AutoDrinkHpPotionPercentThresholdChangedEventArgs>(state, &RequestSetAutoDrinkHpPotionPercentThresholdEventArgs::Value, &Game::AutoDrinkHpPotionPercentThreshold);
-    SubscribeSetting<AutoDrinkHpPotionStatusChangedEventArgs>(state, &RequestSetAutoDrinkHpPotionStatusEventArgs::Value, &Game::AutoDrinkHpPotionStatus);
-    SubscribeSetting<AutoDrinkMpPotionPercentThresholdChangedEventArgs>(state, &RequestSetAutoDrinkMpPotionPercentThresholdEventArgs::Value, &Game::AutoDrinkMpPotionPercentThreshold);
-    SubscribeSetting<AutoDrinkMpPotionStatusChangedEventArgs>(state, &RequestSetAutoDrinkMpPotionStatusEventArgs::Value, &Game::AutoDrinkMpPotionStatus);
-    SubscribeSetting<AutoFeedSatietyPercentThresholdChangedEventArgs>(state, &RequestSetAutoFeedSatietyPercentThresholdEventArgs::Value, &Game::AutoFeedSatietyPercentThreshold);
-    SubscribeSetting<AutoFeedSatietyStatusChangedEventArgs>(state, &RequestSetAutoFeedSatietyStatusEventArgs::Value, &Game::AutoFeedSatietyStatus);
-    SubscribeSetting<EnterStrongholdStopAutoBattleChangedEventArgs>(state, &RequestSetEnterStrongholdStopAutoBattleEventArgs::Value, &Game::EnterStrongholdStopAutoBattle);
-    SubscribeSetting<DeathStopAutoBattleStatusChangedEventArgs>(state, &RequestSetDeathStopAutoBattleEventArgs::Status, &Game::DeathStopAutoBattleStatus);
-    SubscribeSetting<RandomEventStopAutoBattleStatusChangedEventArgs>(state, &RequestSetRandomEventStopAutoBattleEventArgs::Status, &Game::RandomEventStopAutoBattle);
-    SubscribeSetting<AutoUploadArchiveStatusChangedEventArgs>(state, &RequestSetAutoUploadArchiveStatusEventArgs::Status, &Game::AutoUploadArchive);
-    SubscribeSetting<HeroFunctionPanelIndexChangedEventArgs>(state, &RequestSetHeroFunctionPanelIndexEventArgs::Index, &Game::FunctionPanelIndex);
-    SubscribeSetting<ScrollFavourChangedEventArgs>(state, &RequestSetScrollFavourEventArgs::ScrollFavour, &Game::ScrollFavour);
-    SubscribeSetting<DungeonDoorStatusChangedEventArgs>(state, &RequestSetDungeonDoorStatusEventArgs::Status, &Game::OpenDungeonDoor);
-    SubscribeSetting<PartnerMessageStatusChangedEventArgs>(state, &RequestSetPartnerMessageStatusEventArgs::Status, &Game::PartnerMessageStatus);
-    SubscribeSetting<PartnerInfoStatusChangedEventArgs>(state, &RequestSetPartnerInfoStatusEventArgs::Status, &Game::PartnerInfoStatus);
-    state.Subscribe<RequestSetChildWindowIndexEventArgs>([](const RequestSetChildWindowIndexEventArgs& e) { State().ChildWindow() = e.ChildWindow; });
+    SubscribeSetting<AutoDrinkHpPotionPercentThresholdChangedEventArgs>(
+        state, &RequestSetAutoDrinkHpPotionPercentThresholdEventArgs::Value, &Game::AutoDrinkHpPotionPercentThreshold);
+    SubscribeSetting<AutoDrinkHpPotionStatusChangedEventArgs>(state, &RequestSetAutoDrinkHpPotionStatusEventArgs::Value,
+                                                              &Game::AutoDrinkHpPotionStatus);
+    SubscribeSetting<AutoDrinkMpPotionPercentThresholdChangedEventArgs>(
+        state, &RequestSetAutoDrinkMpPotionPercentThresholdEventArgs::Value, &Game::AutoDrinkMpPotionPercentThreshold);
+    SubscribeSetting<AutoDrinkMpPotionStatusChangedEventArgs>(state, &RequestSetAutoDrinkMpPotionStatusEventArgs::Value,
+                                                              &Game::AutoDrinkMpPotionStatus);
+    SubscribeSetting<AutoFeedSatietyPercentThresholdChangedEventArgs>(
+        state, &RequestSetAutoFeedSatietyPercentThresholdEventArgs::Value, &Game::AutoFeedSatietyPercentThreshold);
+    SubscribeSetting<AutoFeedSatietyStatusChangedEventArgs>(state, &RequestSetAutoFeedSatietyStatusEventArgs::Value,
+                                                            &Game::AutoFeedSatietyStatus);
+    SubscribeSetting<EnterStrongholdStopAutoBattleChangedEventArgs>(
+        state, &RequestSetEnterStrongholdStopAutoBattleEventArgs::Value, &Game::EnterStrongholdStopAutoBattle);
+    SubscribeSetting<DeathStopAutoBattleStatusChangedEventArgs>(state, &RequestSetDeathStopAutoBattleEventArgs::Status,
+                                                                &Game::DeathStopAutoBattleStatus);
+    SubscribeSetting<RandomEventStopAutoBattleStatusChangedEventArgs>(
+        state, &RequestSetRandomEventStopAutoBattleEventArgs::Status, &Game::RandomEventStopAutoBattle);
+    SubscribeSetting<AutoUploadArchiveStatusChangedEventArgs>(
+        state, &RequestSetAutoUploadArchiveStatusEventArgs::Status, &Game::AutoUploadArchive);
+    SubscribeSetting<HeroFunctionPanelIndexChangedEventArgs>(state, &RequestSetHeroFunctionPanelIndexEventArgs::Index,
+                                                             &Game::FunctionPanelIndex);
+    SubscribeSetting<ScrollFavourChangedEventArgs>(state, &RequestSetScrollFavourEventArgs::ScrollFavour,
+                                                   &Game::ScrollFavour);
+    SubscribeSetting<DungeonDoorStatusChangedEventArgs>(state, &RequestSetDungeonDoorStatusEventArgs::Status,
+                                                        &Game::OpenDungeonDoor);
+    SubscribeSetting<PartnerMessageStatusChangedEventArgs>(state, &RequestSetPartnerMessageStatusEventArgs::Status,
+                                                           &Game::PartnerMessageStatus);
+    SubscribeSetting<PartnerInfoStatusChangedEventArgs>(state, &RequestSetPartnerInfoStatusEventArgs::Status,
+                                                        &Game::PartnerInfoStatus);
+    state.Subscribe<RequestSetChildWindowIndexEventArgs>(
+        [](const RequestSetChildWindowIndexEventArgs& e) { State().ChildWindow() = e.ChildWindow; });
 }
 
 }  // namespace orv

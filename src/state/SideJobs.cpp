@@ -33,7 +33,8 @@ void OnRequestDeblockExplorationMapEvent(const RequestDeblockExplorationMapEvent
 
 void OnRequestUpgradePaoPaoPropertiesEvent(const RequestUpgradePaoPaoPropertiesEventArgs& e) {
     int* level = Find(Exploration().PaoPaoProperteisSet, e.Properties);
-    if (!level || *level >= Tables().MaxPaoPaoLevel || !State().SpendGold(Prices::PaoPaoUpgrade(e.Properties, *level))) return;
+    if (!level || *level >= Tables().MaxPaoPaoLevel || !State().SpendGold(Prices::PaoPaoUpgrade(e.Properties, *level)))
+        return;
     ++*level;
     Fire<UpgradePaoPaoPropertiesSuccessEventArgs>();
 }
@@ -41,7 +42,8 @@ void OnRequestUpgradePaoPaoPropertiesEvent(const RequestUpgradePaoPaoPropertiesE
 void OnRequestGotoMapExplorationEvent(const RequestGotoMapExplorationEventArgs&) {
     MapExplorationData& trip = Exploration();
     if (!State().DeblockMapExploration(trip.MapID) || trip.ExplorationStatus != Status::Idle) return;
-    if (!State().ConsumeResDataByDataRowID(GameDataComponent::TreasureMapID, 1)) return ShowTip("ExplorationMapResNotEnough");
+    if (!State().ConsumeResDataByDataRowID(GameDataComponent::TreasureMapID, 1))
+        return ShowTip("ExplorationMapResNotEnough");
 
     trip.ExplorationStatus = Status::DoingExploration;
     trip.ExplorationTime = 0;
@@ -63,7 +65,8 @@ void OnRequestClaimMapExplorationRewardEvent(const RequestClaimMapExplorationRew
     MapExplorationData& trip = Exploration();
     if (trip.ExplorationStatus != Status::WaitClaimReward) return;
     RewardList finds;
-    for (const auto& [dataRowID, count] : trip.RewardDataSet) finds.push_back({RewardType::GeneralRes, dataRowID, count});
+    for (const auto& [dataRowID, count] : trip.RewardDataSet)
+        finds.push_back({RewardType::GeneralRes, dataRowID, count});
     if (!Rewards::CheckRoom(finds)) return;
 
     Rewards::Grant(finds);
@@ -73,13 +76,19 @@ void OnRequestClaimMapExplorationRewardEvent(const RequestClaimMapExplorationRew
     Fire<ClaimMapExplorationRewardSuccessEventArgs>();
 }
 
-void SetDurability(float durability) { Store<DivingdeDurabilityChangedEventArgs>(State().DivingdeDurability(), Clamp01(durability)); }
+void SetDurability(float durability) {
+    Store<DivingdeDurabilityChangedEventArgs>(State().DivingdeDurability(), Clamp01(durability));
+}
 
-void OnRequestConsumeDivingdeDurabilityEvent(const RequestConsumeDivingdeDurabilityEventArgs& e) { SetDurability(State().DivingdeDurability() - e.Value); }
+void OnRequestConsumeDivingdeDurabilityEvent(const RequestConsumeDivingdeDurabilityEventArgs& e) {
+    SetDurability(State().DivingdeDurability() - e.Value);
+}
 
 void OnRequestRepairDivingdeDurabilityEvent(const RequestRepairDivingdeDurabilityEventArgs&) { SetDurability(1); }
 
-void OffsetFishArrows(int offset) { Store<FishArrowCountChangedEventArgs>(State().FishArrowCount(), std::max(State().FishArrowCount() + offset, 0)); }
+void OffsetFishArrows(int offset) {
+    Store<FishArrowCountChangedEventArgs>(State().FishArrowCount(), std::max(State().FishArrowCount() + offset, 0));
+}
 
 void OnRequestAddFishArrowEvent(const RequestAddFishArrowEventArgs& e) { OffsetFishArrows(e.Count); }
 
@@ -87,7 +96,9 @@ void OnRequestConsumeFishArrowEvent(const RequestConsumeFishArrowEventArgs&) { O
 
 void OnRequestUpgradePigBoatLevelEvent(const RequestUpgradePigBoatLevelEventArgs&) {
     int& level = State().PigboatLevel();
-    if (level >= Tables().MaxPigboatLevel || !State().SpendGold(Require(Tables().GetPigboatLevel(level)).UpgradeConsumeGold)) return;
+    if (level >= Tables().MaxPigboatLevel ||
+        !State().SpendGold(Require(Tables().GetPigboatLevel(level)).UpgradeConsumeGold))
+        return;
     ++level;
     Fire<UpgradePigboatLevelSuccessEventArgs>();
 }
@@ -105,18 +116,23 @@ void OnRequestSamsaraEvent(const RequestSamsaraEventArgs&) {
 }
 
 void OnRequestSetSamsaraCountEvent(const RequestSetSamsaraCountEventArgs& e) {
-    Store<HeroSamsaraCountChangedEventArgs>(State().CurrentHeroData().SamsaraCount, Clamp(e.Count, 0, Tables().MaxSamsaraCount));
+    Store<HeroSamsaraCountChangedEventArgs>(State().CurrentHeroData().SamsaraCount,
+                                            Clamp(e.Count, 0, Tables().MaxSamsaraCount));
 }
 
 }  // namespace
 
 void rules::SubscribeSideJobs(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestDeblockByworkEvent, OnRequestDeblockExplorationMapEvent, OnRequestUpgradePaoPaoPropertiesEvent,
-                 OnRequestGotoMapExplorationEvent, OnRequestStopMapExplorationEvent, OnRequestClaimMapExplorationRewardEvent,
-                 OnRequestConsumeDivingdeDurabilityEvent, OnRequestRepairDivingdeDurabilityEvent, OnRequestAddFishArrowEvent,
-                 OnRequestConsumeFishArrowEvent, OnRequestUpgradePigBoatLevelEvent, OnRequestSamsaraEvent, OnRequestSetSamsaraCountEvent);
+    SubscribeAll(state, OnRequestDeblockByworkEvent, OnRequestDeblockExplorationMapEvent,
+                 OnRequestUpgradePaoPaoPropertiesEvent, OnRequestGotoMapExplorationEvent,
+                 OnRequestStopMapExplorationEvent, OnRequestClaimMapExplorationRewardEvent,
+                 OnRequestConsumeDivingdeDurabilityEvent, OnRequestRepairDivingdeDurabilityEvent,
+                 OnRequestAddFishArrowEvent, OnRequestConsumeFishArrowEvent, OnRequestUpgradePigBoatLevelEvent,
+                 OnRequestSamsaraEvent, OnRequestSetSamsaraCountEvent);
 }
 
-bool GameDataComponent::DeblockMapExploration(int mapID) { return ValueOr(MapExploration().MapDeblockStatusSet, mapID); }
+bool GameDataComponent::DeblockMapExploration(int mapID) {
+    return ValueOr(MapExploration().MapDeblockStatusSet, mapID);
+}
 
 }  // namespace orv

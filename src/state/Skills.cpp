@@ -58,7 +58,8 @@ void OnRequestSetHeroSkillAutoFireStatusEvent(const RequestSetHeroSkillAutoFireS
 void OnRequestHeroLearnAllSkillEvent(const RequestHeroLearnAllSkillEventArgs&) {
     const auto& learned = State().CurrentHeroData().SkillData;
     const int before = Count(learned);
-    for (const HeroSkillDataBase* skill : Definitions().GetHeroActiveSkillSet(State().CurrentHeroProfession())) State().StudySkill(skill->SkillID);
+    for (const HeroSkillDataBase* skill : Definitions().GetHeroActiveSkillSet(State().CurrentHeroProfession()))
+        State().StudySkill(skill->SkillID);
     if (Count(learned) > before) Fire<StudySkillSuccessEventArgs>();
 }
 
@@ -69,20 +70,26 @@ void OnRequestHeroClearAllSkillEvent(const RequestHeroClearAllSkillEventArgs&) {
 }  // namespace
 
 void rules::SubscribeSkills(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestUpgradeHeroSkillEvent, OnRequestStartSkillCDTimeEvent, OnRequestSetHeroSkillAutoFireStatusEvent,
-                 OnRequestHeroLearnAllSkillEvent, OnRequestHeroClearAllSkillEvent);
+    SubscribeAll(state, OnRequestUpgradeHeroSkillEvent, OnRequestStartSkillCDTimeEvent,
+                 OnRequestSetHeroSkillAutoFireStatusEvent, OnRequestHeroLearnAllSkillEvent,
+                 OnRequestHeroClearAllSkillEvent);
 }
 
-float SkillCDTimeData::SurplusCDTime() const { return std::max(CDTime - static_cast<float>(Time::Now() - StartTimePoint), 0.f); }
+float SkillCDTimeData::SurplusCDTime() const {
+    return std::max(CDTime - static_cast<float>(Time::Now() - StartTimePoint), 0.f);
+}
 
 void GameDataComponent::FillSkillCooldowns() {
     m_skillCDTimeSet.clear();
-    for (const auto& [skillID, skill] : Definitions().ActiveSkillInfoSet()) m_skillCDTimeSet[skillID] = {.DataRowID = skillID};
+    for (const auto& [skillID, skill] : Definitions().ActiveSkillInfoSet())
+        m_skillCDTimeSet[skillID] = {.DataRowID = skillID};
 }
 
 int GameDataComponent::GetHeroSkillLevel(int skillID) { return ValueOr(CurrentHeroData().SkillData, skillID); }
 
-const SkillInfo* GameDataComponent::GetCurrentSkillInfo(int skillID) { return Definitions().GetSkillInfo(skillID, GetHeroSkillLevel(skillID)); }
+const SkillInfo* GameDataComponent::GetCurrentSkillInfo(int skillID) {
+    return Definitions().GetSkillInfo(skillID, GetHeroSkillLevel(skillID));
+}
 
 bool GameDataComponent::IsStudyedSkill(int skillID) { return CurrentHeroData().SkillData.contains(skillID); }
 
@@ -114,7 +121,8 @@ float GameDataComponent::GetSkillCDTimePercent(int skillID) {
 
 bool GameDataComponent::StartSkillCDTime(int skillID) {
     if (!SkillCDTimeIsReady(skillID)) return false;
-    m_skillCDTimeSet[skillID] = {skillID, Definitions().GetSkillCDTime(skillID, GetHeroSkillLevel(skillID)), Time::Now()};
+    m_skillCDTimeSet[skillID] = {skillID, Definitions().GetSkillCDTime(skillID, GetHeroSkillLevel(skillID)),
+                                 Time::Now()};
     return true;
 }
 

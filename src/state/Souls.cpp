@@ -19,7 +19,9 @@ const SoulSacrificeComponent& Perks() { return *MyGameEntry::MySoulSacrifice; }
 auto& SoulsByMap() { return State().CurrentHeroData().MySoulData.MapSoulDataSet; }
 auto& Investments() { return State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet; }
 auto& Priorities() { return State().AutoData().AllAutoSoulSacrificeDataSet; }
-auto FindPriority(SoulSacrificeType perk) { return std::ranges::find(Priorities(), perk, &AutoSoulSacrificeData::SoulSacrifice); }
+auto FindPriority(SoulSacrificeType perk) {
+    return std::ranges::find(Priorities(), perk, &AutoSoulSacrificeData::SoulSacrifice);
+}
 
 void AddSouls(int count) {
     const int mapNumber = State().CurrentMapNumber();
@@ -89,8 +91,9 @@ void OnRequestSetAutoSoulSacrificeStatusEvent(const RequestSetAutoSoulSacrificeS
 }  // namespace
 
 void rules::SubscribeSouls(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestDropSoulEvent, OnRequestAddSoulEvent, OnRequestClearSoulEvent, OnRequestAddSoulSacrificeDataEvent,
-                 OnRequestResetSoulSacrificeDataEvent, OnRequestSetAutoSoulSacrificePriorityEvent, OnRequestSetAutoSoulSacrificeStatusEvent);
+    SubscribeAll(state, OnRequestDropSoulEvent, OnRequestAddSoulEvent, OnRequestClearSoulEvent,
+                 OnRequestAddSoulSacrificeDataEvent, OnRequestResetSoulSacrificeDataEvent,
+                 OnRequestSetAutoSoulSacrificePriorityEvent, OnRequestSetAutoSoulSacrificeStatusEvent);
 }
 
 int GameDataComponent::CurrentHeroSoul() {
@@ -121,7 +124,8 @@ void GameDataComponent::AutoSoulSacrifice() {
     const int surplus = GetSurplusSoulCount();
     for (const auto& [perk, isOn] : Priorities()) {
         if (!isOn) continue;
-        const int toLastLevel = Perks().GetSoulSacrificeNeedCount(perk, Perks().GetSoulSacrificeMaxLevel(perk)) - GetSoulSacrificeCount(perk);
+        const int toLastLevel = Perks().GetSoulSacrificeNeedCount(perk, Perks().GetSoulSacrificeMaxLevel(perk)) -
+                                GetSoulSacrificeCount(perk);
         if (const int souls = std::min(toLastLevel, GetSurplusSoulCount()); souls > 0) Investments()[perk] += souls;
     }
     if (GetSurplusSoulCount() != surplus) AnnouncePerks<AddSoulSacrificeDataSuccessEventArgs>();

@@ -3,9 +3,9 @@
 #include "engine/Binder.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
+#include "framework/SettingComponent.h"
 #include "shell/Notices.h"
 #include "state/Rules.h"
-#include "framework/SettingComponent.h"
 #include "ui/SoundExtension.h"
 
 namespace orv {
@@ -64,7 +64,8 @@ void OnRequestGoldTakeOutFromStoreHouseEvent(const RequestGoldTakeOutFromStoreHo
 }
 
 void OnRequestDeblockStoreHouseGridEvent(const RequestDeblockStoreHouseGridEventArgs& e) {
-    if (Grids::Unlock(StoredGrids(), Config().AdDeblockStoreHouseGridCount)) Fire<DeblockStoreHouseGridSuccessEventArgs>(e.GridNumber);
+    if (Grids::Unlock(StoredGrids(), Config().AdDeblockStoreHouseGridCount))
+        Fire<DeblockStoreHouseGridSuccessEventArgs>(e.GridNumber);
 }
 
 void OnRequestSortStoreHouseEvent(const RequestSortStoreHouseEventArgs&) {
@@ -81,9 +82,11 @@ void OnRequestSetStoreHouseBatchModeStatusEvent(const RequestSetStoreHouseBatchM
 void StoreHouseComponent::OnStart() {
     Subscribe<ReadyInitGameDataEventArgs>(&StoreHouseComponent::InitAllData);
     Subscribe<SaveGameDataEventArgs>(&StoreHouseComponent::SaveGameData);
-    Subscribe<OpenStoreHouseUIFormSuccessEventArgs, CloseStoreHouseUIFormSuccessEventArgs>([] { Fire<StoreHouseActiveStatusChangedEventArgs>(); });
-    SubscribeAll(*this, OnRequestTakeInResToStoreHouseEvent, OnRequestTakeOutResInStoreHouseEvent, OnAllowGoldTakeInToStoreHouseEvent,
-                 OnRequestGoldTakeOutFromStoreHouseEvent, OnRequestDeblockStoreHouseGridEvent, OnRequestSortStoreHouseEvent,
+    Subscribe<OpenStoreHouseUIFormSuccessEventArgs, CloseStoreHouseUIFormSuccessEventArgs>(
+        [] { Fire<StoreHouseActiveStatusChangedEventArgs>(); });
+    SubscribeAll(*this, OnRequestTakeInResToStoreHouseEvent, OnRequestTakeOutResInStoreHouseEvent,
+                 OnAllowGoldTakeInToStoreHouseEvent, OnRequestGoldTakeOutFromStoreHouseEvent,
+                 OnRequestDeblockStoreHouseGridEvent, OnRequestSortStoreHouseEvent,
                  OnRequestSetStoreHouseBatchModeStatusEvent);
 }
 
@@ -97,10 +100,13 @@ void StoreHouseComponent::SaveGameData() {
     if (m_isLoaded) MyGameEntry::Setting->SetObject(SaveKey, m_data);
 }
 
-const StoreHouseGridData* StoreHouseComponent::GetGridData(int gridID) const { return orv::Find(m_data.GridDatas, gridID); }
+const StoreHouseGridData* StoreHouseComponent::GetGridData(int gridID) const {
+    return orv::Find(m_data.GridDatas, gridID);
+}
 
 void StoreHouseComponent::TakeInRes(std::int64_t resID, int count) {
-    for (const int gridID : Grids::Place(m_data.GridDatas, resID, count).Touched) Fire<StoreHouseDataChangedEventArgs>(gridID);
+    for (const int gridID : Grids::Place(m_data.GridDatas, resID, count).Touched)
+        Fire<StoreHouseDataChangedEventArgs>(gridID);
 }
 
 bool StoreHouseComponent::TakeOutRes(int gridNumber, int count) {

@@ -27,7 +27,8 @@ RewardList ItemsOf(const auto& task) {
         if (item.Reward == RewardType::Equipment) {
             const std::vector<std::string_view> levels = Split(task.CustomData, '_');
             const auto level = [&](int index) { return ParseInt(At(levels, index)).value(); };
-            item = {item.Reward, At(task.RequirementParameterSet, 0), item.Count, level(0), level(1), level(2), level(3)};
+            item = {item.Reward, At(task.RequirementParameterSet, 0), item.Count, level(0), level(1), level(2),
+                    level(3)};
         }
         items.push_back(item);
     }
@@ -38,11 +39,14 @@ RewardList ItemsOf(const auto& task) {
 bool Exchange(const auto& task, const std::vector<ResData>& handIns) {
     const RewardList items = ItemsOf(task);
     if (!Rewards::CheckRoom(items)) return false;
-    if (!std::ranges::all_of(handIns, [](const ResData& res) { return State().HasResInBagByDataRowID(res.DataRowID, res.Count); })) return false;
+    if (!std::ranges::all_of(
+            handIns, [](const ResData& res) { return State().HasResInBagByDataRowID(res.DataRowID, res.Count); }))
+        return false;
 
     for (const ResData& res : handIns) State().ConsumeResDataByDataRowID(res.DataRowID, res.Count);
     for (const TaskRewardData& reward : task.TaskRewardResSet) {
-        if (reward.Reward == TaskRewardType::Partner && !State().HasPartnerType(reward.DataRowID)) State().AddPartnerData(reward.DataRowID, State().CurrentHeroData());
+        if (reward.Reward == TaskRewardType::Partner && !State().HasPartnerType(reward.DataRowID))
+            State().AddPartnerData(reward.DataRowID, State().CurrentHeroData());
     }
     Rewards::Grant(items);
     return true;
@@ -68,7 +72,8 @@ void OnRequestTaskMainConfirmFinishEvent(const RequestTaskMainConfirmFinishEvent
     TaskMainData& task = State().CurrentHeroData().MyTaskData.TaskMain;
     if (task.ConfirmFinished) return;
     const DRTaskMain& row = Require(Tables().GetTaskMain(task.TaskID));
-    const bool givesSamsara = std::ranges::count(row.TaskRewardResSet, TaskRewardType::Samsara, &TaskRewardData::Reward) > 0;
+    const bool givesSamsara =
+        std::ranges::count(row.TaskRewardResSet, TaskRewardType::Samsara, &TaskRewardData::Reward) > 0;
     if (givesSamsara && !CheckReadyForSamsara()) return;
     if (!Exchange(row, row.TaskRequirementResSet)) return;
 
@@ -115,8 +120,8 @@ void OnRequestSetEquipmentCollectLockStatusEvent(const RequestSetEquipmentCollec
 }  // namespace
 
 void rules::SubscribeTasks(GameDataComponent& state) {
-    SubscribeAll(state, OnRequestTaskMainConfirmFinishEvent, OnRequestConfirmFinishTaskDailyEvent, OnRequestClaimEquipmentCollectRewardEvent,
-                 OnRequestSetEquipmentCollectLockStatusEvent);
+    SubscribeAll(state, OnRequestTaskMainConfirmFinishEvent, OnRequestConfirmFinishTaskDailyEvent,
+                 OnRequestClaimEquipmentCollectRewardEvent, OnRequestSetEquipmentCollectLockStatusEvent);
 }
 
 TaskRequirementType GameDataComponent::TaskMainRequirement() {
@@ -138,7 +143,8 @@ void GameDataComponent::AddTaskMainDataValue(TaskRequirementType requirement, in
 void GameDataComponent::AddTaskDailyDataValue(TaskRequirementType requirement, int value) {
     // These are judged from the live state, not counted.
     using enum TaskRequirementType;
-    if (Contains(std::array{Null, UseTurnTableCount, UpgradePartnerStarLevel, AttainDifficultyLevel}, requirement)) return;
+    if (Contains(std::array{Null, UseTurnTableCount, UpgradePartnerStarLevel, AttainDifficultyLevel}, requirement))
+        return;
 
     for (int index = 0; index < Count(DailyTasks()); ++index) {
         TaskDailyData& task = DailyTasks()[index];
@@ -154,7 +160,8 @@ void GameDataComponent::FillHeroTaskDailyData() {
     for (auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet) {
         std::vector<TaskDailyData>& tasks = hero.MyTaskData.TaskDaily.TaskDailySet;
         if (!tasks.empty()) continue;
-        for (const DRTaskDaily* row : Tables().GetTaskDailySet(CurrentHeroDifficultyLevel())) tasks.push_back({row->Id});
+        for (const DRTaskDaily* row : Tables().GetTaskDailySet(CurrentHeroDifficultyLevel()))
+            tasks.push_back({row->Id});
     }
 }
 
@@ -164,11 +171,17 @@ void GameDataComponent::AddEquipmentCollect(int equipmentDataRowID) {
     Fire<RequestUpdateLogRedPointTipEventArgs>();
 }
 
-bool GameDataComponent::IsCollectedEquipment(int equipmentDataRowID) { return Collection().contains(equipmentDataRowID); }
+bool GameDataComponent::IsCollectedEquipment(int equipmentDataRowID) {
+    return Collection().contains(equipmentDataRowID);
+}
 
-bool GameDataComponent::IsClaimedEquipmentCollectReward(int equipmentDataRowID) { return ValueOr(Collection(), equipmentDataRowID).IsClaimedReward; }
+bool GameDataComponent::IsClaimedEquipmentCollectReward(int equipmentDataRowID) {
+    return ValueOr(Collection(), equipmentDataRowID).IsClaimedReward;
+}
 
-bool GameDataComponent::EquipmentCollectLockStatus(int equipmentDataRowID) { return ValueOr(Collection(), equipmentDataRowID).IsLocked; }
+bool GameDataComponent::EquipmentCollectLockStatus(int equipmentDataRowID) {
+    return ValueOr(Collection(), equipmentDataRowID).IsLocked;
+}
 
 bool GameDataComponent::HasClaimableEquipmentCollectReward() {
     return std::ranges::any_of(Collection(), [](const auto& entry) { return !entry.second.IsClaimedReward; });
