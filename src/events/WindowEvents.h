@@ -8,7 +8,7 @@
 namespace orv {
 
 class ChildWindowBase;
-class IResIcon;
+class ResIconItem;
 
 // The main form and the bag.
 
@@ -22,7 +22,7 @@ struct ScrollChangedEventArgs : Event<ScrollChangedEventArgs> {};
 struct SoulCountChangedEventArgs : Event<SoulCountChangedEventArgs> {};
 
 struct ResIconSelectedStatusChangedEventArgs : Event<ResIconSelectedStatusChangedEventArgs> {
-    IResIcon* ResIcon{};
+    ResIconItem* ResIcon{};
 };
 
 // The hero info window and the hero's forms.

@@ -1,0 +1,28 @@
+#include "presentation/CooldownMask.h"
+
+#include "data/DataTableCacheComponent.h"
+#include "shell/MyGameEntry.h"
+#include "state/GameDataComponent.h"
+
+namespace orv {
+
+REGISTER_BEHAVIOUR(CooldownMask);
+
+void CooldownMask::Show(float progress, float secondsLeft) {
+    m_imgMask->SetFillAmount(1 - progress);
+    m_txtCDTime->SetText(FormatFixed(secondsLeft, 1));
+}
+
+void CooldownMask::ShowPotion(int dataRowID) {
+    GameDataComponent& state = *MyGameEntry::MyGameData;
+    const DRPotion* row = MyGameEntry::MyDataTable->GetPotion(dataRowID);
+    if (!row || state.PotionCDTimeIsReadyByDataRowId(dataRowID)) return Clear();
+    Show(state.GetPotionCDTimePercent(row->CDChannelID), state.GetPotionSurplusCDTime(row->CDChannelID));
+}
+
+void CooldownMask::Clear() {
+    m_imgMask->SetFillAmount(0);
+    m_txtCDTime->SetText("");
+}
+
+}  // namespace orv

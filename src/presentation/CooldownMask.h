@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Controls.h"
+
+namespace orv {
+
+/// The shade and the seconds that lie over an icon while its potion or skill cools down. See the widget Cooldown.
+class CooldownMask : public Behaviour {
+public:
+    /// `progress` rises from 0 to 1 as the wait passes.
+    void Show(float progress, float secondsLeft);
+    /// Shows the wait of that potion's channel, or nothing when it is ready or there is no such row.
+    void ShowPotion(int dataRowID);
+    void Clear();
+
+    BIND_MEMBERS(Behaviour, m_imgMask, m_txtCDTime)
+
+private:
+    Image* m_imgMask{};
+    Text* m_txtCDTime{};
+};
+
+}  // namespace orv

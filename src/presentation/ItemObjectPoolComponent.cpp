@@ -1,0 +1,57 @@
+#include "presentation/ItemObjectPoolComponent.h"
+
+#include "engine/Stage.h"
+#include "engine/Template.h"
+#include "shell/AssetsComponent.h"
+#include "shell/MyGameEntry.h"
+
+namespace orv {
+namespace {
+
+constexpr std::string_view InterfaceKinds[] = {"UIItem",        "ResIconItem",   "ResSlotItem",    "MessageItem",
+                                               "DealerResItem", "FishArrowItem", "TextDamageItem", "MadeItem"};
+
+std::string TemplateOf(const std::string& kind) {
+    return (Contains(InterfaceKinds, kind) ? "Assets/GameMain/UI/UIItems/" : "Assets/GameMain/Items/") + kind + ".xml";
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(ItemObjectPoolComponent);
+REGISTER_BEHAVIOUR(UIItem);
+
+UIItem* ItemObjectPoolComponent::CreateItem() {
+    UIItem* item = Take<UIItem>();
+    if (item) m_UIItems.emplace_back(item);
+    return item;
+}
+
+void ItemObjectPoolComponent::DetachAllUIItemParent() {
+    for (const Handle<UIItem>& item : m_UIItems) {
+        if (item) item->GetNode().SetParent(Stage::Current().World(), true);
+    }
+}
+
+void ItemObjectPoolComponent::UnspawnAllUIItem() {
+    for (const Handle<UIItem>& item : std::exchange(m_UIItems, {})) {
+        if (item) Pool<UIItem>().Unspawn(*item);
+    }
+}
+
+bool ItemObjectPoolComponent::IsPreloaded(const std::string& kind) {
+    return static_cast<bool>(MyGameEntry::MyAssets->GetAssets(TemplateOf(kind)));
+}
+
+Node& ItemObjectPoolComponent::Build(const std::string& kind) const {
+    return Instantiate(TemplateOf(kind), Parent(), {.RootClass = kind, .Active = false});
+}
+
+void ItemObjectPoolComponent::Prepare(ItemBase& item, ObjectPoolBase& pool) const {
+    item.m_pool = &pool;
+    Node& node = item.GetNode();
+    node.SetPosition({});
+    node.SetRotation(0);
+    node.SetScale(1);
+}
+
+}  // namespace orv

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/Component.h"
+#include "presentation/ItemBase.h"
+
+namespace orv {
+
+/// The generic pooled interface item. Unlike an ItemBase, only UnspawnAllUIItem sends it back.
+class UIItem : public PooledObject {};
+
+/// The one place where pooled items are made. The kind X has the template X.xml and the pool "XObjectPool".
+class ItemObjectPoolComponent : public Component<ItemObjectPoolComponent> {
+public:
+    /// A live item under Parent, at its origin, upright and unscaled: `Create<GoldItem>()`.
+    /// Null while the kind's template is not preloaded.
+    template <std::derived_from<ItemBase> Item>
+    Item* Create() {
+        Item* item = Take<Item>();
+        if (item) Prepare(*item, Pool<Item>());
+        return item;
+    }
+
+    /// A reused one stays where its last user left it.
+    UIItem* CreateItem();
+    /// Both take every item that CreateItem has handed out since the last UnspawnAllUIItem.
+    void DetachAllUIItemParent();
+    void UnspawnAllUIItem();
+
+    template <class Item>
+    static ObjectPool<Item>& Pool() {
+        return ObjectPoolComponent::Instance().GetObjectPool<Item>(KindName<Item>() + "ObjectPool");
+    }
+
+    /// Holds the idle items, and the live ones that their owners leave there. It lies at the world's origin.
+    Node& Parent() const { return *m_itemParent; }
+
+    BIND_MEMBERS(Component, m_itemParent)
+
+private:
+    template <class Item>
+    static const std::string& KindName() {
+        static const std::string name = TypeName(typeid(Item));
+        return name;
+    }
+
+    template <class Item>
+    Item* Take() {
+        if (!IsPreloaded(KindName<Item>())) return nullptr;
+        if (Item* idle = Pool<Item>().Spawn()) return idle;
+        Item& item = Build(KindName<Item>()).template Require<Item>();
+        Pool<Item>().Register(item);
+        return &item;
+    }
+
+    static bool IsPreloaded(const std::string& kind);
+    Node& Build(const std::string& kind) const;
+    void Prepare(ItemBase& item, ObjectPoolBase& pool) const;
+
+    Node* m_itemParent{};
+    std::vector<Handle<UIItem>> m_UIItems;
+};
+
+}  // namespace orv

@@ -1,0 +1,120 @@
+#include "presentation/ResIconItem.h"
+
+#include "data/DataTableCacheComponent.h"
+#include "events/BagEvents.h"
+#include "events/WindowEvents.h"
+#include "presentation/CooldownMask.h"
+#include "presentation/ItemView.h"
+#include "presentation/ResSlotItem.h"
+#include "shell/MyGameEntry.h"
+#include "shell/Notices.h"
+#include "state/GameDataComponent.h"
+#include "state/ResComponent.h"
+#include "state/StoreHouseComponent.h"
+#include "ui/FormData.h"
+#include "ui/SoundExtension.h"
+#include "ui/UIExtension.h"
+
+namespace orv {
+
+REGISTER_BEHAVIOUR(ResIconItem);
+
+void ResIconItem::OnCreated() { m_btnSelect->OnClick(this, &ResIconItem::OnClickedCallBack); }
+
+ResSlotItem& ResIconItem::Slot() const {
+    ResSlotItem* slot = GetNode().GetInParents<ResSlotItem>();
+    if (!slot) Fail("The icon '{0}' is in no slot.", GetNode().Path());
+    return *slot;
+}
+
+void ResIconItem::SetResData(std::int64_t resID) {
+    const ItemView view = resID > 0 ? ItemView::Of(resID) : ItemView{};
+    m_resID = resID;
+    m_res = view.Res;
+    m_dataRowID = view.DataRowID;
+
+    view.ShowIcon(*m_imgIcon, m_iconSize);
+    Slot().SetBackGroundQuality(view.QualityLevel);
+    m_txtLevel->SetText(LevelText());
+    m_txtCount->SetText(CountText());
+    m_cooldown->Clear();
+}
+
+void ResIconItem::SetOccupancy(bool occupancy) {
+    m_occupancy = occupancy;
+    m_imgIcon->SetColor(occupancy ? Color{0.25f, 0.25f, 0.25f} : Colors::White);
+}
+
+int ResIconItem::CountInSlot() const {
+    const ResSlotItem& slot = Slot();
+    switch (slot.Slot()) {
+        case ResSlotType::EquipmentSlot: return MyGameEntry::MyGameData->GetBagResCount(m_resID);
+        case ResSlotType::BagSlot: return MyGameEntry::MyGameData->GetBagGridResCount(slot.DataGridNumber());
+        case ResSlotType::StoreHouseSlot: return MyGameEntry::MyStoreHouse->GetGridResCount(slot.DataGridNumber());
+        default: return 0;
+    }
+}
+
+std::string ResIconItem::CountText() const {
+    if (m_res == ResType::Null) return {};
+    if (const ResEquipmentData* piece = MyGameEntry::MyRes->GetEquipmentData(m_resID)) {
+        const std::string grade = Localize(Format("PropertiesLevel_{0}", piece->PropertiesLevel()));
+        return piece->StrengthenLevel > 0 ? grade + Format("+{0}", piece->StrengthenLevel) : grade;
+    }
+    const int count = CountInSlot();
+    return count > 1 ? ToText(count) : "";
+}
+
+std::string ResIconItem::LevelText() const {
+    return m_res == ResType::Potion ? Format("Lv.{0}", MyGameEntry::MyDataTable->GetPotion(m_dataRowID)->Level) : "";
+}
+
+void ResIconItem::OnFrame() {
+    if (m_res == ResType::Potion && Slot().Slot() == ResSlotType::BagSlot) m_cooldown->ShowPotion(m_dataRowID);
+}
+
+void ResIconItem::OnClickedCallBack() {
+    switch (ClickType) {
+        case ResIconClickType::BatchAccess: return MoveStack();
+        case ResIconClickType::Selectable: return ToggleSelection();
+        case ResIconClickType::OpenInfoUIForm: return OpenInfoUIForm();
+        case ResIconClickType::Null: return;
+    }
+}
+
+void ResIconItem::MoveStack() {
+    const ResSlotItem& slot = Slot();
+    if (slot.Slot() == ResSlotType::StoreHouseSlot) {
+        Fire<RequestTakeOutResInStoreHouseEventArgs>(slot.DataGridNumber(), CountInSlot());
+    } else if (slot.Slot() == ResSlotType::BagSlot) {
+        Fire<RequestTakeInResToStoreHouseEventArgs>(slot.DataGridNumber(), CountInSlot());
+    }
+}
+
+void ResIconItem::ToggleSelection() {
+    if (m_res == ResType::GeneralRes) {
+        const DRGeneralRes& row = *MyGameEntry::MyDataTable->GetGeneralResDataRow(m_dataRowID);
+        if (!row.AllowDelete) return ShowTipAbout("DontDelete", row.NameLanguageKey);
+    }
+    if (m_occupancy) return;
+    SetSelected(!Selected());
+    Fire<ResIconSelectedStatusChangedEventArgs>(this);
+    SoundExtension::PlayUISound(UISoundID::Select);
+}
+
+void ResIconItem::OpenInfoUIForm() {
+    using UIExtension::OpenUIForm;
+    const StackInfoUIFormData place{m_resID, Slot().Slot(), Slot().DataGridNumber()};
+    switch (m_res) {
+        case ResType::Equipment:
+            OpenUIForm(UIFormId::EquipmentInfoUIForm, EquipmentInfoUIFormData{place.ResID, place.Slot, place.GridNumber});
+            break;
+        case ResType::Gem: OpenUIForm(UIFormId::GemInfoUIForm, place); break;
+        case ResType::Potion: OpenUIForm(UIFormId::PotionInfoUIForm, place); break;
+        case ResType::GeneralRes: OpenUIForm(UIFormId::GeneralResInfoUIForm, place); break;
+        case ResType::Null: return;
+    }
+    SoundExtension::PlayUISound(UISoundID::ClickedRes);
+}
+
+}  // namespace orv

@@ -1,0 +1,69 @@
+#include "presentation/items/FloatingTexts.h"
+
+#include "engine/Time.h"
+#include "events/FlowEvents.h"
+
+namespace orv {
+
+REGISTER_BEHAVIOUR(DamageTextItem);
+REGISTER_BEHAVIOUR(MissTextItem);
+REGISTER_BEHAVIOUR(BuffStatusItem);
+
+void FloatingTextItem::Float(IBattleObject* fighter, Color color, UnspawnCallBack onUnspawnCallBack) {
+    m_cachedVictim = fighter;
+    DOnUnspawnCallBack = std::move(onUnspawnCallBack);
+    m_excuteDelayTime = m_excuteFadeTime = 0;
+    m_moveSpeedPower = 1;
+    m_txt->SetColor(color);
+    m_tfText->SetPosition({});
+}
+
+void FloatingTextItem::MakeRoomFor(const ItemBase* newer, const IBattleObject* fighter) {
+    if (newer != this && fighter == m_cachedVictim) m_moveSpeedPower += m_moveSpeedPowerOffset;
+}
+
+void FloatingTextItem::OnFrame() {
+    const float elapsed = Time::DeltaTime();
+    m_tfText->SetPosition(m_tfText->Position() + Vec2{0, m_moveSpeed * m_moveSpeedPower * elapsed});
+    if (m_excuteDelayTime < m_delayTime) {
+        m_excuteDelayTime += elapsed;
+        m_tfText->SetScale(m_acScale(m_excuteDelayTime / m_delayTime));
+        return;
+    }
+    m_excuteFadeTime += elapsed;
+    m_txt->SetAlpha(1 - Fraction(m_excuteFadeTime, m_fadeTime));
+    if (m_excuteFadeTime >= m_fadeTime) Unspawn();
+}
+
+void BlowTextItem::OnSpawn() {
+    FloatingTextItem::OnSpawn();
+    Subscribe<ShowDamageTextSuccessEventArgs>([this](const ShowDamageTextSuccessEventArgs& e) { MakeRoomFor(e.Sender, e.Victim); });
+}
+
+void BlowTextItem::Show(IBattleObject* victim, Color color, UnspawnCallBack onUnspawnCallBack) {
+    Float(victim, color, std::move(onUnspawnCallBack));
+    Fire<ShowDamageTextSuccessEventArgs>(this, victim);
+}
+
+void DamageTextItem::SetData(IBattleObject* victim, int damageValue, bool isCritical, UnspawnCallBack onUnspawnCallBack) {
+    m_txt->SetText(ToText(damageValue));
+    m_txt->SetFontSize(isCritical ? m_cirticalSize : m_generalSize);
+    Show(victim, isCritical ? m_colorCritical : m_colorGeneral, std::move(onUnspawnCallBack));
+}
+
+void MissTextItem::SetData(IBattleObject* victim, UnspawnCallBack onUnspawnCallBack) {
+    Show(victim, m_colorGeneral, std::move(onUnspawnCallBack));
+}
+
+void BuffStatusItem::OnSpawn() {
+    FloatingTextItem::OnSpawn();
+    Subscribe<ShowBuffStatusSuccessEventArgs>([this](const ShowBuffStatusSuccessEventArgs& e) { MakeRoomFor(e.Sender, e.Owner); });
+}
+
+void BuffStatusItem::SetData(IBattleObject* owner, std::string_view skillName, UnspawnCallBack onUnspawnCallBack) {
+    m_txt->SetText(skillName);
+    Float(owner, m_colorGeneral, std::move(onUnspawnCallBack));
+    Fire<ShowBuffStatusSuccessEventArgs>(this, owner);
+}
+
+}  // namespace orv

@@ -1,0 +1,72 @@
+// The words that rise over a fighter.
+#pragma once
+
+#include <string_view>
+
+#include "engine/Controls.h"
+#include "presentation/ItemBase.h"
+
+namespace orv {
+
+class IBattleObject;
+
+/// Grows, then fades, rising all the while; the item's root stays where it was put. Each newer text of the same
+/// fighter makes it rise faster.
+class FloatingTextItem : public ItemBase {
+public:
+    BIND_MEMBERS(ItemBase, m_tfText, m_txt, m_delayTime, m_fadeTime, m_acScale, m_colorGeneral, m_moveSpeed, m_moveSpeedPowerOffset)
+
+protected:
+    void Float(IBattleObject* fighter, Color color, UnspawnCallBack onUnspawnCallBack);
+    void MakeRoomFor(const ItemBase* newer, const IBattleObject* fighter);
+
+    Text* m_txt{};
+    Color m_colorGeneral;
+
+private:
+    void OnFrame() override;
+
+    Node* m_tfText{};
+    /// The lengths of the two phases.
+    float m_delayTime = 0.2f, m_fadeTime = 0.6f;
+    Curve m_acScale;
+    float m_moveSpeed = 3, m_moveSpeedPowerOffset = 0.5f;
+
+    /// Only ever compared.
+    const IBattleObject* m_cachedVictim{};
+    float m_excuteDelayTime = 0, m_excuteFadeTime = 0, m_moveSpeedPower = 1;
+};
+
+/// The outcome of a blow. Damage and miss texts push each other.
+class BlowTextItem : public FloatingTextItem {
+protected:
+    void OnSpawn() override;
+    void Show(IBattleObject* victim, Color color, UnspawnCallBack onUnspawnCallBack);
+};
+
+class DamageTextItem : public BlowTextItem {
+public:
+    void SetData(IBattleObject* victim, int damageValue, bool isCritical, UnspawnCallBack onUnspawnCallBack = {});
+
+    BIND_MEMBERS(BlowTextItem, m_colorCritical, m_generalSize, m_cirticalSize)
+
+private:
+    Color m_colorCritical;
+    float m_generalSize = 100, m_cirticalSize = 160;
+};
+
+class MissTextItem : public BlowTextItem {
+public:
+    void SetData(IBattleObject* victim, UnspawnCallBack onUnspawnCallBack = {});
+};
+
+/// The name of a status effect, skill or perk. It pushes only its own kind.
+class BuffStatusItem : public FloatingTextItem {
+public:
+    void SetData(IBattleObject* owner, std::string_view skillName, UnspawnCallBack onUnspawnCallBack = {});
+
+protected:
+    void OnSpawn() override;
+};
+
+}  // namespace orv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Controls.h"
+#include "ui/UGuiForm.h"
+
+namespace orv {
+
+/// A large coloured notice that fades in, stays for a time and fades out. See SuperTipUIFormData.
+class SuperTipUIForm : public UGuiForm {
+public:
+    BIND_MEMBERS(UGuiForm, m_txtContent, m_rectfParent)
+
+protected:
+    void OnInit(const UserData& userData) override;
+    void OnOpen(const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnClose(bool isShutdown, const UserData& userData) override;
+
+private:
+    Text* m_txtContent{};
+    Node* m_rectfParent{};
+    float m_delayCloseTime = 0;
+    bool m_excuteClose = false;
+};
+
+}  // namespace orv
