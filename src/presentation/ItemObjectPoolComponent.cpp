@@ -20,6 +20,8 @@ std::string TemplateOf(const std::string& kind) {
 REGISTER_BEHAVIOUR(ItemObjectPoolComponent);
 REGISTER_BEHAVIOUR(UIItem);
 
+void ItemObjectPoolComponent::OnCreated() { m_itemParent = &Stage::Current().World().CreateChild("Items"); }
+
 UIItem* ItemObjectPoolComponent::CreateItem() {
     UIItem* item = Take<UIItem>();
     if (item) m_UIItems.emplace_back(item);
@@ -39,7 +41,7 @@ void ItemObjectPoolComponent::UnspawnAllUIItem() {
 }
 
 bool ItemObjectPoolComponent::IsPreloaded(const std::string& kind) {
-    return static_cast<bool>(MyGameEntry::MyAssets->GetAssets(TemplateOf(kind)));
+    return MyGameEntry::MyAssets->GetAssets(TemplateOf(kind));
 }
 
 Node& ItemObjectPoolComponent::Build(const std::string& kind) const {

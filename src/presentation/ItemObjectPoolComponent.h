@@ -37,9 +37,9 @@ public:
     /// Holds the idle items, and the live ones that their owners leave there. It lies at the world's origin.
     Node& Parent() const { return *m_itemParent; }
 
-    BIND_MEMBERS(Component, m_itemParent)
-
 private:
+    void OnCreated() override;
+
     template <class Item>
     static const std::string& KindName() {
         static const std::string name = TypeName(typeid(Item));

@@ -12,7 +12,7 @@
 
 namespace orv {
 
-Sprite FindIcon(std::string_view spriteName) { return MyGameEntry::MyAssets->GetSpriteAsset(spriteName); }
+Sprite FindIcon(const std::string& spriteName) { return MyGameEntry::MyAssets->GetSpriteAsset(spriteName); }
 
 void FitIcon(Image& image, const Sprite& sprite, float size) {
     image.SetSprite(sprite);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "data/Enums.h"
 #include "engine/controls/Image.h"
@@ -11,7 +10,7 @@
 namespace orv {
 
 /// An item's, buff's or skill's icon by its sprite name; empty when there is none.
-Sprite FindIcon(std::string_view spriteName);
+Sprite FindIcon(const std::string& spriteName);
 /// Shows the sprite with its longer side at `size`. An empty one leaves the image's size alone.
 void FitIcon(Image& image, const Sprite& sprite, float size);
 

@@ -3,7 +3,6 @@
 #include "data/DataTableCacheComponent.h"
 #include "events/BagEvents.h"
 #include "events/WindowEvents.h"
-#include "presentation/CooldownMask.h"
 #include "presentation/ItemView.h"
 #include "presentation/ResSlotItem.h"
 #include "shell/MyGameEntry.h"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "presentation/CooldownMask.h"
 #include "data/Enums.h"
 #include "engine/Controls.h"
 #include "presentation/ItemBase.h"
@@ -9,7 +10,6 @@
 
 namespace orv {
 
-class CooldownMask;
 class ResSlotItem;
 
 /// The picture, level, count and cool-down of the resource in a slot, and what a click on it does.

@@ -1,6 +1,5 @@
 #include "ui/MessageUIForm.h"
 
-#include "engine/controls/ScrollView.h"
 #include "events/ServiceEvents.h"
 #include "ui/SoundExtension.h"
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/controls/ScrollView.h"
 #include "engine/Controls.h"
 #include "ui/FormData.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {
-
-class ScrollView;
 
 /// The general dialog, and the way to every rewarded advert. See MessageUIFormData.
 class MessageUIForm : public UGuiForm {

@@ -2,7 +2,6 @@
 
 #include "battle/SoulSacrificeComponent.h"
 #include "framework/Localize.h"
-#include "presentation/UIEventListener.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
 #include "state/GameDataComponent.h"

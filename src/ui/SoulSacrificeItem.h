@@ -1,11 +1,10 @@
 #pragma once
 
+#include "presentation/UIEventListener.h"
 #include "data/Enums.h"
 #include "engine/Controls.h"
 
 namespace orv {
-
-class UIEventListener;
 
 /// What the lines need of the form that holds them.
 class SoulSacrificeLines {
