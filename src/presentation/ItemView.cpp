@@ -70,11 +70,14 @@ bool ItemView::OpenPreview(int strengthenLevel, int propertiesLevel) const {
     using UIExtension::OpenUIForm;
     switch (Res) {
         case ResType::Equipment:
-            OpenUIForm(UIFormId::EquipmentPreviewUIForm, EquipmentPreviewUIFormData{DataRowID, QualityLevel.value_or(0), strengthenLevel, propertiesLevel});
+            OpenUIForm(UIFormId::EquipmentPreviewUIForm, EquipmentPreviewUIFormData{DataRowID, QualityLevel.value_or(0),
+                                                                                    strengthenLevel, propertiesLevel});
             break;
         case ResType::Gem: OpenUIForm(UIFormId::GemPreviewUIForm, GemPreviewUIFormData{DataRowID}); break;
         case ResType::Potion: OpenUIForm(UIFormId::PotionPreviewUIForm, PotionPreviewUIFormData{DataRowID}); break;
-        case ResType::GeneralRes: OpenUIForm(UIFormId::GeneralResPreviewUIForm, GeneralResPreviewUIFormData{DataRowID}); break;
+        case ResType::GeneralRes:
+            OpenUIForm(UIFormId::GeneralResPreviewUIForm, GeneralResPreviewUIFormData{DataRowID});
+            break;
         case ResType::Null: return false;
     }
     return true;

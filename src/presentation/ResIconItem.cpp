@@ -106,7 +106,8 @@ void ResIconItem::OpenInfoUIForm() {
     const StackInfoUIFormData place{m_resID, Slot().Slot(), Slot().DataGridNumber()};
     switch (m_res) {
         case ResType::Equipment:
-            OpenUIForm(UIFormId::EquipmentInfoUIForm, EquipmentInfoUIFormData{place.ResID, place.Slot, place.GridNumber});
+            OpenUIForm(UIFormId::EquipmentInfoUIForm,
+                       EquipmentInfoUIFormData{place.ResID, place.Slot, place.GridNumber});
             break;
         case ResType::Gem: OpenUIForm(UIFormId::GemInfoUIForm, place); break;
         case ResType::Potion: OpenUIForm(UIFormId::PotionInfoUIForm, place); break;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "presentation/CooldownMask.h"
 #include "data/Enums.h"
 #include "engine/Controls.h"
+#include "presentation/CooldownMask.h"
 #include "presentation/ItemBase.h"
 #include "presentation/ResSlotType.h"
 

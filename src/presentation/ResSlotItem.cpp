@@ -34,7 +34,8 @@ void ResSlotItem::OnClickedCallBack() {
     const DRGameBaseConfig& config = *MyGameEntry::MyDataTable->GameConfig;
     const int grid = m_dataGridNumber;
     if (m_slot == ResSlotType::BagSlot && MyGameEntry::MyGameData->GridLockStatus(grid)) {
-        OfferAd("DeblockBagGrid", Localize("DeblockBagGridTitle"), Localize("DeblockBagGridContent", config.AdDeblockBagGridCount),
+        OfferAd("DeblockBagGrid", Localize("DeblockBagGridTitle"),
+                Localize("DeblockBagGridContent", config.AdDeblockBagGridCount),
                 [grid] { Fire<RequestDeblockBagGridEventArgs>(grid); });
     } else if (m_slot == ResSlotType::StoreHouseSlot && MyGameEntry::MyStoreHouse->GridLockStatus(grid)) {
         OfferAd("DeblockStoreHouseGrid", Localize("DeblockStoreHouseGridTitle"),

@@ -11,7 +11,8 @@ namespace orv {
 
 std::string GoldPriceText(std::int64_t price) {
     const bool affordable = MyGameEntry::MyGameData->CurrentHeroGold() >= price;
-    return ColorTool::Tint(ExtendTool::GetFormatNumber(price), affordable ? GameDataComponent::HasGold : GameDataComponent::NotHasGold);
+    return ColorTool::Tint(ExtendTool::GetFormatNumber(price),
+                           affordable ? GameDataComponent::HasGold : GameDataComponent::NotHasGold);
 }
 
 void OfferAd(std::string adLabel, std::string title, std::string content, std::function<void()> onReward) {

@@ -32,7 +32,8 @@ void MessageUIForm::OnOpen(const UserData& userData) {
     m_btnConfirm->SetActive(m_data.DOnConfirmCallBack != nullptr);
     m_btnCancel->SetActive(m_data.DOnCancelCallBack != nullptr);
     m_btnWatchAd->SetActive(m_data.DOnWatchAdCallBack != nullptr);
-    m_btnConfirm->GetNode().Parent()->SetActive(m_data.DOnConfirmCallBack || m_data.DOnCancelCallBack || m_data.DOnWatchAdCallBack);
+    m_btnConfirm->GetNode().Parent()->SetActive(m_data.DOnConfirmCallBack || m_data.DOnCancelCallBack ||
+                                                m_data.DOnWatchAdCallBack);
 
     GetNode().RebuildLayout();
     m_srectMessage->GetNode().SetHeight(Clamp(m_srectMessage->Content().Size().y, MinContentHeight, MaxContentHeight));
@@ -47,7 +48,8 @@ void MessageUIForm::Answer(std::function<void()> callback) {
 
 void MessageUIForm::OnClickedWatchAdButton() {
     // The reward may come when this instance is showing another offer: hold on to this one's action and life.
-    const auto reward = [action = m_data.DOnWatchAdCallBack, close = Guarded([this] { Answer(nullptr); })](const std::string&) {
+    const auto reward = [action = m_data.DOnWatchAdCallBack,
+                         close = Guarded([this] { Answer(nullptr); })](const std::string&) {
         action();
         close();
     };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/controls/ScrollView.h"
 #include "engine/Controls.h"
+#include "engine/controls/ScrollView.h"
 #include "ui/FormData.h"
 #include "ui/UGuiForm.h"
 
@@ -10,7 +10,8 @@ namespace orv {
 /// The general dialog, and the way to every rewarded advert. See MessageUIFormData.
 class MessageUIForm : public UGuiForm {
 public:
-    BIND_MEMBERS(UGuiForm, m_btnCloseBackGround, m_txtTitle, m_txtContent, m_srectMessage, m_btnConfirm, m_btnCancel, m_btnWatchAd)
+    BIND_MEMBERS(UGuiForm, m_btnCloseBackGround, m_txtTitle, m_txtContent, m_srectMessage, m_btnConfirm, m_btnCancel,
+                 m_btnWatchAd)
 
 protected:
     void OnInit(const UserData& userData) override;

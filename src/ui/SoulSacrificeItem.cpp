@@ -36,8 +36,9 @@ void SoulSacrificeItem::UpdateUIData() {
     const bool isTop = level >= perks.GetSoulSacrificeMaxLevel(m_sacrifice);
 
     const std::string title = Localize(EnumName(m_sacrifice)) + Format("Lv.{0}：", level);
-    std::string line = level > 0 ? "<color=#00FFFF>" + title + "</color>" + perks.GetSoulSacrificeDescription(m_sacrifice, level)
-                                 : title + Localize("Disable");
+    std::string line =
+        level > 0 ? "<color=#00FFFF>" + title + "</color>" + perks.GetSoulSacrificeDescription(m_sacrifice, level)
+                  : title + Localize("Disable");
     if (!isTop) {
         line += "\n" + Localize("NextLevel") + ":" + perks.GetSoulSacrificeDescription(m_sacrifice, level + 1);
         line += Format("(<i>{0}/{1}</i>)", state.GetSoulSacrificeCount(m_sacrifice) + m_cachedCount,
@@ -54,8 +55,10 @@ bool SoulSacrificeItem::QueueSoul() {
     SoulSacrificeLines* form = GetNode().GetInParents<SoulSacrificeLines>();
     if (!form) Fail("The perk line '{0}' is in no form.", GetNode().Path());
 
-    const int targetLevel = Clamp(state.GetSoulSacrificeLevel(m_sacrifice) + 1, 1, perks.GetSoulSacrificeMaxLevel(m_sacrifice));
-    const int missing = perks.GetSoulSacrificeNeedCount(m_sacrifice, targetLevel) - state.GetSoulSacrificeCount(m_sacrifice);
+    const int targetLevel =
+        Clamp(state.GetSoulSacrificeLevel(m_sacrifice) + 1, 1, perks.GetSoulSacrificeMaxLevel(m_sacrifice));
+    const int missing =
+        perks.GetSoulSacrificeNeedCount(m_sacrifice, targetLevel) - state.GetSoulSacrificeCount(m_sacrifice);
     if (form->TotalCachedCount() >= state.GetSurplusSoulCount() || m_cachedCount >= missing) return false;
 
     ++m_cachedCount;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "presentation/UIEventListener.h"
 #include "data/Enums.h"
 #include "engine/Controls.h"
+#include "presentation/UIEventListener.h"
 
 namespace orv {
 

@@ -26,7 +26,8 @@ void SuperTipUIForm::OnOpen(const UserData& userData) {
     m_txtContent->SetColor(data.TipColor);
     m_rectfParent->RebuildLayout();
     const float height = m_rectfParent->Size().y;
-    m_rectfParent->SetPosition({0, data.AutoPosition ? height * 0.5f + MyGameEntry::MyGameManager->GetTipUIFormHeight() : 0});
+    m_rectfParent->SetPosition(
+        {0, data.AutoPosition ? height * 0.5f + MyGameEntry::MyGameManager->GetTipUIFormHeight() : 0});
     Fire<OpenTipUIFormSuccessEventArgs>(SerialId(), height);
 }
 

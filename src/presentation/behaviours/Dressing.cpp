@@ -29,6 +29,8 @@ void CommonClickTip::OnEnabled() {
     UpdateTip();
 }
 
-void CommonClickTip::UpdateTip() { m_goTip->SetActive(MyGameEntry::MyGameData->CurrentMaxDifficultyLevel() >= MaxDifficultyLevel); }
+void CommonClickTip::UpdateTip() {
+    m_goTip->SetActive(MyGameEntry::MyGameData->CurrentMaxDifficultyLevel() >= MaxDifficultyLevel);
+}
 
 }  // namespace orv

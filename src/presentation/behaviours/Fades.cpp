@@ -17,7 +17,8 @@ void Pulse::OnFrame() {
 }
 
 void AutoFadeShow::OnEnabled() {
-    StartRoutine(Tween(m_fadeTime, [this](float progress) { GetNode().SetAlpha(Lerp(m_startValue, m_endValue, progress)); }));
+    StartRoutine(
+        Tween(m_fadeTime, [this](float progress) { GetNode().SetAlpha(Lerp(m_startValue, m_endValue, progress)); }));
 }
 
 void TextAutoFade::OnEnabled() {

@@ -43,7 +43,8 @@ void AutoVerticalLayout::ResetSize() {
 
     node.SetWorldPosition(followPoint->WorldPosition());
     if (!m_enableHeight) return;
-    const Vec2 span = node.Parent()->ToWorld().Inverse().Direction(bottomPoint->WorldPosition() - followPoint->WorldPosition());
+    const Vec2 span =
+        node.Parent()->ToWorld().Inverse().Direction(bottomPoint->WorldPosition() - followPoint->WorldPosition());
     node.SetSizeDelta({node.Size().x, span.Length() + m_offsetValue});
 }
 

@@ -22,7 +22,9 @@ void AutoMove::OnFrame() {
     GetNode().SetPosition(GetNode().Position() + m_direction * Time::DeltaTime() * m_speed);
 }
 
-void RandomPosition::OnStart() { GetNode().SetPosition({Random::Range(m_minX, m_maxX), Random::Range(m_minY, m_maxY)}); }
+void RandomPosition::OnStart() {
+    GetNode().SetPosition({Random::Range(m_minX, m_maxX), Random::Range(m_minY, m_maxY)});
+}
 
 void LoopMove::OnUpdate(float moveSpeed) {
     GetNode().SetPosition(GetNode().Position() - Vec2{Time::DeltaTime() * moveSpeed * m_moveSpeedRate, 0});

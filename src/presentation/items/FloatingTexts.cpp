@@ -37,7 +37,8 @@ void FloatingTextItem::OnFrame() {
 
 void BlowTextItem::OnSpawn() {
     FloatingTextItem::OnSpawn();
-    Subscribe<ShowDamageTextSuccessEventArgs>([this](const ShowDamageTextSuccessEventArgs& e) { MakeRoomFor(e.Sender, e.Victim); });
+    Subscribe<ShowDamageTextSuccessEventArgs>(
+        [this](const ShowDamageTextSuccessEventArgs& e) { MakeRoomFor(e.Sender, e.Victim); });
 }
 
 void BlowTextItem::Show(IBattleObject* victim, Color color, UnspawnCallBack onUnspawnCallBack) {
@@ -45,7 +46,8 @@ void BlowTextItem::Show(IBattleObject* victim, Color color, UnspawnCallBack onUn
     Fire<ShowDamageTextSuccessEventArgs>(this, victim);
 }
 
-void DamageTextItem::SetData(IBattleObject* victim, int damageValue, bool isCritical, UnspawnCallBack onUnspawnCallBack) {
+void DamageTextItem::SetData(IBattleObject* victim, int damageValue, bool isCritical,
+                             UnspawnCallBack onUnspawnCallBack) {
     m_txt->SetText(ToText(damageValue));
     m_txt->SetFontSize(isCritical ? m_cirticalSize : m_generalSize);
     Show(victim, isCritical ? m_colorCritical : m_colorGeneral, std::move(onUnspawnCallBack));
@@ -57,7 +59,8 @@ void MissTextItem::SetData(IBattleObject* victim, UnspawnCallBack onUnspawnCallB
 
 void BuffStatusItem::OnSpawn() {
     FloatingTextItem::OnSpawn();
-    Subscribe<ShowBuffStatusSuccessEventArgs>([this](const ShowBuffStatusSuccessEventArgs& e) { MakeRoomFor(e.Sender, e.Owner); });
+    Subscribe<ShowBuffStatusSuccessEventArgs>(
+        [this](const ShowBuffStatusSuccessEventArgs& e) { MakeRoomFor(e.Sender, e.Owner); });
 }
 
 void BuffStatusItem::SetData(IBattleObject* owner, std::string_view skillName, UnspawnCallBack onUnspawnCallBack) {

@@ -14,7 +14,8 @@ class IBattleObject;
 /// fighter makes it rise faster.
 class FloatingTextItem : public ItemBase {
 public:
-    BIND_MEMBERS(ItemBase, m_tfText, m_txt, m_delayTime, m_fadeTime, m_acScale, m_colorGeneral, m_moveSpeed, m_moveSpeedPowerOffset)
+    BIND_MEMBERS(ItemBase, m_tfText, m_txt, m_delayTime, m_fadeTime, m_acScale, m_colorGeneral, m_moveSpeed,
+                 m_moveSpeedPowerOffset)
 
 protected:
     void Float(IBattleObject* fighter, Color color, UnspawnCallBack onUnspawnCallBack);
