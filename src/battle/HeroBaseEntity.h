@@ -56,7 +56,7 @@ public:
 
     // Skills and potions: HeroSkills.cpp.
     /// Asks only whether there is mana enough.
-    bool CanEnableSkill(int skillID) const;
+    virtual bool CanEnableSkill(int skillID) const;
     /// Pays for the skill and launches it, or refuses with a tip. The cooldown is the caller's to check.
     bool EnableSkill(int skillID);
     /// Fires a ready skill now and then, while the battle is automatic.

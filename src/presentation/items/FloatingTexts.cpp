@@ -9,7 +9,7 @@ REGISTER_BEHAVIOUR(DamageTextItem);
 REGISTER_BEHAVIOUR(MissTextItem);
 REGISTER_BEHAVIOUR(BuffStatusItem);
 
-void FloatingTextItem::Float(IBattleObject* fighter, Color color, UnspawnCallBack onUnspawnCallBack) {
+void FloatingTextItem::Float(BattleObjectBaseEntity* fighter, Color color, UnspawnCallBack onUnspawnCallBack) {
     m_cachedVictim = fighter;
     DOnUnspawnCallBack = std::move(onUnspawnCallBack);
     m_excuteDelayTime = m_excuteFadeTime = 0;
@@ -18,7 +18,7 @@ void FloatingTextItem::Float(IBattleObject* fighter, Color color, UnspawnCallBac
     m_tfText->SetPosition({});
 }
 
-void FloatingTextItem::MakeRoomFor(const ItemBase* newer, const IBattleObject* fighter) {
+void FloatingTextItem::MakeRoomFor(const ItemBase* newer, const BattleObjectBaseEntity* fighter) {
     if (newer != this && fighter == m_cachedVictim) m_moveSpeedPower += m_moveSpeedPowerOffset;
 }
 
@@ -41,19 +41,19 @@ void BlowTextItem::OnSpawn() {
         [this](const ShowDamageTextSuccessEventArgs& e) { MakeRoomFor(e.Sender, e.Victim); });
 }
 
-void BlowTextItem::Show(IBattleObject* victim, Color color, UnspawnCallBack onUnspawnCallBack) {
+void BlowTextItem::Show(BattleObjectBaseEntity* victim, Color color, UnspawnCallBack onUnspawnCallBack) {
     Float(victim, color, std::move(onUnspawnCallBack));
     Fire<ShowDamageTextSuccessEventArgs>(this, victim);
 }
 
-void DamageTextItem::SetData(IBattleObject* victim, int damageValue, bool isCritical,
+void DamageTextItem::SetData(BattleObjectBaseEntity* victim, int damageValue, bool isCritical,
                              UnspawnCallBack onUnspawnCallBack) {
     m_txt->SetText(ToText(damageValue));
     m_txt->SetFontSize(isCritical ? m_cirticalSize : m_generalSize);
     Show(victim, isCritical ? m_colorCritical : m_colorGeneral, std::move(onUnspawnCallBack));
 }
 
-void MissTextItem::SetData(IBattleObject* victim, UnspawnCallBack onUnspawnCallBack) {
+void MissTextItem::SetData(BattleObjectBaseEntity* victim, UnspawnCallBack onUnspawnCallBack) {
     Show(victim, m_colorGeneral, std::move(onUnspawnCallBack));
 }
 
@@ -63,7 +63,8 @@ void BuffStatusItem::OnSpawn() {
         [this](const ShowBuffStatusSuccessEventArgs& e) { MakeRoomFor(e.Sender, e.Owner); });
 }
 
-void BuffStatusItem::SetData(IBattleObject* owner, std::string_view skillName, UnspawnCallBack onUnspawnCallBack) {
+void BuffStatusItem::SetData(BattleObjectBaseEntity* owner, std::string_view skillName,
+                             UnspawnCallBack onUnspawnCallBack) {
     m_txt->SetText(skillName);
     Float(owner, m_colorGeneral, std::move(onUnspawnCallBack));
     Fire<ShowBuffStatusSuccessEventArgs>(this, owner);

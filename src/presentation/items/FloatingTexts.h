@@ -8,7 +8,7 @@
 
 namespace orv {
 
-class IBattleObject;
+class BattleObjectBaseEntity;
 
 /// Grows, then fades, rising all the while; the item's root stays where it was put. Each newer text of the same
 /// fighter makes it rise faster.
@@ -18,8 +18,8 @@ public:
                  m_moveSpeedPowerOffset)
 
 protected:
-    void Float(IBattleObject* fighter, Color color, UnspawnCallBack onUnspawnCallBack);
-    void MakeRoomFor(const ItemBase* newer, const IBattleObject* fighter);
+    void Float(BattleObjectBaseEntity* fighter, Color color, UnspawnCallBack onUnspawnCallBack);
+    void MakeRoomFor(const ItemBase* newer, const BattleObjectBaseEntity* fighter);
 
     Text* m_txt{};
     Color m_colorGeneral;
@@ -34,7 +34,7 @@ private:
     float m_moveSpeed = 3, m_moveSpeedPowerOffset = 0.5f;
 
     /// Only ever compared.
-    const IBattleObject* m_cachedVictim{};
+    const BattleObjectBaseEntity* m_cachedVictim{};
     float m_excuteDelayTime = 0, m_excuteFadeTime = 0, m_moveSpeedPower = 1;
 };
 
@@ -42,12 +42,13 @@ private:
 class BlowTextItem : public FloatingTextItem {
 protected:
     void OnSpawn() override;
-    void Show(IBattleObject* victim, Color color, UnspawnCallBack onUnspawnCallBack);
+    void Show(BattleObjectBaseEntity* victim, Color color, UnspawnCallBack onUnspawnCallBack);
 };
 
 class DamageTextItem : public BlowTextItem {
 public:
-    void SetData(IBattleObject* victim, int damageValue, bool isCritical, UnspawnCallBack onUnspawnCallBack = {});
+    void SetData(BattleObjectBaseEntity* victim, int damageValue, bool isCritical,
+                 UnspawnCallBack onUnspawnCallBack = {});
 
     BIND_MEMBERS(BlowTextItem, m_colorCritical, m_generalSize, m_cirticalSize)
 
@@ -58,13 +59,13 @@ private:
 
 class MissTextItem : public BlowTextItem {
 public:
-    void SetData(IBattleObject* victim, UnspawnCallBack onUnspawnCallBack = {});
+    void SetData(BattleObjectBaseEntity* victim, UnspawnCallBack onUnspawnCallBack = {});
 };
 
 /// The name of a status effect, skill or perk. It pushes only its own kind.
 class BuffStatusItem : public FloatingTextItem {
 public:
-    void SetData(IBattleObject* owner, std::string_view skillName, UnspawnCallBack onUnspawnCallBack = {});
+    void SetData(BattleObjectBaseEntity* owner, std::string_view skillName, UnspawnCallBack onUnspawnCallBack = {});
 
 protected:
     void OnSpawn() override;

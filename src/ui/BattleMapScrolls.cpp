@@ -1,0 +1,74 @@
+#include "data/DataTableCacheComponent.h"
+#include "events/HeroEvents.h"
+#include "events/MapEvents.h"
+#include "events/WorkshopEvents.h"
+#include "framework/Localize.h"
+#include "presentation/ItemObjectPoolComponent.h"
+#include "presentation/items/Markers.h"
+#include "shell/MyGameEntry.h"
+#include "shell/Tools.h"
+#include "state/GameDataComponent.h"
+#include "ui/BattleMapUIPanel.h"
+
+namespace orv {
+namespace {
+
+constexpr int ScrollsOnOffer = 3;
+
+float WeightOf(const DRScrollConfig* row) {
+    return At(row->SoulFavourWeightValueSet, MyGameEntry::MyGameData->ScrollFavour());
+}
+
+}  // namespace
+
+void BattleMapUIPanel::OnRequestShowScrollSelectPanelEvent(const RequestShowScrollSelectPanelEventArgs& e) {
+    m_scrollItem = MyGameEntry::MyItemObjectPool->Create<ScrollItem>();
+    m_scrollItem->GetNode().SetWorldPosition(e.Position);
+    m_scrollItem->SetData(Guarded([this](ItemBase&) {
+        m_scrollItem = nullptr;
+        OpenScrollChoice();
+    }));
+}
+
+void BattleMapUIPanel::OpenScrollChoice() {
+    std::vector<const DRScrollConfig*> rows;
+    for (const auto& [scroll, row] : MyGameEntry::MyDataTable->ScrollConfigs) rows.push_back(row);
+    m_offeredScrolls = RandomTool::PickDistinctByWeight(rows, ScrollsOnOffer, WeightOf);
+    // With nothing to choose from, whoever waits for the choice goes on at once.
+    if (m_offeredScrolls.empty()) return CloseScrollChoice();
+
+    m_goScrollPanel->SetActive(true);
+    for (ScrollSelectPanel* panel : m_scrollPanelSet) panel->SetActive(false);
+    for (const DRScrollConfig* row : m_offeredScrolls) {
+        ScrollSelectPanel& panel = *At(m_scrollPanelSet, std::ranges::find(rows, row) - rows.begin());
+        panel.SetActive(true);
+        panel.SetData(row->Scroll);
+    }
+    if (MyGameEntry::MyGameData->AutoBattleStatus) StartOrStopAutoSelectScroll(true);
+}
+
+void BattleMapUIPanel::CloseScrollChoice() {
+    m_goScrollPanel->SetActive(false);
+    StartOrStopAutoSelectScroll(false);
+    Fire<CloseScrollSelectPanelSuccessEventArgs>();
+}
+
+void BattleMapUIPanel::StartOrStopAutoSelectScroll(bool start) {
+    if (m_corAutoSelectScroll) ShowAutoBattleTip("");
+    m_corAutoSelectScroll.Stop();
+    if (!start) return;
+    if (const auto* picked = RandomTool::PickByWeight(m_offeredScrolls, WeightOf)) {
+        StartRoutine(m_corAutoSelectScroll, ExcuteAutoSelectScroll((*picked)->Scroll));
+    }
+}
+
+Routine BattleMapUIPanel::ExcuteAutoSelectScroll(PropertiesScrollType scroll) {
+    for (int left = MyGameEntry::MyDataTable->GameConfig->AutoBattleDelayTime; left > 0; --left) {
+        ShowAutoBattleTip(Localize("AutoBattleDelaySelectScrollTip", left, Localize(EnumName(scroll))));
+        co_await WaitSeconds(1);
+    }
+    ShowAutoBattleTip("");
+    Fire<RequestSelectScrollEventArgs>(scroll);
+}
+
+}  // namespace orv

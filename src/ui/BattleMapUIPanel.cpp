@@ -1,0 +1,188 @@
+#include "ui/BattleMapUIPanel.h"
+
+#include "battle/EnemyBaseEntity.h"
+#include "data/DataTableCacheComponent.h"
+#include "events/BattleEvents.h"
+#include "events/FlowEvents.h"
+#include "events/HeroEvents.h"
+#include "events/MapEvents.h"
+#include "events/WorkshopEvents.h"
+#include "framework/DataNodeComponent.h"
+#include "framework/Localize.h"
+#include "shell/GameManagerComponent.h"
+#include "shell/MyGameEntry.h"
+#include "state/GameDataComponent.h"
+#include "ui/FormTools.h"
+#include "ui/SoundExtension.h"
+
+namespace orv {
+namespace {
+
+GameDataComponent& State() { return *MyGameEntry::MyGameData; }
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(BattleMapUIPanel);
+
+void BattleMapUIPanel::OnStart() {
+    ControllerBase::OnStart();
+    Subscribe<DifficultyLevelChangedEventArgs>([this] {
+        UpdateDifficultyLevel();
+        ShowMapName();
+    });
+    Subscribe<EnquireBattleMapUIPanelStatusEventArgs>(
+        [this] { MyGameEntry::DataNode->SetData("BattleMapUIPanelStatus", PanelStatus()); });
+    Subscribe(&BattleMapUIPanel::OnRequestDelayWaitEvent);
+    Subscribe(&BattleMapUIPanel::OnRequestShowBackGroundPanelUIEvent);
+    Subscribe<RequestCloseBackGroundPanelUIEventArgs>(&BattleMapUIPanel::CloseBackGroundPanel);
+    Subscribe(&BattleMapUIPanel::OnRequestBackHomeEvent);
+    Subscribe(&BattleMapUIPanel::OnRequestShowScrollSelectPanelEvent);
+    Subscribe<SelectScrollSuccessEventArgs>(&BattleMapUIPanel::CloseScrollChoice);
+
+    m_btnDoor->OnClick(this, &BattleMapUIPanel::OnClickedDoorButton);
+    m_btnDungeonDoor->Clicked.Add([this] { EnterDungeonDoor(); });
+    m_btnDifficulty->OnClick(this, &BattleMapUIPanel::OnClickedDifficultyButton);
+    OnClickWithSound(*m_btnCancel, [this] {
+        m_corDelayWait.Stop();
+        m_goWaitPanel->SetActive(false);
+    });
+
+    StartBars();
+    UpdateDifficultyLevel();
+}
+
+bool BattleMapUIPanel::HasRandomEventUIForm() const {
+    return MyGameEntry::MyGameManager->IsWaitingOrOpened(UIFormId::RandomEventCommonUIForm);
+}
+
+bool BattleMapUIPanel::PanelStatus() const {
+    return !IsMovingMask() && m_moveFinished && !IsShowScrollSelectPanel() && !m_scrollItem && !IsShowWaitPanel() &&
+           !IsShowBackGroundPanel() && !HasRandomEventUIForm();
+}
+
+void BattleMapUIPanel::StartBars() {
+    Subscribe<RequestUpdateHeroPropertiesUIDataEventArgs, HeroTimeBuffChangedEventArgs>(
+        &BattleMapUIPanel::UpdateHeroBars);
+    Subscribe<HeroTimeBuffChangedEventArgs>(&BattleMapUIPanel::UpdateBuffs);
+    Subscribe<HeroHpChangedEventArgs>([this](const HeroHpChangedEventArgs& e) {
+        m_heroHp->Slide(e.OldValue, e.NewValue, [] { return State().MaxHp(); });
+    });
+    Subscribe<HeroMpChangedEventArgs>([this](const HeroMpChangedEventArgs& e) {
+        m_heroMp->Slide(e.OldValue, e.NewValue, [] { return State().MaxMp(); });
+    });
+
+    Subscribe<ShowEnemySuccessEventArgs>([this](const ShowEnemySuccessEventArgs& e) {
+        m_enemy = e.Enemy;
+        m_goEnemyInfoPanel->SetActive(true);
+        m_enemyHp->Show(m_enemy->Hp(), m_enemy->MaxHp());
+        m_txtEnemyName->SetText(m_enemy->EnemyName());
+    });
+    Subscribe<EnemyHpChangedEventArgs>([this](const EnemyHpChangedEventArgs& e) {
+        m_enemyHp->Slide(e.OldValue, e.NewValue,
+                         [this] { return m_enemy ? std::optional(m_enemy->MaxHp()) : std::nullopt; });
+    });
+    Subscribe<HideEnemySuccessEventArgs>([this] {
+        m_enemy = nullptr;
+        m_goEnemyInfoPanel->SetActive(false);
+        ShowMapName();
+    });
+
+    UpdateHeroBars();
+    UpdateBuffs();
+}
+
+void BattleMapUIPanel::UpdateHeroBars() {
+    m_heroHp->Show(State().Hp(), State().MaxHp());
+    m_heroMp->Show(State().Mp(), State().MaxMp());
+}
+
+void BattleMapUIPanel::UpdateBuffs() {
+    FillList(m_allBuffIconItemSet, State().HeroBuffSet(),
+             [](BuffIconItem& icon, const TimeBuffInfo& buff) { icon.SetData(buff.BuffTypeID); });
+}
+
+void BattleMapUIPanel::ShowMapName() {
+    std::string title = Localize(Format("MapName_{0}", State().CurrentMapNumber())) +
+                        Format(" - {0}", State().CurrentMapIndex() + 1) + " (" +
+                        Localize(Format("Difficulty_{0}", State().CurrentHeroDifficultyLevel())) + ")";
+    if (MyGameEntry::MyGameManager->IsGM())
+        title += Format(" [{0}-{1}]", State().MapCount(), State().CachedEnemyCount());
+    m_txtMapName->SetText(title);
+}
+
+void BattleMapUIPanel::UpdateDifficultyLevel() {
+    m_btnDifficulty->SetActive(State().CurrentMap() == MapType::StrongholdMap && State().CurrentMapNumber() == 0);
+    for (int star = 0; star < Count(m_goDifficultySet); ++star) {
+        m_goDifficultySet[star]->SetActive(State().CurrentHeroDifficultyLevel() >= star);
+    }
+}
+
+void BattleMapUIPanel::OnClickedDifficultyButton() {
+    if (!MyGameEntry::MyGameManager->IsGM() || State().CurrentMapNumber() != 0) return;
+    const int next = State().CurrentHeroDifficultyLevel() + 1;
+    Fire<RequestSetDifficultyLevelEventArgs>(next > MyGameEntry::MyDataTable->MaxDifficultyLevel ? 0 : next);
+    SoundExtension::PlayUISound(UISoundID::ButtonClick);
+}
+
+void BattleMapUIPanel::ShowMask(bool run, bool openOrClose, std::function<void()> callback) {
+    m_corMoveMask.Stop();
+    m_goMask->SetActive(run);
+    if (!run) return;
+    const Node* from = openOrClose ? m_tfMoveMaskRight : m_tfMoveMaskMiddle;
+    const Node* to = openOrClose ? m_tfMoveMaskMiddle : m_tfMoveMaskLeft;
+    StartRoutine(m_corMoveMask, ExcuteMoveMask(from->Position(), to->Position(), std::move(callback)));
+}
+
+Routine BattleMapUIPanel::ExcuteMoveMask(Vec2 from, Vec2 to, std::function<void()> callback) {
+    co_await Tween(m_moveMaskTime, [&](float progress) { m_tfMoveMask->SetPosition(Lerp(from, to, progress)); });
+    m_goMask->SetActive(false);
+    // The callback may ask whether the map is idle, or start the next slide.
+    m_corMoveMask = {};
+    if (callback) callback();
+}
+
+void BattleMapUIPanel::ShowBackGroundStory(std::string_view content, std::function<void()> callback) {
+    m_txtBackGroundStory->SetText(content);
+    m_btnBackGroundStory->Clicked.Set(std::move(callback));
+    m_btnBackGroundStory->SetActive(true);
+}
+
+void BattleMapUIPanel::HideBackGroundStory() {
+    m_txtBackGroundStory->SetText("");
+    m_btnBackGroundStory->Clicked.Clear();
+    m_btnBackGroundStory->SetActive(false);
+}
+
+void BattleMapUIPanel::OnRequestDelayWaitEvent(const RequestDelayWaitEventArgs& e) {
+    StartRoutine(m_corDelayWait, ExcuteDelayWait(e.DelayWaitTips, e.DelayTime, e.CallBack));
+}
+
+Routine BattleMapUIPanel::ExcuteDelayWait(std::string tips, int seconds, std::function<void()> callback) {
+    m_goWaitPanel->SetActive(true);
+    for (int left = seconds; left > 0; --left) {
+        m_txtWaitPanel->SetText(tips + Format("\n({0}s)", left));
+        co_await WaitSeconds(1);
+    }
+    m_goWaitPanel->SetActive(false);
+    if (callback) callback();
+}
+
+void BattleMapUIPanel::OnRequestShowBackGroundPanelUIEvent(const RequestShowBackGroundPanelUIEventArgs& e) {
+    const auto offer = [](Button& button, Text& caption, std::string_view name, const std::function<void()>& callback) {
+        caption.SetText(name);
+        button.Clicked.Set(callback);
+        button.SetActive(callback != nullptr);
+    };
+    m_goBackGroundPanel->SetActive(true);
+    m_txtBackGroundContent->SetText(e.Content);
+    offer(*m_btnBackGroundConfirm, *m_txtBackGroundConfirm, e.ConfirmButtonName, e.ClickedConfirmCallBack);
+    offer(*m_btnBackGroundCancel, *m_txtBackGroundCancel, e.CancelButtonName, e.ClickedCancelCallBack);
+}
+
+void BattleMapUIPanel::CloseBackGroundPanel() {
+    m_goBackGroundPanel->SetActive(false);
+    m_btnBackGroundConfirm->Clicked.Clear();
+    m_btnBackGroundCancel->Clicked.Clear();
+}
+
+}  // namespace orv

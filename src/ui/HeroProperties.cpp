@@ -1,0 +1,72 @@
+#include "ui/HeroProperties.h"
+
+#include "battle/BattleObjectBaseEntity.h"
+#include "battle/SoulSacrificeComponent.h"
+#include "framework/Localize.h"
+#include "shell/MyGameEntry.h"
+#include "shell/Tools.h"
+#include "state/GameDataComponent.h"
+
+namespace orv {
+namespace {
+
+std::string Labelled(std::string_view key, const auto& value) { return Localize(key) + Format("：{0}", value); }
+std::string Labelled(std::string_view key, int value, int max) {
+    return Localize(key) + Format("：{0}/{1}", value, max);
+}
+std::string Recovery(int perSecond) { return " <color=#00FF00>" + Format("+{0}/s</color>", perSecond); }
+std::string Rating(float ratio) { return ToText(ExtendTool::GetKeepFloat(ratio, 3)); }
+
+std::string PerkLine(SoulSacrificeType perk, int level) {
+    GameDataComponent& state = *MyGameEntry::MyGameData;
+    const auto note = [](std::string_view key, int left) { return "(<i>" + Localize(key) + Format(":{0})</i>", left); };
+    std::string line = "<color=#00FFFF>" + Localize(EnumName(perk)) + Format("Lv.{0}：", level) + "</color>" +
+                       MyGameEntry::MySoulSacrifice->GetSoulSacrificeDescription(perk, level);
+    if (perk == SoulSacrificeType::Grace) line += note("SurplusGraceCount", state.SurplusMapGraceReliveCount());
+    if (perk == SoulSacrificeType::Rescue) line += note("SurplusResumeValue", state.SurplusMapDrinkHpPotion());
+    return line;
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(HeroPropertiesPanel);
+REGISTER_BEHAVIOUR(EnemyPropertiesPanel);
+REGISTER_BEHAVIOUR(SoulSacrificeSummary);
+
+void HeroPropertiesPanel::UpdateUIData() {
+    GameDataComponent& hero = *MyGameEntry::MyGameData;
+    m_txtHp->SetText(Labelled("Hp", hero.Hp(), hero.MaxHp()) + Recovery(hero.HpRecover()));
+    m_txtMp->SetText(Labelled("Mp", hero.Mp(), hero.MaxMp()) + Recovery(hero.MpRecover()));
+    m_txtAttack->SetText(Labelled("Attack", hero.AttackValue()));
+    m_txtDefend->SetText(Labelled("Defend", hero.DefendValue()));
+    m_txtHitRatio->SetText(Labelled("HitRatio", Rating(hero.HitRatio())));
+    m_txtDodgeRatio->SetText(Labelled("DodgeRatio", Rating(hero.DodgeRatio())));
+    m_txtCriticalRatio->SetText(Labelled("CriticalRatio", Rating(hero.CriticalRatio())));
+    m_txtGoodEvil->SetText(Labelled("GoodEvil", hero.GoodEvil()));
+    m_txtHpPotionResumeSurplus->SetText(
+        Labelled("HpPotionResumeSurplus", hero.SurplusMapDrinkHpPotion(), hero.MapDrinkHpPotion()));
+}
+
+void EnemyPropertiesPanel::SetData(const BattleObjectBaseEntity& enemy) {
+    m_txtEnemyHp->SetText(ToText(enemy.MaxHp()) + Recovery(enemy.HpRecover()));
+    m_txtEnemyMp->SetText(ToText(enemy.MaxMp()) + Recovery(enemy.MpRecover()));
+    m_txtEnemyAttack->SetText(Format("{0}/{1}", enemy.AttackValue(), enemy.DamageValue()));
+    m_txtEnemyDefend->SetText(ToText(enemy.DefendValue()));
+    m_txtEnemyHitRatio->SetText(Rating(enemy.HitRatio()));
+    m_txtEnemyDodgeRatio->SetText(Rating(enemy.DodgeRatio()));
+    m_txtEnemyCriticalRatio->SetText(Rating(enemy.CriticalRatio()));
+}
+
+void SoulSacrificeSummary::UpdateUIData() {
+    bool hasAny = false;
+    for (int i = 0; i < Count(m_txtSoulSacrificeSet); ++i) {
+        const auto perk = static_cast<SoulSacrificeType>(i + 1);
+        const int level = MyGameEntry::MyGameData->GetSoulSacrificeLevel(perk);
+        m_txtSoulSacrificeSet[i]->SetActive(level > 0);
+        if (level > 0) m_txtSoulSacrificeSet[i]->SetText(PerkLine(perk, level));
+        hasAny |= level > 0;
+    }
+    m_txtSoulSacrificeListEmpty->SetText(hasAny ? "" : Localize("SoulSacrificeListEmpty"));
+}
+
+}  // namespace orv
