@@ -1,0 +1,81 @@
+#include "ui/town/MadeItem.h"
+
+#include "events/BagEvents.h"
+#include "events/EquipmentEvents.h"
+#include "events/HeroEvents.h"
+#include "shell/Tools.h"
+#include "state/GameDataComponent.h"
+#include "state/Recipes.h"
+#include "ui/FormData.h"
+#include "ui/FormTools.h"
+#include "ui/UIExtension.h"
+#include "ui/town/TownTexts.h"
+
+namespace orv {
+
+REGISTER_BEHAVIOUR(MadeResInfo);
+REGISTER_BEHAVIOUR(MadeItem);
+
+void MadeResInfo::OnCreated() {
+    OnClickWithSound(*m_btnSelect, [this] { m_item.OpenPreview(m_info.StrengthenLevel, m_info.PropertiesLevel); });
+}
+
+void MadeResInfo::SetData(const MadeNeedResInfo& info) {
+    m_info = info;
+    m_item = ItemView::Of(info.Res, info.DataRowID, info.QualityLevel);
+    m_item.ShowIcon(*m_imgIcon, m_iconSize);
+    m_txtName->SetText(m_item.ColoredName());
+    m_txtLevel->SetText(info.Res == ResType::Equipment ? EquipmentLevelText(info.PropertiesLevel, info.StrengthenLevel) : "");
+    m_txtCount->SetText(info.Count > 1 ? TimesText(info.Count) : "");
+}
+
+bool MadeResInfo::UpdateResStatus() {
+    const int owned = Recipes::CountInBag(m_info);
+    const bool enough = m_info.Res != ResType::Null && owned >= m_info.Count;
+    m_txtCount->SetText(Format(enough ? "{0}/{1}" : "{0}/<color=#FF0000>{1}</color>", m_info.Count, owned));
+    m_imgIcon->SetColor(enough ? Colors::White : Colors::Grey);
+    return enough;
+}
+
+void MadeItem::OnCreated() {
+    OnClickWithSound(*m_btnMade, [this] { OnClickedMadeButton(); });
+}
+
+void MadeItem::OnSpawn() {
+    ItemBase::OnSpawn();
+    Subscribe<BagDataChangedEventArgs>(&MadeItem::UpdateResStatus);
+    Subscribe<HeroGoldCountChangedEventArgs>(&MadeItem::UpdateMadePriceStatus);
+}
+
+void MadeItem::SetData(const DRMadeConfig& recipe) {
+    m_recipe = &recipe;
+    m_madeResOutPutItem->SetData({recipe.OutPutRes, recipe.OutPutDataRowID, recipe.OutPutCount, recipe.OutPutQualityLevel,
+                                  recipe.OutPutPropertiesLevel, recipe.OutPutStrengthenLevel});
+    FillList(m_allNeedMadeResInfoSet, recipe.AllNeedResInfoSet, &MadeResInfo::SetData);
+    for (int i = 0; i < Count(m_allAddSymbol); ++i) m_allAddSymbol[i]->SetActive(HasIndex(recipe.AllNeedResInfoSet, i + 1));
+    UpdateResStatus();
+    UpdateMadePriceStatus();
+}
+
+void MadeItem::UpdateResStatus() {
+    bool allEnough = true;
+    for (MadeResInfo* material : m_allNeedMadeResInfoSet) {
+        if (material->GetNode().IsActiveSelf()) allEnough &= material->UpdateResStatus();
+    }
+    m_btnMade->SetInteractable(allEnough);
+}
+
+void MadeItem::UpdateMadePriceStatus() { m_txtPrice->SetText(GoldPriceText(m_recipe->MadeConsumeGold)); }
+
+void MadeItem::OnClickedMadeButton() const {
+    // The entry may show another recipe by the time the dialog is answered.
+    const auto make = [id = m_recipe->Id] { Fire<RequestMadeResEventArgs>(id); };
+    if (m_recipe->OutPutRes != ResType::Equipment) return make();
+
+    const std::string price = ColorTool::Tint(ExtendTool::GetFormatNumber(m_recipe->MadeConsumeGold), GameDataComponent::HasGold);
+    UIExtension::OpenUIForm(UIFormId::MessageUIForm, MessageUIFormData{.Title = Localize("MadeRes_Title"),
+                                                                       .Content = Localize("MadeRes_Content", price),
+                                                                       .DOnConfirmCallBack = make});
+}
+
+}  // namespace orv
