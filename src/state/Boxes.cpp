@@ -1,4 +1,6 @@
 // The box shop: time boxes, part boxes, automatic selling, multi-open and the shop's level.
+#include "state/Boxes.h"
+
 #include "engine/Time.h"
 #include "events/BagEvents.h"
 #include "events/ShopEvents.h"
@@ -187,10 +189,7 @@ void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
 }
 
 void OnRequestUpgradeBoxShopLevelEvent(const RequestUpgradeBoxShopLevelEventArgs&) {
-    if (Shop().Level >= Tables().MaxShopLevel || Shop().CachedOpenBoxCount < ShopLevelRow().NeedOpenBoxCount) return;
-    if (State().CurrentMaxDifficultyLevel() < Require(Tables().GetShopLevel(Shop().Level + 1)).NeedDifficultyLevel)
-        return;
-    if (!State().SpendGold(ShopLevelRow().UpgradeConsumeGold)) return;
+    if (!Boxes::IsShopUpgradeEarned() || !State().SpendGold(ShopLevelRow().UpgradeConsumeGold)) return;
 
     Shop().CachedOpenBoxCount = 0;
     ++Shop().Level;
@@ -252,6 +251,11 @@ void rules::SubscribeBoxes(GameDataComponent& state) {
 
 std::int64_t GameDataComponent::GetPartBoxPrice(EquipPartType part) {
     return Prices::PartBox(Require(Tables().GetPartBoxDataRow(part)), ValueOr(Shop().AllPartBoxSet, part).OpenCount);
+}
+
+bool Boxes::IsShopUpgradeEarned() {
+    if (Shop().Level >= Tables().MaxShopLevel || Shop().CachedOpenBoxCount < ShopLevelRow().NeedOpenBoxCount) return false;
+    return State().CurrentMaxDifficultyLevel() >= Require(Tables().GetShopLevel(Shop().Level + 1)).NeedDifficultyLevel;
 }
 
 float GameDataComponent::GetTimeBoxTimer(int number) { return ValueOr(Shop().AllTimBoxSet, number).Timer; }

@@ -1,4 +1,6 @@
 // Making things from the workshop's recipes.
+#include "state/Recipes.h"
+
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "shell/Notices.h"
@@ -11,9 +13,14 @@ using namespace rules;
 
 namespace {
 
-bool IsGoodEnough(const ResEquipmentData& piece, const MadeNeedResInfo& need) {
-    return piece.QualityLevel >= need.QualityLevel && piece.PropertiesLevel() >= need.PropertiesLevel &&
-           piece.StrengthenLevel >= need.StrengthenLevel;
+/// The resources in the bag that can serve as that material.
+std::vector<std::int64_t> Candidates(const MadeNeedResInfo& need) {
+    std::vector<std::int64_t> resIDs = State().GetAllResByDataRowID(need.DataRowID);
+    std::erase_if(resIDs, [&](std::int64_t resID) {
+        const ResEquipmentData* piece = Registry().GetEquipmentData(resID);
+        return piece && (piece->QualityLevel < need.QualityLevel || piece->PropertiesLevel() < need.PropertiesLevel || piece->StrengthenLevel < need.StrengthenLevel);
+    });
+    return resIDs;
 }
 
 /// The units to take of each resource id, pieces in bag order; none when the bag lacks something.
@@ -21,9 +28,7 @@ std::optional<OrderedMap<std::int64_t, int>> ChooseMaterials(const DRMadeConfig&
     OrderedMap<std::int64_t, int> chosen;
     for (const MadeNeedResInfo& need : recipe.AllNeedResInfoSet) {
         int missing = need.Count;
-        for (const std::int64_t resID : State().GetAllResByDataRowID(need.DataRowID)) {
-            const ResEquipmentData* piece = Registry().GetEquipmentData(resID);
-            if (piece && !IsGoodEnough(*piece, need)) continue;
+        for (const std::int64_t resID : Candidates(need)) {
             const int taken = std::min(missing, State().GetBagResCount(resID) - ValueOr(chosen, resID));
             if (taken > 0) chosen[resID] += taken;
             missing -= taken;
@@ -63,6 +68,12 @@ void OnRequestMadeResEvent(const RequestMadeResEventArgs& e) {
 }
 
 }  // namespace
+
+int Recipes::CountInBag(const MadeNeedResInfo& need) {
+    int count = 0;
+    for (const std::int64_t resID : Candidates(need)) count += State().GetBagResCount(resID);
+    return count;
+}
 
 void rules::SubscribeRecipes(GameDataComponent& state) { SubscribeAll(state, OnRequestMadeResEvent); }
 

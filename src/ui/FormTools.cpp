@@ -5,15 +5,16 @@
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
+#include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
 
 namespace orv {
 
-std::string GoldPriceText(std::int64_t price) {
-    const bool affordable = MyGameEntry::MyGameData->CurrentHeroGold() >= price;
-    return ColorTool::Tint(ExtendTool::GetFormatNumber(price),
-                           affordable ? GameDataComponent::HasGold : GameDataComponent::NotHasGold);
+Color GoldPriceColor(std::int64_t price) {
+    return MyGameEntry::MyGameData->CurrentHeroGold() >= price ? GameDataComponent::HasGold : GameDataComponent::NotHasGold;
 }
+
+std::string GoldPriceText(std::int64_t price) { return ColorTool::Tint(ExtendTool::GetFormatNumber(price), GoldPriceColor(price)); }
 
 void OfferAd(std::string adLabel, std::string title, std::string content, std::function<void()> onReward) {
     UIExtension::OpenUIForm(UIFormId::MessageUIForm, MessageUIFormData{.Title = std::move(title),
@@ -27,6 +28,14 @@ void OnClickWithSound(Button& button, std::function<void()> action, UISoundID so
         action();
         SoundExtension::PlayUISound(sound);
     });
+}
+
+void CloseOnClick(Button& button, UGuiForm& form) {
+    OnClickWithSound(button, [&form] { form.Close(true); }, UISoundID::CloseButton);
+}
+
+void MarkChosen(const std::vector<Button*>& buttons, int index) {
+    for (int i = 0; i < Count(buttons); ++i) buttons[i]->GetNode().Child("On").SetActive(i == index);
 }
 
 }  // namespace orv

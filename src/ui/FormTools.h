@@ -11,7 +11,11 @@
 
 namespace orv {
 
-/// The price with its digits grouped, in the colour that tells whether the hero can pay it.
+class UGuiForm;
+
+/// The colour that tells whether the hero can pay the price.
+Color GoldPriceColor(std::int64_t price);
+/// The price with its digits grouped, in that colour.
 std::string GoldPriceText(std::int64_t price);
 
 /// Opens the message dialog with only a watch-advert button. `onReward` may run after the offering form has closed.
@@ -19,6 +23,20 @@ void OfferAd(std::string adLabel, std::string title, std::string content, std::f
 
 /// Makes a click run `action` and then play the sound.
 void OnClickWithSound(Button& button, std::function<void()> action, UISoundID sound = UISoundID::ButtonClick);
+
+/// Makes a click close the form at once, with the closing sound.
+void CloseOnClick(Button& button, UGuiForm& form);
+
+/// Shows the child "On" of the button at `index`, and hides that of the others.
+void MarkChosen(const std::vector<Button*>& buttons, int index);
+
+/// Sends the pooled items that are still live back, and empties the list.
+template <class Item>
+void UnspawnAll(std::vector<Handle<Item>>& items) {
+    for (const Handle<Item>& item : std::exchange(items, {})) {
+        if (item) item->Unspawn();
+    }
+}
 
 /// Calls `fill(widget, entry)` for the entries in order, and hides the widgets that are left over.
 /// Entries beyond the last widget are not shown.

@@ -1,6 +1,5 @@
 #include "data/ShopRows.h"
 #include "events/BagEvents.h"
-#include "events/HeroEvents.h"
 #include "events/MapEvents.h"
 #include "presentation/ItemObjectPoolComponent.h"
 #include "presentation/ItemView.h"

@@ -1,4 +1,4 @@
-#include "events/HeroEvents.h"
+#include "events/BagEvents.h"
 #include "events/TownEvents.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"

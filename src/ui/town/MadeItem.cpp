@@ -2,7 +2,6 @@
 
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
-#include "events/HeroEvents.h"
 #include "shell/Tools.h"
 #include "state/GameDataComponent.h"
 #include "state/Recipes.h"

@@ -1,6 +1,6 @@
 #include "ui/town/ShopBoxes.h"
 
-#include "events/HeroEvents.h"
+#include "events/BagEvents.h"
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "framework/Localize.h"

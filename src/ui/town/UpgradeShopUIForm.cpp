@@ -1,10 +1,11 @@
 #include "data/DataTableCacheComponent.h"
-#include "events/HeroEvents.h"
+#include "events/BagEvents.h"
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
+#include "state/Boxes.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
 #include "ui/UGuiForm.h"
@@ -66,7 +67,7 @@ class UpgradeShopUIForm : public UGuiForm {
 
         m_nextUpgradeShopLevelItem->Show(*At(tables.AllShopLevelSet, state.ShopLevel() + 1), Colors::Black);
         m_txtGold->SetText(GoldPriceText(current.UpgradeConsumeGold));
-        m_btnUpgrade->SetInteractable(state.IsShopUpgradeEarned());
+        m_btnUpgrade->SetInteractable(Boxes::IsShopUpgradeEarned());
     }
 
     Button *m_btnCloseBackGround{}, *m_btnClose{}, *m_btnUpgrade{};

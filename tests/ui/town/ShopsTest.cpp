@@ -1,4 +1,4 @@
-#include "events/WindowEvents.h"
+#include "events/BagEvents.h"
 #include "framework/UIComponent.h"
 #include "ui/town/TownTest.h"
 

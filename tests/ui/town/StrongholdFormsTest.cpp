@@ -1,5 +1,6 @@
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
+#include "events/HeroEvents.h"
 #include "presentation/ResSlotItem.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/town/TownTest.h"

@@ -3,7 +3,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "driver/StartGame.h"
 #include "engine/Controls.h"
-#include "events/HeroEvents.h"
+#include "events/BagEvents.h"
 #include "framework/EventBus.h"
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
