@@ -254,7 +254,8 @@ std::int64_t GameDataComponent::GetPartBoxPrice(EquipPartType part) {
 }
 
 bool Boxes::IsShopUpgradeEarned() {
-    if (Shop().Level >= Tables().MaxShopLevel || Shop().CachedOpenBoxCount < ShopLevelRow().NeedOpenBoxCount) return false;
+    if (Shop().Level >= Tables().MaxShopLevel || Shop().CachedOpenBoxCount < ShopLevelRow().NeedOpenBoxCount)
+        return false;
     return State().CurrentMaxDifficultyLevel() >= Require(Tables().GetShopLevel(Shop().Level + 1)).NeedDifficultyLevel;
 }
 

@@ -18,7 +18,8 @@ std::vector<std::int64_t> Candidates(const MadeNeedResInfo& need) {
     std::vector<std::int64_t> resIDs = State().GetAllResByDataRowID(need.DataRowID);
     std::erase_if(resIDs, [&](std::int64_t resID) {
         const ResEquipmentData* piece = Registry().GetEquipmentData(resID);
-        return piece && (piece->QualityLevel < need.QualityLevel || piece->PropertiesLevel() < need.PropertiesLevel || piece->StrengthenLevel < need.StrengthenLevel);
+        return piece && (piece->QualityLevel < need.QualityLevel || piece->PropertiesLevel() < need.PropertiesLevel ||
+                         piece->StrengthenLevel < need.StrengthenLevel);
     });
     return resIDs;
 }

@@ -11,10 +11,13 @@
 namespace orv {
 
 Color GoldPriceColor(std::int64_t price) {
-    return MyGameEntry::MyGameData->CurrentHeroGold() >= price ? GameDataComponent::HasGold : GameDataComponent::NotHasGold;
+    return MyGameEntry::MyGameData->CurrentHeroGold() >= price ? GameDataComponent::HasGold
+                                                               : GameDataComponent::NotHasGold;
 }
 
-std::string GoldPriceText(std::int64_t price) { return ColorTool::Tint(ExtendTool::GetFormatNumber(price), GoldPriceColor(price)); }
+std::string GoldPriceText(std::int64_t price) {
+    return ColorTool::Tint(ExtendTool::GetFormatNumber(price), GoldPriceColor(price));
+}
 
 void OfferAd(std::string adLabel, std::string title, std::string content, std::function<void()> onReward) {
     UIExtension::OpenUIForm(UIFormId::MessageUIForm, MessageUIFormData{.Title = std::move(title),
@@ -31,7 +34,8 @@ void OnClickWithSound(Button& button, std::function<void()> action, UISoundID so
 }
 
 void CloseOnClick(Button& button, UGuiForm& form) {
-    OnClickWithSound(button, [&form] { form.Close(true); }, UISoundID::CloseButton);
+    OnClickWithSound(
+        button, [&form] { form.Close(true); }, UISoundID::CloseButton);
 }
 
 void MarkChosen(const std::vector<Button*>& buttons, int index) {

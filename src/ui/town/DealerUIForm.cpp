@@ -14,7 +14,8 @@ namespace orv {
 /// One of the dealer's goods. It follows the hero's gold while it is live.
 class DealerResItem : public ItemBase {
 public:
-    BIND_MEMBERS(ItemBase, m_imgIcon, m_txtName, m_txtCount, m_txtPrice, m_btnBackGround, m_btnBuy, m_txtBuy, m_iconSize)
+    BIND_MEMBERS(ItemBase, m_imgIcon, m_txtName, m_txtCount, m_txtPrice, m_btnBackGround, m_btnBuy, m_txtBuy,
+                 m_iconSize)
 
     void SetData(const DRDealer& goods) {
         m_goods = &goods;

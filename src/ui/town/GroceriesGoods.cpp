@@ -39,7 +39,8 @@ void GroceriesGoods::OnCreated() {
 void GroceriesGoods::UpdateData() { Item().ShowIcon(*m_imgIcon, IconSize); }
 
 void GroceriesGoods::PutInBag(int count) const {
-    const std::int64_t resID = IsPotion() ? State().AddPotionToBag(m_dataRowID, count) : State().AddGeneralResToBag(m_dataRowID, count, true);
+    const std::int64_t resID =
+        IsPotion() ? State().AddPotionToBag(m_dataRowID, count) : State().AddGeneralResToBag(m_dataRowID, count, true);
     if (resID > 0) SoundExtension::PlayUISound(IsPotion() ? UISoundID::GetPotion : UISoundID::GetGeneralRes);
 }
 
@@ -65,7 +66,8 @@ void GroceriesResItem::UpdatePrices() {
 
 std::int64_t GroceriesResItem::PackPrice(int count) const {
     const DataTableCacheComponent& tables = *MyGameEntry::MyDataTable;
-    const std::int64_t unitPrice = IsPotion() ? At(tables.AllPotion, m_dataRowID)->BuyPrice : At(tables.AllGeneralRes, m_dataRowID)->BuyPrice;
+    const std::int64_t unitPrice =
+        IsPotion() ? At(tables.AllPotion, m_dataRowID)->BuyPrice : At(tables.AllGeneralRes, m_dataRowID)->BuyPrice;
     return unitPrice * count;
 }
 

@@ -24,7 +24,8 @@ void MadeResInfo::SetData(const MadeNeedResInfo& info) {
     m_item = ItemView::Of(info.Res, info.DataRowID, info.QualityLevel);
     m_item.ShowIcon(*m_imgIcon, m_iconSize);
     m_txtName->SetText(m_item.ColoredName());
-    m_txtLevel->SetText(info.Res == ResType::Equipment ? EquipmentLevelText(info.PropertiesLevel, info.StrengthenLevel) : "");
+    m_txtLevel->SetText(info.Res == ResType::Equipment ? EquipmentLevelText(info.PropertiesLevel, info.StrengthenLevel)
+                                                       : "");
     m_txtCount->SetText(info.Count > 1 ? TimesText(info.Count) : "");
 }
 
@@ -48,10 +49,12 @@ void MadeItem::OnSpawn() {
 
 void MadeItem::SetData(const DRMadeConfig& recipe) {
     m_recipe = &recipe;
-    m_madeResOutPutItem->SetData({recipe.OutPutRes, recipe.OutPutDataRowID, recipe.OutPutCount, recipe.OutPutQualityLevel,
-                                  recipe.OutPutPropertiesLevel, recipe.OutPutStrengthenLevel});
+    m_madeResOutPutItem->SetData({recipe.OutPutRes, recipe.OutPutDataRowID, recipe.OutPutCount,
+                                  recipe.OutPutQualityLevel, recipe.OutPutPropertiesLevel,
+                                  recipe.OutPutStrengthenLevel});
     FillList(m_allNeedMadeResInfoSet, recipe.AllNeedResInfoSet, &MadeResInfo::SetData);
-    for (int i = 0; i < Count(m_allAddSymbol); ++i) m_allAddSymbol[i]->SetActive(HasIndex(recipe.AllNeedResInfoSet, i + 1));
+    for (int i = 0; i < Count(m_allAddSymbol); ++i)
+        m_allAddSymbol[i]->SetActive(HasIndex(recipe.AllNeedResInfoSet, i + 1));
     UpdateResStatus();
     UpdateMadePriceStatus();
 }
@@ -71,7 +74,8 @@ void MadeItem::OnClickedMadeButton() const {
     const auto make = [id = m_recipe->Id] { Fire<RequestMadeResEventArgs>(id); };
     if (m_recipe->OutPutRes != ResType::Equipment) return make();
 
-    const std::string price = ColorTool::Tint(ExtendTool::GetFormatNumber(m_recipe->MadeConsumeGold), GameDataComponent::HasGold);
+    const std::string price =
+        ColorTool::Tint(ExtendTool::GetFormatNumber(m_recipe->MadeConsumeGold), GameDataComponent::HasGold);
     UIExtension::OpenUIForm(UIFormId::MessageUIForm, MessageUIFormData{.Title = Localize("MadeRes_Title"),
                                                                        .Content = Localize("MadeRes_Content", price),
                                                                        .DOnConfirmCallBack = make});

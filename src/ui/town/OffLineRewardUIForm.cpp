@@ -10,7 +10,8 @@ namespace orv {
 
 /// Tells what the time away has earned. Closing it claims nothing, and the time goes on adding up.
 class OffLineRewardUIForm : public UGuiForm {
-    BIND_MEMBERS(UGuiForm, m_txtGold, m_txtOffLineTime, m_txtMaxOffLineTime, m_btnClose, m_btnFreeClaim, m_btnAdClaim, m_txtAdClaim)
+    BIND_MEMBERS(UGuiForm, m_txtGold, m_txtOffLineTime, m_txtMaxOffLineTime, m_btnClose, m_btnFreeClaim, m_btnAdClaim,
+                 m_txtAdClaim)
 
     void OnInit(const UserData& userData) override {
         UGuiForm::OnInit(userData);
@@ -24,7 +25,8 @@ class OffLineRewardUIForm : public UGuiForm {
         m_data = *userData.As<OffLineRewardUIFormData>();
         m_txtGold->SetText(ExtendTool::GetFormatNumber(m_data.OffLineRewardGold));
         m_txtOffLineTime->SetText(Localize("OffLineTime") + "：" + TimerComponent::GetTimeFormat(m_data.OffLineTime));
-        m_txtMaxOffLineTime->SetText(Localize("MaxOffLineTime") + "：" + TimerComponent::GetTimeFormat(m_data.MaxOffLineTime));
+        m_txtMaxOffLineTime->SetText(Localize("MaxOffLineTime") + "：" +
+                                     TimerComponent::GetTimeFormat(m_data.MaxOffLineTime));
         m_txtAdClaim->SetText(Localize("Claim") + TimesText(m_data.AdCliamPower));
     }
 

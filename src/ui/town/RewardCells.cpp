@@ -47,7 +47,8 @@ void RewardCellBase::OnClickedSelectButton() {
 
 void RewardResItem::SetResData(RewardType res, std::int64_t dataID, std::int64_t resCount) {
     DataID = dataID;
-    const ResEquipmentData* piece = res == RewardType::Equipment ? MyGameEntry::MyRes->GetEquipmentData(dataID) : nullptr;
+    const ResEquipmentData* piece =
+        res == RewardType::Equipment ? MyGameEntry::MyRes->GetEquipmentData(dataID) : nullptr;
     if (res == RewardType::Gold) {
         ShowGoldUIData(ColorTool::Tint(ToText(resCount), GameDataComponent::HasGold));
     } else if (piece) {
@@ -70,7 +71,8 @@ bool RewardResItem::OpenPopup() {
     // The piece may have been worn, stored or sold since it was listed.
     const int gridNumber = MyGameEntry::MyGameData->GetGridNumber(DataID);
     if (gridNumber < 0) return false;
-    UIExtension::OpenUIForm(UIFormId::EquipmentInfoUIForm, EquipmentInfoUIFormData{DataID, ResSlotType::BagSlot, gridNumber});
+    UIExtension::OpenUIForm(UIFormId::EquipmentInfoUIForm,
+                            EquipmentInfoUIFormData{DataID, ResSlotType::BagSlot, gridNumber});
     return true;
 }
 

@@ -15,7 +15,9 @@ class ScrollFavourUIForm : public MiddleUIFormBase {
         MiddleUIFormBase::OnInit(userData);
         CloseOnClick(*m_btnClose, *this);
         for (int favour = 0; favour < Count(m_scrollFavourButtonSet); ++favour) {
-            OnClickWithSound(*m_scrollFavourButtonSet[favour], [favour] { Fire<RequestSetScrollFavourEventArgs>(favour); }, UISoundID::Select);
+            OnClickWithSound(
+                *m_scrollFavourButtonSet[favour], [favour] { Fire<RequestSetScrollFavourEventArgs>(favour); },
+                UISoundID::Select);
         }
     }
 

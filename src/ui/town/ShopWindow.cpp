@@ -1,4 +1,5 @@
 #include "data/DataTableCacheComponent.h"
+#include "engine/controls/Slider.h"
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
@@ -27,7 +28,8 @@ struct DailyOffer {
 
     void Show() const {
         const bool available = TodayCount < DailyLimit;
-        const std::string content = (available ? Content : UsedUpContent) + "\n" + DailyCountText(TodayCount, DailyLimit);
+        const std::string content =
+            (available ? Content : UsedUpContent) + "\n" + DailyCountText(TodayCount, DailyLimit);
         OfferAd(available ? AdLabel : "", Title, content, available ? Reward : nullptr);
     }
 };

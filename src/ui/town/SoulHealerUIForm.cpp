@@ -14,8 +14,10 @@ class SoulHealerUIForm : public MiddleUIFormBase {
     void OnInit(const UserData& userData) override {
         MiddleUIFormBase::OnInit(userData);
         CloseOnClick(*m_btnClose, *this);
-        m_btnScrollFavour->Clicked.Add([this] { OpenService(UIFormId::ScrollFavourUIForm, ScrollFavourUIFormData{m_data}); });
-        m_btnSoulSacrifice->Clicked.Add([this] { OpenService(UIFormId::SoulSacrificeUIForm, SoulSacrificeUIFormData{m_data}); });
+        m_btnScrollFavour->Clicked.Add(
+            [this] { OpenService(UIFormId::ScrollFavourUIForm, ScrollFavourUIFormData{m_data}); });
+        m_btnSoulSacrifice->Clicked.Add(
+            [this] { OpenService(UIFormId::SoulSacrificeUIForm, SoulSacrificeUIFormData{m_data}); });
     }
 
     void OnOpen(const UserData& userData) override {

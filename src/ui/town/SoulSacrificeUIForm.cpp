@@ -12,7 +12,8 @@ namespace orv {
 
 /// Where souls are invested in perks. They queue on the lines, and only a confirmation spends them.
 class SoulSacrificeUIForm : public MiddleUIFormBase, public SoulSacrificeLines {
-    BIND_MEMBERS(MiddleUIFormBase, m_btnClose, m_btnResetAD, m_btnConfirm, m_btnCancel, m_txtSoulSurplus, m_soulSacrificeItemSet)
+    BIND_MEMBERS(MiddleUIFormBase, m_btnClose, m_btnResetAD, m_btnConfirm, m_btnCancel, m_txtSoulSurplus,
+                 m_soulSacrificeItemSet)
 
     void OnInit(const UserData& userData) override {
         MiddleUIFormBase::OnInit(userData);
@@ -24,14 +25,16 @@ class SoulSacrificeUIForm : public MiddleUIFormBase, public SoulSacrificeLines {
 
     void OnOpen(const UserData& userData) override {
         MiddleUIFormBase::OnOpen(userData);
-        Subscribe<ResetSoulSacrificeDataSuccessEventArgs, AddSoulSacrificeDataSuccessEventArgs>(&SoulSacrificeUIForm::UpdateUIData);
+        Subscribe<ResetSoulSacrificeDataSuccessEventArgs, AddSoulSacrificeDataSuccessEventArgs>(
+            &SoulSacrificeUIForm::UpdateUIData);
         Subscribe<SoulCountChangedEventArgs>(&SoulSacrificeUIForm::UpdateSoulSurplus);
         UpdateUIData();
     }
 
     /// Empties the lines' queues.
     void UpdateUIData() {
-        for (int i = 0; i < Count(m_soulSacrificeItemSet); ++i) m_soulSacrificeItemSet[i]->SetData(static_cast<SoulSacrificeType>(i + 1));
+        for (int i = 0; i < Count(m_soulSacrificeItemSet); ++i)
+            m_soulSacrificeItemSet[i]->SetData(static_cast<SoulSacrificeType>(i + 1));
         UpdateSoulSurplus();
         UpdateButtonStatus();
     }
@@ -61,7 +64,8 @@ class SoulSacrificeUIForm : public MiddleUIFormBase, public SoulSacrificeLines {
     }
 
     static void OnClickedResetADButton() {
-        OfferAd("ResetSoulSacrifice", Localize("ResetSoulSacrificeAdTitle"), Localize("ResetSoulSacrificeAdContent"), ResetSoulSacrificeCallBack);
+        OfferAd("ResetSoulSacrifice", Localize("ResetSoulSacrificeAdTitle"), Localize("ResetSoulSacrificeAdContent"),
+                ResetSoulSacrificeCallBack);
     }
 
     static void ResetSoulSacrificeCallBack() {

@@ -1,3 +1,4 @@
+#include "engine/controls/InputField.h"
 #include "events/BagEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ResSlotItem.h"
@@ -15,7 +16,8 @@ namespace orv {
 namespace {
 
 /// The kind that each filter button shows; the first shows all.
-constexpr std::optional<ResType> Filters[] = {std::nullopt, ResType::Equipment, ResType::Gem, ResType::Potion, ResType::GeneralRes};
+constexpr std::optional<ResType> Filters[] = {std::nullopt, ResType::Equipment, ResType::Gem, ResType::Potion,
+                                              ResType::GeneralRes};
 
 StoreHouseComponent& Store() { return *MyGameEntry::MyStoreHouse; }
 
@@ -31,9 +33,11 @@ class StoreHouseUIForm : public MiddleUIFormBase {
         MiddleUIFormBase::OnInit(userData);
         CloseOnClick(*m_btnClose, *this);
         OnClickWithSound(*m_btnBatch, [] { Fire<RequestSetStoreHouseBatchModeStatusEventArgs>(!Store().BatchMode); });
-        OnClickWithSound(*m_btnSort, [] { Fire<RequestSortStoreHouseEventArgs>(); }, UISoundID::SortRes);
+        OnClickWithSound(
+            *m_btnSort, [] { Fire<RequestSortStoreHouseEventArgs>(); }, UISoundID::SortRes);
         for (int filter = 0; filter < Count(m_filterButtons); ++filter) {
-            OnClickWithSound(*m_filterButtons[filter], [this, filter] { SetFilter(filter); }, UISoundID::Select);
+            OnClickWithSound(
+                *m_filterButtons[filter], [this, filter] { SetFilter(filter); }, UISoundID::Select);
         }
         m_btnGoldTakeIn->Clicked.Add([this] { OpenGoldPanel(true); });
         m_btnGoldTakeOut->Clicked.Add([this] { OpenGoldPanel(false); });
@@ -43,7 +47,8 @@ class StoreHouseUIForm : public MiddleUIFormBase {
 
     void OnOpen(const UserData& userData) override {
         MiddleUIFormBase::OnOpen(userData);
-        Subscribe<StoreHouseDataChangedEventArgs, DeblockStoreHouseGridSuccessEventArgs, SortStoreHouseSuccessEventArgs>(&StoreHouseUIForm::UpdateUIData);
+        Subscribe<StoreHouseDataChangedEventArgs, DeblockStoreHouseGridSuccessEventArgs,
+                  SortStoreHouseSuccessEventArgs>(&StoreHouseUIForm::UpdateUIData);
         Subscribe<StoreHouseGoldChangedEventArgs>(&StoreHouseUIForm::UpdateGoldCount);
         Subscribe<StoreHouseBatchModeChangedEventArgs>(&StoreHouseUIForm::UpdateBatchModeStatus);
         Fire<OpenStoreHouseUIFormSuccessEventArgs>();
@@ -75,7 +80,8 @@ class StoreHouseUIForm : public MiddleUIFormBase {
             ResSlotItem& slot = *At(m_allGrids, gridID);
             slot.SetRes(kind ? 0 : grid.ResID, gridID);
             slot.SetLockStatuc(grid.IsLock);
-            if (MyGameEntry::MyRes->GetResType(grid.ResID) == kind) At(m_allGrids, packed++)->SetRes(grid.ResID, gridID);
+            if (MyGameEntry::MyRes->GetResType(grid.ResID) == kind)
+                At(m_allGrids, packed++)->SetRes(grid.ResID, gridID);
         }
     }
 
@@ -85,7 +91,8 @@ class StoreHouseUIForm : public MiddleUIFormBase {
         const bool batch = Store().BatchMode;
         m_goBatchOn->SetActive(batch);
         m_goBatchOff->SetActive(!batch);
-        for (ResSlotItem* slot : m_allGrids) slot->Icon().ClickType = batch ? ResIconClickType::BatchAccess : ResIconClickType::OpenInfoUIForm;
+        for (ResSlotItem* slot : m_allGrids)
+            slot->Icon().ClickType = batch ? ResIconClickType::BatchAccess : ResIconClickType::OpenInfoUIForm;
     }
 
     void OpenGoldPanel(bool takeIn) {

@@ -14,7 +14,9 @@ inline std::string EquipmentLevelText(int propertiesLevel, int strengthenLevel) 
 }
 
 /// How much of a daily allowance has been used.
-inline std::string DailyCountText(int used, int limit) { return Localize("DailySurplusCount", Format("({0}/{1})", used, limit)); }
+inline std::string DailyCountText(int used, int limit) {
+    return Localize("DailySurplusCount", Format("({0}/{1})", used, limit));
+}
 
 /// A count of goods, or the factor on a reward.
 inline std::string TimesText(int count) { return Format("x{0}", count); }

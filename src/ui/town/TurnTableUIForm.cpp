@@ -76,7 +76,8 @@ class TurnTableUIForm : public UGuiForm {
         m_btnFree->SetActive(isFree);
         m_btnAD->SetActive(!isFree);
         m_btnAD->SetInteractable(spins < FreeSpins() + AdSpins());
-        m_txtRunCount->SetText(isFree ? DailyCountText(spins, FreeSpins()) : DailyCountText(spins - FreeSpins(), AdSpins()));
+        m_txtRunCount->SetText(isFree ? DailyCountText(spins, FreeSpins())
+                                      : DailyCountText(spins - FreeSpins(), AdSpins()));
     }
 
     void OnClickedCloseButton() {
@@ -91,7 +92,8 @@ class TurnTableUIForm : public UGuiForm {
 
     void OnClickedADButton() {
         if (!MaySpin(FreeSpins() + AdSpins())) return;
-        OfferAd("TurnTable", Localize("TurnTableAdTitle"), Localize("TurnTableAdContent"), Guarded([this] { StartRun(); }));
+        OfferAd("TurnTable", Localize("TurnTableAdTitle"), Localize("TurnTableAdContent"),
+                Guarded([this] { StartRun(); }));
         SoundExtension::PlayUISound(UISoundID::ButtonClick);
     }
 

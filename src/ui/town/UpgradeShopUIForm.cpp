@@ -23,7 +23,8 @@ public:
             Localize("BoxShopLevelDeblockEquipmentGradeLevelTip", row.Level, row.DeblockEquipmentGradeLevel),
             Localize("BoxShopLevelQualityAdvance") + Format("+{0}%,", percent(row.QualityAdvance)),
             Localize("BoxShopLevelPropertiesAdvance") + Format("+{0}%", percent(row.PropertiesAdvance)),
-            Localize("NeedShopLevelNeedDifficultyLevel") + "：" + Localize(Format("Difficulty_{0}", row.NeedDifficultyLevel)),
+            Localize("NeedShopLevelNeedDifficultyLevel") + "：" +
+                Localize(Format("Difficulty_{0}", row.NeedDifficultyLevel)),
             Localize("BoxShopMultiOpen", row.MultiOpenCount),
         };
         m_txt->SetText(Join(lines, "\n"));

@@ -1,4 +1,5 @@
 #include "data/DataTableCacheComponent.h"
+#include "engine/controls/ScrollView.h"
 #include "presentation/ItemObjectPoolComponent.h"
 #include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
@@ -32,7 +33,8 @@ class WorkShopWindow : public ChildWindowBase {
 
     void Initia() override {
         for (int tab = 0; tab < Count(m_tabs); ++tab) {
-            OnClickWithSound(*m_tabs[tab], [this, tab] { ShowTab(tab); }, UISoundID::Select);
+            OnClickWithSound(
+                *m_tabs[tab], [this, tab] { ShowTab(tab); }, UISoundID::Select);
         }
     }
 

@@ -10,7 +10,9 @@ protected:
     static constexpr int Potion = 10000006;
 
     /// What the player has of that reward.
-    static std::int64_t Holding(RewardType reward, int dataRowID) { return reward == RewardType::Gold ? Gold() : Owned(dataRowID); }
+    static std::int64_t Holding(RewardType reward, int dataRowID) {
+        return reward == RewardType::Gold ? Gold() : Owned(dataRowID);
+    }
 
     static const DROnlineReward& MakeOnlineRewardDue(RewardType reward, std::int64_t count) {
         for (const auto& [id, row] : Tables().AllOnlineRewardSet) {
@@ -36,7 +38,8 @@ protected:
         TakeRewards();
 
         const std::vector<Node*> cells = Game().FindAll("m_turntableItemSet");
-        const auto lit = std::ranges::find(cells, Game().Require("TurnTableUIForm/m_goSelect").Parent()) - cells.begin();
+        const auto lit =
+            std::ranges::find(cells, Game().Require("TurnTableUIForm/m_goSelect").Parent()) - cells.begin();
         const DRTurnTable& prize = *At(prizes, lit);
         EXPECT_EQ(Holding(prize.RewardType, prize.RewardID), before[lit] + prize.RewardCount);
     }
@@ -66,13 +69,15 @@ TEST_F(RewardFormsTest, GoldIsPaidOnceWhateverInterruptsTheForm) {
         {"paused and resumed",
          [&] {
              Game().Wait(0.4f);
-             const int cover = MyGameEntry::UI->OpenUIForm("Assets/GameMain/UI/UIForms/SignInUIForm.xml", "Popup", true);
+             const int cover =
+                 MyGameEntry::UI->OpenUIForm("Assets/GameMain/UI/UIForms/SignInUIForm.xml", "Popup", true);
              Game().Until("SignInUIForm");
              MyGameEntry::UI->CloseUIForm(cover);
          }},
     };
     // Holding the idle instances open makes the first grant load a new one.
-    while (State().GrantGold(1), !MyGameEntry::UI->IsLoadingUIForm("Assets/GameMain/UI/UIForms/RewardGoldUIForm.xml")) {}
+    while (State().GrantGold(1), !MyGameEntry::UI->IsLoadingUIForm("Assets/GameMain/UI/UIForms/RewardGoldUIForm.xml")) {
+    }
     MyGameEntry::UI->CloseAllLoadingUIForms();
     State().SettleAllGold();
     for (const auto& [name, interrupt] : interruptions) {
@@ -102,7 +107,8 @@ TEST_F(RewardFormsTest, CellsCaptionTheirRewardsAndOfferOnlyAPieceThatIsInTheBag
                                                                    {RewardType::Gold, 0, 1500}}});
     Game().Wait(0.3f);
     std::vector<std::string> captions;
-    for (Node* text : Game().FindAll("RewardResourceUIForm/m_txtCount")) captions.push_back(text->Require<Text>().PlainText());
+    for (Node* text : Game().FindAll("RewardResourceUIForm/m_txtCount"))
+        captions.push_back(text->Require<Text>().PlainText());
     EXPECT_EQ(captions, (std::vector<std::string>{Localize("PropertiesLevel_3") + "+5", "", "2", "1500"}));
 
     TapTo("RewardResourceUIForm/m_btnSelect[0]", "EquipmentInfoUIForm");
@@ -182,7 +188,8 @@ TEST_F(RewardFormsTest, SignInPaysOnceADay) {
         byAd ? WatchAd("m_btnADClaim") : Game().Tap("SignInUIForm/m_btnClaim");
         TakeRewards();
 
-        EXPECT_EQ(Holding(today.RewardType, today.RewardID), before + today.RewardCount * (byAd ? Config().SignInADRewardPower : 1));
+        EXPECT_EQ(Holding(today.RewardType, today.RewardID),
+                  before + today.RewardCount * (byAd ? Config().SignInADRewardPower : 1));
         EXPECT_EQ(Count(Game().FindAll("SignInUIForm/m_goOn")), byAd ? 2 : 1);
         EXPECT_EQ(Game().TextOf("SignInUIForm/m_txtClaim"), Localize("SignIned"));
         EXPECT_FALSE(IsEnabled("SignInUIForm/m_btnClaim") || IsEnabled("m_btnADClaim"));

@@ -8,7 +8,9 @@ namespace {
 class ShopsTest : public TownTest {
 protected:
     /// The number that a price label shows.
-    std::int64_t PriceOn(std::string_view label) { return ParseInt64(ReplaceAll(Game().TextOf(label), ",", "")).value(); }
+    std::int64_t PriceOn(std::string_view label) {
+        return ParseInt64(ReplaceAll(Game().TextOf(label), ",", "")).value();
+    }
 
     void DismissPiece() {
         MyGameEntry::UI->CloseUIForm(Game().Until("EquipmentInfoUIForm", 2).Require<UIFormLogic>());

@@ -1,3 +1,4 @@
+#include "engine/controls/InputField.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -12,7 +13,9 @@ class StrongholdFormsTest : public TownTest {
 protected:
     static StoreHouseComponent& Store() { return *MyGameEntry::MyStoreHouse; }
 
-    static void Deposit(std::int64_t resID, int count) { Fire<RequestTakeInResToStoreHouseEventArgs>(State().GetGridNumber(resID), count); }
+    static void Deposit(std::int64_t resID, int count) {
+        Fire<RequestTakeInResToStoreHouseEventArgs>(State().GetGridNumber(resID), count);
+    }
 
     void ConfirmGold(std::string_view amount) {
         Game().Require("m_inputGoldCount").Require<InputField>().SetText(amount);
@@ -87,10 +90,12 @@ TEST_F(StrongholdFormsTest, TheHealerHandsItsAutoCloseOn) {
 }
 
 TEST_F(StrongholdFormsTest, SoulsAreSpentOnlyOnConfirmationAndComeBackForAnAdvert) {
-    const auto surplusIs = [&](int souls) { return Game().TextOf("m_txtSoulSurplus").ends_with(Format("：{0}", souls)); };
+    const auto surplusIs = [&](int souls) {
+        return Game().TextOf("m_txtSoulSurplus").ends_with(Format("：{0}", souls));
+    };
     Open(UIFormId::SoulHealerUIForm, SoulHealerUIFormData{});
     TapTo("m_btnSoulSacrifice", "SoulSacrificeUIForm");
-    Fire<RequestAddSoulEventArgs>(10);
+    for (int soul = 0; soul < 10; ++soul) Fire<RequestAddSoulEventArgs>();
     Game().Tap("m_soulSacrificeItemSet[0]");
     Game().Tap("m_soulSacrificeItemSet[1]");
     EXPECT_TRUE(surplusIs(8));

@@ -72,7 +72,9 @@ protected:
     }
 
     bool IsEnabled(std::string_view button) { return Game().Require(button).Require<Button>().IsInteractable(); }
-    bool Shows(std::string_view node, std::string_view text) { return Game().TextOf(node).find(text) != std::string::npos; }
+    bool Shows(std::string_view node, std::string_view text) {
+        return Game().TextOf(node).find(text) != std::string::npos;
+    }
 };
 
 }  // namespace orv
