@@ -111,7 +111,7 @@ public:
     /// Lowers HP with no roll and no refusal, shows it, and dies of it. There may be no attacker.
     virtual void ApplyDamage(IBattleObject* attacker, int attackID, int damageValue, bool isCritical,
                              ApplyDamageType applyDamageType);
-    void OnMiss(const IBattleObject& attacker);
+    void OnMiss();
 
     /// Opens a window in which every attack is refused, or lengthens the open one.
     void AddGodTime(float time);
@@ -167,15 +167,12 @@ protected:
     /// Told to the attacker after its hit, with no more damage than the victim's maximum HP.
     virtual void AttackSuccess(IBattleObject& /*victim*/, int /*damageValue*/) {}
     /// After HP has fallen and before the test for death.
-    virtual void OnApplyDamage(IBattleObject* attacker, int damageValue, bool isCritical,
-                               ApplyDamageType applyDamageType);
+    virtual void OnApplyDamage(IBattleObject* /*attacker*/, int /*damageValue*/, bool /*isCritical*/, ApplyDamageType) {}
     /// Once, on the step from alive to dead.
     virtual void OnDeath();
 
     /// A node below the template's BodyParent.
     Node& BodyPart(std::string_view path) const;
-    /// Makes the item the fighter's own, and answers the callback to start it with.
-    std::function<void(ItemBase&)> Adopt(ItemBase& item);
     /// Lets the text of a key rise from that place.
     void ShowStatusName(std::string_view key, Vec2 position);
 

@@ -12,13 +12,19 @@ struct DREnemyBaseProperties;
 struct DREnemyBattleProperties;
 struct DREntity;
 
+struct EnemyKind {
+    std::string_view LogicName;
+    /// With a key, the template has a second player, "AttackEffect", which that frame event of the body starts.
+    std::string_view AttackEffectKey{};
+};
+
 /// The enemy of a map node. Its values are fixed when it is shown, from its rows, the hero's rebirths and difficulty,
 /// and the kills of the run. It hides itself after its death.
 class EnemyBaseEntity : public BattleObjectBaseEntity {
 public:
-    /// With a key, the template has a second player, "AttackEffect", which that frame event of the body starts.
-    explicit EnemyBaseEntity(std::string_view attackEffectKey = {});
+    explicit EnemyBaseEntity(const EnemyKind& kind);
 
+    const EnemyKind& Kind() const { return m_kind; }
     const std::string& EnemyName() const { return m_enemyName; }
     const DREntity& EntityDataRow() const { return *m_entityDataRow; }
     const DREnemyBaseProperties& BaseProperties() const { return *m_baseProperties; }
@@ -40,7 +46,7 @@ private:
     void OnDeath() override;
     void FillPropertiesData();
 
-    const std::string_view m_attackEffectKey;
+    const EnemyKind& m_kind;
     SpriteAnimationController* m_sacAttackEffect = nullptr;
     const DREntity* m_entityDataRow = nullptr;
     const DREnemyBaseProperties* m_baseProperties = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "battle/BattleObjectBaseEntity.h"
@@ -8,6 +7,7 @@
 namespace orv {
 
 struct RequestHeroMoveEventArgs;
+struct SkillInfo;
 
 /// What sets one profession's fighting apart.
 struct HeroKind {
@@ -23,8 +23,6 @@ struct HeroKind {
 /// The player's hero on the map. Its HP, MP and battle values are the game state's, read at every use.
 class HeroBaseEntity : public BattleObjectBaseEntity {
 public:
-    static std::span<const HeroKind> Kinds();
-
     explicit HeroBaseEntity(const HeroKind& kind);
 
     const HeroKind& Kind() const { return m_kind; }
@@ -83,6 +81,8 @@ private:
     void OnEnemyDeathEvent();
     void ShowPerkName(SoulSacrificeType perk);
 
+    /// A skill that the hero lacks gives no bonus and no chance.
+    static SkillInfo Passive(int skillID);
     void OnSkillEffectAnimationEventCallBack(int skillID, BattleObjectBaseEntity* enemy, std::string_view eventName);
     void ExcuteAutoFireSkill();
     void CheckAutoDrinkPotions();

@@ -27,6 +27,7 @@ private:
     void OnInit(const UserData& userData) override;
     void OnShow(const UserData& userData) override;
     void OnHide(bool isShutdown, const UserData& userData) override;
+    bool IsFormOpen() const;
     void OnClickedButton();
     void OnStoreHouseActiveStatusChangedEvent();
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,13 +36,13 @@ struct PartnerKind {
     bool StrikesOnEvent{};
     Effect OnFire{};
     std::optional<Dash> DashAttack{};
+    /// Off for the stand-in of a type id that belongs to no kind.
+    bool AnnouncesShow = true;
 };
 
 /// The pet that follows the hero and attacks the hero's enemy. It cannot be hurt, but it gets hungry.
 class PartnerBaseEntity : public BattleObjectBaseEntity {
 public:
-    static std::span<const PartnerKind> Kinds();
-
     explicit PartnerBaseEntity(const PartnerKind& kind);
 
     const PartnerKind& Kind() const { return m_kind; }
@@ -75,6 +74,7 @@ private:
     void UpdateLevel();
     void UpdateUIInfo();
     void ExcuteAutoFeedPotion();
+    void AttackCallBack();
 
     void ExcuteMessage();
     void RestartMessageWait();

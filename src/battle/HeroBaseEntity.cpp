@@ -1,0 +1,144 @@
+#include "battle/HeroBaseEntity.h"
+
+#include "battle/BattleItems.h"
+#include "battle/BattleRules.h"
+#include "battle/FighterStates.h"
+#include "battle/HeroSkillDataComponent.h"
+#include "events/BattleEvents.h"
+#include "events/FlowEvents.h"
+#include "events/HeroEvents.h"
+#include "events/MapEvents.h"
+#include "events/SideJobEvents.h"
+#include "presentation/items/Effects.h"
+#include "shell/Notices.h"
+
+namespace orv {
+namespace {
+
+using Battle::State;
+
+const HeroKind HeroKinds[] = {
+    {"HeroSoldierEntity", {"Attack_0", "Attack_1", "Attack_2"}, "SoldierAttack", HeroKind::Defence::Block},
+    {"HeroMasterEntity", {"Attack_0", "Attack_1"}, "MasterAttack", HeroKind::Defence::None},
+    {"HeroAssassinEntity", {"Attack_0", "Attack_1", "Attack_2"}, "AssassinAttack", HeroKind::Defence::Dodge},
+};
+
+[[maybe_unused]] const bool s_registered = Battle::RegisterKinds<HeroBaseEntity>(HeroKinds);
+
+constexpr int FrameId = 200;
+constexpr float RecoverCDTime = 1;
+
+}  // namespace
+
+HeroBaseEntity::HeroBaseEntity(const HeroKind& kind) : BattleObjectBaseEntity(CampType::Player, "HeroBase", FrameId), m_kind(kind) {}
+
+int HeroBaseEntity::Hp() const { return State().Hp(); }
+int HeroBaseEntity::MaxHp() const { return State().MaxHp(); }
+int HeroBaseEntity::HpRecover() const { return State().HpRecover(); }
+int HeroBaseEntity::Mp() const { return State().Mp(); }
+int HeroBaseEntity::MaxMp() const { return State().MaxMp(); }
+int HeroBaseEntity::MpRecover() const { return State().MpRecover(); }
+int HeroBaseEntity::AttackValue() const { return State().AttackValue(); }
+int HeroBaseEntity::DefendValue() const { return State().DefendValue(); }
+float HeroBaseEntity::HitRatio() const { return State().HitRatio(); }
+float HeroBaseEntity::DodgeRatio() const { return State().DodgeRatio(); }
+float HeroBaseEntity::CriticalRatio() const { return State().CriticalRatio(); }
+void HeroBaseEntity::SetHp(int hp) { State().SetHpValue(hp, true); }
+void HeroBaseEntity::SetMp(int mp) { State().SetMpValue(mp, true); }
+
+void HeroBaseEntity::OnInit(const UserData& userData) {
+    BattleObjectBaseEntity::OnInit(userData);
+    PartnerFollowPoint = &BodyPart("PartnerFollowPoint");
+}
+
+void HeroBaseEntity::OnShow(const UserData& userData) {
+    BattleObjectBaseEntity::OnShow(userData);
+    Subscribe<RequestSetHeroPositionEventArgs>([this](const RequestSetHeroPositionEventArgs& e) { GetNode().SetWorldPosition(e.Position); });
+    Subscribe<EnemyDeathEventArgs>(&HeroBaseEntity::OnEnemyDeathEvent);
+    Subscribe<RequestEnableHeroSkillEventArgs>([this](const RequestEnableHeroSkillEventArgs& e) {
+        if (EnableSkill(e.SkillID)) Fire<RequestStartSkillCDTimeEventArgs>(e.SkillID);
+    });
+    Subscribe<RequestDamageHeroEventArgs>([this](const RequestDamageHeroEventArgs& e) {
+        if (!IsDeath()) ApplyDamage(e.Attacker, e.AttackID, e.DamageValue, false, ApplyDamageType::General);
+    });
+    Subscribe<RequestHeroShowSleepEffectEventArgs>([this](const RequestHeroShowSleepEffectEventArgs& e) { ShowSleepEffect(e.SleepTime); });
+    Subscribe(&HeroBaseEntity::OnRequestHeroMoveEvent);
+    Subscribe<HeroReliveSuccessEventArgs>(&HeroBaseEntity::OnHeroReliveSuccessEvent);
+
+    m_waitCheckAutoDrinkPotionCDTime = WaitRecoverCDTime = 0;
+    FsmSet = MakeStates(*this);
+    if (IsDeath()) {
+        SetFsm(FsmType::Death, FsmHeroDeathData{.AnimationPercent = 1});
+    } else {
+        SetFsm(FsmType::Idle);
+    }
+    Fire<ShowHeroSuccessEventArgs>(this);
+}
+
+void HeroBaseEntity::OnUpdate(float, float) { CheckAutoDrinkPotions(); }
+
+void HeroBaseEntity::OnRequestHeroMoveEvent(const RequestHeroMoveEventArgs& e) {
+    const float originSpeed = State().CurrentHeroProperties().OriginMoveSpeed;
+    const float speed = originSpeed + Passive(SkillIDs::MoveSpeed).MoveSpeed;
+    SetFsm(FsmType::Move, FsmMoveData{.MoveSpeed = speed,
+                                      .PlaySpeed = speed / originSpeed,
+                                      .StartPosition = e.StartPosition,
+                                      .EndPosition = e.EndPosition,
+                                      .StartCallBack = e.StartCallBack,
+                                      .EndCallBack = e.EndCallBack});
+}
+
+void HeroBaseEntity::OnStartBattle() {
+    EnterBattleIdle();
+    PostSystemMessage(SystemMessageType::Warn, Localize("StartBattle"));
+}
+
+void HeroBaseEntity::EnterBattleIdle() {
+    const float share = 1 - Passive(SkillIDs::AttackCD).AttackCDTimePercent;
+    SetFsm(FsmType::BattleIdle, FsmBattleIdleData{.CDTime = State().CurrentHeroProperties().OriginAttackCDTime * share});
+}
+
+void HeroBaseEntity::AutoExcuteRecover(float time) {
+    WaitRecoverCDTime += time;
+    if (WaitRecoverCDTime < RecoverCDTime) return;
+    WaitRecoverCDTime -= RecoverCDTime;
+    ExcuteRecover();
+}
+
+void HeroBaseEntity::OnDeath() {
+    BattleObjectBaseEntity::OnDeath();
+    if (!IsDeath() || CurrentType() == FsmType::Death) return;
+
+    SetFsm(FsmType::Death);
+    PostSystemMessage(SystemMessageType::Warn, Localize("HeroDeath"));
+    Fire<HeroDeathEventArgs>();
+    State().AddStatisticsValue(StatisticsType::AddUpDeath);
+}
+
+void HeroBaseEntity::OnHeroReliveSuccessEvent() {
+    if (IsDeath() || CurrentType() != FsmType::Death) return;
+
+    SetFsm(FsmType::Idle);
+    PostSystemMessage(SystemMessageType::Player, Localize("HeroRelive"));
+    if (HasEnemy()) Fire<RequestStartBattleEventArgs>();
+}
+
+void HeroBaseEntity::AnimationEventCallBack(std::string_view eventKeyName, float) {
+    if (!Valid() || IsDeath()) return;
+
+    // The spells are pictures only: the damage comes from the blow of the same animation.
+    const Vec2 chest = EffectParent().WorldPosition();
+    if (eventKeyName == "AttackSound") {
+        Battle::PlaySound(m_kind.AttackSound);
+    } else if (eventKeyName == "FireBallEffect") {
+        if (auto* spell = Battle::CreateOwnedAt<MasterFireBallEffectItem>(*this, chest)) spell->SetData();
+    } else if (eventKeyName == "SkyFireEffect") {
+        if (auto* spell = Battle::CreateOwnedAt<MasterSkyFireEffectItem>(*this, chest)) spell->SetData();
+    }
+}
+
+void HeroBaseEntity::ShowSleepEffect(float sleepTime) {
+    if (auto* sleep = Battle::CreateOwnedUnder<SleepItem>(*this, EffectParent())) sleep->SetData(sleepTime);
+}
+
+}  // namespace orv

@@ -1,0 +1,216 @@
+#include "battle/PartnerBaseEntity.h"
+
+#include "battle/BattleItems.h"
+#include "battle/BattleRules.h"
+#include "battle/FighterStates.h"
+#include "battle/HeroBaseEntity.h"
+#include "engine/Random.h"
+#include "engine/controls/Text.h"
+#include "events/BagEvents.h"
+#include "events/HeroEvents.h"
+#include "events/MapEvents.h"
+#include "framework/Localize.h"
+#include "presentation/items/Effects.h"
+
+namespace orv {
+namespace {
+
+using Battle::Required;
+using Battle::State;
+using Battle::Tables;
+using Effect = PartnerKind::Effect;
+
+constexpr PartnerKind PartnerKinds[] = {
+    {.LogicName = "CatPartnerEntity", .StrikesOnEvent = true, .OnFire = Effect::Scratch},
+    {.LogicName = "BabyDragonPartnerEntity", .OnFire = Effect::FireBall},
+    {.LogicName = "BattleBodyPartnerEntity", .StrikesOnEvent = true},
+    {.LogicName = "RatPartnerEntity", .StrikesOnEvent = true},
+    {.LogicName = "SlimePartnerEntity", .StrikesOnEvent = true},
+    {.LogicName = "SpaceManPartnerEntity", .StrikesOnEvent = true, .OnFire = Effect::Beam},
+    {.LogicName = "TuTuPartnerEntity", .StrikesOnEvent = true, .OnFire = Effect::Carrot},
+    {.LogicName = "DeathSnailPartnerEntity", .DashAttack = PartnerKind::Dash{"Run", 4, true}},
+    {.LogicName = "FoxPartnerEntity", .DashAttack = PartnerKind::Dash{"Attack_0", 1, false}},
+    {.LogicName = "PartnerBaseEntity", .AnnouncesShow = false},
+};
+
+[[maybe_unused]] const bool s_registered = Battle::RegisterKinds<PartnerBaseEntity>(PartnerKinds);
+
+constexpr int FrameId = 300;
+// The speech bubble, in seconds: to type a character, to read one, and to fade.
+constexpr float TypeSeconds = 0.05f, ReadSeconds = 0.3f, FadeSeconds = 3;
+
+bool ContinuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
+
+template <class Item>
+void Launch(PartnerBaseEntity& partner, Vec2 offset, auto... arguments) {
+    if (Item* item = Battle::CreateOwnedUnder<Item>(partner, partner.EffectParent(), offset)) item->SetData(arguments...);
+}
+
+}  // namespace
+
+PartnerBaseEntity::PartnerBaseEntity(const PartnerKind& kind) : BattleObjectBaseEntity(CampType::Partner, "PartnerBase", FrameId), m_kind(kind) {}
+
+void PartnerBaseEntity::OnInit(const UserData& userData) {
+    BattleObjectBaseEntity::OnInit(userData);
+    TalkMessageCG = &BodyPart("PartnerMessage/MessageBackGround");
+    MessageText = &TalkMessageCG->Child("Message").Require<Text>();
+    UIInfo = &BodyPart("PartnerInfo");
+    m_txtLv = &UIInfo->Child("Info/TxtLv").Require<Text>();
+    m_imgUpgrade = &UIInfo->Child("Info/ImgUpgrade").Require<Image>();
+}
+
+void PartnerBaseEntity::OnShow(const UserData& userData) {
+    BattleObjectBaseEntity::OnShow(userData);
+    Subscribe<PartnerGrowValueChangedEventArgs>(&PartnerBaseEntity::UpdateLevel);
+    Subscribe<PartnerInfoStatusChangedEventArgs>(&PartnerBaseEntity::UpdateUIInfo);
+    Subscribe<DifficultyLevelChangedEventArgs>(&PartnerBaseEntity::FillPropertiesData);
+
+    const auto* data = GetEntityData<PartnerBaseEntityData>();
+    m_resID = data ? data->ResID : 0;
+    FillPropertiesData();
+    CachedConsumeSatietyTimePoint = Time::Now();
+    m_checkAutoFeedPotionTimePoint = 0;
+    RestartMessageWait();
+    UpdateUIInfo();
+    UpdateLevel();
+
+    FsmSet = MakeStates(*this);
+    SetFsm(FsmType::Idle);
+    if (m_kind.AnnouncesShow) Fire<ShowPartnerSuccessEventArgs>(this);
+}
+
+void PartnerBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
+    BattleObjectBaseEntity::OnHide(isShutdown, userData);
+    if (isShutdown) return;
+    ResetMessage();
+    const auto* data = userData.As<HidePartnerData>();
+    Fire<HidePartnerSuccessEventArgs>(this, data && data->IsCallBack, m_resID);
+}
+
+void PartnerBaseEntity::HideSelf() { Fire<RequestCallBackPartnerEventArgs>(m_resID); }
+
+void PartnerBaseEntity::OnUpdate(float, float) {
+    if (CurrentType() != FsmType::Attack) FollowHero();
+    if (Saved().SatietyValue <= 0) {
+        HideSelf();
+        return Fire<RequestResetActivePartnerEventArgs>(0);
+    }
+
+    if (Battle::TakeTurn(CachedConsumeSatietyTimePoint, PropertiesDataRow->ConsumeSatietyCDTime)) {
+        Fire<RequestSetMagicBeastSatietyEventArgs>(m_resID, Saved().SatietyValue - 1);
+    }
+    if (Battle::TakeTurn(m_checkAutoFeedPotionTimePoint, Battle::Config().CheckAutoFeedPartnerCDTime)) ExcuteAutoFeedPotion();
+    if (State().PartnerMessageStatus() && !State().IsHeroDead()) ExcuteMessage();
+}
+
+const PartnerData& PartnerBaseEntity::Saved() const {
+    const PartnerData* saved = State().GetPartnerData(m_resID);
+    if (!saved) Fail("The hero has no partner {0}.", m_resID);
+    return *saved;
+}
+
+float PartnerBaseEntity::Talent(PartnerTalentType talent) const { return State().GetPartnerTalentProperties(m_resID, talent); }
+
+void PartnerBaseEntity::FillPropertiesData() {
+    const int typeId = MyData()->TypeId, difficulty = State().CurrentHeroDifficultyLevel();
+    PropertiesDataRow = &Required(Tables().GetPartnerBasePropertiesDataRow(typeId), "PartnerBaseProperties", typeId);
+    DifficultyLevel = &Required(Tables().GetDifficultyLevel(difficulty), "DifficultyLevel", difficulty);
+
+    m_values.Hp = m_values.MaxHp = m_values.Mp = m_values.MaxMp = m_values.DefendValue = std::numeric_limits<int>::max();
+    m_values.DodgeRatio = std::numeric_limits<float>::max();
+    m_values.HitRatio = Talent(PartnerTalentType::Hit) * DifficultyLevel->PartnerHitRatio;
+    m_values.CriticalRatio = Talent(PartnerTalentType::Critical) * DifficultyLevel->PartnerCriticalRatio;
+    m_growthValue = Talent(PartnerTalentType::Growth) * DifficultyLevel->PartnerGrowthRatio;
+}
+
+int PartnerBaseEntity::AttackValue() const {
+    return ToInt(Talent(PartnerTalentType::Attack) * State().GetPartnerAttackRatio(m_resID) * DifficultyLevel->PartnerAttackRatio * State().GetSoulSacrificeFireSupport());
+}
+
+float PartnerBaseEntity::AttackCDTime() const {
+    const float speed = Talent(PartnerTalentType::AttackSpeed) * DifficultyLevel->PartnerAttackSpeedRatio;
+    return Lerp(PropertiesDataRow->MaxAttackCDTime, PropertiesDataRow->MinAttackCDTime, speed);
+}
+
+void PartnerBaseEntity::UpdateLevel() {
+    m_txtLv->SetText(Format("Lv.{0}", Saved().Level));
+    m_imgUpgrade->SetFillAmount(State().GetPartnerUpgradePercent(m_resID));
+}
+
+void PartnerBaseEntity::UpdateUIInfo() { UIInfo->SetActive(State().PartnerInfoStatus()); }
+
+void PartnerBaseEntity::ExcuteAutoFeedPotion() {
+    if (!Valid() || !State().AutoFeedSatietyStatus()) return;
+    if (Battle::IsAtOrBelow(Saved().SatietyValue, PropertiesDataRow->MaxSatiety, State().AutoFeedSatietyPercentThreshold())) {
+        Fire<RequestFeedPartnerSatietyPotionEventArgs>(m_resID);
+    }
+}
+
+void PartnerBaseEntity::FollowHero() {
+    if (const HeroBaseEntity* hero = State().Hero()) GetNode().SetWorldPosition(hero->PartnerFollowPosition());
+}
+
+BattleObjectBaseEntity* PartnerBaseEntity::GetEnemy() const {
+    const HeroBaseEntity* hero = State().Hero();
+    return hero && !hero->IsDeath() ? hero->GetEnemy() : nullptr;
+}
+
+void PartnerBaseEntity::EnterBattleIdle() { SetFsm(FsmType::BattleIdle, FsmBattleIdleData{.CDTime = AttackCDTime()}); }
+
+void PartnerBaseEntity::AnimationEventCallBack(std::string_view eventKeyName, float) {
+    if (m_kind.StrikesOnEvent) StrikeOnEvent(eventKeyName);
+}
+
+void PartnerBaseEntity::OnFireCallBack(BattleObjectBaseEntity& enemy) {
+    switch (m_kind.OnFire) {
+        case Effect::None:
+            return;
+        case Effect::Scratch:
+            return Launch<CatAttackEffectItem>(*this, enemy.EffectParent().WorldPosition() - EffectParent().WorldPosition());
+        case Effect::FireBall:
+            return Launch<BabyDragonAttackEffectItem>(*this, {0.8f, -0.018f}, Guarded([this] { AttackCallBack(); }));
+        case Effect::Beam:
+            return Launch<SpaceManAttackEffectItem>(*this, {1, 0.3f});
+        case Effect::Carrot:
+            return Launch<TuTuAttackEffectItem>(*this, {});
+    }
+}
+
+void PartnerBaseEntity::AttackCallBack() {
+    if (BattleObjectBaseEntity* enemy = GetEnemy()) Strike(*enemy);
+}
+
+void PartnerBaseEntity::RestartMessageWait() {
+    CachedMessageTimePoint = Time::Now();
+    CachedMessageRandomCDTime = Random::Range(PropertiesDataRow->MessageRandomMinCDTime, PropertiesDataRow->MessageRandomMaxCDTime);
+}
+
+void PartnerBaseEntity::ExcuteMessage() {
+    if (m_corShowMessage || Time::Now() - CachedMessageTimePoint < CachedMessageRandomCDTime) return;
+
+    RestartMessageWait();
+    const int index = Random::Range(PropertiesDataRow->MessageRandomMinIndex, PropertiesDataRow->MessageRandomMaxIndex);
+    ResetMessage();
+    StartRoutine(m_corShowMessage, ExcuteShowMessageAnimation(Localize(PropertiesDataRow->MessageLanguageKey + std::to_string(index))));
+}
+
+void PartnerBaseEntity::ResetMessage() {
+    m_corShowMessage.Stop();
+    MessageText->SetText("");
+    TalkMessageCG->SetAlpha(0);
+}
+
+Routine PartnerBaseEntity::ExcuteShowMessageAnimation(std::string content) {
+    TalkMessageCG->SetAlpha(1);
+    int characters = 0;
+    for (std::size_t end = 1; end <= content.size(); ++end) {
+        if (ContinuesCharacter(content[end])) continue;
+        MessageText->SetText(content.substr(0, end));
+        ++characters;
+        co_await WaitSeconds(TypeSeconds);
+    }
+    co_await WaitSeconds(characters * ReadSeconds);
+    co_await Tween(FadeSeconds, [&](float percent) { TalkMessageCG->SetAlpha(1 - percent); });
+}
+
+}  // namespace orv
