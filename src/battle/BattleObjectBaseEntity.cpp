@@ -76,7 +76,7 @@ void BattleObjectBaseEntity::ClearData() {
 
 std::string BattleObjectBaseEntity::LanguageName() const {
     const int typeId = MyData()->TypeId;
-    return Localize(Battle::Required(Battle::Tables().GetEntity(typeId), "Entity", typeId).LanguageName);
+    return Localize(Battle::Require(Battle::Tables().GetEntity(typeId)).LanguageName);
 }
 
 std::string BattleObjectBaseEntity::NameOrEnemy() const {

@@ -4,29 +4,21 @@
 #include <string>
 #include <string_view>
 
-#include "data/DataTableCacheComponent.h"
 #include "engine/Binder.h"
-#include "shell/MyGameEntry.h"
-#include "state/GameDataComponent.h"
+#include "state/Rules.h"
 
 namespace orv::Battle {
 
-inline GameDataComponent& State() { return *MyGameEntry::MyGameData; }
-inline const DataTableCacheComponent& Tables() { return *MyGameEntry::MyDataTable; }
-inline const DRGameBaseConfig& Config() { return *Tables().GameConfig; }
+using rules::Config;
+using rules::Require;
+using rules::State;
+using rules::Tables;
 
 /// Registers one entity class under the LogicName of each row of its table.
 template <class Entity>
 bool RegisterKinds(const auto& kinds) {
     for (const auto& kind : kinds) RegisterBehaviour(kind.LogicName, [&kind] { return std::make_unique<Entity>(kind); });
     return true;
-}
-
-/// The row that a lookup found. Content that lacks it is broken.
-template <class Row>
-const Row& Required(const Row* row, std::string_view table, int id) {
-    if (!row) Fail("The table {0} has no row {1}.", table, id);
-    return *row;
 }
 
 /// The product in single precision, truncated.

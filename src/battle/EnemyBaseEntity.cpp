@@ -9,7 +9,7 @@
 namespace orv {
 namespace {
 
-using Battle::Required;
+using Battle::Require;
 using Battle::State;
 using Battle::Tables;
 
@@ -53,13 +53,13 @@ void EnemyBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
 
 void EnemyBaseEntity::FillPropertiesData() {
     const int typeId = MyData()->TypeId, mapNumber = State().CurrentMapNumber();
-    m_entityDataRow = &Required(Tables().GetEntity(typeId), "Entity", typeId);
-    m_baseProperties = &Required(Tables().GetEnemyBasePropertiesDataRow(typeId), "EnemyBaseProperties", typeId);
-    m_battleProperties = &Required(Tables().GetEnemyBattlePropertiesDataRow(typeId), "EnemyBattleProperties", typeId);
+    m_entityDataRow = &Require(Tables().GetEntity(typeId));
+    m_baseProperties = &Require(Tables().GetEnemyBasePropertiesDataRow(typeId));
+    m_battleProperties = &Require(Tables().GetEnemyBattlePropertiesDataRow(typeId));
     m_enemyName = Localize(m_entityDataRow->AssetName);
 
     const DREnemyBattleProperties& row = *m_battleProperties;
-    const DRMap& map = Required(Tables().GetMapDataRow(mapNumber), "Map", mapNumber);
+    const DRMap& map = Require(Tables().GetMapDataRow(mapNumber));
     const float kills = static_cast<float>(State().CachedEnemyCount());
     const auto cell = [](const auto& column) {
         return static_cast<float>(At(At(column, State().SamsaraCount()), State().CurrentHeroDifficultyLevel()));

@@ -15,7 +15,7 @@
 namespace orv {
 namespace {
 
-using Battle::Required;
+using Battle::Require;
 using Battle::State;
 using Battle::Tables;
 using Effect = PartnerKind::Effect;
@@ -103,18 +103,14 @@ void PartnerBaseEntity::OnUpdate(float, float) {
     if (State().PartnerMessageStatus() && !State().IsHeroDead()) ExcuteMessage();
 }
 
-const PartnerData& PartnerBaseEntity::Saved() const {
-    const PartnerData* saved = State().GetPartnerData(m_resID);
-    if (!saved) Fail("The hero has no partner {0}.", m_resID);
-    return *saved;
-}
+const PartnerData& PartnerBaseEntity::Saved() const { return Require(State().GetPartnerData(m_resID)); }
 
 float PartnerBaseEntity::Talent(PartnerTalentType talent) const { return State().GetPartnerTalentProperties(m_resID, talent); }
 
 void PartnerBaseEntity::FillPropertiesData() {
     const int typeId = MyData()->TypeId, difficulty = State().CurrentHeroDifficultyLevel();
-    PropertiesDataRow = &Required(Tables().GetPartnerBasePropertiesDataRow(typeId), "PartnerBaseProperties", typeId);
-    DifficultyLevel = &Required(Tables().GetDifficultyLevel(difficulty), "DifficultyLevel", difficulty);
+    PropertiesDataRow = &Require(Tables().GetPartnerBasePropertiesDataRow(typeId));
+    DifficultyLevel = &Require(Tables().GetDifficultyLevel(difficulty));
 
     m_values.Hp = m_values.MaxHp = m_values.Mp = m_values.MaxMp = m_values.DefendValue = std::numeric_limits<int>::max();
     m_values.DodgeRatio = std::numeric_limits<float>::max();

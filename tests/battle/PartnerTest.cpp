@@ -1,0 +1,119 @@
+#include "battle/ArenaTest.h"
+#include "engine/controls/Text.h"
+
+namespace orv {
+namespace {
+
+constexpr int Cat = 20001, DeathSnail = 20013, Fox = 20014;
+
+using PartnerTest = ArenaTest;
+
+TEST_F(PartnerTest, EachKindStrikesOnceInAnAttackAndShowsItsOwnEffect) {
+    const std::map<int, std::string> effects{{Cat, "CatAttackEffectItem"},
+                                             {20007, "BabyDragonAttackEffectItem"},
+                                             {20011, "SpaceManAttackEffectItem"},
+                                             {20012, "TuTuAttackEffectItem"}};
+    Start();
+    Fight();
+    for (const int typeId : {Cat, 20007, 20008, 20009, 20010, 20011, 20012, Fox}) {
+        SCOPED_TRACE(typeId);
+        PartnerBaseEntity& partner = Call(typeId);
+        const double called = Time::Now();
+        ASSERT_TRUE(Game().WaitFor([&] { return partner.CurrentType() == FsmType::Attack; }));
+        EXPECT_NEAR(Time::Now() - called, partner.AttackCDTime(), 0.1);
+
+        std::set<std::string> seen;
+        Game().WaitFor([&] {
+            for (const auto& [kind, effect] : effects) {
+                if (Shown(effect) > 0) seen.insert(effect);
+            }
+            return partner.CurrentType() != FsmType::Attack;
+        });
+        Game().Wait(0.4f);
+        EXPECT_EQ(seen, effects.contains(typeId) ? std::set{effects.at(typeId)} : std::set<std::string>{});
+        ASSERT_EQ(BlowsOf(partner).size(), 1u);
+        EXPECT_GT(BlowsOf(partner)[0].Data.Attack, 0);
+        EXPECT_EQ(partner.Position(), Hero().PartnerFollowPosition());
+        partner.HideSelf();
+    }
+}
+
+TEST_F(PartnerTest, TheSnailDashesAgainAndAgainWithoutWaiting) {
+    Start();
+    PartnerBaseEntity& snail = Call(DeathSnail);
+    EnemyBaseEntity& enemy = Fight();
+    ASSERT_TRUE(Game().WaitFor([&] { return BlowsOf(snail).size() == 2; }));
+    EXPECT_NEAR(BlowsOf(snail)[1].Time - BlowsOf(snail)[0].Time, 5, 0.1);
+    EXPECT_NEAR(snail.Position().x, enemy.Position().x - 1, 0.001);
+}
+
+TEST_F(PartnerTest, AFoxWhoseTargetDiesSnapsBackWithoutStriking) {
+    Start();
+    PartnerBaseEntity& fox = Call(Fox);
+    EnemyBaseEntity& enemy = Fight();
+    ASSERT_TRUE(Game().WaitFor([&] { return fox.Position().x > -1 && fox.CurrentType() == FsmType::Attack; }));
+    enemy.ApplyDamage(nullptr, 0, enemy.Hp(), false, ApplyDamageType::General);
+    Game().Step();
+    EXPECT_EQ(fox.Position(), Hero().PartnerFollowPosition());
+    Game().Wait(2);
+    EXPECT_THAT(BlowsOf(fox), IsEmpty());
+    EXPECT_EQ(fox.CurrentType(), FsmType::Idle);
+}
+
+TEST_F(PartnerTest, ItRunsWithTheHeroAndNoBlowHurtsIt) {
+    Start();
+    PartnerBaseEntity& cat = Call(Cat);
+    Fire<RequestHeroMoveEventArgs>(Vec2{-6, -3.5f}, Vec2{6, -3.5f});
+    Game().Wait(0.5f);
+    EXPECT_EQ(cat.CurrentType(), FsmType::Move);
+    EXPECT_EQ(cat.Position(), Hero().PartnerFollowPosition());
+    EXPECT_TRUE(Game().WaitFor([&] { return cat.CurrentType() == FsmType::Idle; }));
+    EXPECT_EQ(Hit(Show(), cat, 1000), 0);
+}
+
+TEST_F(PartnerTest, ItAsksForFoodAtTheThresholdAndGoesHomeWhenItStarves) {
+    Start();
+    DRPartnerBaseProperties& row = Edit(Tables().GetPartnerBasePropertiesDataRow(Cat));
+    row.MaxSatiety = 10;
+    row.ConsumeSatietyCDTime = 2;
+    Edit(&Config()).CheckAutoFeedPartnerCDTime = 1;
+    PartnerData& saved = Require(State().GetPartnerData(Call(Cat).ResID()));
+    saved.SatietyValue = 3;
+    Heard<RequestFeedPartnerSatietyPotionEventArgs> asked;
+    Heard<HidePartnerSuccessEventArgs> hidden;
+
+    Game().Wait(1.9f);
+    EXPECT_EQ(saved.SatietyValue, 3);
+    EXPECT_THAT(asked.Records, IsEmpty());
+    EXPECT_TRUE(Game().WaitFor([&] { return !asked.Records.empty(); }, 1.5f));
+
+    State().AutoFeedSatietyStatus() = false;
+    ASSERT_TRUE(Game().WaitFor([&] { return !hidden.Records.empty(); }));
+    EXPECT_TRUE(hidden.Records[0].IsCallBack);
+    EXPECT_EQ(saved.SatietyValue, 0);
+    EXPECT_FALSE(State().HasActivePartner());
+}
+
+TEST_F(PartnerTest, ItTypesWholeCharactersAndSpeaksAgainAfterAHideInMidSentence) {
+    Start();
+    DRPartnerBaseProperties& row = Edit(Tables().GetPartnerBasePropertiesDataRow(Cat));
+    row.MessageRandomMinCDTime = row.MessageRandomMaxCDTime = 1;
+    row.MessageRandomMinIndex = row.MessageRandomMaxIndex = 0;
+    const std::string line = Localize(row.MessageLanguageKey + "0");
+    State().PartnerMessageStatus() = true;
+
+    for (int show = 0; show < 2; ++show) {
+        PartnerBaseEntity& cat = Call(Cat);
+        const Node& bubble = *cat.GetNode().FindDescendant("MessageBackGround");
+        const Text& text = bubble.Child("Message").Require<Text>();
+        EXPECT_EQ(bubble.Alpha(), 0);
+        EXPECT_EQ(text.GetText(), "");
+        ASSERT_TRUE(Game().WaitFor([&] { return bubble.Alpha() == 1; }, 1.1f));
+        EXPECT_EQ(text.GetText(), line.substr(0, std::string_view("不").size()));
+        cat.HideSelf();
+        Game().Step();
+    }
+}
+
+}  // namespace
+}  // namespace orv
