@@ -15,7 +15,8 @@ void BattleComponent::OnStart() {
     Subscribe(&BattleComponent::OnRequestAttackBattleObjectEvent);
     Subscribe<ReadyInitGameDataEventArgs, EnterGameWorldEventArgs, ExitGameWorldEventArgs>(
         [this] { CachedBattleData.clear(); });
-    Subscribe<HideBattleObjectEntitySuccessEventArgs>([this](const HideBattleObjectEntitySuccessEventArgs& e) { CachedBattleData.erase(e.Target); });
+    Subscribe<HideBattleObjectEntitySuccessEventArgs>(
+        [this](const HideBattleObjectEntitySuccessEventArgs& e) { CachedBattleData.erase(e.Target); });
 }
 
 void BattleComponent::OnRequestAttackBattleObjectEvent(const RequestAttackBattleObjectEventArgs& e) {
@@ -34,12 +35,14 @@ void BattleComponent::Resolve(const BattleData& data, IBattleObject& victim) {
     if (!roll.IsHit) return victim.OnMiss();
 
     int damage = CalculateDamageValue(data.Attack, data.Damage, victim.DefendValue());
-    if (data.Attacker == Battle::State().Hero()) damage = Battle::Scale(damage, Battle::State().ExcuteForceBombDamageRatio());
+    if (data.Attacker == Battle::State().Hero())
+        damage = Battle::Scale(damage, Battle::State().ExcuteForceBombDamageRatio());
     if (roll.IsCritical) damage = Battle::Scale(damage, Battle::Config().CriticalDamagePower);
     victim.Attack(*data.Attacker, data.BattleSerialID, damage, roll.IsCritical);
 }
 
-BattleComponent::Roll BattleComponent::CalculateHitAndCritical(float attackerHit, float attackerCritical, float victimDodge) {
+BattleComponent::Roll BattleComponent::CalculateHitAndCritical(float attackerHit, float attackerCritical,
+                                                               float victimDodge) {
     // No chance, or 0 / 0, costs no draw.
     const auto succeeds = [](float chance) { return chance > 0 && Random::Chance(chance); };
 
@@ -54,7 +57,8 @@ int BattleComponent::CalculateDamageValue(int attackerAttack, int attackerDamage
     const float share = sum == 0 ? 0 : static_cast<float>(attackerAttack) / static_cast<float>(sum);
     const std::int64_t base = std::int64_t{attackerDamage} + Battle::Scale(attackerAttack, share);
 
-    const float spread = Random::Range(config.RandomMinDamageRate, config.RandomMaxDamageRate) * static_cast<float>(base);
+    const float spread =
+        Random::Range(config.RandomMinDamageRate, config.RandomMaxDamageRate) * static_cast<float>(base);
     return ToInt(Clamp(spread, static_cast<float>(config.MinDamageValue), static_cast<float>(config.MaxDamageValue)));
 }
 

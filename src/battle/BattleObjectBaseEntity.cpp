@@ -137,7 +137,8 @@ void BattleObjectBaseEntity::OnFixedUpdateEvent(float elapseSeconds, float) {
     if (m_currentFsm) m_currentFsm->OnFixedUpdate(elapseSeconds);
 }
 
-void BattleObjectBaseEntity::PlayAnimation(std::string_view name, bool isLoop, IAnimationBase::EventCallBack eventCallBack) {
+void BattleObjectBaseEntity::PlayAnimation(std::string_view name, bool isLoop,
+                                           IAnimationBase::EventCallBack eventCallBack) {
     m_animation->Play(name, true, isLoop, 0, std::move(eventCallBack));
 }
 

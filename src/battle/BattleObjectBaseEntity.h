@@ -167,7 +167,8 @@ protected:
     /// Told to the attacker after its hit, with no more damage than the victim's maximum HP.
     virtual void AttackSuccess(IBattleObject& /*victim*/, int /*damageValue*/) {}
     /// After HP has fallen and before the test for death.
-    virtual void OnApplyDamage(IBattleObject* /*attacker*/, int /*damageValue*/, bool /*isCritical*/, ApplyDamageType) {}
+    virtual void OnApplyDamage(IBattleObject* /*attacker*/, int /*damageValue*/, bool /*isCritical*/, ApplyDamageType) {
+    }
     /// Once, on the step from alive to dead.
     virtual void OnDeath();
 

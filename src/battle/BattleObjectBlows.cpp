@@ -1,7 +1,7 @@
 // A fighter's side of an attack: sending it, taking it and showing it.
 #include "battle/BattleComponent.h"
-#include "battle/BattleObjectBaseEntity.h"
 #include "battle/BattleItems.h"
+#include "battle/BattleObjectBaseEntity.h"
 #include "battle/BattleRules.h"
 #include "events/BattleEvents.h"
 #include "framework/Localize.h"
@@ -50,17 +50,20 @@ void BattleObjectBaseEntity::ShowHitEffects(const IBattleObject& attacker, int d
         effect->SetData();
     };
     show(Battle::CreateOwnedUnder<HitEffectItem>(*this, EffectParent()), attacker.Position().x < Position().x);
-    if (damageValue > 0) show(Battle::CreateOwnedUnder<DamageEffectItem>(*this, EffectParent()), m_camp == CampType::Enemy);
+    if (damageValue > 0)
+        show(Battle::CreateOwnedUnder<DamageEffectItem>(*this, EffectParent()), m_camp == CampType::Enemy);
 }
 
-void BattleObjectBaseEntity::ApplyDamage(IBattleObject* attacker, int, int damageValue, bool isCritical, ApplyDamageType applyDamageType) {
+void BattleObjectBaseEntity::ApplyDamage(IBattleObject* attacker, int, int damageValue, bool isCritical,
+                                         ApplyDamageType applyDamageType) {
     const bool wasDead = IsDeath();
     SetHpOffset(ToInt(-std::int64_t{damageValue}));
     if (damageValue > 0) StartOrStopDamageBodyMaterialEffect(true);
     OnApplyDamage(attacker, damageValue, isCritical, applyDamageType);
 
     if (damageValue > 0) {
-        if (auto* text = Battle::CreateAt<DamageTextItem>(Position() + TextOffset)) text->SetData(this, damageValue, isCritical);
+        if (auto* text = Battle::CreateAt<DamageTextItem>(Position() + TextOffset))
+            text->SetData(this, damageValue, isCritical);
         Battle::PlaySound(isCritical ? "OnHitCritical" : "OnHit", HitVolume);
     }
     if (!wasDead && IsDeath()) OnDeath();

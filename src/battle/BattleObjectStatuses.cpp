@@ -2,27 +2,31 @@
 #include <algorithm>
 
 #include "battle/BattleComponent.h"
-#include "battle/BattleObjectBaseEntity.h"
 #include "battle/BattleItems.h"
+#include "battle/BattleObjectBaseEntity.h"
 #include "battle/BattleRules.h"
 #include "events/BattleEvents.h"
 #include "presentation/items/Effects.h"
 
 namespace orv {
 
-void BattleObjectBaseEntity::AddBleedDamageBuffStatusData(IBattleObject* attacker, int attackID, float durationTime, float cdTime, int damageValue) {
+void BattleObjectBaseEntity::AddBleedDamageBuffStatusData(IBattleObject* attacker, int attackID, float durationTime,
+                                                          float cdTime, int damageValue) {
     StartDamageOverTime(ObjectBuffType::Bleed, {attacker, attackID, durationTime, cdTime, damageValue});
 }
 
-void BattleObjectBaseEntity::AddFireDamageBuffStatusData(IBattleObject* attacker, int attackID, float durationTime, float cdTime, int damageValue) {
+void BattleObjectBaseEntity::AddFireDamageBuffStatusData(IBattleObject* attacker, int attackID, float durationTime,
+                                                         float cdTime, int damageValue) {
     StartDamageOverTime(ObjectBuffType::Fire, {attacker, attackID, durationTime, cdTime, damageValue});
 }
 
-void BattleObjectBaseEntity::AddPoisonDamageBuffStatusData(IBattleObject* attacker, int attackID, float durationTime, float cdTime, int damageValue) {
+void BattleObjectBaseEntity::AddPoisonDamageBuffStatusData(IBattleObject* attacker, int attackID, float durationTime,
+                                                           float cdTime, int damageValue) {
     StartDamageOverTime(ObjectBuffType::Poison, {attacker, attackID, durationTime, cdTime, damageValue});
 }
 
-void BattleObjectBaseEntity::AddElectricDamageBuffStatusData(IBattleObject* attacker, int attackID, float durationTime, float cdTime, int damageValue) {
+void BattleObjectBaseEntity::AddElectricDamageBuffStatusData(IBattleObject* attacker, int attackID, float durationTime,
+                                                             float cdTime, int damageValue) {
     StartDamageOverTime(ObjectBuffType::Electric, {attacker, attackID, durationTime, cdTime, damageValue});
 }
 
@@ -77,7 +81,8 @@ Routine BattleObjectBaseEntity::DealDamageOverTime(DamageOverTime damage) {
 }
 
 bool BattleObjectBaseEntity::HasBuffStatus(ObjectBuffType buff) const {
-    return std::ranges::any_of(AllBuffStatusDataSet, [buff](const auto& entry) { return entry.second.BuffType == buff; });
+    return std::ranges::any_of(AllBuffStatusDataSet,
+                               [buff](const auto& entry) { return entry.second.BuffType == buff; });
 }
 
 void BattleObjectBaseEntity::OnObjectBuffTimeOverCallBack(int buffID) {

@@ -17,7 +17,8 @@ using rules::Tables;
 /// Registers one entity class under the LogicName of each row of its table.
 template <class Entity>
 bool RegisterKinds(const auto& kinds) {
-    for (const auto& kind : kinds) RegisterBehaviour(kind.LogicName, [&kind] { return std::make_unique<Entity>(kind); });
+    for (const auto& kind : kinds)
+        RegisterBehaviour(kind.LogicName, [&kind] { return std::make_unique<Entity>(kind); });
     return true;
 }
 

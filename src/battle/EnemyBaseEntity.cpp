@@ -28,11 +28,13 @@ constexpr std::string_view AttackEffect = "AttackEffect";
 
 }  // namespace
 
-EnemyBaseEntity::EnemyBaseEntity(const EnemyKind& kind) : BattleObjectBaseEntity(CampType::Enemy, "EnemyBase", FrameId), m_kind(kind) {}
+EnemyBaseEntity::EnemyBaseEntity(const EnemyKind& kind)
+    : BattleObjectBaseEntity(CampType::Enemy, "EnemyBase", FrameId), m_kind(kind) {}
 
 void EnemyBaseEntity::OnInit(const UserData& userData) {
     BattleObjectBaseEntity::OnInit(userData);
-    if (!m_kind.AttackEffectKey.empty()) m_sacAttackEffect = &GetNode().Child(AttackEffect).Require<SpriteAnimationController>();
+    if (!m_kind.AttackEffectKey.empty())
+        m_sacAttackEffect = &GetNode().Child(AttackEffect).Require<SpriteAnimationController>();
 }
 
 void EnemyBaseEntity::OnShow(const UserData& userData) {
@@ -64,7 +66,9 @@ void EnemyBaseEntity::FillPropertiesData() {
     const auto cell = [](const auto& column) {
         return static_cast<float>(At(At(column, State().SamsaraCount()), State().CurrentHeroDifficultyLevel()));
     };
-    const auto grown = [&](const auto& base, const GroupedList<float>& perKill) { return cell(base) + cell(perKill) * kills; };
+    const auto grown = [&](const auto& base, const GroupedList<float>& perKill) {
+        return cell(base) + cell(perKill) * kills;
+    };
 
     m_values.Hp = m_values.MaxHp = ToInt(grown(row.Hp, map.EnemyHpStrengthen));
     m_values.HpRecover = ToInt(grown(row.RecoverHp, map.EnemyRecoverHpStrengthen));
@@ -76,7 +80,8 @@ void EnemyBaseEntity::FillPropertiesData() {
     m_values.HitRatio = grown(row.HitRatio, map.EnemyHitRatioStrengthen);
     m_values.DodgeRatio = grown(row.DodgeRatio, map.EnemyDodgeRatioStrengthen);
     m_values.CriticalRatio = grown(row.CriticalRatio, map.EnemyCriticalRatioStrengthen);
-    m_values.AttackWaitTime = std::max(0.f, cell(row.AttackBaseWaitTime) - cell(map.EnemyAttackBaseWaitTimeStrengthen) * kills);
+    m_values.AttackWaitTime =
+        std::max(0.f, cell(row.AttackBaseWaitTime) - cell(map.EnemyAttackBaseWaitTimeStrengthen) * kills);
 }
 
 void EnemyBaseEntity::AutoExcuteRecover(float time) {
@@ -86,9 +91,12 @@ void EnemyBaseEntity::AutoExcuteRecover(float time) {
     ExcuteRecover();
 }
 
-void EnemyBaseEntity::OnHpValueChanged(int oldValue, int newValue) { Fire<EnemyHpChangedEventArgs>(oldValue, newValue); }
+void EnemyBaseEntity::OnHpValueChanged(int oldValue, int newValue) {
+    Fire<EnemyHpChangedEventArgs>(oldValue, newValue);
+}
 
-void EnemyBaseEntity::OnApplyDamage(IBattleObject* attacker, int damageValue, bool isCritical, ApplyDamageType applyDamageType) {
+void EnemyBaseEntity::OnApplyDamage(IBattleObject* attacker, int damageValue, bool isCritical,
+                                    ApplyDamageType applyDamageType) {
     if (!attacker) return;
 
     const std::string name = NameOrEnemy(), damage = Battle::DamageText(damageValue, isCritical);

@@ -30,7 +30,8 @@ constexpr float RecoverCDTime = 1;
 
 }  // namespace
 
-HeroBaseEntity::HeroBaseEntity(const HeroKind& kind) : BattleObjectBaseEntity(CampType::Player, "HeroBase", FrameId), m_kind(kind) {}
+HeroBaseEntity::HeroBaseEntity(const HeroKind& kind)
+    : BattleObjectBaseEntity(CampType::Player, "HeroBase", FrameId), m_kind(kind) {}
 
 int HeroBaseEntity::Hp() const { return State().Hp(); }
 int HeroBaseEntity::MaxHp() const { return State().MaxHp(); }
@@ -53,7 +54,8 @@ void HeroBaseEntity::OnInit(const UserData& userData) {
 
 void HeroBaseEntity::OnShow(const UserData& userData) {
     BattleObjectBaseEntity::OnShow(userData);
-    Subscribe<RequestSetHeroPositionEventArgs>([this](const RequestSetHeroPositionEventArgs& e) { GetNode().SetWorldPosition(e.Position); });
+    Subscribe<RequestSetHeroPositionEventArgs>(
+        [this](const RequestSetHeroPositionEventArgs& e) { GetNode().SetWorldPosition(e.Position); });
     Subscribe<EnemyDeathEventArgs>(&HeroBaseEntity::OnEnemyDeathEvent);
     Subscribe<RequestEnableHeroSkillEventArgs>([this](const RequestEnableHeroSkillEventArgs& e) {
         if (EnableSkill(e.SkillID)) Fire<RequestStartSkillCDTimeEventArgs>(e.SkillID);
@@ -61,7 +63,8 @@ void HeroBaseEntity::OnShow(const UserData& userData) {
     Subscribe<RequestDamageHeroEventArgs>([this](const RequestDamageHeroEventArgs& e) {
         if (!IsDeath()) ApplyDamage(e.Attacker, e.AttackID, e.DamageValue, false, ApplyDamageType::General);
     });
-    Subscribe<RequestHeroShowSleepEffectEventArgs>([this](const RequestHeroShowSleepEffectEventArgs& e) { ShowSleepEffect(e.SleepTime); });
+    Subscribe<RequestHeroShowSleepEffectEventArgs>(
+        [this](const RequestHeroShowSleepEffectEventArgs& e) { ShowSleepEffect(e.SleepTime); });
     Subscribe(&HeroBaseEntity::OnRequestHeroMoveEvent);
     Subscribe<HeroReliveSuccessEventArgs>(&HeroBaseEntity::OnHeroReliveSuccessEvent);
 
@@ -95,7 +98,8 @@ void HeroBaseEntity::OnStartBattle() {
 
 void HeroBaseEntity::EnterBattleIdle() {
     const float share = 1 - Passive(SkillIDs::AttackCD).AttackCDTimePercent;
-    SetFsm(FsmType::BattleIdle, FsmBattleIdleData{.CDTime = State().CurrentHeroProperties().OriginAttackCDTime * share});
+    SetFsm(FsmType::BattleIdle,
+           FsmBattleIdleData{.CDTime = State().CurrentHeroProperties().OriginAttackCDTime * share});
 }
 
 void HeroBaseEntity::AutoExcuteRecover(float time) {

@@ -46,7 +46,8 @@ int HeroBaseEntity::DamageAfterDodge(const IBattleObject& attacker, int damageVa
     return Battle::Scale(damageValue, 1 - creed.IgnoreDamagePercent);
 }
 
-void HeroBaseEntity::ApplyDamage(IBattleObject* attacker, int attackID, int damageValue, bool isCritical, ApplyDamageType applyDamageType) {
+void HeroBaseEntity::ApplyDamage(IBattleObject* attacker, int attackID, int damageValue, bool isCritical,
+                                 ApplyDamageType applyDamageType) {
     if (const SoulSacrificeBase* derate = RollPerk(SoulSacrificeType::DerateDamage)) {
         damageValue = Battle::Scale(damageValue, 1 - derate->DeratePercent);
         if (damageValue > 0) ShowPerkName(SoulSacrificeType::DerateDamage);
@@ -56,8 +57,8 @@ void HeroBaseEntity::ApplyDamage(IBattleObject* attacker, int attackID, int dama
 
 void HeroBaseEntity::OnApplyDamage(IBattleObject* attacker, int damageValue, bool isCritical, ApplyDamageType) {
     if (attacker) {
-        PostSystemMessage(SystemMessageType::Enemy,
-                          Localize("EnemyAttackHeroInfo", attacker->NameOrEnemy(), Battle::DamageText(damageValue, isCritical)));
+        PostSystemMessage(SystemMessageType::Enemy, Localize("EnemyAttackHeroInfo", attacker->NameOrEnemy(),
+                                                             Battle::DamageText(damageValue, isCritical)));
         if (!attacker->IsDeath()) TryReflect(*attacker, damageValue);
     }
     CheckAutoDrinkHpPotion();

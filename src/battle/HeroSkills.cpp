@@ -40,15 +40,18 @@ bool HeroBaseEntity::EnableSkill(int skillID) {
 
     BattleObjectBaseEntity* enemy = GetEnemy();
     SetMpOffset(-ManaCost(skillID));
-    if (auto* effect = Battle::CreateOwnedAt<HeroSkillEffectItem>(*this, enemy ? enemy->Position() : EmptyBattlePoint)) {
-        effect->SetData(skillID, enemy, Guarded([this](int id, BattleObjectBaseEntity* target, std::string_view eventName, float) {
-            OnSkillEffectAnimationEventCallBack(id, target, eventName);
-        }));
+    if (auto* effect =
+            Battle::CreateOwnedAt<HeroSkillEffectItem>(*this, enemy ? enemy->Position() : EmptyBattlePoint)) {
+        effect->SetData(skillID, enemy,
+                        Guarded([this](int id, BattleObjectBaseEntity* target, std::string_view eventName, float) {
+                            OnSkillEffectAnimationEventCallBack(id, target, eventName);
+                        }));
     }
     return true;
 }
 
-void HeroBaseEntity::OnSkillEffectAnimationEventCallBack(int skillID, BattleObjectBaseEntity* enemy, std::string_view eventName) {
+void HeroBaseEntity::OnSkillEffectAnimationEventCallBack(int skillID, BattleObjectBaseEntity* enemy,
+                                                         std::string_view eventName) {
     if (eventName != "Attack_0" || IsDeath() || !enemy || !enemy->Valid() || enemy->IsDeath()) return;
     // A quick slot can still hold a skill that has been cleared.
     const SkillInfo* skill = State().GetCurrentSkillInfo(skillID);
@@ -68,11 +71,13 @@ void HeroBaseEntity::OnSkillEffectAnimationEventCallBack(int skillID, BattleObje
 
 void HeroBaseEntity::CheckAutoFireSkill() {
     if (!State().AutoBattleStatus || IsDeath()) return;
-    if (Battle::TakeTurn(m_waitCheckAutoFireSkillCDTime, Battle::Config().CheckAutoFireSkillCDTime)) ExcuteAutoFireSkill();
+    if (Battle::TakeTurn(m_waitCheckAutoFireSkillCDTime, Battle::Config().CheckAutoFireSkillCDTime))
+        ExcuteAutoFireSkill();
 }
 
 void HeroBaseEntity::ExcuteAutoFireSkill() {
-    if (Time::Now() - m_waitAutoFireSkillIntervalTime < Battle::Config().AutoFireSkillIntervalTime || !HasEnemy()) return;
+    if (Time::Now() - m_waitAutoFireSkillIntervalTime < Battle::Config().AutoFireSkillIntervalTime || !HasEnemy())
+        return;
 
     for (const int skillID : State().GetAutoFireSkillSet()) {
         if (!CanEnableSkill(skillID) || !State().SkillCDTimeIsReady(skillID)) continue;
@@ -91,12 +96,14 @@ void HeroBaseEntity::CheckAutoDrinkPotions() {
 
 void HeroBaseEntity::CheckAutoDrinkHpPotion() {
     if (IsDeath() || !State().AutoDrinkHpPotionStatus() || State().SurplusMapDrinkHpPotion() < 1) return;
-    if (IsAtOrBelow(Hp(), MaxHp(), State().AutoDrinkHpPotionPercentThreshold())) Fire<RequestFeedHeroHpPotionEventArgs>();
+    if (IsAtOrBelow(Hp(), MaxHp(), State().AutoDrinkHpPotionPercentThreshold()))
+        Fire<RequestFeedHeroHpPotionEventArgs>();
 }
 
 void HeroBaseEntity::CheckAutoDrinkMpPotion() {
     if (IsDeath() || !State().AutoDrinkMpPotionStatus()) return;
-    if (IsAtOrBelow(Mp(), MaxMp(), State().AutoDrinkMpPotionPercentThreshold())) Fire<RequestFeedHeroMpPotionEventArgs>();
+    if (IsAtOrBelow(Mp(), MaxMp(), State().AutoDrinkMpPotionPercentThreshold()))
+        Fire<RequestFeedHeroMpPotionEventArgs>();
 }
 
 }  // namespace orv

@@ -198,8 +198,8 @@ private:
         if (State().AutoBattleStatus && !State().DeathStopAutoBattleStatus()) {
             return Fire<RequestHeroDeathBackOriginStrongholdEventArgs>();
         }
-        Fire<RequestShowBackGroundPanelUIEventArgs>(Localize("HeroDeathContent"), Localize("Confirm"), Localize("Cancel"),
-                                                    &OnClickedHeroDeathConfirmBackHomeButton);
+        Fire<RequestShowBackGroundPanelUIEventArgs>(Localize("HeroDeathContent"), Localize("Confirm"),
+                                                    Localize("Cancel"), &OnClickedHeroDeathConfirmBackHomeButton);
     }
 
     static void OnClickedHeroDeathConfirmBackHomeButton() {
@@ -221,7 +221,8 @@ FighterStates MakeStates(HeroBaseEntity& hero) {
     states[FsmType::Attack] = std::make_unique<FsmHeroAttackBase>(hero);
     states[FsmType::Hit] = std::make_unique<FsmHeroHitBase>(hero);
     states[FsmType::Death] = std::make_unique<FsmHeroDeathBase>(hero);
-    if (hero.Kind().OnHit == HeroKind::Defence::Block) states[FsmType::Defend] = std::make_unique<FsmSoldierDefend>(hero);
+    if (hero.Kind().OnHit == HeroKind::Defence::Block)
+        states[FsmType::Defend] = std::make_unique<FsmSoldierDefend>(hero);
     return states;
 }
 

@@ -64,7 +64,9 @@ void NPCBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
 
 bool NPCBaseEntity::IsFormOpen() const { return MyGameEntry::MyGameManager->IsOpenedUIForm(m_kind.Form); }
 
-void NPCBaseEntity::OnStoreHouseActiveStatusChangedEvent() { m_animation->Play(IsFormOpen() ? "Open" : "Close", true, false); }
+void NPCBaseEntity::OnStoreHouseActiveStatusChangedEvent() {
+    m_animation->Play(IsFormOpen() ? "Open" : "Close", true, false);
+}
 
 void NPCBaseEntity::OnClickedButton() {
     const HeroBaseEntity* hero = Battle::State().Hero();

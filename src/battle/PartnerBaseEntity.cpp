@@ -43,12 +43,14 @@ bool ContinuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
 
 template <class Item>
 void Launch(PartnerBaseEntity& partner, Vec2 offset, auto... arguments) {
-    if (Item* item = Battle::CreateOwnedUnder<Item>(partner, partner.EffectParent(), offset)) item->SetData(arguments...);
+    if (Item* item = Battle::CreateOwnedUnder<Item>(partner, partner.EffectParent(), offset))
+        item->SetData(arguments...);
 }
 
 }  // namespace
 
-PartnerBaseEntity::PartnerBaseEntity(const PartnerKind& kind) : BattleObjectBaseEntity(CampType::Partner, "PartnerBase", FrameId), m_kind(kind) {}
+PartnerBaseEntity::PartnerBaseEntity(const PartnerKind& kind)
+    : BattleObjectBaseEntity(CampType::Partner, "PartnerBase", FrameId), m_kind(kind) {}
 
 void PartnerBaseEntity::OnInit(const UserData& userData) {
     BattleObjectBaseEntity::OnInit(userData);
@@ -99,20 +101,24 @@ void PartnerBaseEntity::OnUpdate(float, float) {
     if (Battle::TakeTurn(CachedConsumeSatietyTimePoint, PropertiesDataRow->ConsumeSatietyCDTime)) {
         Fire<RequestSetMagicBeastSatietyEventArgs>(m_resID, Saved().SatietyValue - 1);
     }
-    if (Battle::TakeTurn(m_checkAutoFeedPotionTimePoint, Battle::Config().CheckAutoFeedPartnerCDTime)) ExcuteAutoFeedPotion();
+    if (Battle::TakeTurn(m_checkAutoFeedPotionTimePoint, Battle::Config().CheckAutoFeedPartnerCDTime))
+        ExcuteAutoFeedPotion();
     if (State().PartnerMessageStatus() && !State().IsHeroDead()) ExcuteMessage();
 }
 
 const PartnerData& PartnerBaseEntity::Saved() const { return Require(State().GetPartnerData(m_resID)); }
 
-float PartnerBaseEntity::Talent(PartnerTalentType talent) const { return State().GetPartnerTalentProperties(m_resID, talent); }
+float PartnerBaseEntity::Talent(PartnerTalentType talent) const {
+    return State().GetPartnerTalentProperties(m_resID, talent);
+}
 
 void PartnerBaseEntity::FillPropertiesData() {
     const int typeId = MyData()->TypeId, difficulty = State().CurrentHeroDifficultyLevel();
     PropertiesDataRow = &Require(Tables().GetPartnerBasePropertiesDataRow(typeId));
     DifficultyLevel = &Require(Tables().GetDifficultyLevel(difficulty));
 
-    m_values.Hp = m_values.MaxHp = m_values.Mp = m_values.MaxMp = m_values.DefendValue = std::numeric_limits<int>::max();
+    m_values.Hp = m_values.MaxHp = m_values.Mp = m_values.MaxMp = m_values.DefendValue =
+        std::numeric_limits<int>::max();
     m_values.DodgeRatio = std::numeric_limits<float>::max();
     m_values.HitRatio = Talent(PartnerTalentType::Hit) * DifficultyLevel->PartnerHitRatio;
     m_values.CriticalRatio = Talent(PartnerTalentType::Critical) * DifficultyLevel->PartnerCriticalRatio;
@@ -120,7 +126,8 @@ void PartnerBaseEntity::FillPropertiesData() {
 }
 
 int PartnerBaseEntity::AttackValue() const {
-    return ToInt(Talent(PartnerTalentType::Attack) * State().GetPartnerAttackRatio(m_resID) * DifficultyLevel->PartnerAttackRatio * State().GetSoulSacrificeFireSupport());
+    return ToInt(Talent(PartnerTalentType::Attack) * State().GetPartnerAttackRatio(m_resID) *
+                 DifficultyLevel->PartnerAttackRatio * State().GetSoulSacrificeFireSupport());
 }
 
 float PartnerBaseEntity::AttackCDTime() const {
@@ -137,7 +144,8 @@ void PartnerBaseEntity::UpdateUIInfo() { UIInfo->SetActive(State().PartnerInfoSt
 
 void PartnerBaseEntity::ExcuteAutoFeedPotion() {
     if (!Valid() || !State().AutoFeedSatietyStatus()) return;
-    if (Battle::IsAtOrBelow(Saved().SatietyValue, PropertiesDataRow->MaxSatiety, State().AutoFeedSatietyPercentThreshold())) {
+    if (Battle::IsAtOrBelow(Saved().SatietyValue, PropertiesDataRow->MaxSatiety,
+                            State().AutoFeedSatietyPercentThreshold())) {
         Fire<RequestFeedPartnerSatietyPotionEventArgs>(m_resID);
     }
 }
@@ -159,16 +167,14 @@ void PartnerBaseEntity::AnimationEventCallBack(std::string_view eventKeyName, fl
 
 void PartnerBaseEntity::OnFireCallBack(BattleObjectBaseEntity& enemy) {
     switch (m_kind.OnFire) {
-        case Effect::None:
-            return;
+        case Effect::None: return;
         case Effect::Scratch:
-            return Launch<CatAttackEffectItem>(*this, enemy.EffectParent().WorldPosition() - EffectParent().WorldPosition());
+            return Launch<CatAttackEffectItem>(*this,
+                                               enemy.EffectParent().WorldPosition() - EffectParent().WorldPosition());
         case Effect::FireBall:
             return Launch<BabyDragonAttackEffectItem>(*this, {0.8f, -0.018f}, Guarded([this] { AttackCallBack(); }));
-        case Effect::Beam:
-            return Launch<SpaceManAttackEffectItem>(*this, {1, 0.3f});
-        case Effect::Carrot:
-            return Launch<TuTuAttackEffectItem>(*this, {});
+        case Effect::Beam: return Launch<SpaceManAttackEffectItem>(*this, {1, 0.3f});
+        case Effect::Carrot: return Launch<TuTuAttackEffectItem>(*this, {});
     }
 }
 
@@ -178,7 +184,8 @@ void PartnerBaseEntity::AttackCallBack() {
 
 void PartnerBaseEntity::RestartMessageWait() {
     CachedMessageTimePoint = Time::Now();
-    CachedMessageRandomCDTime = Random::Range(PropertiesDataRow->MessageRandomMinCDTime, PropertiesDataRow->MessageRandomMaxCDTime);
+    CachedMessageRandomCDTime =
+        Random::Range(PropertiesDataRow->MessageRandomMinCDTime, PropertiesDataRow->MessageRandomMaxCDTime);
 }
 
 void PartnerBaseEntity::ExcuteMessage() {
@@ -187,7 +194,8 @@ void PartnerBaseEntity::ExcuteMessage() {
     RestartMessageWait();
     const int index = Random::Range(PropertiesDataRow->MessageRandomMinIndex, PropertiesDataRow->MessageRandomMaxIndex);
     ResetMessage();
-    StartRoutine(m_corShowMessage, ExcuteShowMessageAnimation(Localize(PropertiesDataRow->MessageLanguageKey + std::to_string(index))));
+    StartRoutine(m_corShowMessage,
+                 ExcuteShowMessageAnimation(Localize(PropertiesDataRow->MessageLanguageKey + std::to_string(index))));
 }
 
 void PartnerBaseEntity::ResetMessage() {

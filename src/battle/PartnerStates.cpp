@@ -90,7 +90,8 @@ private:
 /// FsmPartnerFoxAttack and FsmPartnerDeathSnailAttack, which differ only in their PartnerKind::Dash.
 class FsmPartnerDashAttack : public FsmPartnerLogicBase {
 public:
-    FsmPartnerDashAttack(PartnerBaseEntity& partner, const PartnerKind::Dash& dash) : FsmPartnerLogicBase(partner), m_dash(dash) {}
+    FsmPartnerDashAttack(PartnerBaseEntity& partner, const PartnerKind::Dash& dash)
+        : FsmPartnerLogicBase(partner), m_dash(dash) {}
     ~FsmPartnerDashAttack() override { m_corExcuteAttack.Stop(); }
 
     void OnEnter(double time, const orv::UserData& userData) override {

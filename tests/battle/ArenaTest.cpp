@@ -75,12 +75,16 @@ SkillInfo& ArenaTest::Learn(int skillID) {
 }
 
 SoulSacrificeBase& ArenaTest::TakePerk(SoulSacrificeType perk) {
-    State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] = MyGameEntry::MySoulSacrifice->GetSoulSacrificeNeedCount(perk, 1);
+    State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] =
+        MyGameEntry::MySoulSacrifice->GetSoulSacrificeNeedCount(perk, 1);
     return Edit(State().GetCurrentSoulSacrifice(perk));
 }
 
 BattleData ArenaTest::Blow(IBattleObject& attacker, int damage) {
-    return {.Attacker = &attacker, .BattleSerialID = MyGameEntry::MyBattle->BattleSerialID(), .Damage = damage, .HitRate = 1e9f};
+    return {.Attacker = &attacker,
+            .BattleSerialID = MyGameEntry::MyBattle->BattleSerialID(),
+            .Damage = damage,
+            .HitRate = 1e9f};
 }
 
 void ArenaTest::Send(const BattleData& data, IBattleObject& victim) {

@@ -15,9 +15,8 @@ TEST(HitRollTest, DodgeLowersBothChancesAndNoChanceCostsNoDraw) {
         bool isHit, isCritical;
     };
     const Case cases[] = {
-        {0, 5, 0, {}, false, false},         {1, 0, 0, {1}, true, false},
-        {1, 0.01f, 0, {1, 1}, true, true},   {3, 1, 1, {0.76}, false, false},
-        {3, 1, 1, {0.75, 0.375}, true, true}, {3, 1, 1, {0.75, 0.38}, true, false},
+        {0, 5, 0, {}, false, false},     {1, 0, 0, {1}, true, false},          {1, 0.01f, 0, {1, 1}, true, true},
+        {3, 1, 1, {0.76}, false, false}, {3, 1, 1, {0.75, 0.375}, true, true}, {3, 1, 1, {0.75, 0.38}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -49,7 +48,8 @@ TEST_F(AttackTest, DamageFollowsTheFormulaAndOnlyACriticalHitPassesTheLimit) {
     TakeMessages();
     Send(critical, enemy);
     EXPECT_EQ(enemy.MaxHp() - enemy.Hp(), 1500);
-    EXPECT_THAT(TakeMessages(), ElementsAre(Localize("HeroAttackEnemyInfo", enemy.EnemyName(), "<color=#FF8000>1500</color>")));
+    EXPECT_THAT(TakeMessages(),
+                ElementsAre(Localize("HeroAttackEnemyInfo", enemy.EnemyName(), "<color=#FF8000>1500</color>")));
 }
 
 TEST_F(AttackTest, AnAttackLandsOnceOnEachVictimEvenIfItWasRefused) {
@@ -94,7 +94,8 @@ TEST_F(AttackTest, EachOutcomeShowsItsOwnItemsAndAHideTakesThemBack) {
     Start();
     EnemyBaseEntity& enemy = Show({.Dodge = 1});
     const auto items = [&] {
-        return std::array{Shown("MissTextItem"), Shown("HitEffectItem"), Shown("DamageEffectItem"), Shown("DamageTextItem")};
+        return std::array{Shown("MissTextItem"), Shown("HitEffectItem"), Shown("DamageEffectItem"),
+                          Shown("DamageTextItem")};
     };
     BattleData miss = Blow(Hero(), 10);
     miss.HitRate = 0;
@@ -176,7 +177,8 @@ TEST_F(AttackTest, AFreezeExtendsTheOpenWindow) {
     Start();
     std::vector<ObjectBuffStatusData> statuses;
     Listener listener;
-    listener.Subscribe<RequestAddObjectBuffStatusEventArgs>([&](const RequestAddObjectBuffStatusEventArgs& e) { statuses.push_back(*e.Data); });
+    listener.Subscribe<RequestAddObjectBuffStatusEventArgs>(
+        [&](const RequestAddObjectBuffStatusEventArgs& e) { statuses.push_back(*e.Data); });
     for (const auto& [wait, freeze, lasts] : {std::array{0.f, 2.f, 2.f}, {1.5f, 1, 1.5f}, {2, 1, 1}}) {
         Game().Wait(wait);
         Hero().AddFreezeBuffStatusData(nullptr, 1, freeze);

@@ -58,7 +58,8 @@ TEST_F(ContentTest, EveryTemplateHasTheAnimationsAndEventsThatTheRulesRelyOn) {
         SCOPED_TRACE(entity.AssetName);
         ++checked;
 
-        Node& root = Instantiate(AssetUtility::GetEntityAsset(*group + "/" + entity.AssetName), Stage::Current().World());
+        Node& root =
+            Instantiate(AssetUtility::GetEntityAsset(*group + "/" + entity.AssetName), Stage::Current().World());
         auto& body = root.Child(*group + "Base/BodyParent/BodyDirection/Body").Require<SpriteAnimationController>();
         body.PlaySpeed = 1000;
         for (const auto& [animation, events] : NeedsOf(entity)) {
@@ -80,7 +81,8 @@ TEST_F(ContentTest, EveryLineThatAPartnerMaySayIsWritten) {
     for (const DataRow* row : Require(Tables().GetDataTableAllRows("PartnerBaseProperties"))) {
         const auto& partner = static_cast<const DRPartnerBaseProperties&>(*row);
         for (int i = partner.MessageRandomMinIndex; i < partner.MessageRandomMaxIndex; ++i) {
-            EXPECT_THAT(Localize(partner.MessageLanguageKey + std::to_string(i)), testing::Not(testing::StartsWith("<NoKey>")));
+            EXPECT_THAT(Localize(partner.MessageLanguageKey + std::to_string(i)),
+                        testing::Not(testing::StartsWith("<NoKey>")));
         }
     }
 }

@@ -1,12 +1,10 @@
 #include "battle/FrameAnimation.h"
 
-
 #include "engine/Stage.h"
 #include "support/FrameworkTest.h"
 
 namespace orv {
 namespace {
-
 
 /// One frame of the game is one fixed step here.
 class FrameAnimationTest : public FrameworkTest {
@@ -50,7 +48,8 @@ TEST_F(FrameAnimationTest, AStillFrameIsShownWithoutPlaying) {
     const auto atlas = Atlas::Load("Hero_10001");
     m_player->SetAtlas(atlas);
     const std::vector<Sprite> sprites = At(atlas->Clips, "Death").Sprites();
-    for (const auto& [percent, frame] : {std::pair{0.f, 0}, {0.5f, Count(sprites) / 2 - 1}, {1.f, Count(sprites) - 1}}) {
+    for (const auto& [percent, frame] :
+         {std::pair{0.f, 0}, {0.5f, Count(sprites) / 2 - 1}, {1.f, Count(sprites) - 1}}) {
         m_player->Play("Death", percent);
         Step(10);
         EXPECT_EQ(m_player->Body().GetSprite().Name(), sprites[frame].Name());

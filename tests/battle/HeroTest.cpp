@@ -51,8 +51,9 @@ TEST_F(HeroFightTest, TheAssassinDodgesAShareBeforeThePerkLessensTheRest) {
     EnemyBaseEntity& enemy = Show();
     TakeMessages();
     EXPECT_EQ(Hit(enemy, Hero(), 100), 70);
-    EXPECT_THAT(TakeMessages(), ElementsAre(Localize("HeroIgnoreDamageInfo", enemy.EnemyName(), "30"),
-                                            Localize("EnemyAttackHeroInfo", enemy.EnemyName(), "<color=#FFFFFF>70</color>")));
+    EXPECT_THAT(TakeMessages(),
+                ElementsAre(Localize("HeroIgnoreDamageInfo", enemy.EnemyName(), "30"),
+                            Localize("EnemyAttackHeroInfo", enemy.EnemyName(), "<color=#FFFFFF>70</color>")));
 
     SoulSacrificeBase& derate = TakePerk(SoulSacrificeType::DerateDamage);
     derate.Probability = 1;
@@ -73,7 +74,8 @@ TEST_F(HeroFightTest, AHeroWithoutSkillsStillWalksAndFightsButCastsNothing) {
         Fire<RequestEnableHeroSkillEventArgs>(SkillIDs::MagicWind);
         Game().Wait(3);
         EXPECT_THAT(BlowsOf(Hero()), testing::Not(IsEmpty()));
-        for (const SentBlow& blow : BlowsOf(Hero())) EXPECT_EQ(blow.Data.AttackProperty, AttackPropertyType::GenericAttack);
+        for (const SentBlow& blow : BlowsOf(Hero()))
+            EXPECT_EQ(blow.Data.AttackProperty, AttackPropertyType::GenericAttack);
         Quit();
     }
 }
@@ -82,10 +84,12 @@ TEST_F(HeroFightTest, AMoveOfNoLengthEndsThereAndASecondMoveIsDroppedUnlessItFol
     Start();
     const Vec2 here{1, -3.5f}, there{5, -3.5f};
     std::string calls;
-    Fire<RequestHeroMoveEventArgs>(here, here, [&] { calls += "start "; }, [&] {
-        EXPECT_EQ(Hero().Position(), here);
-        Fire<RequestHeroMoveEventArgs>(here, there, nullptr, [&] { calls += "arrived"; });
-    });
+    Fire<RequestHeroMoveEventArgs>(
+        here, here, [&] { calls += "start "; },
+        [&] {
+            EXPECT_EQ(Hero().Position(), here);
+            Fire<RequestHeroMoveEventArgs>(here, there, nullptr, [&] { calls += "arrived"; });
+        });
     Fire<RequestHeroMoveEventArgs>(there, here, [&] { calls += "dropped "; });
     EXPECT_EQ(Hero().Position(), here);
     Game().Wait(3);
