@@ -13,6 +13,13 @@ namespace orv {
 
 REGISTER_BEHAVIOUR(HeroSkillDataComponent);
 
+namespace {
+
+/// A product of floats can be off in its seventh digit, which would read as 0.8800001.
+double Shown(double value) { return std::round(value * 1000) / 1000; }
+
+}  // namespace
+
 void HeroSkillDataComponent::OnStart() { Subscribe<ReadyInitGameDataEventArgs>(&HeroSkillDataComponent::InitAllData); }
 
 void HeroSkillDataComponent::InitAllData() {
@@ -65,8 +72,10 @@ std::string HeroSkillDataComponent::GetSkillDescription(int skillID, int level) 
     const SkillInfo* info = GetSkillInfo(skillID, level);
     if (!info) return {};
     const std::string format = Localize(Format("Hero_SkillDescription_{0}", skillID));
-    const auto percents = [&](auto... fractions) { return Format(format, fractions * 100 ...); };
-    const auto active = [&](float damage) { return Format(format, damage * 100, info->ConsumeMpValue, info->CDTime); };
+    const auto percents = [&](auto... fractions) { return Format(format, Shown(fractions * 100)...); };
+    const auto active = [&](float damage) {
+        return Format(format, Shown(damage * 100), info->ConsumeMpValue, info->CDTime);
+    };
     const DRHeroBaseProperties& hero = MyGameEntry::MyGameData->CurrentHeroProperties();
     switch (skillID) {
         case SkillIDs::WarGodForce: return percents(info->AdvanceHpRecoverPercent, info->AdvanceDefendPercent);
@@ -75,8 +84,9 @@ std::string HeroSkillDataComponent::GetSkillDescription(int skillID, int level) 
         case SkillIDs::MagicInversion: return percents(info->InversionPercent);
         case SkillIDs::LightForce: return percents(info->AdvanceAttackPercent, info->AdvanceDodgePercent);
         case SkillIDs::AssassinCreed: return percents(info->IgnoreDamageProbability, info->IgnoreDamagePercent);
-        case SkillIDs::AttackCD: return Format(format, hero.OriginAttackCDTime * (1 - info->AttackCDTimePercent));
-        case SkillIDs::MoveSpeed: return Format(format, hero.OriginMoveSpeed + info->MoveSpeed);
+        case SkillIDs::AttackCD:
+            return Format(format, Shown(hero.OriginAttackCDTime * (1 - info->AttackCDTimePercent)));
+        case SkillIDs::MoveSpeed: return Format(format, Shown(hero.OriginMoveSpeed + info->MoveSpeed));
         case SkillIDs::MagicWind: return active(ExtendTool::GetKeepFloat(info->DamagePercent, 3));
         default: return active(info->DamagePercent);
     }

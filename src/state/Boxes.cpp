@@ -101,12 +101,12 @@ void Deliver(const std::optional<BoxContent>& content, const std::function<void(
     KeepAndShow(*content, closeBox);
 }
 
-void CloseTimeBox(int number) {
+void OnCloseTimeBoxEquipmentInfoCallBack(int number) {
     State().IsOpeningBox = false;
     Fire<RequestCloseTimeBoxEventArgs>(number);
 }
 
-void ClosePartBox(EquipPartType part) {
+void OnClosePartBoxEquipmentInfoCallBack(EquipPartType part) {
     if (!State().IsMultiOpening()) {
         State().IsOpeningBox = false;
         Fire<RequestClosePartBoxEventArgs>(part);
@@ -156,12 +156,13 @@ void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
 }
 
 void OnOpenTimeBoxFinishedEvent(const OpenTimeBoxFinishedEventArgs& e) {
-    if (!State().CheckBagRoom()) return CloseTimeBox(e.Number);
+    if (!State().CheckBagRoom()) return OnCloseTimeBoxEquipmentInfoCallBack(e.Number);
 
     State().CheckDailyData();
     const DRShopTimeBox& row = Require(Tables().GetTimeBoxDataRow(e.Number));
     const auto candidates = Tables().GetEquipmentSet(State().CurrentHeroEquipmentMaterial(), Shop().Level);
-    Deliver(RollContent(row, candidates, &DREquipment::TimeBoxWeight), [number = e.Number] { CloseTimeBox(number); });
+    Deliver(RollContent(row, candidates, &DREquipment::TimeBoxWeight),
+            [number = e.Number] { OnCloseTimeBoxEquipmentInfoCallBack(number); });
 
     TimeBoxData& box = At(Shop().AllTimBoxSet, e.Number);
     ++box.OpenCount;
@@ -171,14 +172,15 @@ void OnOpenTimeBoxFinishedEvent(const OpenTimeBoxFinishedEventArgs& e) {
 }
 
 void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
-    if (!State().CheckBagRoom()) return ClosePartBox(e.Part);
+    if (!State().CheckBagRoom()) return OnClosePartBoxEquipmentInfoCallBack(e.Part);
 
     const DRShopPartBox& row = Require(Tables().GetPartBoxDataRow(e.Part));
     const auto candidates =
         Tables().GetShopPartEquipmentSet(e.Part, State().CurrentHeroEquipmentMaterial(), Shop().Level);
     // Counted first, so that a box that closes at once shows its next price.
     ++Shop().AllPartBoxSet[e.Part].OpenCount;
-    Deliver(RollContent(row, candidates, &DREquipment::PartBoxWeight), [part = e.Part] { ClosePartBox(part); });
+    Deliver(RollContent(row, candidates, &DREquipment::PartBoxWeight),
+            [part = e.Part] { OnClosePartBoxEquipmentInfoCallBack(part); });
 
     State().AddStatisticsValue(StatisticsType::AddUpOpenBox);
     if (Shop().Level < Tables().MaxShopLevel && Shop().CachedOpenBoxCount < ShopLevelRow().NeedOpenBoxCount) {

@@ -1,0 +1,35 @@
+#include <gmock/gmock.h>
+
+#include "engine/Random.h"
+#include "shell/Tools.h"
+
+namespace orv {
+namespace {
+
+TEST(SharedTools, NumbersAreGroupedAndTruncated) {
+    for (const auto& [number, text] : {std::pair{0, "0"}, {-123, "-123"}, {1000, "1,000"}, {-1234567, "-1,234,567"}}) {
+        EXPECT_EQ(ExtendTool::GetFormatNumber(number), text);
+    }
+    EXPECT_EQ(ExtendTool::GetKeepFloat(-1.239f, 2), -1.23f);
+}
+
+TEST(SharedTools, ColoursGoBothWays) {
+    EXPECT_EQ(ColorTool::GetColorRichText(ColorTool::GetColor("#FF8000")), "FF8000");
+    EXPECT_EQ(ColorTool::GetColorRichText({0.02f, 1, -1}), "05FF00");
+    for (const char* bad : {"", "F80", "FF80GG", "-F8000"}) EXPECT_EQ(ColorTool::GetColor(bad), Colors::White) << bad;
+}
+
+TEST(SharedTools, OnASharedBoundaryTheLowerIndexWins) {
+    for (const auto& [draw, index] : {std::pair{0.0, 0}, {0.5, 0}, {0.51, 2}, {1.0, 2}}) {
+        Random::Override([draw] { return draw; });
+        EXPECT_EQ(RandomTool::GetRandomIndexByWeight({1, 0, 1}), index);
+    }
+    Random::Seed(1);
+    EXPECT_EQ(RandomTool::GetRandomIndexByWeight({0, 0}), 0);
+    EXPECT_EQ(RandomTool::GetRandomIndexByWeight({}), std::nullopt);
+    EXPECT_THAT(RandomTool::PickDistinctByWeight(std::vector{3, 0, 1}, 3, std::identity{}),
+                testing::UnorderedElementsAre(1, 3));
+}
+
+}  // namespace
+}  // namespace orv

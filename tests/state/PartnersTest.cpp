@@ -1,0 +1,92 @@
+#include "state/StateTest.h"
+
+namespace orv {
+namespace {
+
+using Talent = PartnerTalentType;
+
+class Partners : public StateTest {
+protected:
+    static PartnerData& Cat() { return Require(State().GetSelectedPartnerData()); }
+    static DRPartnerBaseProperties& Kind() { return Edit(&RowOf(Cat())); }
+    static int Cap() { return Kind().StarLevelTalentMaxValueSet[0]; }
+};
+
+TEST_F(Partners, GrowthBecomesLevelsUpToTheCap) {
+    Kind().UpgradeNeedKillEnemyRatio = 2;
+    Kind().UpgradeNeedKillEnemyCount = 10;
+    Kind().BaseGrowth[0] = 0.5f;
+    Kind().MaxLevel[0] = 3;
+    Cat().TalentSet[Talent::Growth].CurrentValue = 0;
+    State().ActivePartnerResID() = Cat().ResID;
+    State().AddCurrentPartnerGrowValue(129);
+    EXPECT_EQ(Cat().Level, 1) << "no talent, no level";
+    EXPECT_EQ(State().GetPartnerUpgradePercent(Cat().ResID), 0);
+
+    Cat().TalentSet[Talent::Growth].CurrentValue = Cap();
+    Fire<EnemyDeathEventArgs>();
+    EXPECT_EQ(std::pair(Cat().Level, Cat().GrowValue), std::pair(3, 10));
+    State().AddCurrentPartnerGrowValue(310);
+    EXPECT_EQ(Cat().Level, 3);
+    EXPECT_EQ(State().GetPartnerUpgradePercent(Cat().ResID), 2);
+}
+
+TEST_F(Partners, AFruitIsEatenWhetherItWorksOrNot) {
+    const DRGeneralRes& fruit = Require(Tables().GetGeneralResDataRow("HitTalentFruit"));
+    const auto feed = [&](double draw) {
+        Random::Override([draw] { return draw; });
+        Fire<RequestFeedPartnerEventArgs>(Cat().ResID, Talent::Hit);
+    };
+    Cat().TalentSet[Talent::Hit] = {Cap() - 1, Cap()};
+    feed(0);
+    State().AddGeneralResToBag(fruit.Id, 3, false);
+    for (const double draw : {1.0, 0.0, 0.0}) feed(draw);
+
+    const std::string name = Localize(fruit.NameLanguageKey);
+    EXPECT_THAT(TakeTips(), ElementsAre(Localize("LackTalentFruit", name), Localize("FeedTalentIsFail", name),
+                                        Localize("FeedTalentIsFull", name)));
+    EXPECT_EQ(Held(fruit.Id), 1);
+}
+
+TEST_F(Partners, AStarNeedsEveryLimitAtTheCap) {
+    for (auto& [type, talent] : Cat().TalentSet) talent.MaxValue = type == Talent::Hit ? Cap() : Cap() - 1;
+    Gold() = Kind().AdvanceConsumeSet[0] + Kind().UpgradeStarLevelConsumeSet[0];
+    Fire<RequestUpgradePartnerStarLevelEventArgs>(Cat().ResID);
+    ExpectTip("NeedAllTalentFull");
+    for (int advance = 0; advance < 2; ++advance) Fire<RequestAdvancePartnerTalentTopLimitEventArgs>(Cat().ResID);
+    ExpectTip("AllTalentIsFull");
+    EXPECT_EQ(Cat().TalentSet[Talent::Hit].MaxValue, Cap());
+    Fire<RequestUpgradePartnerStarLevelEventArgs>(Cat().ResID);
+    EXPECT_EQ(Cat().StarLevel, 1);
+    EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(Partners, FoodGoesToTheNamedPartner) {
+    const std::int64_t foxID = Registry().MyResData().ResSerialID;
+    Fire<RequestAddHeroPartnerEventArgs>(20014);
+    const PartnerData& fox = Require(State().GetPartnerData(foxID));
+    ASSERT_NE(&fox, &Cat());
+    for (const std::int64_t resID : {foxID, Cat().ResID}) Fire<RequestSetMagicBeastSatietyEventArgs>(resID, -5);
+    Fire<RequestCallPartnerEventArgs>(foxID);
+    ExpectTip("SatietyNotEnough");
+    Fire<RequestFeedPartnerSatietyEventArgs>(foxID);
+    ExpectTip("NotHasPartnerFeed");
+
+    State().AddPotionToBag(DriedFish, 2);
+    Fire<RequestFeedPartnerSatietyPotionEventArgs>(foxID);
+    EXPECT_EQ(fox.SatietyValue, Tables().GetPotion(DriedFish)->AttributeEffectValue);
+    EXPECT_EQ(Cat().SatietyValue, 0);
+    Fire<RequestFeedPartnerSatietyEventArgs>(Cat().ResID);
+    ExpectTip("CDTime did not arrive");
+    EXPECT_EQ(Held(DriedFish), 1);
+}
+
+TEST_F(Partners, AnEntityThatNeverArrivedBlocksNoCall) {
+    State().CachedPartnerEntityID = -77;
+    Fire<RequestCallPartnerEventArgs>(Cat().ResID);
+    EXPECT_THAT(TakeTips(), IsEmpty());
+    EXPECT_EQ(State().ActivePartnerResID(), Cat().ResID);
+}
+
+}  // namespace
+}  // namespace orv

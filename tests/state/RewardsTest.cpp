@@ -1,0 +1,217 @@
+// Daily rewards, tasks, side jobs and rebirth.
+#include <set>
+
+#include "framework/DataNodeComponent.h"
+#include "state/StateTest.h"
+
+namespace orv {
+namespace {
+
+using Requirement = TaskRequirementType;
+using Tasks = StateTest;
+using SideJobs = StateTest;
+
+class DailyRewards : public StateTest {
+protected:
+    void NextDay() {
+        m_now += std::chrono::hours(24);
+        Wait(1.1f);
+        Fire<RequestInitiaDailySignInEventArgs>();
+    }
+    static void SetReward(auto& row, RewardType type, int id) {
+        row.RewardType = type;
+        row.RewardID = id;
+    }
+};
+
+TEST_F(DailyRewards, SignInWalksTheFixedWeeksAndThenDrawsSevenDifferentDays) {
+    for (int day = 1; day <= Tables().SingleSignInCount; ++day) {
+        ASSERT_EQ(State().TodaySignInID(), day);
+        Fire<RequestSignInEventArgs>(1);
+        Fire<RequestSignInEventArgs>(1);
+        ASSERT_EQ(State().MyData().MySignIn.SignCount, day);
+        NextDay();
+    }
+    const std::vector<int> week = State().GetSignInIDs();
+    EXPECT_EQ(Count(std::set(week.begin(), week.end())), 7);
+    for (const int id : week) EXPECT_TRUE(Tables().GetSignInDataRow(id)->IsLoop);
+    Reload();
+    EXPECT_EQ(State().GetSignInIDs(), week);
+}
+
+TEST_F(DailyRewards, ASignInThatDoesNotFitStaysOpen) {
+    DRSignIn& row = Edit(Tables().GetSignInDataRow(1));
+    SetReward(row, RewardType::Potion, MpPotion);
+    row.RewardCount = Config().GridMaxUnitCapacity;
+    FillBag(1);
+    Fire<RequestSignInEventArgs>(2);
+    ExpectTip(NoRoomTip);
+    Fire<RequestSignInEventArgs>(1);
+    EXPECT_EQ(Held(MpPotion), row.RewardCount);
+}
+
+TEST_F(DailyRewards, ASpinCountsEvenWhenItsPrizeDoesNotFit) {
+    DRTurnTable& row = Edit(Tables().AllTurnTableSet.begin()->second);
+    SetReward(row, RewardType::Equipment, Armour);
+    FillBag(1);
+    for (int spin = 0; spin < 2; ++spin) Fire<TurnTableRunFinishedEventArgs>(row.Id);
+    ExpectTip(NoRoomTip);
+    EXPECT_EQ(Held(Armour), 1);
+    EXPECT_EQ(State().TodayTurnTableCount(), 2);
+}
+
+TEST_F(DailyRewards, TheDealerKeepsHisOfferAndSellsOnlyWhatFits) {
+    const auto offer = State().GetDealerResSet(8);
+    EXPECT_EQ(Count(std::set(offer.begin(), offer.end())), 8);
+    EXPECT_EQ(State().GetDealerResSet(8), offer);
+
+    Gold() = 100;
+    FillBag(1);
+    Fire<RequestBuyDealerResEventArgs>(1, ResType::Gem, Ruby, Config().GridMaxUnitCapacity + 1, 60);
+    ExpectTip(NoRoomTip);
+    Fire<RequestBuyDealerResEventArgs>(2, ResType::Gem, Ruby, 5, 101);
+    Fire<RequestBuyDealerResEventArgs>(3, ResType::Gem, Ruby, 5, 60);
+    EXPECT_EQ(Gold(), 40);
+    EXPECT_EQ(Held(Ruby), 5);
+    EXPECT_THAT(State().CurrentHeroData().MapData.DealerCachedSet, ElementsAre(3));
+}
+
+TEST_F(DailyRewards, TheOnlineRewardWaitsForRoomAndGrowsPastThirtyTwoBits) {
+    for (const auto& [id, row] : Tables().AllOnlineRewardSet) {
+        SetReward(Edit(row), RewardType::Potion, MpPotion);
+        Edit(row).MinRewardCount = Edit(row).MaxRewardCount = std::int64_t{1} << 31;
+        Edit(row).MaxPowerCount = 4;
+        Edit(row).MinRewardPower = 1;
+        Edit(row).MaxRewardPower = 3;
+    }
+    State().SetStatisticsValue(StatisticsType::AddUpClaimOnlineReward, 2);
+    State().OnlineRewardCount() = Config().GridMaxUnitCapacity;
+    FillBag(1);
+    Fire<RequestClaimOnlineRewardEventArgs>(2);
+    ExpectTip(NoRoomTip);
+    EXPECT_EQ(State().OnlineRewardID(), 0);
+
+    Fire<RequestClaimOnlineRewardEventArgs>(1);
+    Fire<RequestClaimOnlineRewardEventArgs>(1);
+    EXPECT_THAT(TakeTips(), IsEmpty()) << "the next one is not due";
+    EXPECT_EQ(Held(MpPotion), Config().GridMaxUnitCapacity);
+    EXPECT_NE(State().OnlineRewardID(), 0);
+    EXPECT_EQ(State().OnlineRewardCount(), std::int64_t{1} << 32);
+}
+
+TEST_F(Tasks, TheMainTaskTradesItsHandInsForAllItsRewardsOrNothing) {
+    using enum TaskRewardType;
+    SetMainTask(
+        Requirement::Null, {Armour},
+        {{Gold, 0, 70}, {Equipment, 0, 1}, {Potion, MpPotion, Config().GridMaxUnitCapacity + 1}, {Partner, 20014, 1}});
+    DRTaskMain& row = Edit(Tables().GetTaskMain(0));
+    row.CustomData = "1_2_3_4";
+    row.TaskRequirementResSet = {{ResType::GeneralRes, Wood, 2}};
+    State().CurrentHeroGold() = 0;
+    State().AddGeneralResToBag(Wood, 1, false);
+    Fire<RequestTaskMainConfirmFinishEventArgs>();
+    State().AddGeneralResToBag(Wood, 1, false);
+    FillBag(2);
+    Fire<RequestTaskMainConfirmFinishEventArgs>();
+    ExpectTip(NoRoomTip);
+    ASSERT_EQ(State().CurrentTaskMainID(), 0);
+
+    State().ConsumeResDataByDataRowID(Helmet, 1);
+    Fire<RequestTaskMainConfirmFinishEventArgs>();
+    EXPECT_EQ(State().CurrentTaskMainID(), 1);
+    EXPECT_EQ(SettledGold(), 70);
+    EXPECT_EQ(Held(Wood), 0);
+    EXPECT_TRUE(State().HasPartnerType(20014));
+    const auto lines = Opened<RewardResourceUIFormData>().at(0).RewardDataSet;
+    const ResEquipmentData& piece = Require(Registry().GetEquipmentData(lines.at(0).DataID));
+    EXPECT_THAT((std::array{piece.DataRowId, piece.QualityLevel, piece.StrengthenLevel, piece.PropertiesLevel(),
+                            piece.SlotCount()}),
+                ElementsAre(Armour, 1, 2, 3, 4));
+}
+
+TEST_F(Tasks, EachRewardIsPaidOnce) {
+    Gold() = 0;
+    State().CurrentTaskMainID() = Tables().MaxTaskMainID;
+    SetMainTask(Requirement::KillEnemyCount, {1}, {{TaskRewardType::Gold, 0, 1}});
+    DRTaskDaily& daily = Edit(Tables().GetTaskDailySet(0).at(0));
+    daily.Requirement = Requirement::KillEnemyCount;
+    daily.TaskRequirementRes.reset();
+    daily.TaskRewardResSet = {{TaskRewardType::Gold, 0, 10}};
+    Edit(Tables().GetEquipment(Helmet)).CollectReward = 100;
+    AddPiece();
+    for (int round = 0; round < 2; ++round) {
+        Fire<EnemyDeathEventArgs>();
+        Fire<RequestTaskMainConfirmFinishEventArgs>();
+        Fire<RequestConfirmFinishTaskDailyEventArgs>(daily.Id);
+        for (const int row : {Helmet, Armour}) Fire<RequestClaimEquipmentCollectRewardEventArgs>(row);
+    }
+    EXPECT_EQ(SettledGold(), 111);
+    EXPECT_EQ(State().CurrentTaskMainRequirementCount(), 1);
+    EXPECT_EQ(State().GetTaskDailyDataSet().at(0).CachedRequirementCount, 1);
+}
+
+TEST_F(Tasks, RebirthWaitsForTheLastMapAndForRest) {
+    SetMainTask(Requirement::Null, {}, {{TaskRewardType::Samsara}});
+    const auto confirm = [] { Fire<RequestTaskMainConfirmFinishEventArgs>(); };
+    confirm();
+    State().SetMapChallengeData(7, Tables().MaxDifficultyLevel, 1);
+    confirm();
+    Fire<RequestSetDifficultyLevelEventArgs>(99);
+    confirm();
+    using testing::StartsWith;
+    EXPECT_THAT(TakeTips(), ElementsAre(StartsWith(Localize("NeedFinish")),
+                                        StartsWith(Localize("NeedShopLevelNeedDifficultyLevel")),
+                                        Localize("Busy, please stop and try again")));
+
+    MyGameEntry::DataNode->SetData(Constant::DataNodeKey::BattleMapUIPanelStatus, true);
+    confirm();
+    EXPECT_EQ(State().SamsaraCount(), 1);
+    EXPECT_EQ(State().CurrentHeroDifficultyLevel(), 0);
+    EXPECT_EQ(State().CurrentHeroMaxDifficultyLevel(), Tables().MaxDifficultyLevel);
+    EXPECT_THAT(State().GetAllChallengeDataSet(), IsEmpty());
+}
+
+TEST_F(SideJobs, AnExplorationKeepsItsLevelsAndItsFindsUntilTheyFit) {
+    constexpr auto stamina = PaoPaoPropertiesType::ExplorationStamina;
+    MapExplorationData& trip = State().MapExploration();
+    Fire<RequestDeblockExplorationMapEventArgs>(2);
+    ExpectTip("PleaseDeblockPreviousMap");
+    Fire<RequestGotoMapExplorationEventArgs>();
+    ExpectTip("ExplorationMapResNotEnough");
+
+    State().AddGeneralResToBag(GameDataComponent::TreasureMapID, 2, false);
+    Fire<RequestGotoMapExplorationEventArgs>();
+    Fire<RequestStopMapExplorationEventArgs>();
+    EXPECT_EQ(trip.ExplorationStatus, ExplorationStatusType::Idle);
+    Fire<RequestGotoMapExplorationEventArgs>();
+    Gold() = Tables().GetPaoPao(1)->UpgradeExplorationStaminaConsume;
+    Fire<RequestUpgradePaoPaoPropertiesEventArgs>(stamina);
+    EXPECT_EQ(trip.PaoPaoProperteisSet[stamina], 2);
+    EXPECT_EQ(trip.CachedPaoPaoProperteisSet[stamina], 1);
+
+    trip.Gold = 9;
+    trip.RewardDataSet[Wood] = Config().GridMaxUnitCapacity + 1;
+    Fire<RequestStopMapExplorationEventArgs>();
+    FillBag(1);
+    Fire<RequestClaimMapExplorationRewardEventArgs>();
+    ExpectTip(NoRoomTip);
+    State().ConsumeResDataByDataRowID(Helmet, 1);
+    Fire<RequestClaimMapExplorationRewardEventArgs>();
+    EXPECT_EQ(Held(Wood), Config().GridMaxUnitCapacity + 1);
+    EXPECT_EQ(SettledGold(), 9);
+}
+
+TEST_F(SideJobs, TheSuitAndTheArrowsStopAtZero) {
+    Heard<DivingdeDurabilityChangedEventArgs> wear;
+    Heard<FishArrowCountChangedEventArgs> shots;
+    Fire<RequestRepairDivingdeDurabilityEventArgs>();
+    for (int round = 0; round < 12; ++round) {
+        Fire<RequestConsumeDivingdeDurabilityEventArgs>(0.3f);
+        Fire<RequestConsumeFishArrowEventArgs>();
+    }
+    EXPECT_EQ(wear.Records.size(), 4u);
+    EXPECT_EQ(shots.Records.size(), 10u);
+}
+
+}  // namespace
+}  // namespace orv

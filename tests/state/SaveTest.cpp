@@ -1,0 +1,198 @@
+// The saved documents, the load's repairs, and the passing of time.
+#include "shell/GameManagerComponent.h"
+#include "state/StateTest.h"
+
+namespace orv {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Saves = StateTest;
+using GameClock = StateTest;
+
+std::string MemberNames(JsonValue object) {
+    std::vector<std::string> names;
+    object.ForEachMember([&](const std::string& name, JsonValue) { names.push_back(name); });
+    return Join(names, " ");
+}
+
+TEST_F(Saves, ANewGameHasTheStoredFormat) {
+    const std::vector<std::string> documents = Save();
+    const JsonDocument game(documents[0]);
+    EXPECT_EQ(
+        MemberNames(game.Root()),
+        "MyHeroDatas ChildWindow LogWindowIndex EquipmentCollectPart TaskWindowIndex WorkShopWindowIndex "
+        "ByworkWindowIndex MyShop "
+        "MyBywork MySignIn MyTurnTable MyStatisticsData MyEquipmentCollect CachedVersionSet LasteGameVersion "
+        "LastGameTime OffLineTime "
+        "FrameRate AutoUploadArchive FirstSetAutoUploadArchiveStatus CachedLastGameTime TotalGameTime DailyDataDate "
+        "PartnerMessageStatus PartnerInfoStatus IsDeblockBywork OnlineRewardID OnlineRewardTime OnlineRewardCount "
+        "OnlineIncomeBuffTime");
+    const JsonValue heroes = *game.Root().Member("MyHeroDatas")->Member("MyHeroSet");
+    EXPECT_EQ(MemberNames(heroes), "Soldier Master Assassin");
+    EXPECT_EQ(MemberNames(*heroes.Member("Master")),
+              "Profession IsDeblock HpValue MpValue GoodEvil PowerInfo SkillData Gold EquipFieldData BagData "
+              "AllTimeBuffSet MyPartner "
+              "MyStatistics FunctionSlotData ScrollData MapData MySoulData MySoulSacrifice FunctionSlotSliderValue "
+              "DifficultyLevel "
+              "MaxDifficultyLevel MaxDifficultyLevelMapNumber TimeBoxAdCount FreeBoxAdCount FreeBoxCount MyAutoData "
+              "MyRandomEvenData "
+              "MyMapChallengeData CurrentMapChallengeTime CurrentChallengeTime OpenDungeonDoor MyTaskData "
+              "FunctionPanelIndex SamsaraCount");
+    for (const char* text :
+         {R"("SkillData":{"1003":1,"1004":1,"1007":1,"1008":1})", R"("EquipFieldData":{"Hat":0,"Armor":0,)",
+          R"("9":{"SlotNumber":9,"FunctionType":0,"TargetID":9})", R"("AutoDrinkHpPotionPercentThreshold":0.7,)",
+          R"("SignInSet":{"1":{"SignInDate":null},)", R"("LastGameTime":null)", R"("RandomEventCachedSet":{})",
+          R"("PaoPaoProperteisSet":{"ExplorationStamina":1,"ExplorationGold":1,"ExplorationRes":1})"}) {
+        EXPECT_THAT(documents[0], HasSubstr(text));
+    }
+    EXPECT_THAT(
+        documents[1],
+        testing::EndsWith(R"("AllEquipmentDatas":{},"AllPotionDatas":{},"AllGemDatas":{},"AllGeneralResDatas":{},)"
+                          R"("CachedEquipmentDataSet":[],"TemporaryEquipmentDataSet":[]})"));
+    EXPECT_THAT(documents[2],
+                StartsWith(R"({"Gold":0,"GridDatas":{"0":{"GridID":0,"IsLock":false,"ResID":0,"Count":0},)"));
+    EXPECT_EQ(Gold(), Config().OriginGold);
+    EXPECT_EQ(State().Power(), Config().MaxPowerTopLimit / 2);
+    EXPECT_EQ(Grids::CountFree(State().Bag()), Config().BagGridOriginDeblockedCapacity);
+}
+
+TEST_F(Saves, MissingAndNullMembersGetTheirNewGameValues) {
+    Reload([] {
+        MyGameEntry::Setting->SetJson("MyGameData", R"({"MyShop":null,"Unknown":1,"LasteGameVersion":"0.9",
+            "MyStatisticsData":{"DataSet":{"AddUpDeath":2}},
+            "MyHeroDatas":{"MyHeroSet":{"Soldier":{"Gold":77,"BagData":null,"MyStatistics":{"DataSet":{"AddUpDeath":3}},
+                                                   "MyTaskData":{"TaskMain":{"TaskID":4,"ConfirmFinished":true}}}}}})");
+        MyGameEntry::Setting->SetJson("MyResData", R"({"ResSerialID":50,"AllGemDatas":null})");
+        MyGameEntry::Setting->SetJson("MyStoreHouseData", R"({"Gold":5})");
+    });
+    EXPECT_EQ(Gold(), 77);
+    EXPECT_EQ(State().GetHeroData(HeroProfessionType::Master)->Gold, Config().OriginGold);
+    EXPECT_EQ(State().Power(), Config().MaxPowerTopLimit / 2);
+    EXPECT_EQ(State().CurrentMap(), MapType::StrongholdMap);
+    EXPECT_EQ(State().CurrentTaskMainID(), 5);
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpDeath), 5);
+    EXPECT_EQ(State().MyData().MyShop.AllTimBoxSet.size(), Tables().AllTimeBoxSet.size());
+    EXPECT_EQ(State().MyData().LasteGameVersion, "0.9");
+    EXPECT_EQ(Count(State().GetSignInIDs()), 7);
+    EXPECT_TRUE(State().HasBagEmptyGrid() && StoreHouse().HasEmptyGrid());
+}
+
+TEST_F(Saves, AnUnreadableDocumentIsNeverSavedOver) {
+    AddPiece();
+    const std::string game = Save()[0];
+    const std::string broken = R"({"AllEquipmentDatas":7})";
+    MyGameEntry::Setting->SetJson("MyResData", broken);
+    Launch();
+    Load();
+
+    EXPECT_FALSE(State().IsFinishedGameData);
+    EXPECT_GT(m_log.TakeErrors("MyResData"), 0u);
+    const std::vector<std::string> after = Save();
+    EXPECT_EQ(after[0], game);
+    EXPECT_EQ(after[1], broken);
+}
+
+TEST_F(Saves, TheLoadRemovesOnlyOwnerlessAndTemporaryEquipment) {
+    const std::int64_t worn = AddPiece().ResID, stored = AddPiece().ResID, carried = AddPiece().ResID;
+    Fire<RequestEquipEquipmentEventArgs>(worn);
+    Fire<RequestTakeInResToStoreHouseEventArgs>(State().GetGridNumber(stored), 1);
+    Registry().CreateEquipment(Helmet, 0, 0, 0, 0);
+    Registry().AddTemporaryEquipmentResID(Registry().CreateEquipment(Helmet, 0, 0, 0, 0).ResID);
+    Reload();
+
+    EXPECT_THAT(Registry().MyResData().AllEquipmentDatas,
+                ElementsAre(testing::Key(worn), testing::Key(stored), testing::Key(carried)));
+    EXPECT_EQ(m_log.TakeErrors("清理临时装备数据:"), 1u);
+    EXPECT_EQ(m_log.TakeErrors("清理装备错误数据:4_3"), 1u);
+}
+
+TEST_F(Saves, AChangedCapacityUnlocksGridsButLocksNone) {
+    const int open = Config().BagGridOriginDeblockedCapacity;
+    Reload([&] { EditConfig().BagGridOriginDeblockedCapacity = open + 3; });
+    Reload([] { EditConfig().BagGridOriginDeblockedCapacity = 1; });
+    EXPECT_EQ(Grids::CountFree(State().Bag()), open + 3);
+}
+
+TEST_F(Saves, LosingFocusAsksForASave) {
+    Heard<RequestSaveGameDataFileEventArgs> requests;
+    m_application->SetFocus(false);
+    m_application->SetFocus(true);
+    ASSERT_EQ(requests.Records.size(), 1u);
+    EXPECT_TRUE(requests.Records[0].RepeatSave);
+}
+
+TEST_F(GameClock, TheDayTurnsAtTheResetTime) {
+    EditConfig().ResetDailyDateHour = 5;
+    EditConfig().ResetDailyDateMinute = 30;
+    const auto resetsAt = [&](int day, int hour, int minute, float gameSeconds = 1.1f) {
+        m_now = WallClock::FromLocal({2031, 3, day, hour, minute, 0});
+        Wait(gameSeconds);
+        State().TodayTurnTableCount() = 1;
+        Fire<WillStartAutoSaveGameDataEventArgs>();
+        return State().TodayTurnTableCount() == 0;
+    };
+    resetsAt(10, 12, 0);
+    EXPECT_FALSE(resetsAt(11, 5, 29));
+    EXPECT_FALSE(resetsAt(11, 5, 30, 0.5f)) << "the last answer holds for a second";
+    EXPECT_TRUE(resetsAt(11, 5, 30));
+    EXPECT_FALSE(resetsAt(11, 23, 0));
+    EXPECT_TRUE(resetsAt(9, 23, 0));
+}
+
+TEST_F(GameClock, TimeAwayAddsUpAndPaysOnce) {
+    EditConfig().MinOffLineTime = 300;
+    EditConfig().MaxOffLineTime = 7200;
+    EditConfig().OffLineTimeRewardGoldRatio = 2;
+    Edit(&MapRow(0)).DifficultyLevelOffLineRewardRatioSet[0] = 0.5f;
+    Edit(State().CurrentSamsaraConfig()).OffLineRewardPower = 1;
+    std::optional<Instant>& serverTime = MyGameEntry::MyGameManager->GMTServerTime;
+    const auto comeBackAfter = [&](std::chrono::seconds away) {
+        Fire<ExitGameWorldEventArgs>();
+        *serverTime += away;
+        Fire<ServerTimeChangedEventArgs>();
+        Fire<EnterGameWorldEventArgs>();
+    };
+    serverTime = m_now;
+    Fire<ServerTimeChangedEventArgs>();
+
+    comeBackAfter(-50s);
+    comeBackAfter(250s);
+    EXPECT_EQ(State().OffLineTime(), 200);
+    EXPECT_THAT(Opened<OffLineRewardUIFormData>(), IsEmpty());
+    comeBackAfter(10000s);
+    const auto offers = Opened<OffLineRewardUIFormData>();
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0].OffLineTime, 10200);
+    EXPECT_EQ(offers[0].OffLineRewardGold, 7200);
+
+    Gold() = 0;
+    Fire<RequestClaimOffLineRewardEventArgs>(3);
+    Fire<RequestClaimOffLineRewardEventArgs>(3);
+    EXPECT_EQ(SettledGold(), 21600);
+}
+
+TEST_F(GameClock, BuffsAndPowerRunOnlyInTheGameWorld) {
+    EditConfig().ResumePowerCDTime = 1;
+    State().Power() = 0;
+    State().AddHeroTimeBuff({1, {.HpValueBuff = 100}, 1});
+    State().AddHeroTimeBuff({2, {}, 50});
+    State().AddHeroTimeBuff({2, {}, 1});
+    State().ResetHeroProperties();
+    const int buffedHp = State().Hp();
+
+    Fire<ExitGameWorldEventArgs>();
+    Wait(2);
+    EXPECT_EQ(Count(State().HeroBuffSet()), 2);
+    Fire<EnterGameWorldEventArgs>();
+    Heard<HeroTimeBuffChangedEventArgs> changes;
+    Wait(2.5f);
+    EXPECT_EQ(changes.Records.size(), 2u);
+    EXPECT_EQ(State().Hp(), buffedHp - 100);
+    EXPECT_EQ(State().Power(), 2);
+    EXPECT_NEAR(State().TotalGameTime(), 2.5, 0.05);
+}
+
+}  // namespace
+}  // namespace orv
