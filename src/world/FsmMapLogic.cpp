@@ -1,0 +1,227 @@
+#include "world/FsmMapLogic.h"
+
+#include "battle/EnemyBaseEntity.h"
+#include "battle/HeroBaseEntity.h"
+#include "battle/NPCBaseEntity.h"
+#include "data/DataTableCacheComponent.h"
+#include "events/BattleEvents.h"
+#include "events/MapEvents.h"
+#include "events/SideJobEvents.h"
+#include "shell/MyGameEntry.h"
+#include "shell/Notices.h"
+#include "state/GameDataComponent.h"
+#include "ui/BattleMapUIPanel.h"
+#include "world/MapController.h"
+#include "world/events/RandomEventBaseEntity.h"
+
+namespace orv {
+namespace {
+
+constexpr int StoreHouseID = 30001, SoulHealerID = 30002, GroceriesID = 30003, SmithyID = 30004, DealerID = 30005;
+constexpr Vec2 OriginPoint{0, -3.5f};
+constexpr Vec2 ScrollDropOffset{0, 1};
+
+GameDataComponent& Game() { return GameDataComponent::Instance(); }
+const DataTableCacheComponent& Tables() { return DataTableCacheComponent::Instance(); }
+
+bool HasDungeonDoorKey() { return Game().HasResInBagByDataRowID(GameDataComponent::DungeonDoorKeyID, 1); }
+
+bool DifficultyUnlocks(int mapNumber) {
+    const DRMap* map = Tables().GetMapDataRow(mapNumber);
+    return map && Game().CurrentHeroDifficultyLevel() >= map->DeblockNeedDifficultyLevel;
+}
+
+bool CanOpenDungeonDoor() {
+    const int groundMap = Tables().MaxDungeonMapCount;
+    return Game().GetMapChallengeTime(groundMap - 1, Tables().MaxDifficultyLevel) > 0 && DifficultyUnlocks(groundMap) &&
+           HasDungeonDoorKey();
+}
+
+}  // namespace
+
+void FsmMapLogic_Stronghold::BeginVisit() {
+    if (!HasDungeonDoorKey()) Fire<RequestSetDungeonDoorStatusEventArgs>(false);
+    Subscribe<ShowNPCSuccessEventArgs>([this](const auto& e) { OnShown(*e.NPC); });
+    Subscribe<HideNPCSuccessEventArgs>([this](const auto& e) { Forget(*e.NPC); });
+    Subscribe<DungeonDoorStatusChangedEventArgs>([this] { UpdateOriginStrongholdDungeonDoorStatus(true); });
+    Subscribe<DifficultyLevelChangedEventArgs>(&FsmMapLogic_Stronghold::UpdateDoorLockTip);
+
+    m_map.UpdateMapStatus();
+    Spawn({StoreHouseID, SoulHealerID, GroceriesID, SmithyID});
+    Game().SetHpValue(Game().MaxHp(), true);
+    Game().SetMpValue(Game().MaxMp(), true);
+}
+
+void FsmMapLogic_Stronghold::OnLeave(double time, const orv::UserData& userData) {
+    FsmMapLogicBase::OnLeave(time, userData);
+    Panel().SetRightDoorStatus(true);
+    Panel().SetDungeonDoorStatus(false);
+}
+
+void FsmMapLogic_Stronghold::OnPopulated() {
+    if (Game().CurrentMapNumber() == 0) return StandAtOrigin();
+    m_map.SetLeftDoorStatus(true, false);
+    m_map.SetRightDoorStatus(false, false);
+    Uncover([this] {
+        WalkIn(Tables().GameConfig->MapHeroStrongholdPoint, [this] { OnArrived(); });
+        PostSystemMessage(SystemMessageType::Geographical, Localize("EnterStrongholdMap"));
+    });
+    m_map.ShowDoorLockTip(false);
+}
+
+void FsmMapLogic_Stronghold::StandAtOrigin() {
+    Fire<RequestSetHeroPositionEventArgs>(OriginPoint);
+    Uncover([this] {
+        Panel().SetMoveFinished(true);
+        Panel().UpdateDoorTip();
+        PostSystemMessage(SystemMessageType::Geographical, Localize("EnterStrongholdMap"));
+        DelayAutoBattleUnless(Game().EnterStrongholdStopAutoBattle());
+    });
+    Panel().UpdateDoorTip();
+    UpdateOriginStrongholdDungeonDoorStatus(false);
+    UpdateDoorLockTip();
+}
+
+void FsmMapLogic_Stronghold::OnArrived() {
+    Panel().UpdateDoorTip();
+    Fire<HeroMoveEndEventArgs>();
+    DelayAutoBattleUnless(Game().EnterStrongholdStopAutoBattle());
+    m_map.SetLeftDoorStatus(false, true);
+    const bool unlocked = DifficultyUnlocks(Game().CurrentMapNumber());
+    m_map.SetRightDoorStatus(unlocked, unlocked);
+}
+
+void FsmMapLogic_Stronghold::UpdateOriginStrongholdDungeonDoorStatus(bool animation) {
+    const bool open = Game().OpenDungeonDoor();
+    Panel().SetRightDoorStatus(!open);
+    Panel().SetDungeonDoorStatus(open);
+    m_map.SetDungeonDoorStatus(open, animation);
+    m_map.SetRightDoorStatus(!open, animation);
+}
+
+void FsmMapLogic_Stronghold::UpdateDoorLockTip() {
+    m_map.ShowDoorLockTip(Game().CurrentMapNumber() == 0 && Game().CurrentMapIndex() == 0 && !CanOpenDungeonDoor());
+}
+
+void FsmMapLogic_Enemy::BeginVisit() {
+    Subscribe<RequestExcuteMapNodeEventArgs>(&FsmMapLogic_Enemy::StartBattle);
+    Subscribe<ShowEnemySuccessEventArgs>([this](const auto& e) { OnShown(*e.Enemy); });
+    Subscribe<HideEnemySuccessEventArgs>([this](const auto& e) { OnEnemyHidden(*e.Enemy); });
+    Subscribe<EnemyDeathEventArgs>([this](const auto& e) { OnEnemyDeath(*e.Enemy); });
+    // The tip is not drawn for a dead hero, who may have fallen together with the enemy.
+    Subscribe<HeroReliveSuccessEventArgs>([this] {
+        if (!HasEntities()) Panel().UpdateDoorTip();
+    });
+
+    m_map.UpdateMapStatus();
+    const bool cleared = Game().CurrentMapStatus() != MapStatusType::Null;
+    if (cleared) {
+        ResumeClearedNode();
+    } else {
+        Spawn({Game().CurrentNodeID()});
+    }
+    m_map.SetLeftDoorStatus(!cleared, false);
+    m_map.SetRightDoorStatus(cleared, false);
+}
+
+void FsmMapLogic_Enemy::OnPopulated() {
+    m_survivors = ShownEntities().size();
+    Uncover([this] {
+        WalkIn(Tables().GameConfig->MapHeroBattlePoint, [this] {
+            m_map.SetLeftDoorStatus(false, true);
+            Fire<HeroMoveEndEventArgs>();
+        });
+        PostSystemMessage(SystemMessageType::Warn, Announcement("RunIntoEnemy"));
+    });
+}
+
+void FsmMapLogic_Enemy::StartBattle() {
+    if (!HasEntities()) {
+        Panel().UpdateDoorTip();
+        return FinishNode();
+    }
+    Fire<RequestSetBattleObjectEventArgs>(Game().Hero(), GetAllEnemy());
+    FireQueued<RequestStartBattleEventArgs>();
+}
+
+void FsmMapLogic_Enemy::OnEnemyDeath(BattleObjectBaseEntity& enemy) {
+    if (!Owns(enemy)) return;
+    --m_survivors;
+    Game().AddStatisticsValue(StatisticsType::AddUpKillEnemy);
+    const int typeId = enemy.MyData()->TypeId;
+    const Vec2 position = enemy.EffectParent().WorldPosition();
+    Fire<RequestDropSoulEventArgs>(typeId, position);
+    Fire<RequestExcuteEnemyDropEventArgs>(typeId, position);
+}
+
+void FsmMapLogic_Enemy::OnEnemyHidden(BattleObjectBaseEntity& enemy) {
+    if (!Forget(enemy) || HasEntities() || m_survivors > 0) return;
+    Panel().UpdateDoorTip();
+    Fire<RequestDropScrollEventArgs>(enemy.EffectParent().WorldPosition() + ScrollDropOffset);
+    FinishNode();
+}
+
+void FsmMapLogic_Enemy::FinishNode() {
+    Fire<RequestSetCurrentMapStatusEventArgs>(MapStatusType::Finished);
+    m_map.ExcuteAutoBattle();
+    m_map.SetRightDoorStatus(true, true);
+}
+
+std::vector<BattleObjectBaseEntity*> FsmMapLogic_Enemy::GetAllEnemy() const {
+    std::vector<BattleObjectBaseEntity*> enemies;
+    for (ObjectBaseEntity* entity : ShownEntities()) enemies.push_back(static_cast<BattleObjectBaseEntity*>(entity));
+    return enemies;
+}
+
+void FsmMapLogic_RandomEvent::BeginVisit() {
+    Subscribe<RequestExcuteMapNodeEventArgs>([] { Fire<RequestExcuteRandomEventNodeEventArgs>(); });
+    Subscribe<ShowRandomEventSuccessEventArgs>([this](const auto& e) { OnShown(*e.RandomEvent); });
+    Subscribe<HideRandomEventSuccessEventArgs>([this](const auto& e) {
+        Forget(*e.RandomEvent);
+        Panel().UpdateDoorTip();
+    });
+
+    m_map.UpdateMapStatus();
+    if (Game().CurrentMapStatus() != MapStatusType::Null) {
+        ResumeClearedNode();
+    } else {
+        Spawn({Game().CurrentNodeID()});
+    }
+    m_map.SetLeftDoorStatus(true, false);
+    m_map.SetRightDoorStatus(true, false);
+}
+
+void FsmMapLogic_RandomEvent::OnPopulated() {
+    Uncover([this] {
+        WalkIn(Tables().GameConfig->MapHeroBattlePoint, [this] {
+            Fire<HeroMoveEndEventArgs>();
+            DelayAutoBattleUnless(Game().RandomEventStopAutoBattle());
+        });
+        PostSystemMessage(SystemMessageType::Player, Announcement("RunIntoRandomEvent"));
+        Game().AddStatisticsValue(StatisticsType::AddUpRandomEvent);
+    });
+}
+
+void FsmMapLogic_Dealer::BeginVisit() {
+    Subscribe<ShowNPCSuccessEventArgs>([this](const auto& e) { OnShown(*e.NPC); });
+    Subscribe<HideNPCSuccessEventArgs>([this](const auto& e) { Forget(*e.NPC); });
+
+    m_map.UpdateMapStatus();
+    Spawn({DealerID});
+    m_map.SetLeftDoorStatus(true, false);
+    m_map.SetRightDoorStatus(true, false);
+}
+
+void FsmMapLogic_Dealer::OnPopulated() {
+    Uncover([this] {
+        WalkIn(Tables().GameConfig->MapHeroBattlePoint, [this] {
+            Panel().UpdateDoorTip();
+            Fire<HeroMoveEndEventArgs>();
+            DelayAutoBattleUnless(Game().RandomEventStopAutoBattle());
+        });
+        PostSystemMessage(SystemMessageType::Player, Localize("EnterMysticalMap"));
+        Game().AddStatisticsValue(StatisticsType::AddUpMysticalMap);
+    });
+}
+
+}  // namespace orv

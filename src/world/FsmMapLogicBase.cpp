@@ -1,0 +1,114 @@
+#include "world/FsmMapLogicBase.h"
+
+#include <algorithm>
+
+#include "data/DataTableCacheComponent.h"
+#include "data/EntityExtension.h"
+#include "data/ObjectBaseEntity.h"
+#include "engine/Log.h"
+#include "events/MapEvents.h"
+#include "framework/EntityComponent.h"
+#include "framework/Localize.h"
+#include "shell/MyGameEntry.h"
+#include "state/GameDataComponent.h"
+#include "ui/BattleMapUIPanel.h"
+#include "world/MapController.h"
+
+namespace orv {
+
+void FsmMapLogicBase::OnEnter(double time, const orv::UserData& userData) {
+    FsmLogicBase::OnEnter(time, userData);
+    BeginVisit();
+}
+
+void FsmMapLogicBase::OnLeave(double time, const orv::UserData& userData) {
+    FsmLogicBase::OnLeave(time, userData);
+    // The table is emptied first: an enemy hidden by leaving must not count as the node being cleared.
+    for (const Entry& entry : std::exchange(m_entitySet, {})) MyGameEntry::Entity->HideEntity(entry.SerialId);
+    EndLife();
+}
+
+void FsmMapLogicBase::Spawn(const std::vector<int>& typeIds) {
+    Subscribe<ShowEntityFailureEventArgs>([this](const ShowEntityFailureEventArgs& e) { OnFailed(e.EntityId); });
+
+    // A show may answer within the call, so all the entries must be there before the first.
+    std::vector<EntityData> requests;
+    for (const int typeId : typeIds) {
+        const DREntity* row = MyGameEntry::MyDataTable->GetEntity(typeId);
+        requests.emplace_back(EntityExtension::GenerateSerialId(), typeId, row ? row->SpawnPosition : Vec2{});
+        m_entitySet.push_back({requests.back().Id});
+    }
+    for (const EntityData& request : requests) {
+        if (!EntityExtension::ShowEntity(request)) OnFailed(request.Id);
+    }
+}
+
+void FsmMapLogicBase::OnShown(ObjectBaseEntity& entity) {
+    const auto entry = std::ranges::find(m_entitySet, entity.Id(), &Entry::SerialId);
+    if (entry == m_entitySet.end()) return;
+    entry->Entity = &entity;
+    CheckPopulated();
+}
+
+void FsmMapLogicBase::OnFailed(int serialId) {
+    if (!std::erase_if(m_entitySet, [&](const Entry& entry) { return entry.SerialId == serialId; })) return;
+    Log::Warning("Entity '{0}' can not be shown; the map node goes on without it.", serialId);
+    CheckPopulated();
+}
+
+void FsmMapLogicBase::CheckPopulated() {
+    if (std::ranges::all_of(m_entitySet, [](const Entry& entry) { return entry.Entity != nullptr; })) OnPopulated();
+}
+
+bool FsmMapLogicBase::Owns(const ObjectBaseEntity& entity) const { return Contains(ShownEntities(), &entity); }
+
+bool FsmMapLogicBase::Forget(const ObjectBaseEntity& entity) {
+    return std::erase_if(m_entitySet, [&](const Entry& entry) { return entry.Entity == &entity; }) > 0;
+}
+
+std::vector<ObjectBaseEntity*> FsmMapLogicBase::ShownEntities() const {
+    std::vector<ObjectBaseEntity*> shown;
+    for (const Entry& entry : m_entitySet) {
+        if (entry.Entity) shown.push_back(entry.Entity);
+    }
+    return shown;
+}
+
+std::string FsmMapLogicBase::Announcement(std::string_view key) const {
+    std::vector<std::string> names;
+    for (const ObjectBaseEntity* entity : ShownEntities()) {
+        const DREntity* row = MyGameEntry::MyDataTable->GetEntity(entity->MyData()->TypeId);
+        if (row && !row->LanguageName.empty()) names.push_back(Localize(row->LanguageName));
+    }
+    return names.empty() ? Localize(key) : Localize(key) + ":" + Join(names, ",");
+}
+
+void FsmMapLogicBase::Uncover(std::function<void()> uncovered) {
+    Panel().ShowMask(true, false, Guarded(std::move(uncovered)));
+}
+
+void FsmMapLogicBase::WalkIn(Vec2 standPoint, std::function<void()> arrived) {
+    Fire(RequestHeroMoveEventArgs{
+        .StartPosition = MyGameEntry::MyDataTable->GameConfig->MapLeftMovePoint,
+        .EndPosition = standPoint,
+        .StartCallBack = Guarded([this] { Panel().ShowRightDoorTip(""); }),
+        .EndCallBack = Guarded([this, arrived = std::move(arrived)] {
+            Panel().SetMoveFinished(true);
+            arrived();
+        }),
+    });
+}
+
+void FsmMapLogicBase::ResumeClearedNode() {
+    Fire<RequestSetHeroPositionEventArgs>(MyGameEntry::MyDataTable->GameConfig->MapHeroBattlePoint);
+    Uncover([this] { m_map.ExcuteAutoBattle(); });
+    Panel().UpdateDoorTip();
+}
+
+void FsmMapLogicBase::DelayAutoBattleUnless(bool stopOption) {
+    if (MyGameEntry::MyGameData->AutoBattleStatus && !stopOption) m_map.StartOrStopDelayAutoBattle(true);
+}
+
+BattleMapUIPanel& FsmMapLogicBase::Panel() const { return m_map.Panel(); }
+
+}  // namespace orv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/FsmLogicBase.h"
+#include "engine/Math.h"
+
+namespace orv {
+
+class BattleMapUIPanel;
+class MapController;
+class ObjectBaseEntity;
+
+/// What every visit to a node has in common: spawn its entities, wait until they are shown, uncover the map, walk in.
+///
+/// A state is entered and left many times. Each visit is one life (see Object), so its subscriptions and the callbacks
+/// it has handed to the mask and the hero end when the node is left.
+class FsmMapLogicBase : public FsmLogicBase {
+public:
+    explicit FsmMapLogicBase(MapController& owner) : m_map(owner) {}
+
+    void OnEnter(double time, const orv::UserData& userData) final;
+    /// Hides the node's entities.
+    void OnLeave(double time, const orv::UserData& userData) override;
+
+    /// Those still loading count too.
+    bool HasEntities() const { return !m_entitySet.empty(); }
+
+protected:
+    virtual void BeginVisit() = 0;
+    /// Shows one entity of each row. The state passes its show and hide records on to OnShown and Forget.
+    void Spawn(const std::vector<int>& typeIds);
+    void OnShown(ObjectBaseEntity& entity);
+    /// Once after Spawn, when each entity is shown or has turned out not to exist.
+    virtual void OnPopulated() = 0;
+    bool Owns(const ObjectBaseEntity& entity) const;
+    /// Answers whether the entity was one of this node's.
+    bool Forget(const ObjectBaseEntity& entity);
+    std::vector<ObjectBaseEntity*> ShownEntities() const;
+    /// The text of `key`, then ":" and the names of the entities, if they have any.
+    std::string Announcement(std::string_view key) const;
+
+    void Uncover(std::function<void()> uncovered);
+    /// From the left edge. On arrival the panel counts as idle again.
+    void WalkIn(Vec2 standPoint, std::function<void()> arrived);
+    /// For a node that was dealt with before: the hero is there already, and auto battle goes on.
+    void ResumeClearedNode();
+    void DelayAutoBattleUnless(bool stopOption);
+
+    BattleMapUIPanel& Panel() const;
+
+    MapController& m_map;
+
+private:
+    struct Entry {
+        int SerialId;
+        /// Null while it is loading.
+        ObjectBaseEntity* Entity = nullptr;
+    };
+
+    void OnFailed(int serialId);
+    void CheckPopulated();
+
+    std::vector<Entry> m_entitySet;
+};
+
+}  // namespace orv

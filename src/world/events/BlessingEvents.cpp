@@ -1,0 +1,112 @@
+// Good deeds repaid: one worn piece is improved for good-and-evil value.
+#include "data/DataTableCacheComponent.h"
+#include "events/SideJobEvents.h"
+#include "events/WorkshopEvents.h"
+#include "state/ResComponent.h"
+#include "world/events/RandomEventOf.h"
+
+namespace orv {
+namespace {
+
+const DataTableCacheComponent& Tables() { return DataTableCacheComponent::Instance(); }
+
+std::string PropertiesLevelName(int level) { return Localize(Format("PropertiesLevel_{0}", level)); }
+
+template <class Settings>
+class Blessing : public RandomEventOf<Settings> {
+public:
+    using RandomEventOf<Settings>::RandomEventOf;
+
+private:
+    virtual bool Qualifies(const ResEquipmentData& piece, const DREquipment& row) const = 0;
+    /// Answers the piece's new level, as the message shows it.
+    virtual std::string Improve(ResEquipmentData& piece) = 0;
+
+    std::vector<ResEquipmentData*> Candidates() const {
+        std::vector<ResEquipmentData*> candidates;
+        for (const auto& [part, resID] : this->Game().CurrentHeroData().EquipFieldData) {
+            ResEquipmentData* piece = ResComponent::Instance().GetEquipmentData(resID);
+            const DREquipment* row = piece ? Tables().GetEquipment(piece->DataRowId) : nullptr;
+            if (row && Qualifies(*piece, *row)) candidates.push_back(piece);
+        }
+        return candidates;
+    }
+
+    bool Pay() override {
+        const int price = this->m_settings.ConsumeGoodEvil;
+        if (!this->Require(this->Game().GoodEvil() >= price, "NotHasGoodEvil")) return false;
+        if (Candidates().empty()) {
+            this->Report(this->Words("Message_1"));
+            this->CloseDialog();
+            return false;
+        }
+        Fire<RequestHeroConsumeGoodEvilEventArgs>(price);
+        return true;
+    }
+
+    Routine Outcome() override {
+        const std::vector<ResEquipmentData*> candidates = Candidates();
+        ResEquipmentData& piece = *At(candidates, Random::Range(0, Count(candidates)));
+        const std::string level = Improve(piece);
+        Fire<RequestUpdateEquipmentUIFormDataEventArgs>();
+        Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
+        this->Report(
+            this->Words("Message_0", Localize(Tables().GetEquipment(piece.DataRowId)->NameLanguageKey), level));
+        this->FinishNode();
+        co_return;
+    }
+};
+
+class HolyAnvil : public Blessing<MapRandomEvent_33> {
+public:
+    using Blessing::Blessing;
+
+private:
+    std::string Content() override {
+        return Words("Content", m_settings.ConsumeGoodEvil, m_settings.MinStrengthenLevel,
+                     m_settings.MaxStrengthenLevel);
+    }
+
+    bool Qualifies(const ResEquipmentData& piece, const DREquipment&) const override {
+        return piece.StrengthenLevel < m_settings.MinStrengthenLevel;
+    }
+
+    std::string Improve(ResEquipmentData& piece) override {
+        const int drawn = Random::Range(m_settings.MinStrengthenLevel, m_settings.MaxStrengthenLevel + 1);
+        piece.StrengthenLevel = Clamp(drawn, 0, Tables().MaxStrengthLevel);
+        return ToText(piece.StrengthenLevel);
+    }
+};
+
+class EnchantingBook : public Blessing<MapRandomEvent_34> {
+public:
+    using Blessing::Blessing;
+
+private:
+    std::string Content() override {
+        return Words("Content", m_settings.ConsumeGoodEvil, PropertiesLevelName(m_settings.MinPropertiesLevel),
+                     PropertiesLevelName(m_settings.MaxPropertiesLevel));
+    }
+
+    bool Qualifies(const ResEquipmentData& piece, const DREquipment& row) const override {
+        return piece.PropertiesLevel() < m_settings.MinPropertiesLevel && !row.RandomAttributeSet.empty();
+    }
+
+    std::string Improve(ResEquipmentData& piece) override {
+        const int drawn = Random::Range(m_settings.MinPropertiesLevel, m_settings.MaxPropertiesLevel + 1);
+        ResComponent::RollAttributes(piece, Clamp(drawn, 0, Tables().GameConfig->MaxEquipmentPropertiesLevel));
+        Game().ClaimHeroHpAndMp();
+        return PropertiesLevelName(piece.PropertiesLevel());
+    }
+};
+
+using enum RandomEventTraits::IdleMode;
+using Set = MapRandomEventSet;
+
+[[maybe_unused]] const bool s_events[] = {
+    RegisterRandomEvent<HolyAnvil>({33, IdleLoop}, &Set::m_randomEvent_33),
+    RegisterRandomEvent<EnchantingBook>({34, IdleLoop}, &Set::m_randomEvent_34),
+};
+
+}  // namespace
+}  // namespace orv

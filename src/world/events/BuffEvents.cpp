@@ -1,0 +1,121 @@
+// Shrines and resting places, which raise one of the hero's attributes for a time.
+#include "events/HeroEvents.h"
+#include "world/events/RandomEventOf.h"
+
+namespace orv {
+namespace {
+
+using Attribute = ObjectAttributeType;
+
+/// A share of what the hero has without timed buffs, so that a second visit replaces the first and does not compound
+/// it.
+float Bonus(float total, Attribute attribute, float share, float minimum) {
+    const float raw = (total - GameDataComponent::Instance().GetBuffDataValue(attribute)) * share;
+    return raw < minimum ? minimum : raw;
+}
+
+BuffData BuffOf(const MapRandomEvent_4& s, GameDataComponent& game) {
+    return {.AttackValueBuff =
+                ToInt(Bonus(game.AttackValue(), Attribute::Attack, s.AdvanceAttackPercent, s.MinAdvanceAttackValue))};
+}
+/// Goes by the hit points left, not by their maximum.
+BuffData BuffOf(const MapRandomEvent_5& s, GameDataComponent& game) {
+    return {.HpValueBuff = ToInt(Bonus(game.Hp(), Attribute::Hp, s.AdvanceHpPercent, s.MinAdvanceHpValue))};
+}
+BuffData BuffOf(const MapRandomEvent_11& s, GameDataComponent& game) {
+    return {.MpValueBuff = ToInt(Bonus(game.MaxMp(), Attribute::Mp, s.AdvanceMpPercent, s.MinAdvanceMp))};
+}
+BuffData BuffOf(const MapRandomEvent_18& s, GameDataComponent& game) {
+    return {.MpRecoverBuff = ToInt(
+                Bonus(game.MpRecover(), Attribute::MpRecover, s.AdvanceMpRecoverPercent, s.MinAdvanceMpRecoverValue))};
+}
+BuffData BuffOf(const MapRandomEvent_20& s, GameDataComponent& game) {
+    return {.HpRecoverBuff = ToInt(
+                Bonus(game.HpRecover(), Attribute::HpRecover, s.AdvanceHpRecoverPercent, s.MinAdvanceHpRecoverValue))};
+}
+BuffData BuffOf(const MapRandomEvent_23& s, GameDataComponent& game) {
+    return {.DodgeRatioBuff =
+                Bonus(game.DodgeRatio(), Attribute::DodgeRatio, s.AdvanceDodgeRatioPercent, s.MinAdvanceDodgeRatio)};
+}
+BuffData BuffOf(const MapRandomEvent_29& s, GameDataComponent& game) {
+    return {.DefendValueBuff =
+                ToInt(Bonus(game.DefendValue(), Attribute::Defend, s.AdvanceDefendPercent, s.MinAdvanceDefendValue))};
+}
+
+void GiveBuff(const BuffEventSettings& settings, BuffData buff) {
+    buff.ID = settings.BuffTypeID;
+    Fire<RequestAddHeroTimeBuffEventArgs>(TimeBuffInfo{settings.BuffTypeID, buff, settings.BuffTime});
+}
+
+template <class Settings>
+class Shrine : public RandomEventOf<Settings> {
+public:
+    Shrine(const RandomEventTraits& traits, const Settings& settings, Color glow)
+        : RandomEventOf<Settings>(traits, settings), m_glow(glow) {}
+
+private:
+    Routine Outcome() override {
+        this->Report(this->Words("Message"));
+        GiveBuff(this->m_settings, BuffOf(this->m_settings, this->Game()));
+        this->FinishNode();
+        co_await this->PlayBuffEffect(m_glow);
+    }
+
+    const Color m_glow;
+};
+
+class ManaCrystal : public RandomEventOf<MapRandomEvent_11> {
+public:
+    using RandomEventOf::RandomEventOf;
+
+private:
+    BIND_MEMBERS(RandomEventOf, m_goEffect)
+
+    void Prepare() override { m_goEffect->SetActive(false); }
+
+    Routine Outcome() override {
+        m_goEffect->SetActive(true);
+        co_await WaitSeconds(1);
+        if (Game().IsHeroDead()) co_return;
+
+        const BuffData buff = BuffOf(m_settings, Game());
+        Report(Words("Message", buff.MpValueBuff, m_settings.BuffTime));
+        GiveBuff(m_settings, buff);
+        Game().SetMpValue(Game().MaxMp(), true);
+        FinishNode();
+        co_await PlayBuffEffect(Color::FromRgb(0xFF4000));
+    }
+
+    Node* m_goEffect{};
+};
+
+class CampFire : public RandomEventOf<MapRandomEvent_29> {
+public:
+    using RandomEventOf::RandomEventOf;
+
+private:
+    Routine Outcome() override {
+        Report(Words("Message"));
+        Game().SetHpValue(Game().MaxHp(), true);
+        Game().SetMpValue(Game().MaxMp(), true);
+        GiveBuff(m_settings, BuffOf(m_settings, Game()));
+        FinishNode();
+        co_await PlayBuffEffect(Colors::White);
+    }
+};
+
+using enum RandomEventTraits::IdleMode;
+using Set = MapRandomEventSet;
+
+[[maybe_unused]] const bool s_events[] = {
+    RegisterRandomEvent<Shrine<MapRandomEvent_4>>({4}, &Set::m_randomEvent_4, Color::FromRgb(0xFF4000)),
+    RegisterRandomEvent<Shrine<MapRandomEvent_5>>({5}, &Set::m_randomEvent_5, Color::FromRgb(0x00FFFF)),
+    RegisterRandomEvent<Shrine<MapRandomEvent_18>>({18}, &Set::m_randomEvent_18, Colors::Green),
+    RegisterRandomEvent<Shrine<MapRandomEvent_20>>({20}, &Set::m_randomEvent_20, Colors::Red),
+    RegisterRandomEvent<Shrine<MapRandomEvent_23>>({23, IdleLoop}, &Set::m_randomEvent_23, Colors::White),
+    RegisterRandomEvent<ManaCrystal>({11, IdleLoop}, &Set::m_randomEvent_11),
+    RegisterRandomEvent<CampFire>({.Number = 29, .Idle = IdleLoop, .ConfirmOnly = true}, &Set::m_randomEvent_29),
+};
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,122 @@
+// Things that can be had for some work: gathered, opened or mined.
+#include "events/SideJobEvents.h"
+#include "state/ResComponent.h"
+#include "world/events/RandomEventOf.h"
+
+namespace orv {
+namespace {
+
+template <class Settings>
+class FindEvent : public RandomEventOf<Settings> {
+public:
+    using RandomEventOf<Settings>::RandomEventOf;
+
+protected:
+    bool Pay() override { return this->Game().CheckBagRoom() && RandomEventOf<Settings>::Pay(); }
+
+    void GiveFind(std::string_view message) {
+        this->Report(this->Words(message));
+        Fire<RequestExcuteRandomRewardEventArgs>(this->m_settings.RandomRewardSet);
+    }
+};
+
+class Gathering : public FindEvent<FindEventSettings> {
+public:
+    using FindEvent::FindEvent;
+
+private:
+    Routine Outcome() override {
+        GiveFind("Message");
+        FinishNode();
+        co_await FadeOut();
+    }
+};
+
+class Chest : public FindEvent<MapRandomEvent_12> {
+public:
+    using FindEvent::FindEvent;
+
+private:
+    Routine Outcome() override {
+        co_await PlayUntil("Open", "Finished");
+        GiveFind("Message");
+        FinishNode();
+    }
+};
+
+class Coffin : public FindEvent<MapRandomEvent_24> {
+public:
+    using FindEvent::FindEvent;
+
+private:
+    Routine Outcome() override {
+        co_await PlayUntil("Open", "Finished");
+        if (Random::Chance(m_settings.RewardProbability)) {
+            GiveFind("Message_0");
+        } else {
+            Report(Words("Message_1"));
+        }
+        FinishNode();
+    }
+};
+
+class OreVein : public RandomEventOf<MapRandomEvent_36> {
+public:
+    using RandomEventOf::RandomEventOf;
+
+private:
+    void Prepare() override {
+        std::vector<OreInfo> ores = m_settings.AllOreInfoSet;
+        std::erase_if(ores,
+                      [](const OreInfo& ore) { return ore.NeedDifficultyLevel > Game().CurrentHeroDifficultyLevel(); });
+        const OreInfo* ore = RandomTool::PickByWeight(ores, &OreInfo::RandomWeight);
+        m_oreInfo = ore ? std::optional(*ore) : std::nullopt;
+        if (!ore) return;
+        m_txtName->SetText(Localize(ore->MineNameLanguage));
+        MyAnimation->Play(ore->MineNameLanguage, true, false);
+    }
+
+    bool Pay() override {
+        if (!m_oreInfo) {
+            CloseDialog();
+            return false;
+        }
+        return Require(Game().HasResInBagByDataRowID(GameDataComponent::MiningPickID, 1), "NotHasMiningPick") &&
+               Require(HasRoomForOre(), "Backpack space is insufficient") && RandomEventOf::Pay();
+    }
+
+    bool HasRoomForOre() const {
+        const std::int64_t resID = ResComponent::Instance().GetGeneralResID(m_oreInfo->OutPutMineID);
+        return Game().HasSpace(resID, m_oreInfo->MaxOutPutCount);
+    }
+
+    Routine Outcome() override {
+        Report(Words("Message"));
+        if (Random::Chance(m_oreInfo->ConsumeMiningPickProbability)) {
+            Game().ConsumeResDataByDataRowID(GameDataComponent::MiningPickID, 1);
+            PostSystemMessage(SystemMessageType::Player, Localize("MiningPickDestroy"));
+        }
+        const int count = Random::Range(m_oreInfo->MinOutPutCount, m_oreInfo->MaxOutPutCount + 1);
+        Rewards::Grant({{.Reward = RewardType::GeneralRes, .DataRowID = m_oreInfo->OutPutMineID, .Count = count}});
+        co_await FadeOut();
+    }
+
+    std::optional<OreInfo> m_oreInfo;
+};
+
+using enum RandomEventTraits::IdleMode;
+using Set = MapRandomEventSet;
+
+[[maybe_unused]] const bool s_events[] = {
+    RegisterRandomEvent<Gathering>({2}, &Set::m_randomEvent_2),
+    RegisterRandomEvent<Gathering>({3}, &Set::m_randomEvent_3),
+    RegisterRandomEvent<Gathering>({13}, &Set::m_randomEvent_13),
+    RegisterRandomEvent<Gathering>({21}, &Set::m_randomEvent_21),
+    RegisterRandomEvent<Gathering>({22, IdleLoop}, &Set::m_randomEvent_22),
+    RegisterRandomEvent<Chest>({12, IdleOnce}, &Set::m_randomEvent_12),
+    RegisterRandomEvent<Coffin>({24, IdleOnce}, &Set::m_randomEvent_24),
+    RegisterRandomEvent<OreVein>({.Number = 36, .FinishedAtShow = true}, &Set::m_randomEvent_36),
+};
+
+}  // namespace
+}  // namespace orv

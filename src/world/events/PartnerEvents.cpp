@@ -1,0 +1,127 @@
+// Meetings that may end with a new partner.
+#include "data/DataTableCacheComponent.h"
+#include "events/HeroEvents.h"
+#include "world/events/RandomEventOf.h"
+
+namespace orv {
+namespace {
+
+bool CanJoin(int partnerTypeID) {
+    const DRPartnerBaseProperties* row =
+        DataTableCacheComponent::Instance().GetPartnerBasePropertiesDataRow(partnerTypeID);
+    return row && row->IsOpen && !GameDataComponent::Instance().HasPartnerType(partnerTypeID);
+}
+
+class StrayCat : public RandomEventOf<MapRandomEvent_6> {
+public:
+    using RandomEventOf::RandomEventOf;
+
+private:
+    void Prepare() override {
+        m_partnerTypeID = At(m_settings.PartnerIDSet, Random::Range(0, Count(m_settings.PartnerIDSet)));
+        MyAnimation->Play(Format("Idle_{0}", m_partnerTypeID), true, true);
+    }
+
+    std::string Content() override { return Words("Content", m_settings.ConsumeFood); }
+
+    bool Pay() override {
+        if (!Require(Game().HasResInBagByDataRowID(m_settings.FoodID, m_settings.ConsumeFood), "NotHasPartnerFeed"))
+            return false;
+        Game().ConsumeResDataByDataRowID(m_settings.FoodID, m_settings.ConsumeFood);
+        return true;
+    }
+
+    Routine Outcome() override {
+        const float chance = m_settings.RewardPartnerProbability;
+        const bool firstPartner = chance > 0 && Game().PartnerCount() == 0;
+        if ((Random::Chance(chance) || firstPartner) && CanJoin(m_partnerTypeID)) {
+            Fire<RequestAddHeroPartnerEventArgs>(m_partnerTypeID);
+            Report(Words("Message_0"));
+            co_await FadeOut();
+        } else {
+            MyAnimation->Play(Format("Sleep_{0}", m_partnerTypeID), true, false);
+            Report(Words("Message_1"));
+        }
+    }
+
+    int m_partnerTypeID{};
+};
+
+class Egg : public RandomEventOf<MapRandomEvent_31> {
+public:
+    using RandomEventOf::RandomEventOf;
+
+private:
+    BIND_MEMBERS(RandomEventOf, PartnerSet, RandomObject)
+
+    void Prepare() override {
+        PoseBody(0.8f, 1);
+        for (const Node* contents : {PartnerSet, RandomObject}) {
+            for (Node* thing : contents->Children()) thing->SetActive(false);
+        }
+    }
+
+    void PoseBody(float height, float scale) {
+        MyAnimation->GetNode().SetPosition({0, height});
+        MyAnimation->GetNode().SetScale(scale);
+    }
+
+    Routine Outcome() override {
+        PoseBody(1.5f, 0.6f);
+        FinishNode();
+        co_await PlayUntil("Enable", "Open");
+        if (const std::optional<int> partnerTypeID = DrawPartner()) {
+            co_await ShowPartner(*partnerTypeID);
+        } else {
+            co_await ShowRandomObject();
+        }
+    }
+
+    std::optional<int> DrawPartner() const {
+        if (!Random::Chance(m_settings.Probability)) return std::nullopt;
+        std::vector<RandomPartnerData> partners = m_settings.PartnerSet;
+        std::erase_if(partners, [](const RandomPartnerData& partner) {
+            return !CanJoin(partner.PartnerTypeID) || partner.DifficultyLevel > Game().CurrentHeroDifficultyLevel();
+        });
+        const RandomPartnerData* drawn = RandomTool::PickByWeight(partners, &RandomPartnerData::RandomWeight);
+        return drawn ? std::optional(drawn->PartnerTypeID) : std::nullopt;
+    }
+
+    Routine ShowPartner(int partnerTypeID) {
+        Fire<RequestAddHeroPartnerEventArgs>(partnerTypeID);
+        Report(Words("Message", Localize(DataTableCacheComponent::Instance().GetEntity(partnerTypeID)->LanguageName)));
+        Node& partner = PartnerSet->Child(ToText(partnerTypeID));
+        co_await Reveal(&partner);
+        co_await WaitSeconds(1);
+        co_await Tween(FadeSeconds, [&](float progress) { partner.SetAlpha(1 - progress); });
+    }
+
+    Routine ShowRandomObject() {
+        const int index = Random::Range(0, m_settings.MaxRandomObejctCount);
+        Report(Words(Format("Message_{0}", index)));
+        Node& object = RandomObject->Child(ToText(index));
+        co_await Reveal(&object);
+    }
+
+    Routine Reveal(Node* thing) {
+        thing->SetActive(true);
+        co_await Tween(FadeSeconds, [&](float progress) {
+            thing->SetAlpha(progress);
+            m_txtName->SetAlpha(1 - progress);
+        });
+    }
+
+    /// Their children are named by partner type, and by index.
+    Node *PartnerSet{}, *RandomObject{};
+};
+
+using enum RandomEventTraits::IdleMode;
+using Set = MapRandomEventSet;
+
+[[maybe_unused]] const bool s_events[] = {
+    RegisterRandomEvent<StrayCat>({.Number = 6, .FinishedAtShow = true}, &Set::m_randomEvent_6),
+    RegisterRandomEvent<Egg>({31, IdleLoop}, &Set::m_randomEvent_31),
+};
+
+}  // namespace
+}  // namespace orv

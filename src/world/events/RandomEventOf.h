@@ -1,0 +1,63 @@
+// What the files of this folder make their events with. Each holds the events of one theme and ends with their table.
+#pragma once
+
+#include <memory>
+
+#include "battle/FrameAnimation.h"
+#include "engine/Random.h"
+#include "shell/Notices.h"
+#include "shell/Tools.h"
+#include "state/GameDataComponent.h"
+#include "world/MapRandonEventComponent.h"
+#include "world/events/RandomEventBaseEntity.h"
+
+namespace orv {
+
+/// An event with its settings. Unless it says otherwise, it names and takes the price that they hold: their
+/// ConsumePower, their ConsumeGold, or none.
+template <class Settings>
+class RandomEventOf : public RandomEventBaseEntity {
+public:
+    RandomEventOf(const RandomEventTraits& traits, const Settings& settings)
+        : RandomEventBaseEntity(traits), m_settings(settings) {}
+
+protected:
+    static GameDataComponent& Game() { return GameDataComponent::Instance(); }
+
+    std::string Content() override {
+        if constexpr (CostsPower) {
+            return Words("Content", m_settings.ConsumePower);
+        } else if constexpr (CostsGold) {
+            return Words("Content", ExtendTool::GetFormatNumber(m_settings.ConsumeGold));
+        } else {
+            return Words("Content");
+        }
+    }
+
+    bool Pay() override {
+        if constexpr (CostsPower) {
+            return PayPower(m_settings.ConsumePower);
+        } else if constexpr (CostsGold) {
+            return PayGold(m_settings.ConsumeGold);
+        } else {
+            return true;
+        }
+    }
+
+    const Settings& m_settings;
+
+private:
+    static constexpr bool CostsPower = requires { &Settings::ConsumePower; };
+    static constexpr bool CostsGold = requires { &Settings::ConsumeGold; };
+};
+
+/// Makes `Event` the entity class of that number, from RandomEvent_1_Entity to RandomEvent_36_Entity. What follows the
+/// settings goes to its constructor too.
+template <class Event, class Settings>
+bool RegisterRandomEvent(RandomEventTraits traits, Settings MapRandomEventSet::*settings, auto... more) {
+    return RegisterBehaviour(Format("RandomEvent_{0}_Entity", traits.Number), [=] {
+        return std::make_unique<Event>(traits, MapRandonEventComponent::Instance().*settings, more...);
+    });
+}
+
+}  // namespace orv

@@ -1,0 +1,83 @@
+// Those who have something to tell or to sell.
+#include "battle/HeroBaseEntity.h"
+#include "shell/GameManagerComponent.h"
+#include "ui/FormData.h"
+#include "ui/UIExtension.h"
+#include "world/events/RandomEventOf.h"
+
+namespace orv {
+namespace {
+
+class OwlScholar : public RandomEventOf<MapRandomEvent_26> {
+public:
+    using RandomEventOf::RandomEventOf;
+
+private:
+    Routine Outcome() override {
+        const std::string advice = Words(Format("Message_{0}", Random::Range(0, m_settings.MaxRandomMessageCount)));
+        Report(advice);
+        ShowTipText(advice);
+        FinishNode();
+        co_return;
+    }
+};
+
+class NoticeBoard : public RandomEventOf<MapRandomEvent_27> {
+public:
+    using RandomEventOf::RandomEventOf;
+
+private:
+    std::string Content() override {
+        return Words(Format("Content_{0}", Random::Range(0, m_settings.MaxRandomContentCount)));
+    }
+
+    Routine Outcome() override {
+        Report(Words("Message"));
+        co_await FadeOut();
+    }
+};
+
+/// Once paid, it opens its shop at every tap until the hero moves on.
+class TravellingGrocer : public RandomEventOf<MapRandomEvent_28> {
+public:
+    using RandomEventOf::RandomEventOf;
+
+private:
+    void Prepare() override { m_allowOpenGroceriesUIForm = false; }
+
+    void OnClickedSelectButton() override {
+        if (m_allowOpenGroceriesUIForm) return OpenGroceriesUIForm();
+        RandomEventOf::OnClickedSelectButton();
+    }
+
+    Routine Outcome() override {
+        Report(Words("Message"));
+        ShowTipText(Words("Message"));
+        FinishNode();
+        CloseDialog();
+        m_allowOpenGroceriesUIForm = true;
+        m_btnSelect->SetInteractable(true);
+        OpenGroceriesUIForm();
+        co_return;
+    }
+
+    static void OpenGroceriesUIForm() {
+        if (GameManagerComponent::Instance().IsWaitingOrOpened(UIFormId::GroceriesUIForm) || Game().Hero()->IsMoving())
+            return;
+        UIExtension::OpenUIForm(UIFormId::GroceriesUIForm, GroceriesUIFormData{{.AutoClose = true}});
+    }
+
+    bool m_allowOpenGroceriesUIForm = false;
+};
+
+using Set = MapRandomEventSet;
+
+[[maybe_unused]] const bool s_events[] = {
+    RegisterRandomEvent<OwlScholar>({26}, &Set::m_randomEvent_26),
+    RegisterRandomEvent<NoticeBoard>({.Number = 27, .ConfirmOnly = true, .FinishedAtShow = true},
+                                     &Set::m_randomEvent_27),
+    RegisterRandomEvent<TravellingGrocer>({28}, &Set::m_randomEvent_28),
+};
+
+}  // namespace
+}  // namespace orv
