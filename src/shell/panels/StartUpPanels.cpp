@@ -22,7 +22,7 @@ REGISTER_BEHAVIOUR(UpdateResourcesUIForm);
 REGISTER_BEHAVIOUR(AutoFillAdaptationUIForm);
 
 void WaitingPanel::ShowOrHide(bool visible) {
-    m_goMask->SetActive(visible);
+    ShowOrHideUpdateProgress(visible);
     m_dots.Stop();
     if (visible) StartRoutine(m_dots, AnimateDots());
 }

@@ -14,6 +14,10 @@ struct UpdateResourcesProcessEventArgs;
 
 /// A cover with a word that is followed by a growing row of dots.
 class WaitingPanel : public GameBehaviour {
+public:
+    /// Only the cover, without the dots.
+    void ShowOrHideUpdateProgress(bool visible) { m_goMask->SetActive(visible); }
+
 protected:
     BIND_MEMBERS(GameBehaviour, m_goMask, m_txtWaitTip)
 
@@ -35,6 +39,8 @@ private:
 class CheckVersionUIForm : public WaitingPanel {
 public:
     CheckVersionUIForm() : WaitingPanel("CheckVersion", 6) {}
+
+    void ShowOrHideCheckResources(bool visible) { ShowOrHideUpdateProgress(visible); }
 
 private:
     void OnStart() override;
