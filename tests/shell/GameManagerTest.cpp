@@ -87,7 +87,7 @@ TEST_F(GameManager, GoesByTheRemoteListsAndIgnoresRubbish) {
 }
 
 TEST_F(GameManager, ForgetsAFormThatClosesFailsToLoadOrIsCancelled) {
-    OwnAsset("UI/UIForms/SmithyUIForm.xml");
+    RemoveAsset("UI/UIForms/SmithyUIForm.xml");
     GoToLogin(Game());
     const int serialId = UIExtension::OpenUIForm(UIFormId::TipUIForm).value();
     EXPECT_TRUE(Manager().IsWaitingOpenUIForm(UIFormId::TipUIForm));

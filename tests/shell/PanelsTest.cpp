@@ -79,7 +79,7 @@ TEST_F(Panels, HeroSelectionStartsAtTheFirstOpenProfessionWhenTheCurrentOneIsClo
     const std::string table = Assets::Read("Assets/GameMain/DataTables/HeroBaseProperties.txt");
     Game().Dump("MyGameData");
     Quit();
-    std::ofstream(OwnAsset("DataTables/HeroBaseProperties.txt"))
+    std::ofstream(RemoveAsset("DataTables/HeroBaseProperties.txt"))
         << ReplaceAll(table, "Soldier\tTrue", "Soldier\tFalse");
     GoToHeroSelection(Game());
     EXPECT_THAT(Game().TextOf("m_cardSet"), HasSubstr("法师"));

@@ -18,13 +18,12 @@ protected:
     /// For the next launch.
     void Configure(std::string_view json) { m_options.Launch.ConfigFile = m_scratch.Write("config.json", json); }
 
-    /// Launches from a copy of the package from now on, and answers the place of an asset in it.
-    std::filesystem::path OwnAsset(std::string_view name) {
+    /// Launches from a copy of the package from now on, without that asset, and answers the asset's place.
+    std::filesystem::path RemoveAsset(std::string_view name) {
         namespace fs = std::filesystem;
         m_options.Launch.PackageFolder = m_scratch.Path();
         if (!exists(m_scratch.Path() / "Assets")) {
-            copy(Assets::PackageRoot() / "Assets", m_scratch.Path() / "Assets",
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+            copy(Assets::PackageRoot() / "Assets", m_scratch.Path() / "Assets", fs::copy_options::recursive);
         }
         const fs::path file = m_scratch.Path() / "Assets/GameMain" / name;
         remove(file);

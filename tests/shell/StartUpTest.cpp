@@ -46,8 +46,8 @@ TEST_F(StartUp, ReachesTheLoginScreenWithoutTheScriptModule) {
 }
 
 TEST_F(StartUp, StopsAtMissingTablesAndOffersToQuit) {
-    OwnAsset("DataTables/Potion.txt");
-    OwnAsset("DataTables/Music.txt");
+    RemoveAsset("DataTables/Potion.txt");
+    RemoveAsset("DataTables/Music.txt");
     EXPECT_EQ(Question(), "加载失败");
     Game().Wait(1);
     EXPECT_THAT(Game().TextOf("PreloadResourcesUIForm"), testing::AllOf(HasSubstr("38 / 40"), HasSubstr("95.0 %")));
@@ -57,7 +57,7 @@ TEST_F(StartUp, StopsAtMissingTablesAndOffersToQuit) {
 }
 
 TEST_F(StartUp, OffersARestartWhenASceneCannotBeLoaded) {
-    OwnAsset("Scenes/SelectHero.xml");
+    RemoveAsset("Scenes/SelectHero.xml");
     GoToLogin(Game());
     Fire<RequestStartSelectHeroEventArgs>();
     EXPECT_EQ(Question(), "加载失败");
