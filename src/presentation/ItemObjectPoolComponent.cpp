@@ -6,16 +6,6 @@
 #include "shell/MyGameEntry.h"
 
 namespace orv {
-namespace {
-
-constexpr std::string_view InterfaceKinds[] = {"UIItem",        "ResIconItem",   "ResSlotItem",    "MessageItem",
-                                               "DealerResItem", "FishArrowItem", "TextDamageItem", "MadeItem"};
-
-std::string TemplateOf(const std::string& kind) {
-    return (Contains(InterfaceKinds, kind) ? "Assets/GameMain/UI/UIItems/" : "Assets/GameMain/Items/") + kind + ".xml";
-}
-
-}  // namespace
 
 REGISTER_BEHAVIOUR(ItemObjectPoolComponent);
 REGISTER_BEHAVIOUR(UIItem);
@@ -41,11 +31,11 @@ void ItemObjectPoolComponent::UnspawnAllUIItem() {
 }
 
 bool ItemObjectPoolComponent::IsPreloaded(const std::string& kind) {
-    return MyGameEntry::MyAssets->GetAssets(TemplateOf(kind));
+    return MyGameEntry::MyAssets->GetAssets(AssetsComponent::TemplateOf(kind));
 }
 
 Node& ItemObjectPoolComponent::Build(const std::string& kind) const {
-    return Instantiate(TemplateOf(kind), Parent(), {.RootClass = kind, .Active = false});
+    return Instantiate(AssetsComponent::TemplateOf(kind), Parent(), {.RootClass = kind, .Active = false});
 }
 
 void ItemObjectPoolComponent::Prepare(ItemBase& item, ObjectPoolBase& pool) const {

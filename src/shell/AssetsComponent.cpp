@@ -13,24 +13,26 @@ namespace {
 constexpr const char* InterfaceItems[] = {"UIItem",        "ResIconItem",   "ResSlotItem",    "MessageItem",
                                           "DealerResItem", "FishArrowItem", "TextDamageItem", "MadeItem"};
 
-constexpr const char* WorldItems[] = {"HitEffectItem",
-                                      "DamageEffectItem",
-                                      "DamageTextItem",
-                                      "MissTextItem",
-                                      "ObjectBuffHeadIconItem",
-                                      "BuffStatusItem",
-                                      "SoulItem",
-                                      "ScrollItem",
-                                      "CatAttackEffectItem",
-                                      "SpaceManAttackEffectItem",
-                                      "BabyDragonAttackEffectItem",
-                                      "TuTuAttackEffectItem",
-                                      "HeroSkillEffectItem",
-                                      "BuffEffectItem",
-                                      "SleepItem",
-                                      "GoldItem",
-                                      "MasterFireBallEffectItem",
-                                      "MasterSkyFireEffectItem"};
+constexpr const char* WorldItems[] = {
+    "HitEffectItem",
+    "DamageEffectItem",
+    "DamageTextItem",
+    "MissTextItem",
+    "ObjectBuffHeadIconItem",
+    "BuffStatusItem",
+    "SoulItem",
+    "ScrollItem",
+    "CatAttackEffectItem",
+    "SpaceManAttackEffectItem",
+    "BabyDragonAttackEffectItem",
+    "TuTuAttackEffectItem",
+    "HeroSkillEffectItem",
+    "BuffEffectItem",
+    "SleepItem",
+    "GoldItem",
+    "MasterFireBallEffectItem",
+    "MasterSkyFireEffectItem",
+};
 
 /// No two of their sprites may share a name.
 constexpr const char* AllSpriteAtlas[] = {"Equipment", "Potion", "Gem", "GeneralRes", "ObjectBuff", "Skill"};
@@ -39,11 +41,15 @@ constexpr const char* AllSpriteAtlas[] = {"Equipment", "Potion", "Gem", "General
 
 REGISTER_BEHAVIOUR(AssetsComponent);
 
+std::string AssetsComponent::TemplateOf(std::string_view kind) {
+    return Format("Assets/GameMain/{0}/{1}.xml", Contains(InterfaceItems, kind) ? "UI/UIItems" : "Items", kind);
+}
+
 void AssetsComponent::OnStart() { Subscribe<ReadyInitGameDataEventArgs>(&AssetsComponent::InitAllData); }
 
 void AssetsComponent::InitAllData() {
-    for (const char* name : InterfaceItems) PreloadTemplate(Format("Assets/GameMain/UI/UIItems/{0}.xml", name));
-    for (const char* name : WorldItems) PreloadTemplate(Format("Assets/GameMain/Items/{0}.xml", name));
+    for (const char* kind : InterfaceItems) PreloadTemplate(TemplateOf(kind));
+    for (const char* kind : WorldItems) PreloadTemplate(TemplateOf(kind));
     for (const char* name : AllSpriteAtlas) PreloadAtlas(name);
 }
 

@@ -14,6 +14,9 @@ namespace orv {
 /// Fires GameAssetsIsReadyEventArgs once all have arrived; a failure is logged, and then it never does.
 class AssetsComponent : public Component<AssetsComponent> {
 public:
+    /// The full path of a pooled item's template.
+    static std::string TemplateOf(std::string_view kind);
+
     void InitAllData();
 
     /// Whether the template of that full path, such as "Assets/GameMain/Items/GoldItem.xml", has been preloaded.

@@ -72,6 +72,9 @@ TEST_F(GameManager, GoesByTheRemoteListsAndIgnoresRubbish) {
     Quit();
 
     const char* freeAds = "Local/Pellwick/TapTap/Android/FreeAds/FreeAds.txt";
+    create_directory(m_data.Path() / "Local");
+    copy(Assets::PackageRoot() / "Assets/GameMain/Lists", m_data.Path() / "Local",
+         std::filesystem::copy_options::recursive);
     m_data.Write("Local/GMList.txt", R"({"GMList": [")" + id + "\"]}");
     m_data.Write(freeAds, R"({"FreeAdsList": [")" + id + "\"]}");
     Configure(R"({"GameManager": {"GMListURL": "local:data/GMList.txt", "RemoteListHost": "local:data/",
@@ -88,16 +91,15 @@ TEST_F(GameManager, GoesByTheRemoteListsAndIgnoresRubbish) {
 
 TEST_F(GameManager, ForgetsAFormThatClosesFailsToLoadOrIsCancelled) {
     RemoveAsset("UI/UIForms/SmithyUIForm.xml");
-    GoToLogin(Game());
+    SettleAtLogin();
     const int serialId = UIExtension::OpenUIForm(UIFormId::TipUIForm).value();
-    EXPECT_TRUE(Manager().IsWaitingOpenUIForm(UIFormId::TipUIForm));
-    Game().Step();
     Fire<RequestCloseAllMiddleUIFormEventArgs>();
     EXPECT_TRUE(Manager().IsOpenedUIForm(UIFormId::TipUIForm));
     MyGameEntry::UI->CloseUIForm(serialId);
     EXPECT_FALSE(Manager().IsWaitingOrOpened(UIFormId::TipUIForm));
 
     UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+    EXPECT_TRUE(Manager().IsWaitingOpenUIForm(UIFormId::SmithyUIForm));
     EXPECT_FALSE(Manager().NotHasMiddleUIForm());
     Game().Wait(0.1f);
     EXPECT_TRUE(Manager().NotHasMiddleUIForm());

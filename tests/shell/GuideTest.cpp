@@ -11,7 +11,7 @@ class Guide : public ShellTest {
 protected:
     static constexpr int Ore = 10001;
 
-    void SetUp() override { GoToLogin(Game()); }
+    void SetUp() override { SettleAtLogin(); }
 
     static void LeaveEmptyGrids(int count) {
         while (State().HasBagEmptyGridCount(count + 1)) State().AddEquipmentToBag(100000001, 0, 0, 0, 0);

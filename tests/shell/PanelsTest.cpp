@@ -34,7 +34,7 @@ TEST_F(Panels, TheMessageBoxPutsItsQuestionsInOrder) {
 }
 
 TEST_F(Panels, TipsPushAndHurryEachOtherAndLetTapsThrough) {
-    GoToLogin(Game());
+    SettleAtLogin();
     for (const char* text : {"a", "b", "c"}) ShowTipText(text);
     Game().Wait(1);
     std::vector<float> heights;

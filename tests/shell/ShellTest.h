@@ -30,6 +30,12 @@ protected:
         return file;
     }
 
+    /// Goes to the login screen, and lets its tips pass.
+    void SettleAtLogin() {
+        GoToLogin(Game());
+        Game().Wait(4);
+    }
+
     /// Waits for the message box, and answers its title.
     std::string Question() {
         Game().Until("MessageBoxUIForm/m_goMask");
