@@ -95,7 +95,7 @@ TEST_F(StrongholdFormsTest, SoulsAreSpentOnlyOnConfirmationAndComeBackForAnAdver
     };
     Open(UIFormId::SoulHealerUIForm, SoulHealerUIFormData{});
     TapTo("m_btnSoulSacrifice", "SoulSacrificeUIForm");
-    for (int soul = 0; soul < 10; ++soul) Fire<RequestAddSoulEventArgs>();
+    Fire<RequestAddSoulEventArgs>();
     Game().Tap("m_soulSacrificeItemSet[0]");
     Game().Tap("m_soulSacrificeItemSet[1]");
     EXPECT_TRUE(surplusIs(8));
