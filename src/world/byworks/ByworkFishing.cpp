@@ -1,0 +1,133 @@
+#include "world/byworks/ByworkFishing.h"
+
+#include "data/DataTableCacheComponent.h"
+#include "engine/Require.h"
+#include "engine/Time.h"
+#include "events/BagEvents.h"
+#include "events/ShopEvents.h"
+#include "events/SideJobEvents.h"
+#include "framework/Localize.h"
+#include "presentation/ItemObjectPoolComponent.h"
+#include "shell/MyGameEntry.h"
+#include "shell/Tools.h"
+#include "state/GameDataComponent.h"
+#include "ui/FormTools.h"
+#include "ui/SoundExtension.h"
+
+namespace orv {
+namespace {
+
+GameDataComponent& Game() { return *MyGameEntry::MyGameData; }
+const DRPigboatLevel& Boat() { return Require(MyGameEntry::MyDataTable->GetPigboatLevel(Game().PigboatLevel())); }
+
+std::int64_t RepairPrice() {
+    return ToInt64((1 - Game().DivingdeDurability()) * static_cast<float>(Boat().RepairDivingdePrice));
+}
+
+void Repair() {
+    if (Game().SpendGold(RepairPrice())) Fire<RequestRepairDivingdeDurabilityEventArgs>();
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(ByworkFishing);
+
+void ByworkFishing::Initia() {
+    OnClickWithSound(*m_btnUpgradePigboat, [] { Fire<RequestUpgradePigBoatLevelEventArgs>(); });
+    OnClickWithSound(*m_btnRepairDivingde, Repair);
+    OnClickWithSound(*m_btnForceRepairDivingde, Repair);
+    OnClickWithSound(*m_btnBuyFishArrow, [this] {
+        const int count = ArrowsToBuy();
+        if (Game().SpendGold(count * Boat().BuyFishArrowPrice)) Fire<RequestAddFishArrowEventArgs>(count);
+    });
+    m_btnFire->OnClick(this, &ByworkFishing::FireArrow);
+    for (FishCommon* fish : m_allFishSet) fish->Initia();
+}
+
+void ByworkFishing::OnOpen() {
+    Subscribe<HeroGoldCountChangedEventArgs, DivingdeDurabilityChangedEventArgs, FishArrowCountChangedEventArgs,
+              UpgradePigboatLevelSuccessEventArgs>(&ByworkFishing::Redraw);
+    m_isOpen = true;
+    Redraw();
+    for (FishCommon* fish : m_allFishSet) fish->OnOpen();
+}
+
+void ByworkFishing::OnClose() {
+    UnsubscribeAll();
+    m_isOpen = false;
+    for (const Handle<FishArrowItem>& arrow : std::exchange(m_fishArrowSet, {})) {
+        if (arrow) arrow->Unspawn();
+    }
+    for (FishCommon* fish : m_allFishSet) fish->OnClose();
+}
+
+void ByworkFishing::OnLateFrame() {
+    const float cooled = Fraction(Time::Now() - m_cachedFireTime, m_attackCDTime);
+    m_imgFireCD->SetFillAmount(cooled);
+    m_imgFireCD->SetActive(cooled < 1);
+}
+
+int ByworkFishing::ArrowsToBuy() const {
+    return Clamp(Boat().MaxFishArrowCount - Game().FishArrowCount(), 0, m_fishArrowCount);
+}
+
+bool ByworkFishing::AllowFireArrow() const {
+    return Game().FishArrowCount() > 0 && Time::Now() - m_cachedFireTime >= m_attackCDTime;
+}
+
+void ByworkFishing::FireArrow() {
+    if (!AllowFireArrow()) return;
+    SoundExtension::PlayUISound(UISoundID::ButtonClick);
+    Fire<RequestConsumeFishArrowEventArgs>();
+    m_cachedFireTime = Time::Now();
+
+    FishArrowItem* arrow = MyGameEntry::MyItemObjectPool->Create<FishArrowItem>();
+    if (!arrow) return;
+    std::erase(m_fishArrowSet, nullptr);
+    m_fishArrowSet.emplace_back(arrow);
+    arrow->GetNode().SetParent(m_control->Sea());
+    arrow->GetNode().SetWorldPosition(m_control->Diver().WorldPosition());
+    arrow->SetData(m_control->PlayerDirection(), Boat().AttackValue);
+}
+
+void ByworkFishing::Redraw() {
+    if (!m_isOpen || !IsActive()) return;
+    UpdatePigboatLevel();
+    UpdateDivingdeStatus();
+    UpdateFishArrowCount();
+}
+
+void ByworkFishing::UpdatePigboatLevel() {
+    const int level = Game().PigboatLevel();
+    const bool canRise = level < MyGameEntry::MyDataTable->MaxPigboatLevel;
+    m_txtPigboatLevel->SetText(Localize("PigboatLevel") + Format("：Lv.{0}", level) +
+                               (canRise ? "" : Format("({0})", Localize("MaxLevel"))));
+    ShowOnly(m_allPigboatSet, level - 1);
+    ShowOnly(m_allPigboatIconSet, level - 1);
+    m_btnUpgradePigboat->SetActive(canRise);
+    m_txtUpgradePigboatPrice->SetText(GoldPriceText(Boat().UpgradeConsumeGold));
+}
+
+void ByworkFishing::UpdateDivingdeStatus() {
+    const float durability = Game().DivingdeDurability();
+    const bool broken = durability <= 0;
+    m_txtDivingdeDurability->SetText(
+        Localize("DivingdeDurability") +
+        Format(broken ? "：<color=#FF0000>{0}%</color>" : "：{0}%", ExtendTool::GetKeepFloat(durability, 2) * 100));
+    m_btnRepairDivingde->SetActive(RepairPrice() > 0);
+    for (Text* price : {m_txtRepairDivingdePrice, m_txtForceRepairDivingdePrice})
+        price->SetText(GoldPriceText(RepairPrice()));
+    m_goForceRepairDivingdeTipPanel->SetActive(broken);
+    if (broken) m_control->ResetInput();
+}
+
+void ByworkFishing::UpdateFishArrowCount() {
+    const int held = Game().FishArrowCount(), offered = ArrowsToBuy();
+    m_txtFishArrowCount->SetText(Localize("FishArrowCount") +
+                                 Format(held > 0 ? "：{0}" : "：<color=#FF0000>{0}</color>", held));
+    m_btnBuyFishArrow->SetActive(offered > 0);
+    m_txtBuyFishArrowCount->SetText(Format("x{0}", offered));
+    m_txtBuyFishArrowPrice->SetText(GoldPriceText(offered * Boat().BuyFishArrowPrice));
+}
+
+}  // namespace orv

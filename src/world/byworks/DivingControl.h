@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "world/byworks/AquanautPlayer.h"
+
+namespace orv {
+
+/// Steers the diver: a press on this node puts a joystick under the pointer. The diver moves within the view, and
+/// near its edges the sea scrolls instead.
+class DivingControl : public Behaviour, public PointerHandler {
+public:
+    BIND_MEMBERS(Behaviour, m_aquanautPlayer, m_tfWindow, m_tfBackGround1, m_tfBackGround2, m_rtfRemoteParent,
+                 m_tfRemotePoint, m_tfDirection, m_minWidth, m_minHeight, m_playerMoveSpeed, m_maxInputDirection)
+
+    Node& Diver() const { return m_aquanautPlayer->GetNode(); }
+    /// What scrolls: fish, mines and arrows live in it.
+    Node& Sea() const { return *m_tfWindow; }
+    /// 1 to the right, -1 to the left.
+    float PlayerDirection() const { return Diver().Scale().x; }
+    /// Lets go of the joystick.
+    void ResetInput();
+
+private:
+    bool TakesDrag(const PointerEvent&) const override { return true; }
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent&) override { ResetInput(); }
+    void OnDisabled() override { ResetInput(); }
+    void OnLateFrame() override;
+
+    AquanautPlayer* m_aquanautPlayer{};
+    Node *m_tfWindow{}, *m_tfBackGround1{}, *m_tfBackGround2{};
+    Node *m_rtfRemoteParent{}, *m_tfRemotePoint{}, *m_tfDirection{};
+    /// How far the sea scrolls; the other end is 0.
+    float m_minWidth = -1360, m_minHeight = -360;
+    /// Units a second for each unit of the joystick's offset.
+    float m_playerMoveSpeed = 1;
+    float m_maxInputDirection = 256;
+    /// The joystick's offset, while it is held.
+    std::optional<Vec2> m_offset;
+};
+
+}  // namespace orv

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "data/DataTableCacheComponent.h"
+#include "driver/StartGame.h"
+#include "engine/Stage.h"
+#include "shell/MyGameEntry.h"
+#include "state/GameDataComponent.h"
+#include "support/GameTest.h"
+#include "world/byworks/FishCommon.h"
+
+namespace orv {
+namespace {
+
+using testing::HasSubstr;
+
+class ByworkTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame(Game());
+        State().AddGoldValue(100'000'000, false);
+        Game().Tap("m_btnBywork");
+        Game().Tap("ByworkWindow/m_btnDeblock");
+        ASSERT_FALSE(Game().Find("ByworkWindow/m_btnDeblock"));
+    }
+
+    static GameDataComponent& State() { return *MyGameEntry::MyGameData; }
+    Node& Diver() { return Game().Require("m_aquanautPlayer"); }
+
+    /// Leaves one sardine in the sea, just ahead of the diver.
+    FishCommon& LureSardine() {
+        const std::vector<Node*> school = Game().FindAll("m_allFishSet");
+        for (Node* fish : school) fish->SetActive(fish == school.front());
+        school.front()->SetWorldPosition(Diver().WorldPosition() + Vec2{40, 0});
+        return school.front()->Require<FishCommon>();
+    }
+
+    void TouchMine() {
+        Node& mine = Game().Require("m_allMineSet");
+        mine.Parent()->SetWorldPosition(Diver().WorldPosition() - mine.Position());
+        Game().Wait(0.1f);
+    }
+};
+
+TEST_F(ByworkTest, TheJoystickMovesTheDiverAndThenTheSea) {
+    Input& input = Stage::Current().GetInput();
+    const Vec2 middle = Diver().ScreenRect().Center();
+    input.MovePointer(middle);
+    input.PressPointer();
+    input.MovePointer(middle + Vec2{200, 0});
+    Game().Wait(2);
+    input.ReleasePointer();
+    Game().Wait(1);
+    EXPECT_EQ(Diver().Position(), (Vec2{150, 0}));
+    EXPECT_NEAR(Game().Require("m_tfWindow").Position().x, -250, 10);
+}
+
+TEST_F(ByworkTest, AThrowCatchesAFishOnceASecond) {
+    Game().Wait(1);
+    FishCommon& sardine = LureSardine();
+    Game().Tap("m_btnFire");
+    Game().Tap("m_btnFire");
+    Game().Wait(0.2f);
+    EXPECT_TRUE(sardine.IsDeath());
+    EXPECT_EQ(State().GetBagResCountByDataRowID(sardine.FishID), 1);
+    EXPECT_EQ(State().FishArrowCount(), 9);
+    Game().Wait(1);
+    EXPECT_FALSE(sardine.IsDeath());
+
+    const std::int64_t gold = State().CurrentHeroGold();
+    const DRPigboatLevel& boat = *MyGameEntry::MyDataTable->GetPigboatLevel(1);
+    Game().Tap("m_btnBuyFishArrow");
+    Game().Tap("m_btnUpgradePigboat");
+    EXPECT_EQ(State().FishArrowCount(), 19);
+    EXPECT_EQ(State().PigboatLevel(), 2);
+    EXPECT_EQ(gold - State().CurrentHeroGold(), 10 * boat.BuyFishArrowPrice + boat.UpgradeConsumeGold);
+}
+
+TEST_F(ByworkTest, AMineBreaksTheSuitAndTheRepairShowsWhatItCharges) {
+    State().DivingdeDurability() = 0.05f;
+    TouchMine();
+    ASSERT_EQ(State().DivingdeDurability(), 0);
+    Game().Tap("m_btnUpgradePigboat");
+    EXPECT_THAT(Game().TextOf("m_txtForceRepairDivingdePrice"), HasSubstr("2,500"));
+
+    // Leaving in the middle of the explosion must not be the end of that mine.
+    Node& spawner = *Game().Require("m_allMineSet").Parent();
+    spawner.SetPosition({400, 2000});
+    Game().Tap("m_btnExploration");
+    Game().Tap("m_btnFishing");
+    Game().Step();
+    EXPECT_THAT(std::string(Game().Require("m_allMineSet").Require<Image>().GetSprite().Name()), HasSubstr("Mine"));
+
+    const std::int64_t gold = State().CurrentHeroGold();
+    Game().Tap("m_btnForceRepairDivingde");
+    EXPECT_EQ(State().DivingdeDurability(), 1);
+    EXPECT_EQ(gold - State().CurrentHeroGold(), 2500);
+}
+
+TEST_F(ByworkTest, AnExplorationRunsUnderAnotherTabAndPaysWhenClaimed) {
+    State().AddGeneralResToBag(GameDataComponent::TreasureMapID, 1, false);
+    Game().Tap("m_btnExploration");
+    Game().Tap("m_btnSelectMapRight");
+    Game().Tap("m_btnDeblockMap");
+    Game().Tap("ByworkWindow/m_btnGoto");
+    Game().Tap("ByworkWindow/m_btnUpgrade");
+    Game().Tap("m_btnFishing");
+
+    const DRPaoPao& explorer = *MyGameEntry::MyDataTable->GetPaoPao(1);
+    Game().Wait(explorer.ExplorationStamina + 1);
+    const MapExplorationData run = State().MapExploration();
+    ASSERT_EQ(run.ExplorationStatus, ExplorationStatusType::WaitClaimReward);
+    const float bonus = MyGameEntry::MyDataTable->GetExplorationMap(1)->AdvanceGoldPercent;
+    EXPECT_EQ(run.Gold, ToInt64(explorer.ExplorationStamina * explorer.ExplorationGold * (1 + bonus)));
+    EXPECT_LE(Count(run.RewardDataSet), explorer.ExplorationResCapacity);
+
+    const std::int64_t gold = State().CurrentHeroGold();
+    Game().Tap("m_btnExploration");
+    Game().Tap("ByworkWindow/m_btnClaim");
+    Game().Wait(1);
+    EXPECT_GE(State().CurrentHeroGold() - gold, run.Gold);
+    int found = 0;
+    for (const auto& [row, count] : run.RewardDataSet) found += State().GetBagResCountByDataRowID(row);
+    EXPECT_EQ(found, ToInt(explorer.ExplorationStamina / explorer.ExplorationResCDTime));
+}
+
+}  // namespace
+}  // namespace orv
