@@ -2,15 +2,33 @@
 
 #include "engine/Stage.h"
 #include "engine/Template.h"
+#include "events/BattleEvents.h"
+#include "presentation/items/Markers.h"
 #include "shell/AssetsComponent.h"
 #include "shell/MyGameEntry.h"
 
 namespace orv {
+namespace {
+
+template <class Marker>
+void ShowDrop(Vec2 position, auto... data) {
+    Marker* marker = MyGameEntry::MyItemObjectPool->Create<Marker>();
+    if (!marker) return;
+    marker->GetNode().SetWorldPosition(position);
+    marker->SetData(data...);
+}
+
+}  // namespace
 
 REGISTER_BEHAVIOUR(ItemObjectPoolComponent);
 REGISTER_BEHAVIOUR(UIItem);
 
 void ItemObjectPoolComponent::OnCreated() { m_itemParent = &Stage::Current().World().CreateChild("Items"); }
+
+void ItemObjectPoolComponent::OnStart() {
+    Subscribe<ShowGoldDropEventArgs>([](const ShowGoldDropEventArgs& e) { ShowDrop<GoldItem>(e.Position, e.Gold); });
+    Subscribe<ShowSoulDropEventArgs>([](const ShowSoulDropEventArgs& e) { ShowDrop<SoulItem>(e.Position); });
+}
 
 UIItem* ItemObjectPoolComponent::CreateItem() {
     UIItem* item = Take<UIItem>();

@@ -39,6 +39,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnStart() override;
 
     template <class Item>
     static const std::string& KindName() {
