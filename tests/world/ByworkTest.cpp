@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         StartGame(Game());
         State().AddGoldValue(100'000'000, false);
-        Game().Tap("m_btnBywork");
+        Game().Tap("m_btnByworkWindow");
         Game().Tap("ByworkWindow/m_btnDeblock");
         ASSERT_FALSE(Game().Find("ByworkWindow/m_btnDeblock"));
     }
@@ -30,8 +30,10 @@ protected:
     FishCommon& LureSardine() {
         const std::vector<Node*> school = Game().FindAll("m_allFishSet");
         for (Node* fish : school) fish->SetActive(fish == school.front());
-        school.front()->SetWorldPosition(Diver().WorldPosition() + Vec2{40, 0});
-        return school.front()->Require<FishCommon>();
+        FishCommon& sardine = school.front()->Require<FishCommon>();
+        sardine.OnOpen();
+        sardine.GetNode().SetWorldPosition(Diver().WorldPosition() + Vec2{40, 0});
+        return sardine;
     }
 
     void TouchMine() {
