@@ -218,7 +218,7 @@ void Display::Draw(Stage& stage) {
     SDL_RenderPresent(m_output->renderer.get());
 }
 
-void Display::SavePng(Stage& stage, const std::filesystem::path& file) {
+void Display::SavePng(Stage& stage, const std::filesystem::path& file, std::optional<Vec2> size) {
     const PixelRect viewport = m_output->Viewport();
     m_output->canvas->DrawStage(stage, viewport);
     Pixels pixels(viewport.width, viewport.height);
@@ -226,6 +226,11 @@ void Display::SavePng(Stage& stage, const std::filesystem::path& file) {
     const bool read = SDL_RenderReadPixels(m_output->renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888,
                                            pixels.argb.data(), pixels.width * 4) == 0;
     for (std::uint32_t& pixel : pixels.argb) pixel |= 0xFF000000;
+    if (size) {
+        Pixels scaled(std::max(1, ToInt(size->x)), std::max(1, ToInt(size->y)));
+        Resample(pixels, {0, 0, pixels.width, pixels.height}, {}, scaled, {});
+        pixels = std::move(scaled);
+    }
     if (!read || IMG_SavePNG(ViewOf(pixels).get(), file.c_str()) != 0)
         Fail("'{0}' cannot be written: {1}", file.string(), SDL_GetError());
 }

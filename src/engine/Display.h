@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ public:
     /// False while nobody can see the window.
     bool IsVisible() const;
     void Draw(Stage& stage);
-    /// Draws the stage and writes it as a PNG. Throws when the file cannot be written.
-    void SavePng(Stage& stage, const std::filesystem::path& file);
+    /// Draws the stage and writes it as a PNG, scaled to `size` pixels if given. Throws when it cannot be written.
+    void SavePng(Stage& stage, const std::filesystem::path& file, std::optional<Vec2> size = {});
 
 private:
     struct Output;

@@ -1,4 +1,6 @@
 // How partners get stronger: talents, their limits and stars for good, levels for one run.
+#include "state/PartnerGrowth.h"
+
 #include <cmath>
 
 #include "engine/Xml.h"
@@ -38,20 +40,6 @@ float FeedChance(Talent talent, float fedFraction) {
 
 int TalentCap(const PartnerData& partner, int starLevel) {
     return At(RowOf(partner).StarLevelTalentMaxValueSet, starLevel);
-}
-
-bool HasLimitBelowCap(const PartnerData& partner) {
-    const int cap = TalentCap(partner, partner.StarLevel);
-    return std::ranges::any_of(partner.TalentSet, [&](const auto& talent) { return talent.second.MaxValue < cap; });
-}
-
-/// The growth that leaves the partner's level; none when it has no talent for growing.
-std::optional<int> GrowthNeeded(const PartnerData& partner) {
-    const float growth = State().GetPartnerTalentProperties(partner.ResID, Talent::Growth);
-    if (growth <= 0) return std::nullopt;
-    const DRPartnerBaseProperties& kind = RowOf(partner);
-    return ToInt(std::pow(kind.UpgradeNeedKillEnemyRatio, static_cast<float>(partner.Level)) *
-                 kind.UpgradeNeedKillEnemyCount / growth);
 }
 
 void OnRequestFeedPartnerEvent(const RequestFeedPartnerEventArgs& e) {
@@ -112,6 +100,19 @@ void OnRequestPartnerPropertiesMaxLevelEvent(const RequestPartnerPropertiesMaxLe
 }
 
 }  // namespace
+
+bool HasLimitBelowCap(const PartnerData& partner) {
+    const int cap = TalentCap(partner, partner.StarLevel);
+    return std::ranges::any_of(partner.TalentSet, [&](const auto& talent) { return talent.second.MaxValue < cap; });
+}
+
+std::optional<int> GrowthNeeded(const PartnerData& partner) {
+    const float growth = State().GetPartnerTalentProperties(partner.ResID, Talent::Growth);
+    if (growth <= 0) return std::nullopt;
+    const DRPartnerBaseProperties& kind = RowOf(partner);
+    return ToInt(std::pow(kind.UpgradeNeedKillEnemyRatio, static_cast<float>(partner.Level)) *
+                 kind.UpgradeNeedKillEnemyCount / growth);
+}
 
 void rules::SubscribePartnerGrowth(GameDataComponent& state) {
     SubscribeAll(state, OnRequestFeedPartnerEvent, OnRequestAdvancePartnerTalentTopLimitEvent,

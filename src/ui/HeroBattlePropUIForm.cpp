@@ -1,0 +1,58 @@
+#include "events/WindowEvents.h"
+#include "framework/Localize.h"
+#include "shell/MyGameEntry.h"
+#include "state/GameDataComponent.h"
+#include "ui/FormTools.h"
+#include "ui/MiddleUIFormBase.h"
+
+namespace orv {
+
+class ScrollPropItem : public Behaviour {
+public:
+    void SetData(PropertiesScrollType scroll) {
+        m_imgIcon->SetSprite(Sprite::Load(Format("Scroll/Scroll_{0}", scroll)));
+        m_txtDescription->SetText(Localize(EnumName(scroll)) +
+                                  Format("x{0}", MyGameEntry::MyGameData->GetScrollCount(scroll)));
+    }
+
+    BIND_MEMBERS(Behaviour, m_imgIcon, m_txtDescription)
+
+private:
+    Image* m_imgIcon{};
+    Text* m_txtDescription{};
+};
+REGISTER_BEHAVIOUR(ScrollPropItem);
+
+/// The property scrolls that the hero holds.
+class HeroBattlePropUIForm : public MiddleUIFormBase {
+    BIND_MEMBERS(MiddleUIFormBase, m_btnClose, m_allScrollPropItemSet, m_txtEmptyBattlePropTip)
+
+    void OnInit(const UserData& userData) override {
+        MiddleUIFormBase::OnInit(userData);
+        OnClickWithSound(
+            *m_btnClose, [this] { Close(true); }, UISoundID::CloseButton);
+    }
+
+    void OnOpen(const UserData& userData) override {
+        MiddleUIFormBase::OnOpen(userData);
+        Subscribe<ScrollChangedEventArgs>(&HeroBattlePropUIForm::UpdateUIData);
+        UpdateUIData();
+    }
+
+    void UpdateUIData() {
+        std::vector<PropertiesScrollType> held;
+        for (const auto& [scroll, name] : Enumerators<PropertiesScrollType>) {
+            if (scroll != PropertiesScrollType::Null && MyGameEntry::MyGameData->GetScrollCount(scroll) > 0)
+                held.push_back(scroll);
+        }
+        FillList(m_allScrollPropItemSet, held, &ScrollPropItem::SetData);
+        m_txtEmptyBattlePropTip->SetActive(held.empty());
+    }
+
+    Button* m_btnClose{};
+    std::vector<ScrollPropItem*> m_allScrollPropItemSet;
+    Node* m_txtEmptyBattlePropTip{};
+};
+REGISTER_BEHAVIOUR(HeroBattlePropUIForm);
+
+}  // namespace orv

@@ -1,0 +1,130 @@
+#include "battle/HeroBaseEntity.h"
+#include "engine/Controls.h"
+#include "engine/controls/InputField.h"
+#include "events/BagEvents.h"
+#include "events/EquipmentEvents.h"
+#include "events/HeroEvents.h"
+#include "events/MapEvents.h"
+#include "events/SideJobEvents.h"
+#include "events/WorkshopEvents.h"
+#include "framework/BaseComponent.h"
+#include "framework/DataNodeComponent.h"
+#include "framework/DebuggerComponent.h"
+#include "framework/Localize.h"
+#include "shell/GameManagerComponent.h"
+#include "shell/MyGameEntry.h"
+#include "state/GameDataComponent.h"
+#include "ui/FormData.h"
+#include "ui/SoundExtension.h"
+#include "ui/UIExtension.h"
+
+namespace orv {
+namespace {
+
+constexpr float SlowestGameSpeed = 0.01f, FastestGameSpeed = 100;
+
+template <class Request, auto... Payload>
+void Ask() {
+    Fire<Request>(Payload...);
+}
+
+/// The form stays open when the hero passes a door.
+template <UIFormId Form, class Data>
+void OpenTownForm() {
+    if (!MyGameEntry::MyGameManager->IsWaitingOrOpened(Form)) UIExtension::OpenUIForm(Form, Data{});
+}
+
+void ToggleDebugger() { MyGameEntry::Debugger->SetActiveWindow(!MyGameEntry::Debugger->ActiveWindow()); }
+void ClearGold() { Fire<RequestConsumeCurrencyEventArgs>(MyGameEntry::MyGameData->CurrentHeroGold()); }
+void ClearGoodEvil() { Fire<RequestHeroConsumeGoodEvilEventArgs>(MyGameEntry::MyGameData->GoodEvil()); }
+
+void ExcuteGoHome(int mapNumber) {
+    Fire<EnquireBattleMapUIPanelStatusEventArgs>();
+    const bool isIdle = MyGameEntry::DataNode->GetData<bool>("BattleMapUIPanelStatus").value_or(false);
+    const HeroBaseEntity* hero = MyGameEntry::MyGameData->Hero();
+    if (isIdle && hero && !hero->IsDeath() && !hero->IsMoving()) Fire<RequestDebugGoStrongholdEventArgs>(mapNumber);
+}
+
+struct Command {
+    const char* ButtonName;
+    void (*Run)();
+};
+
+constexpr Command Commands[] = {
+    {"m_btnStoreHouse", OpenTownForm<UIFormId::StoreHouseUIForm, StoreHouseUIFormData>},
+    {"m_btnSoulHealer", OpenTownForm<UIFormId::SoulHealerUIForm, SoulHealerUIFormData>},
+    {"m_btnGroceries", OpenTownForm<UIFormId::GroceriesUIForm, GroceriesUIFormData>},
+    {"m_btnSmithy", OpenTownForm<UIFormId::SmithyUIForm, SmithyUIFormData>},
+    {"m_btnDebug", ToggleDebugger},
+    {"m_btnAddGold", Ask<AddGoldValueEventArgs, 10'000'000'000>},
+    {"m_btnClearGold", ClearGold},
+    {"m_btnAddSoul", Ask<RequestAddSoulEventArgs>},
+    {"m_btnClearSoul", Ask<RequestClearSoulEventArgs>},
+    {"m_btnAddGoodEvil", Ask<RequestHeroAddGoodEvilEventArgs, 1000>},
+    {"m_btnClearGoodEvil", ClearGoodEvil},
+    {"m_btnClearScroll", Ask<RequestClearScrollEventArgs>},
+    {"m_btnResetHpPotionData", Ask<RequestResetSurplusMapDrinkHpPotionEventArgs>},
+    {"m_btnPartnerMaxLevel", Ask<RequestPartnerPropertiesMaxLevelEventArgs>},
+    {"m_btnLearnSkill", Ask<RequestHeroLearnAllSkillEventArgs>},
+    {"m_btnClearSkill", Ask<RequestHeroClearAllSkillEventArgs>},
+    {"m_btnStrengthenAdd", Ask<RequestEquipmentStrengthenAddEventArgs>},
+    {"m_btnStrengthenMinus", Ask<RequestEquipmentStrengthenMinusEventArgs>},
+    {"m_btnQualityAdd", Ask<RequestEquipmentQualityAddEventArgs>},
+    {"m_btnQualityMinus", Ask<RequestEquipmentQualityMinusEventArgs>},
+    {"m_btnStarAdd", Ask<RequestEquipmentStarAddEventArgs>},
+    {"m_btnStarMinus", Ask<RequestEquipmentStarMinusEventArgs>},
+    {"m_btnPropertiesAdd", Ask<RequestEquipmentPropertiesAddEventArgs>},
+    {"m_btnPropertiesMinus", Ask<RequestEquipmentPropertiesMinusEventArgs>},
+    {"m_btnSlotAdd", Ask<RequestEquipmentSlotAddEventArgs>},
+    {"m_btnSlotMinus", Ask<RequestEquipmentSlotMinusEventArgs>},
+    {"m_btnInlay_1", Ask<RequestSetInlayDataEventArgs, GameDataComponent::StrengthStone_5_DataRowID>},
+    {"m_btnInlay_2", Ask<RequestSetInlayDataEventArgs, GameDataComponent::HealthStone_5_DataRowID>},
+    {"m_btnInlay_3", Ask<RequestSetInlayDataEventArgs, GameDataComponent::WisdomStone_5_DataRowID>},
+    {"m_btnInlay_4", Ask<RequestSetInlayDataEventArgs, GameDataComponent::AgilityStone_5_DataRowID>},
+    {"m_btnInlay_5", Ask<RequestSetInlayDataEventArgs, GameDataComponent::SpiritStone_5_DataRowID>},
+};
+
+}  // namespace
+
+/// The debug commands of game masters, a part of the hero info window. For anybody else nothing on it does anything.
+class GMPanel : public Behaviour {
+    void Bind(Binder& binder) override {
+        for (const Command& command : Commands) BindCommand(binder, command.ButtonName, command.Run);
+        BindCommand(binder, "m_btnCloseGM", [this] { SetActive(false); });
+
+        std::vector<Text*> captions;
+        binder.Member("m_txtGoHomeSet", captions);
+        for (int map = 0; map < Count(captions); ++map) {
+            captions[map]->SetText(Localize("GoHome") + Format("_{0}", map));
+            BindCommand(binder, Format("m_btnGoHome_{0}", map), [map] { ExcuteGoHome(map); });
+        }
+
+        binder.Member("m_inputGameSpeed", m_inputGameSpeed);
+        m_inputGameSpeed->EndEdit.Add([this](const std::string& text) { OnGameSpeedValueChanged(text); });
+    }
+
+    static void BindCommand(Binder& binder, std::string_view buttonName, std::function<void()> run) {
+        Button* button = nullptr;
+        binder.Member(buttonName, button);
+        button->Clicked.Add([run = std::move(run)] {
+            if (!MyGameEntry::MyGameManager->IsGM()) return;
+            run();
+            SoundExtension::PlayUISound(UISoundID::ButtonClick);
+        });
+    }
+
+    void OnGameSpeedValueChanged(const std::string& text) {
+        if (!MyGameEntry::MyGameManager->IsGM()) return;
+        const std::optional<float> typed = ParseFloat(text);
+        if (!typed) return m_inputGameSpeed->SetText("");
+
+        const float speed = Clamp(*typed, SlowestGameSpeed, FastestGameSpeed);
+        m_inputGameSpeed->SetText(ToText(speed));
+        MyGameEntry::Base->SetGameSpeed(speed);
+    }
+
+    InputField* m_inputGameSpeed{};
+};
+REGISTER_BEHAVIOUR(GMPanel);
+
+}  // namespace orv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/Enums.h"
+
+namespace orv {
+
+enum class TaskKind { Main, Daily };
+
+/// How far the hero has come with what a task asks for.
+struct TaskVerdict {
+    /// The requirement's name and its progress; empty when there is no requirement.
+    std::string Text{};
+    /// From 0 to 1.
+    float Progress{};
+    bool IsMet{};
+};
+
+/// The one judge of tasks: the game state counts, but does not check. `count` is the task's own saved counter.
+TaskVerdict JudgeTask(TaskKind kind, TaskRequirementType requirement, const std::vector<int>& parameters, int count);
+
+/// So many orange stars; empty for none.
+std::string StarsText(int starLevel);
+
+}  // namespace orv

@@ -1,0 +1,190 @@
+#include "data/DataTableCacheComponent.h"
+#include "events/BagEvents.h"
+#include "events/HeroEvents.h"
+#include "events/MapEvents.h"
+#include "events/ShopEvents.h"
+#include "events/WindowEvents.h"
+#include "framework/Localize.h"
+#include "shell/MyGameEntry.h"
+#include "state/GameDataComponent.h"
+#include "ui/ChildWindowBase.h"
+#include "ui/FormData.h"
+#include "ui/FormTools.h"
+#include "ui/SoundExtension.h"
+#include "ui/Tabs.h"
+#include "ui/UIExtension.h"
+#include "ui/windows/TaskItems.h"
+#include "ui/windows/TaskRequirement.h"
+
+namespace orv {
+namespace {
+
+bool GrantsRebirth(const DRTaskMain& task) {
+    return std::ranges::any_of(task.TaskRewardResSet,
+                               [](const auto& reward) { return reward.Reward == TaskRewardType::Samsara; });
+}
+
+/// A task that only wants a map finished once is complete when the hero has a record there.
+void CreditFinishedMap(const DRTaskMain& task) {
+    if (task.Requirement != TaskRequirementType::FinishMap || !task.NeedFirstFinishMap) return;
+    GameDataComponent& state = *MyGameEntry::MyGameData;
+    const float record =
+        state.GetMapChallengeTime(At(task.RequirementParameterSet, 0), state.CurrentHeroDifficultyLevel());
+    if (record > 0 && state.CurrentTaskMainRequirementCount() < 1)
+        state.CurrentTaskMainRequirementCount() = At(task.RequirementParameterSet, 1);
+}
+
+/// Partners are named in the label; they have no cell.
+std::string RewardLabel(const DRTaskMain& task) {
+    std::string label = Localize("TaskReward") + "：";
+    for (const TaskRewardData& reward : task.TaskRewardResSet) {
+        if (reward.Reward != TaskRewardType::Partner || MyGameEntry::MyGameData->HasPartnerType(reward.DataRowID))
+            continue;
+        if (const DREntity* partner = MyGameEntry::MyDataTable->GetEntity(reward.DataRowID))
+            label += Localize(partner->LanguageName);
+    }
+    return label;
+}
+
+}  // namespace
+
+/// The task tab: the main task, the daily tasks and a page of plain text. It also decides the task red points, so it
+/// follows its events while another tab is shown.
+class TaskWindow : public ChildWindowBase {
+    BIND_MEMBERS(ChildWindowBase, m_tabSet, m_pageSet, m_goTaskMainRedPointTip, m_goTaskDailyRedPointTip,
+                 m_txtTaskTitle, m_txtTaskContent, m_goRequirement, m_txtRequirementLabel, m_imgProgress,
+                 m_tfRequirementParent, m_allTaskRequirementResSet, m_tfRewardListParent, m_txtTaskRewardLabel,
+                 m_goGold, m_txtGold, m_allRewardResSet, m_btnFinished, m_txtFinished, m_goTaskDailyListParent,
+                 m_allTaskDailyItemSet, m_goTaskDailyLock, m_txtDeblockTaskDailyTip, m_btnTaskSpecialAgree)
+
+    void Initia() override {
+        Tabs::OnChoose(m_tabSet, UISoundID::ButtonClick, [this](int page) {
+            MyGameEntry::MyGameData->TaskWindowIndex() = page;
+            UpdateUIData();
+        });
+        m_btnFinished->OnClick(this, &TaskWindow::OnClickedFinishButton);
+        m_btnTaskSpecialAgree->Clicked.Add([] { SoundExtension::PlayUISound(UISoundID::ButtonClick); });
+    }
+
+    void OnOpen(const UserData& userData) override {
+        ChildWindowBase::OnOpen(userData);
+        Subscribe<TaskMainDataChangedEventArgs, TaskMainConfirmFinishSuccessEventArgs, TaskDailyDataChangedEventArgs,
+                  ConfirmFinishTaskDailySuccessEventArgs, ResetDailyDataSuccessEventArgs, BagDataChangedEventArgs,
+                  UpgradePartnerStarLevelSuccessEventArgs, DifficultyLevelChangedEventArgs>(&TaskWindow::UpdateUIData);
+        UpdateUIData();
+    }
+
+    void SetStatus(bool status) override {
+        if (status) UpdateUIData();
+    }
+
+    void UpdateUIData() {
+        GameDataComponent& state = *MyGameEntry::MyGameData;
+        Tabs::Mark(m_tabSet, state.TaskWindowIndex());
+        ShowOnly(m_pageSet, state.TaskWindowIndex());
+
+        const bool mainIsDue = UpdateTaskMainUIData();
+        const bool dailyIsDue = UpdateTaskDailyUIData();
+        m_goTaskMainRedPointTip->SetActive(mainIsDue);
+        m_goTaskDailyRedPointTip->SetActive(dailyIsDue);
+        state.IsShowTaskRedPointTip = mainIsDue || dailyIsDue;
+        Fire<RequestUpdateTaskRedPointTipEventArgs>();
+    }
+
+    /// Answers whether the page deserves a red point.
+    bool UpdateTaskMainUIData() {
+        GameDataComponent& state = *MyGameEntry::MyGameData;
+        m_finishable = false;
+        m_drTaskMain = MyGameEntry::MyDataTable->GetTaskMain(state.CurrentTaskMainID());
+        if (!m_drTaskMain) Fail("The main task {0} has no row.", state.CurrentTaskMainID());
+        const DRTaskMain& task = *m_drTaskMain;
+        m_txtTaskTitle->SetText(Localize(task.TaskTitleLanguageKey));
+        m_txtTaskContent->SetText(Localize(task.TaskContentLanguageKey));
+
+        CreditFinishedMap(task);
+        const TaskVerdict verdict = JudgeTask(TaskKind::Main, task.Requirement, task.RequirementParameterSet,
+                                              state.CurrentTaskMainRequirementCount());
+        m_goRequirement->SetActive(!verdict.Text.empty());
+        m_txtRequirementLabel->SetText(verdict.Text);
+        m_imgProgress->SetFillAmount(verdict.Progress);
+
+        m_finishable = verdict.IsMet;
+        m_tfRequirementParent->SetActive(!task.TaskRequirementResSet.empty());
+        FillList(m_allTaskRequirementResSet, task.TaskRequirementResSet, [this](auto& cell, const ResData& handIn) {
+            if (!cell.SetResData(handIn.Res, handIn.DataRowID, handIn.Count)) m_finishable = false;
+        });
+
+        m_tfRewardListParent->SetActive(!task.TaskRewardResSet.empty());
+        m_txtTaskRewardLabel->SetText(RewardLabel(task));
+        ShowTaskRewards(task.TaskRewardResSet, *m_goGold, *m_txtGold, m_allRewardResSet);
+
+        const bool confirmed = state.CurrentTaskMainConfirmFinished();
+        m_btnFinished->SetActive(m_finishable);
+        m_txtFinished->SetText(Localize(confirmed ? "Finished" : "Finish"));
+        // A rebirth that asks for nothing is the player's choice of moment, so it does not nag.
+        const bool isOptional = task.Requirement == TaskRequirementType::Null && GrantsRebirth(task);
+        return m_finishable && !confirmed && !isOptional;
+    }
+
+    /// Answers whether the page deserves a red point.
+    bool UpdateTaskDailyUIData() {
+        GameDataComponent& state = *MyGameEntry::MyGameData;
+        const int gate = MyGameEntry::MyDataTable->GameConfig->DeblockTaskDailyNeedFinishTaskMainID;
+        const bool unlocked = gate < state.CurrentTaskMainID() ||
+                              (gate == state.CurrentTaskMainID() && state.CurrentTaskMainConfirmFinished());
+        m_goTaskDailyListParent->SetActive(unlocked);
+        m_goTaskDailyLock->SetActive(!unlocked);
+        if (!unlocked) {
+            const DRTaskMain* row = MyGameEntry::MyDataTable->GetTaskMain(gate);
+            m_txtDeblockTaskDailyTip->SetText(Localize("NeedFinishTaskMain") + "：" +
+                                              (row ? Localize(row->TaskTitleLanguageKey) : ""));
+            return false;
+        }
+
+        bool isDue = false;
+        FillList(m_allTaskDailyItemSet, state.GetTaskDailyDataSet(),
+                 [&](TaskDailyItem& item, const TaskDailyData& task) {
+                     if (item.SetData(task) && !task.ConfirmFinished) isDue = true;
+                 });
+        return isDue;
+    }
+
+    bool CanFinish() const { return m_finishable && !MyGameEntry::MyGameData->CurrentTaskMainConfirmFinished(); }
+
+    void OnClickedFinishButton() {
+        SoundExtension::PlayUISound(UISoundID::ButtonClick);
+        if (!CanFinish()) return;
+        if (!GrantsRebirth(*m_drTaskMain)) return Fire<RequestTaskMainConfirmFinishEventArgs>();
+
+        // The state does not check the requirement, so a late answer must not finish the task that follows.
+        const auto finish = [this, asked = m_drTaskMain] {
+            if (asked == m_drTaskMain && CanFinish()) Fire<RequestTaskMainConfirmFinishEventArgs>();
+        };
+        UIExtension::OpenUIForm(UIFormId::MessageUIForm, MessageUIFormData{.Title = Localize("SamsaraTipTitle"),
+                                                                           .Content = Localize("SamsaraTipContent"),
+                                                                           .DOnConfirmCallBack = Guarded(finish)});
+    }
+
+    std::vector<Button*> m_tabSet;
+    std::vector<Node*> m_pageSet;
+    Node *m_goTaskMainRedPointTip{}, *m_goTaskDailyRedPointTip{};
+
+    Text *m_txtTaskTitle{}, *m_txtTaskContent{}, *m_txtRequirementLabel{}, *m_txtTaskRewardLabel{}, *m_txtGold{},
+        *m_txtFinished{};
+    Node *m_goRequirement{}, *m_tfRequirementParent{}, *m_tfRewardListParent{}, *m_goGold{};
+    Image* m_imgProgress{};
+    std::vector<TaskResRequirementPreviewItem*> m_allTaskRequirementResSet;
+    std::vector<RewardResPreviewItem*> m_allRewardResSet;
+    Button* m_btnFinished{};
+
+    Node *m_goTaskDailyListParent{}, *m_goTaskDailyLock{};
+    std::vector<TaskDailyItem*> m_allTaskDailyItemSet;
+    Text* m_txtDeblockTaskDailyTip{};
+    Button* m_btnTaskSpecialAgree{};
+
+    const DRTaskMain* m_drTaskMain{};
+    bool m_finishable{};
+};
+REGISTER_BEHAVIOUR(TaskWindow);
+
+}  // namespace orv
