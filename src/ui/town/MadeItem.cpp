@@ -32,7 +32,7 @@ void MadeResInfo::SetData(const MadeNeedResInfo& info) {
 bool MadeResInfo::UpdateResStatus() {
     const int owned = Recipes::CountInBag(m_info);
     const bool enough = m_info.Res != ResType::Null && owned >= m_info.Count;
-    m_txtCount->SetText(Format(enough ? "{0}/{1}" : "{0}/<color=#FF0000>{1}</color>", m_info.Count, owned));
+    m_txtCount->SetText(ToText(m_info.Count) + Format(enough ? "/{0}" : "/<color=#FF0000>{0}</color>", owned));
     m_imgIcon->SetColor(enough ? Colors::White : Colors::Grey);
     return enough;
 }

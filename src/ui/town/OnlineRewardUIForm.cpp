@@ -54,7 +54,7 @@ class OnlineRewardUIForm : public UGuiForm {
     }
 
     void OnUpdate(float elapseSeconds, float) override {
-        if (m_refresh.Tick(elapseSeconds)) UpdateUIData();
+        if (m_updateUIDataTime.Tick(elapseSeconds)) UpdateUIData();
     }
 
     void UpdateUIData() {
@@ -79,7 +79,7 @@ class OnlineRewardUIForm : public UGuiForm {
     Text *m_txtIncomeBuffTip{}, *m_txtOnlineIncomeBuffTime{}, *m_txtOnlineRewardTime{}, *m_txtGold{}, *m_txtClaimAd{};
     Node* m_goGold{};
     RewardResPreviewItem* m_rewardItem{};
-    RefreshTimer m_refresh{0.2f};
+    RefreshTimer m_updateUIDataTime{0.2f};
 };
 
 REGISTER_BEHAVIOUR(OnlineRewardUIForm);

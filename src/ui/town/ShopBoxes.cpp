@@ -35,7 +35,7 @@ void ShopBoxBase::ShowClosed() {
     m_imgIcon->SetSprite(At(m_sprAnimationSet, 0));
 }
 
-void ShopBoxBase::Play(bool opening, Callback startOpenCallBack, Callback endOpenCallBack) {
+void ShopBoxBase::StartOrStopOpenAnimation(bool opening, Callback startOpenCallBack, Callback endOpenCallBack) {
     // A routine of the box's own would end when the player turns to another tab.
     MyGameEntry::MyGameData->StartRoutine(
         m_corOpenAnimation, ExcuteOpenAnimation(opening, std::move(startOpenCallBack), std::move(endOpenCallBack)));

@@ -30,13 +30,14 @@ protected:
     /// Answers a permission record: both its callbacks are given `box`.
     void PlayOpening(const auto& permission, auto box) {
         const auto given = [box](auto callback) { return callback ? Callback(std::bind(callback, box)) : nullptr; };
-        Play(true, given(permission.StartOpenCallBack), given(permission.EndOpenCallBack));
+        StartOrStopOpenAnimation(true, given(permission.StartOpenCallBack), given(permission.EndOpenCallBack));
     }
-    void PlayClosing() { Play(false, nullptr, nullptr); }
+    void PlayClosing() { StartOrStopOpenAnimation(false, nullptr, nullptr); }
     void ShowClosed();
 
 private:
-    void Play(bool opening, Callback startOpenCallBack, Callback endOpenCallBack);
+    /// Stops the running animation, whose callbacks are then never called, and starts another.
+    void StartOrStopOpenAnimation(bool opening, Callback startOpenCallBack, Callback endOpenCallBack);
     Routine ExcuteOpenAnimation(bool opening, Callback startOpenCallBack, Callback endOpenCallBack);
 
     Button* m_btnBox{};

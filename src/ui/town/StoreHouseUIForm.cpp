@@ -37,7 +37,7 @@ class StoreHouseUIForm : public MiddleUIFormBase {
             *m_btnSort, [] { Fire<RequestSortStoreHouseEventArgs>(); }, UISoundID::SortRes);
         for (int filter = 0; filter < Count(m_filterButtons); ++filter) {
             OnClickWithSound(
-                *m_filterButtons[filter], [this, filter] { SetFilter(filter); }, UISoundID::Select);
+                *m_filterButtons[filter], [this, filter] { OnClickedFilterButton(filter); }, UISoundID::Select);
         }
         m_btnGoldTakeIn->Clicked.Add([this] { OpenGoldPanel(true); });
         m_btnGoldTakeOut->Clicked.Add([this] { OpenGoldPanel(false); });
@@ -64,7 +64,7 @@ class StoreHouseUIForm : public MiddleUIFormBase {
         Fire<CloseStoreHouseUIFormSuccessEventArgs>();
     }
 
-    void SetFilter(int filter) {
+    void OnClickedFilterButton(int filter) {
         m_filter = filter;
         UpdateUIData();
     }

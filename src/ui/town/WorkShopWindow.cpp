@@ -16,11 +16,11 @@ namespace {
 constexpr RewardType TabProducts[] = {RewardType::Equipment, RewardType::StrengthGem, RewardType::InlayGem,
                                       RewardType::GeneralRes, RewardType::Potion};
 /// The only general resources whose recipes are listed.
-constexpr int TalentFruitDataRowIDs[] = {10024, 10025, 10026, 10027, 10028};
+constexpr int AllTalentFruitDataRowIDSet[] = {10024, 10025, 10026, 10027, 10028};
 
 bool IsListedUnder(const DRMadeConfig& recipe, int tab) {
     if (Rewards::TypeOf(recipe.OutPutRes, recipe.OutPutDataRowID) != At(TabProducts, tab)) return false;
-    return recipe.OutPutRes != ResType::GeneralRes || Contains(TalentFruitDataRowIDs, recipe.OutPutDataRowID);
+    return recipe.OutPutRes != ResType::GeneralRes || Contains(AllTalentFruitDataRowIDSet, recipe.OutPutDataRowID);
 }
 
 int& SavedTab() { return MyGameEntry::MyGameData->WorkShopWindowIndex(); }
@@ -34,18 +34,18 @@ class WorkShopWindow : public ChildWindowBase {
     void Initia() override {
         for (int tab = 0; tab < Count(m_tabs); ++tab) {
             OnClickWithSound(
-                *m_tabs[tab], [this, tab] { ShowTab(tab); }, UISoundID::Select);
+                *m_tabs[tab], [this, tab] { UpdateChildUIForm(tab); }, UISoundID::Select);
         }
     }
 
     void OnOpen(const UserData& userData) override {
         ChildWindowBase::OnOpen(userData);
-        ShowTab(Clamp(SavedTab(), 0, Count(m_tabs) - 1));
+        UpdateChildUIForm(Clamp(SavedTab(), 0, Count(m_tabs) - 1));
     }
 
     void OnClose(const UserData&) override { UnspawnAll(m_allMadeItemSet); }
 
-    void ShowTab(int tab) {
+    void UpdateChildUIForm(int tab) {
         SavedTab() = tab;
         MarkChosen(m_tabs, tab);
         UnspawnAll(m_allMadeItemSet);

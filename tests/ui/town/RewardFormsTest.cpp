@@ -1,4 +1,5 @@
 #include "framework/UIComponent.h"
+#include "shell/GameManagerComponent.h"
 #include "state/Rewards.h"
 #include "ui/town/TownTest.h"
 
@@ -129,6 +130,9 @@ TEST_F(RewardFormsTest, OfflineGoldWaitsUntilItIsClaimed) {
         Game().Until("OffLineRewardUIForm");
         Game().Step();
     };
+    // Time away counts from the last server time that arrived during play.
+    MyGameEntry::MyGameManager->GetServerTime(true, true, true);
+    Game().Wait(1);
     SetGold(0);
     comeBackAfter(std::chrono::minutes(62));
     EXPECT_TRUE(Shows("m_txtOffLineTime", "：1:02:"));
@@ -197,8 +201,6 @@ TEST_F(RewardFormsTest, SignInPaysOnceADay) {
         Quit();
         *m_options.Now += std::chrono::days(1);
         StartGame(Game());
-        Game().Until("OffLineRewardUIForm");
-        Game().Tap("OffLineRewardUIForm/m_btnClose");
     }
 }
 

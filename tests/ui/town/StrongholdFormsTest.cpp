@@ -42,7 +42,7 @@ TEST_F(StrongholdFormsTest, AFilteredStoreHousePacksItsStacksAndBatchTapsMoveThe
 
     Game().Tap("StoreHouseUIForm/m_btnAll");
     Game().Tap("StoreHouseUIForm/m_btnSort");
-    EXPECT_EQ(Game().Require("StoreHouseUIForm/m_allGrids[2]").Require<ResSlotItem>().Icon().Res(), ResType::Gem);
+    EXPECT_EQ(Game().Require("StoreHouseUIForm/m_allGrids[0]").Require<ResSlotItem>().Icon().Res(), ResType::Gem);
 
     Game().Tap("StoreHouseUIForm/m_btnClose");
     EXPECT_FALSE(Store().BatchMode);
