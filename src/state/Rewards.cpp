@@ -44,29 +44,19 @@ int GridCount(const RewardList& items) {
 bool CheckRoom(const RewardList& items) { return State().CheckBagRoom(GridCount(items)); }
 
 std::optional<RewardResourceData> Give(const RewardItem& item) {
-    RewardResourceData line{item.Reward, item.DataRowID, item.Count};
-    const int count = ToInt(item.Count);
+    const int row = item.DataRowID, count = ToInt(item.Count);
+    const auto line = [&](std::int64_t resID, UISoundID sound) -> std::optional<RewardResourceData> {
+        if (resID < 1) return std::nullopt;
+        SoundExtension::PlayUISound(sound);
+        return RewardResourceData{item.Reward, item.Reward == RewardType::Equipment ? resID : row, item.Count};
+    };
     switch (item.Reward) {
         case RewardType::Equipment:
-            line.DataID = State().AddEquipmentToBag(item.DataRowID, item.QualityLevel, item.StrengthenLevel,
-                                                    item.PropertiesLevel, item.InlaySlot);
-            if (line.DataID == 0) return std::nullopt;
-            SoundExtension::PlayUISound(UISoundID::PutInBag);
-            return line;
-        case RewardType::InlayGem:
-        case RewardType::StrengthGem:
-            State().AddGemToBag(item.Reward == RewardType::InlayGem ? GemType::InlayGem : GemType::StrengthGem,
-                                item.DataRowID, count);
-            SoundExtension::PlayUISound(UISoundID::GetGem);
-            return line;
-        case RewardType::Potion:
-            State().AddPotionToBag(item.DataRowID, count);
-            SoundExtension::PlayUISound(UISoundID::GetPotion);
-            return line;
-        case RewardType::GeneralRes:
-            State().AddGeneralResToBag(item.DataRowID, count, true);
-            SoundExtension::PlayUISound(UISoundID::GetGeneralRes);
-            return line;
+            return line(State().AddEquipmentToBag(row, item.QualityLevel, item.StrengthenLevel, item.PropertiesLevel, item.InlaySlot), UISoundID::PutInBag);
+        case RewardType::InlayGem: return line(State().AddGemToBag(GemType::InlayGem, row, count), UISoundID::GetGem);
+        case RewardType::StrengthGem: return line(State().AddGemToBag(GemType::StrengthGem, row, count), UISoundID::GetGem);
+        case RewardType::Potion: return line(State().AddPotionToBag(row, count), UISoundID::GetPotion);
+        case RewardType::GeneralRes: return line(State().AddGeneralResToBag(row, count, true), UISoundID::GetGeneralRes);
         case RewardType::Gold: State().GrantGold(item.Count); return std::nullopt;
         default: return std::nullopt;
     }

@@ -1,0 +1,181 @@
+#include "data/DataTableCacheComponent.h"
+#include "framework/Preferences.h"
+#include "framework/SettingComponent.h"
+#include "services/CosServerComponent.h"
+#include "services/LoopbackStore.h"
+#include "services/ServiceTest.h"
+
+namespace orv {
+namespace {
+
+CosServerComponent& Archive() { return *MyGameEntry::MyCos; }
+
+class CloudArchive : public ServiceTest {
+protected:
+    void UseServer() {
+        Configure(Format(R"({"Account": {"Name": "Ada"}, "ObjectStore": {"Endpoint": "{0}", "Bucket": "saves",
+                             "Region": "moon-1", "AccessKeyId": "key-id", "SecretKey": "top-secret"} })",
+                         m_server.Address()));
+    }
+
+    /// Waits for the next tip.
+    std::string Outcome(const std::function<void()>& action) {
+        const Heard<RequestShowTipEventArgs> tips;
+        action();
+        Game().WaitFor([&] { return !tips.Records.empty(); });
+        return tips.Records.empty() ? "" : tips.Records[0].TipContent;
+    }
+    std::string Upload(bool automatic = false) {
+        return Outcome([&] { Fire<RequestUploadArchivesEventArgs>(true, automatic); });
+    }
+    std::string Check() {
+        return Outcome([] { Fire<RequestCheckArchiveEventArgs>(); });
+    }
+    std::string Download() {
+        return Outcome([] { Fire<RequestDownloadArchivesEventArgs>(); });
+    }
+
+    void UploadMarked(int mark) {
+        MyGameEntry::Setting->SetInt("Mark", mark);
+        EXPECT_EQ(Upload(), Localize("UploadArchiveSuccess"));
+    }
+
+    /// Waits for the restart that a restore ends in, and answers the mark of the save that it loaded.
+    int MarkAfterRestart() {
+        EXPECT_TRUE(Game().WaitFor([&] { return !Game().Find("LoginUIForm"); }));
+        ReachLogin();
+        return MyGameEntry::Setting->GetInt("Mark");
+    }
+
+    LoopbackStore m_server;
+    TemporaryFolder m_otherData;
+};
+
+TEST_F(CloudArchive, ASaveUploadedFromOneFolderIsRestoredIntoAnotherBySignedRequests) {
+    UseServer();
+    LogIn();
+    EXPECT_FALSE(Game().Find("m_btnDownloadArchives"));
+    UploadMarked(42);
+    const std::string path = "/saves/" + Archive().ArchiveBucketPath();
+    Quit();
+
+    m_options.Launch.DataFolder = m_otherData.Path();
+    LogIn();
+    Game().Tap(Game().Until("m_btnDownloadArchives"));
+    Game().Tap(Game().Until("MessageUIForm/m_btnConfirm"));
+    EXPECT_EQ(MarkAfterRestart(), 42);
+    EXPECT_TRUE(SettingComponent::EnableSaveData);
+    EXPECT_EQ(Archive().GetTodayDownLoadArchivesCount(), 1);
+
+    std::vector<std::string> transfers;
+    for (const auto& request : m_server.TakeRequests()) {
+        EXPECT_THAT(request.Authorization, HasSubstr("AWS4-HMAC-SHA256 Credential=key-id/"));
+        if (request.Method != "HEAD") transfers.push_back(request.Method + " " + request.Path);
+    }
+    EXPECT_THAT(transfers, ElementsAre("PUT " + path, "GET " + path));
+    EXPECT_FALSE(Game().Logged().Has("top-secret"));
+}
+
+TEST_F(CloudArchive, TheDefaultStoreIsAFolderAndFurtherRestoresCostAnAd) {
+    ReachLogin();
+    UploadMarked(1);
+    MyGameEntry::Setting->SetInt("Mark", 2);
+    EXPECT_EQ(Check(), Localize("CheckArchiveFinished"));
+    Archive().SetTodayDownLoadArchivesCount(MyGameEntry::MyDataTable->GameConfig->DailyFreeDownLoadArchiveCount);
+    Game().Tap(Game().Until("m_btnDownloadArchives"));
+    Game().Tap(Game().Until("MessageUIForm/m_btnWatchAd"));
+    Game().Tap(Game().Until("m_btnClaimAd"));
+    EXPECT_EQ(MarkAfterRestart(), 1);
+}
+
+TEST_F(CloudArchive, ABadDownloadLeavesTheSaveAlone) {
+    UseServer();
+    LogIn();
+    UploadMarked(1);
+    Check();
+    const std::string save = FileText("Orvanthe.dat");
+    const std::function<void(httplib::Response&)> answers[] = {
+        [](auto& answer) { answer.status = 404; },
+        [](auto& answer) { answer.status = 500; },
+        [](auto& answer) { answer.set_content("", "text/plain"); },
+        [](auto& answer) { answer.set_content("<html>Please log in</html>", "text/html"); },
+        [&](auto& answer) { answer.set_content(save.substr(0, save.size() / 2), "text/plain"); },
+        [](auto& answer) { answer.set_content_provider(999, "text/plain", [](auto, auto, auto&) { return false; }); },
+    };
+    for (const auto& answer : answers) {
+        m_server.SetFault([&](const auto&, httplib::Response& response) { return answer(response), true; });
+        EXPECT_EQ(Download(), Localize("DownLoadArchiveFail"));
+        EXPECT_EQ(FileText("Orvanthe.dat"), save);
+        EXPECT_TRUE(SettingComponent::EnableSaveData);
+        EXPECT_FALSE(Game().Find("m_goDownLoadArchivesMask"));
+    }
+    m_server.SetFault(nullptr);
+}
+
+TEST_F(CloudArchive, ARestoreThatCannotBeWrittenFailsWithSavingOn) {
+    ReachLogin();
+    UploadMarked(1);
+    Check();
+    const auto save = Archive().MainArchiveFilePath();
+    remove(save);
+    m_data.Write("Orvanthe.dat/in the way", "");
+    const Heard<RequestShutdownRestartEventArgs> restarts;
+    EXPECT_EQ(Download(), Localize("DownLoadArchiveFail"));
+    EXPECT_TRUE(SettingComponent::EnableSaveData);
+    EXPECT_TRUE(restarts.Records.empty());
+    remove_all(save);
+}
+
+TEST_F(CloudArchive, AFailingStoreGivesTipsAndKeepsWhatWasKnown) {
+    UseServer();
+    LogIn();
+    UploadMarked(1);
+    Check();
+    m_server.SetFault([](const auto&, httplib::Response& response) { return response.status = 503; });
+    EXPECT_EQ(Check(), Localize("CheckArchiveFail"));
+    EXPECT_TRUE(Archive().HasArchive());
+    Game().Wait(MyGameEntry::MyDataTable->GameConfig->UploadArchiveCDTime);
+    EXPECT_EQ(Upload(), Localize("UploadArchiveFail"));
+    EXPECT_TRUE(Archive().AllowUploadArchive());
+}
+
+TEST_F(CloudArchive, OnlyAnUploadByHandStartsTheCoolDownWhichHoldsBackAll) {
+    ReachLogin();
+    EXPECT_EQ(Upload(true), Localize("UploadArchiveSuccess"));
+    // The second request is ignored, and must not turn the first into an automatic one.
+    Outcome([] {
+        for (const bool automatic : {false, true}) Fire<RequestUploadArchivesEventArgs>(true, automatic);
+    });
+    const int coolDown = MyGameEntry::MyDataTable->GameConfig->UploadArchiveCDTime;
+    Game().Wait(10);
+    EXPECT_EQ(Upload(true), Localize("UploadArchiveCDTime", coolDown, coolDown - 10));
+    Game().Wait(coolDown);
+    EXPECT_EQ(Upload(), Localize("UploadArchiveSuccess"));
+}
+
+TEST_F(CloudArchive, ACheckThatALogoutOvertakesAnswersForTheNewPlayer) {
+    LogIn();
+    UploadMarked(1);
+    Fire<RequestCheckArchiveEventArgs>();
+    Fire<RequestTapTapLogOutEventArgs>();
+    Game().Wait(0.5f);
+    EXPECT_EQ(Archive().ExisMainArchive, false);
+}
+
+TEST_F(CloudArchive, TheRestoreCountBelongsToOneDay) {
+    ReachLogin();
+    const struct {
+        const char* stored;
+        int count;
+        const char* afterwards;
+    } cases[] = {{"", 0, "2031-03-10_0"},      {"2031-03-10_3", 3, "2031-03-10_3"}, {"2031-03-09_3", 0, "2031-03-10_0"},
+                 {"someday_3", 0, "someday_3"}, {"2031-03-10_x", 0, "2031-03-10_x"}, {"2031-03-10", 0, "2031-03-10"}};
+    for (const auto& [stored, count, afterwards] : cases) {
+        Preferences::Instance().SetString("DownLoadArchivesCount", stored);
+        EXPECT_EQ(Archive().GetTodayDownLoadArchivesCount(), count) << stored;
+        EXPECT_EQ(Preferences::Instance().GetString("DownLoadArchivesCount"), afterwards);
+    }
+}
+
+}  // namespace
+}  // namespace orv

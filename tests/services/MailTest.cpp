@@ -1,0 +1,221 @@
+#include "data/DataTableCacheComponent.h"
+#include "engine/Device.h"
+#include "engine/controls/Button.h"
+#include "framework/BaseComponent.h"
+#include "framework/Json.h"
+#include "services/GiftCode.h"
+#include "services/LoopbackStore.h"
+#include "services/MailBoxComponent.h"
+#include "services/ServiceTest.h"
+#include "shell/GameManagerComponent.h"
+#include "state/GameDataComponent.h"
+#include "ui/UIExtension.h"
+
+namespace orv {
+namespace {
+
+constexpr int Potion = 10000002, Ore = 10001, Hat = 100000011;
+constexpr char MailPath[] = "/Pellwick/TapTap/Android/MailBox/MailBox.txt";
+constexpr char GiftPath[] = "/Pellwick/TapTap/Android/Gift/Gift.txt";
+
+MailBoxComponent& Box() { return *MyGameEntry::MyMailBox; }
+GameDataComponent& State() { return *MyGameEntry::MyGameData; }
+int InBag(int row) { return State().GetBagResCountByDataRowID(row); }
+
+class Mail : public ServiceTest {
+protected:
+    Mail() {
+        Configure(Format(R"({"GameManager": {"RemoteListHost": "{0}/"} })", m_server.Address()));
+        Publish({});
+        m_server.Put(GiftPath, ToJson(GiftData{}));
+    }
+
+    void Publish(const std::vector<MailBoxItemInfo>& mails) {
+        MailBoxItemInfoDataSet list;
+        for (const MailBoxItemInfo& mail : mails) list.MailBoxItemSet.push_back({{{"ChineseSimplified", mail}}});
+        m_server.Put(MailPath, ToJson(list));
+    }
+    void Refresh() {
+        Fire<RequestDownLoadMailBoxEventArgs>();
+        Game().Wait(1);
+    }
+    void LeaveFreeGrids(int count) {
+        for (auto& [id, grid] : State().Bag()) {
+            if (grid.IsFree() && count-- <= 0) grid.IsLock = true;
+        }
+    }
+    std::vector<std::string> Claim(int id) {
+        return TipsOf([id] { Fire<RequestMailContentConfirmEventArgs>(id); });
+    }
+    std::vector<std::string> Enter(const std::string& text) {
+        return TipsOf([&] { Fire<RequestExcuteCDKeyEventArgs>(text); });
+    }
+    std::int64_t Gold() {
+        State().SettleAllGold();
+        return State().CurrentHeroGold();
+    }
+
+    LoopbackStore m_server;
+};
+
+using ShippedMail = ServiceTest;
+
+TEST_F(ShippedMail, TheWelcomeMailIsReadAndClaimedOnceInTheForm) {
+    StartGame(Game());
+    const int potions = InBag(10000001);
+    const std::int64_t gold = State().CurrentHeroGold();
+    EXPECT_TRUE(Box().HasNotReadMail());
+    UIExtension::OpenUIForm(UIFormId::MailBoxUIForm);
+    Game().Until("MailBoxUIForm/m_img");
+    EXPECT_FALSE(Box().HasNotReadMail());
+    Game().Tap("MailBoxUIForm/m_btnConfirm");
+    EXPECT_THAT(Game().TextOf("m_txtConfirmStatus"), HasSubstr(Localize("Confirmed")));
+    Game().Wait(5);
+    EXPECT_EQ(State().CurrentHeroGold(), gold + 2000);
+
+    Quit();
+    StartGame(Game());
+    Fire<RequestMailContentConfirmEventArgs>(1);
+    EXPECT_EQ(InBag(10000001), potions + 20);
+    EXPECT_TRUE(GiftCode::Parse(At(Box().GiftInfo.value().GiftList, 0), "anybody"));
+}
+
+TEST_F(Mail, TheFormStartsAtTheSmallestIdAndCopesWithNoMailOrTooManyAttachments) {
+    ReachLogin();
+    UIExtension::OpenUIForm(UIFormId::MailBoxUIForm);
+    Game().Until("MailBoxUIForm/m_goContentEmpty");
+    Game().Tap("MailBoxUIForm/m_btnClose");
+
+    const std::vector<RewardResourcePreviewData> many(30, {RewardType::Potion, Potion, 1});
+    Publish({{.ID = 7, .Content = "seven", .AllResDataSet = many},
+             {.ID = 3, .Content = "three", .AllResDataSet = {{RewardType::Potion, 5, 1}, {RewardType{9}, 1, 1}}}});
+    Refresh();
+    UIExtension::OpenUIForm(UIFormId::MailBoxUIForm);
+    EXPECT_THAT(Game().TextOf("MailBoxUIForm/m_txtContent"), HasSubstr("three"));
+    EXPECT_FALSE(Box().IsReaded(7));
+    Game().Tap("MailBoxTitleItem[0]/m_btnTitle");
+    EXPECT_THAT(Game().TextOf("MailBoxUIForm/m_txtContent"), HasSubstr("seven"));
+    EXPECT_FALSE(Game().Find("m_goReaded"));
+}
+
+TEST_F(Mail, ABrokenListIsTriedFourTimesAndForgetsNothingWhileAGoodOneIsMerged) {
+    Publish({{.ID = 1}, {.ID = 2}});
+    ReachLogin();
+    Claim(1);
+    for (const char* rubbish : {"", "<html>", "null", "{}", R"({"MailBoxItemSet": 3})"}) {
+        m_server.Put(MailPath, rubbish);
+        m_server.TakeRequests();
+        Refresh();
+        EXPECT_EQ(m_server.TakeRequests().size(), 4u) << rubbish;
+        EXPECT_TRUE(Box().IsConfirmed(1));
+    }
+    Publish({{.ID = 3}, {.ID = 1}});
+    Refresh();
+    EXPECT_TRUE(Box().IsConfirmed(1));
+    EXPECT_FALSE(Box().HasMailID(2));
+    EXPECT_TRUE(Box().HasMailID(3));
+}
+
+TEST_F(Mail, AClaimNeedsRoomForEveryUnitAndGrantsOnlySoundAttachments) {
+    Publish({{.ID = 1, .Gold = 5'000'000'001, .AllResDataSet = {{RewardType::Potion, Potion, 1500}, {RewardType::Equipment, Hat, 9}}},
+             {.ID = 2, .AllResDataSet = {{RewardType::GeneralRes, Ore, -5}, {RewardType::GeneralRes, Ore, (1LL << 32) + 5},
+                                         {RewardType::Equipment, 5, 1}, {RewardType::InlayGem, 5, 1}}}});
+    StartGame(Game());
+    const std::int64_t gold = Gold();
+    Claim(2);
+    EXPECT_EQ(InBag(Ore), 0);
+    EXPECT_FALSE(MyGameEntry::MyGameManager->IsWaitingOrOpened(UIFormId::RewardResourceUIForm));
+
+    const GridSet bag = State().Bag();
+    LeaveFreeGrids(2);
+    EXPECT_THAT(Claim(1), ElementsAre(Localize("Backpack space is insufficient")));
+    EXPECT_FALSE(Box().IsConfirmed(1));
+    EXPECT_EQ(Gold(), gold);
+
+    State().Bag() = bag;
+    LeaveFreeGrids(3);
+    Claim(1);
+    EXPECT_EQ(InBag(Potion), 1500);
+    EXPECT_EQ(InBag(Hat), 1);
+    EXPECT_EQ(Gold(), gold + 5'000'000'001);
+}
+
+TEST_F(Mail, APictureIsFetchedOnceAndAgainWhenItsAddressHasChanged) {
+    const auto launchWith = [&](const std::string& name) {
+        Publish({{.ID = 1, .ImageURL = m_server.Address() + name}});
+        Game().WaitFor([] { return Box().MailBoxInfo.has_value(); });
+        ReachLogin();
+        const float width = Box().GetMailImage(1, Language::ChineseSimplified).Size().x;
+        Quit();
+        return width;
+    };
+    const auto sheet = [](const char* name) { return Assets::Read(Format("Assets/GameMain/UI/SpriteAtlas/{0}.png", name)); };
+    m_server.Put("/old.png", sheet("Avatar"));
+    const float oldWidth = launchWith("/old.png");
+    EXPECT_GT(oldWidth, 0);
+    m_server.Put("/old.png", "gone");
+    EXPECT_EQ(launchWith("/old.png"), oldWidth);
+
+    EXPECT_EQ(launchWith("/new.png"), 0);
+    m_server.Put("/new.png", sheet("WelcomeMail"));
+    EXPECT_GT(launchWith("/new.png"), oldWidth);
+}
+
+TEST(GiftCodeTest, ReadsTheTwoFormsAndRefusesTheRest) {
+    const std::pair<const char*, std::optional<GiftCode>> cases[] = {
+        {"Gift_Common_Gold 5000000000 x", GiftCode{ResType::Null, 0, 5'000'000'000}},
+        {"Gift_Common_Equipment 7 x", GiftCode{ResType::Equipment, 7, 1}},
+        {"Gift_Common_Gem 7 3 x y", GiftCode{ResType::Gem, 7, 3}},
+        {"Gift_UserID_me Potion 7 3", GiftCode{ResType::Potion, 7, 3}},
+        {"Gift_UserID_you Potion 7 3", {}},
+        {"Gift_Common_Gold 5", {}},
+        {"Gift_Common_Potion 7 3", {}},
+        {"Gift_Common_Gold  5 x", {}},
+        {"Gift_Common_Gold 0 x", {}},
+        {"Gift_Common_GeneralRes 7 -3 x", {}},
+        {"Gift_Common_GeneralRes 7 2147483648 x", {}},
+        {"Gift_Common_gold 5 x", {}},
+        {"Gift_Common_", {}},
+        {"Gold 5 x", {}},
+    };
+    for (const auto& [code, gift] : cases) EXPECT_EQ(GiftCode::Parse(code, "me"), gift) << code;
+}
+
+TEST_F(Mail, AListedCodeGrantsOnceAndARefusedOneStaysClaimable) {
+    const std::string potions = "Gift_Common_Potion 10000002 3 a", unknown = "Gift_Common_Potion 5 3 a";
+    m_server.Put(GiftPath, ToJson(GiftData{{potions, unknown}}));
+    StartGame(Game());
+    EXPECT_THAT(Enter("Gift_Common_Potion 10000002 3 b"), ElementsAre());
+    EXPECT_THAT(Enter(unknown), ElementsAre(Localize("ClaimGiftFail")));
+    const GridSet bag = State().Bag();
+    LeaveFreeGrids(0);
+    EXPECT_THAT(Enter(potions), ElementsAre(Localize("Backpack space is insufficient")));
+    State().Bag() = bag;
+    EXPECT_THAT(Enter(potions), ElementsAre(Localize("ClaimGiftSuccess")));
+    EXPECT_THAT(Enter(potions), ElementsAre(Localize("IsClaimedGift")));
+    EXPECT_EQ(InBag(Potion), 3);
+    EXPECT_THAT(Game().Dump("MyMailBoxData"), HasSubstr(Format(R"("CalimedGiftSet":["{0}"])", potions)));
+}
+
+TEST_F(Mail, CommandsAreForGameMastersButAnybodyMayCopyTheirId) {
+    StartGame(Game());
+    Enter("CopyUserID");
+    EXPECT_EQ(Device::Clipboard(), MyGameEntry::MyTap->UserID());
+    EXPECT_THAT(Enter("addgeneralres_10001"), ElementsAre());
+    EXPECT_EQ(InBag(Ore), 0);
+
+    MyGameEntry::MyGameManager->MyGM = GMListData{{MyGameEntry::MyTap->UserID()}};
+    for (const char* bad : {"addgeneralres_10001_", "addgeneralres_10001_-4", "addpotion_5", "setgamespeed_fast",
+                            "addsoldierequipmentsuit_10", "xenabledebug"}) {
+        EXPECT_THAT(Enter(bad), ElementsAre()) << bad;
+    }
+    for (const char* command : {"AddGeneralRes_10001", "addgeneralres_10001_50", "addsoldierequipmentsuit_2"}) Enter(command);
+    EXPECT_EQ(InBag(Ore), 1050);
+    EXPECT_EQ(InBag(Hat) + InBag(Hat + 9), 2);
+    EXPECT_EQ(InBag(Hat + 10), 0);
+    EXPECT_THAT(Enter("enableignoreads"), ElementsAre("启用忽略广告：True"));
+    EXPECT_THAT(Enter("setgamespeed_2.5"), ElementsAre("设置游戏速度：2.5"));
+}
+
+}  // namespace
+}  // namespace orv

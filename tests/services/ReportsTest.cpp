@@ -1,0 +1,73 @@
+#include <csignal>
+
+#include "engine/Device.h"
+#include "framework/SettingComponent.h"
+#include "services/AppStoreAppraiseComponent.h"
+#include "services/ServiceTest.h"
+#include "services/providers/FileCrashReporter.h"
+#include "shell/GameManagerComponent.h"
+
+namespace orv {
+namespace {
+
+using testing::AllOf;
+using Reports = ServiceTest;
+
+TEST_F(Reports, AnalyticsNameThePlayerButTheEditorSendsNothing) {
+    m_options.Launch.Editor = true;
+    ReachLogin();
+    Fire<RequestCollectEventEventArgs>("Tapped", "{}");
+    EXPECT_EQ(FileText("Analytics.log"), "");
+    Quit();
+
+    m_options.Launch.Editor = false;
+    ReachLogin();
+    Fire<RequestCollectEventEventArgs>("Tapped", "{}");
+    EXPECT_THAT(FileText("Analytics.log"),
+                AllOf(HasSubstr(R"("Event":"InitAllData")"), HasSubstr(R"("Event":"Tapped","Properties":"{}")"),
+                      HasSubstr(MyGameEntry::MyTap->UserID())));
+}
+
+TEST_F(Reports, AnErrorLineIsReportedOnceWithTheDetailsAndTheMilestones) {
+    ReachLogin();
+    for (int i = 0; i < 3; ++i) Log::Error("The well is dry.");
+    Game().Logged().TakeErrors("The well is dry.");
+    const std::string report = FileText("CrashReports.log");
+    EXPECT_THAT(report, AllOf(HasSubstr("The well is dry."), HasSubstr("ScreenSolution: 640x1280"), HasSubstr("初始化游戏数据完成事件")));
+    EXPECT_EQ(report.find("The well"), report.rfind("The well"));
+}
+
+TEST_F(Reports, AFatalSignalLeavesAStackTraceAndStillKills) {
+    const auto crash = [&] {
+        FileCrashReporter reporter(m_data.Path());
+        reporter.EnableCrashCapture();
+        reporter.PrintLog(CrashLogLevel::Info, "so far, so good");
+        std::abort();
+    };
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
+    EXPECT_THAT(FileText("CrashReports.log"), AllOf(HasSubstr("SIGABRT"), HasSubstr("testing"), HasSubstr("so far, so good")));
+}
+
+TEST_F(Reports, TheFilesStayBounded) {
+    const BoundedLog log(m_data.Path() / "log");
+    for (char mark = 'a'; mark <= 'z'; ++mark) log.Append(std::string(100'000, mark));
+    EXPECT_LE(FileText("log").size() + FileText("log.old").size(), 2 * BoundedLog::MaxBytes);
+    EXPECT_TRUE(FileText("log").ends_with('z'));
+}
+
+TEST_F(Reports, TheStorePageOpensOnlyOnTheWebAndEndsTheRatingRequests) {
+    for (const std::string host : {"https://store.invalid", "file:///etc"}) {
+        Configure(Format(R"({"StorePage": {"Host": "{0}", "ApplicationID": "a b"} })", host));
+        ReachLogin();
+        AppStoreAppraiseComponent& rating = *MyGameEntry::MyAppraise;
+        rating.MapNumberAppraise = 0;
+        EXPECT_EQ(rating.IsDueOnMap(), host.starts_with("https"));
+        MyGameEntry::MyGameManager->PlatformChannel = PlatformChannelType::GooglePlay;
+        rating.ExcuteAppStroeAppraise();
+        EXPECT_EQ(Device::LastOpenedURL(), "https://store.invalid/store/apps/details?id=a%20b");
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace orv
