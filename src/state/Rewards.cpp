@@ -52,11 +52,15 @@ std::optional<RewardResourceData> Give(const RewardItem& item) {
     };
     switch (item.Reward) {
         case RewardType::Equipment:
-            return line(State().AddEquipmentToBag(row, item.QualityLevel, item.StrengthenLevel, item.PropertiesLevel, item.InlaySlot), UISoundID::PutInBag);
+            return line(State().AddEquipmentToBag(row, item.QualityLevel, item.StrengthenLevel, item.PropertiesLevel,
+                                                  item.InlaySlot),
+                        UISoundID::PutInBag);
         case RewardType::InlayGem: return line(State().AddGemToBag(GemType::InlayGem, row, count), UISoundID::GetGem);
-        case RewardType::StrengthGem: return line(State().AddGemToBag(GemType::StrengthGem, row, count), UISoundID::GetGem);
+        case RewardType::StrengthGem:
+            return line(State().AddGemToBag(GemType::StrengthGem, row, count), UISoundID::GetGem);
         case RewardType::Potion: return line(State().AddPotionToBag(row, count), UISoundID::GetPotion);
-        case RewardType::GeneralRes: return line(State().AddGeneralResToBag(row, count, true), UISoundID::GetGeneralRes);
+        case RewardType::GeneralRes:
+            return line(State().AddGeneralResToBag(row, count, true), UISoundID::GetGeneralRes);
         case RewardType::Gold: State().GrantGold(item.Count); return std::nullopt;
         default: return std::nullopt;
     }

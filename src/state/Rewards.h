@@ -49,7 +49,8 @@ int GridCount(const RewardList& items);
 /// Whether the items fit into the bag. Tips when they do not.
 [[nodiscard]] bool CheckRoom(const RewardList& items);
 
-/// Gives one item with its sound, and answers the line that shows it, unless the bag refused it. Gold goes to GrantGold and has no line.
+/// Gives one item with its sound, and answers the line that shows it, unless the bag refused it. Gold goes to GrantGold
+/// and has no line.
 std::optional<RewardResourceData> Give(const RewardItem& item);
 
 /// Opens the resource reward form, unless there is nothing to show.

@@ -44,7 +44,8 @@ TEST_F(Forwarders, EntitiesOfOneTypeShareAnInstanceAndEachShowBringsItsOwnData) 
         MyGameEntry.Entity.HideEntity(First, "bye"))");
     Game().Wait(0.1f);
     RunScript("Show('c')");
-    EXPECT_THAT(TakeNotes(), ElementsAre("OnAttached Entity Entity tied", "OnDetachFrom Entity freed", "OnHide bye", "OnShow c"));
+    EXPECT_THAT(TakeNotes(),
+                ElementsAre("OnAttached Entity Entity tied", "OnDetachFrom Entity freed", "OnHide bye", "OnShow c"));
 }
 
 TEST_F(Forwarders, AScriptFormFindsItsControlsAndWorksAgainWhenReopened) {
@@ -72,8 +73,9 @@ TEST_F(Forwarders, AScriptFormFindsItsControlsAndWorksAgainWhenReopened) {
         Game().Tap("Done");
         Game().Wait(0.1f);
     }
-    EXPECT_THAT(TakeNotes(), ElementsAre("OnInit nil native", "InternalSetVisible true", "OnReveal", "InternalSetVisible false",
-                                         "OnClose nil", "InternalSetVisible true", "OnReveal", "InternalSetVisible false", "OnClose nil"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnInit nil native", "InternalSetVisible true", "OnReveal",
+                                         "InternalSetVisible false", "OnClose nil", "InternalSetVisible true",
+                                         "OnReveal", "InternalSetVisible false", "OnClose nil"));
 }
 
 TEST_F(Forwarders, ABareFormGetsItsTypeOnce) {
@@ -100,7 +102,8 @@ TEST_F(Forwarders, TheCommonButtonDimsAndTakesAClickOfAnyButton) {
     Game().Wait(0.1f);
     button.SetActive(false);
     EXPECT_EQ(button.Alpha(), 1);
-    EXPECT_THAT(TakeNotes(), ElementsAre("OnEnterButton Knob", "OnClickedButton Knob", "OnClickedButton Knob", "OnExitButton Knob"));
+    EXPECT_THAT(TakeNotes(),
+                ElementsAre("OnEnterButton Knob", "OnClickedButton Knob", "OnClickedButton Knob", "OnExitButton Knob"));
 }
 
 TEST_F(Forwarders, OnlyTheButtonToleratesATypeThatIsNotLoaded) {
@@ -133,8 +136,8 @@ TEST_F(Forwarders, ValuesAndGesturesArriveUnlessTheirFlagIsOff) {
     Game().Drag("Pad", 30, 0);
     Game().Tap("Rock");
     EXPECT_EQ(presses, 1);
-    EXPECT_THAT(TakeNotes(), ElementsAre("OnSliderValueChanged 0.5 Volume", "OnToggleValueChanged true Lamp", "OnBeginDrag Pad table",
-                                         "OnEndDrag Pad table", "OnMouseUpAsButton Rock"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnSliderValueChanged 0.5 Volume", "OnToggleValueChanged true Lamp",
+                                         "OnBeginDrag Pad table", "OnEndDrag Pad table", "OnMouseUpAsButton Rock"));
 }
 
 TEST_F(Forwarders, OverlapsArriveAsTriggersWhileTheyLast) {
@@ -150,7 +153,8 @@ TEST_F(Forwarders, OverlapsArriveAsTriggersWhileTheyLast) {
     Game().Wait(0.1f);
     std::vector<std::string> notes = TakeNotes();
     notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
-    EXPECT_THAT(notes, ElementsAre("OnTriggerEnter2D Trap Mouse", "OnTriggerStay2D Trap Mouse", "OnTriggerExit2D Trap Mouse"));
+    EXPECT_THAT(notes,
+                ElementsAre("OnTriggerEnter2D Trap Mouse", "OnTriggerStay2D Trap Mouse", "OnTriggerExit2D Trap Mouse"));
 }
 
 }  // namespace

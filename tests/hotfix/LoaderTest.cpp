@@ -67,7 +67,8 @@ TEST_F(Loader, DebugModeNeedsTheSymbolsWhichNameTheSource) {
 
 TEST_F(Loader, AModuleThatIsMissingOrCannotRunFails) {
     EXPECT_THAT(Load(), ElementsAre(Status::Failure));
-    for (const char* module : {"", "this is no Lua", "error({})", "\x1bLuaT", "HotFix_Project = {HotFixEntry_HotFix = {}}"}) {
+    for (const char* module :
+         {"", "this is no Lua", "error({})", "\x1bLuaT", "HotFix_Project = {HotFixEntry_HotFix = {}}"}) {
         m_package.Write(HotFixComponent::ModuleAsset, module);
         EXPECT_THAT(Load(), ElementsAre(Status::Failure)) << module;
     }
@@ -75,19 +76,22 @@ TEST_F(Loader, AModuleThatIsMissingOrCannotRunFails) {
 
 TEST_F(Loader, AnUpdatedModuleRunsOnlyWithTheSignatureOfTheConfiguredKey) {
     ASSERT_GE(sodium_init(), 0);
-    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES], secretKey[crypto_sign_SECRETKEYBYTES], signature[crypto_sign_BYTES];
+    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES], secretKey[crypto_sign_SECRETKEYBYTES],
+        signature[crypto_sign_BYTES];
     char hex[2 * sizeof publicKey + 1];
     crypto_sign_keypair(publicKey, secretKey);
     sodium_bin2hex(hex, sizeof hex, publicKey, sizeof publicKey);
     const std::string update = Module + std::string("Log.Info('updated')");
-    crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(update.data()), update.size(), secretKey);
+    crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(update.data()), update.size(),
+                         secretKey);
     const auto config = m_package.Write("config.json", Format(R"({"HotFix": {"PublicKey": "{0}"} })", hex));
     m_package.Write(HotFixComponent::ModuleAsset, Module);
 
     m_options.ConfigFile = config;
     m_content.Write(HotFixComponent::ModuleAsset, update + " -- and more");
     EXPECT_THAT(Load(), ElementsAre(Status::Failure)) << "unsigned";
-    m_content.Write(HotFixComponent::ModuleAsset + std::string(".sig"), std::string(std::begin(signature), std::end(signature)));
+    m_content.Write(HotFixComponent::ModuleAsset + std::string(".sig"),
+                    std::string(std::begin(signature), std::end(signature)));
     EXPECT_THAT(Load(), ElementsAre(Status::Failure)) << "altered";
     m_content.Write(HotFixComponent::ModuleAsset, update);
     m_options.ConfigFile.clear();

@@ -183,10 +183,9 @@ TEST_F(PlayTime, EachCodeDecidesOrLeavesItToTheRemainingTime) {
     const struct {
         int code;
         bool withoutTime, withTime;
-    } cases[] = {{0, false, true},     {500, true, true},    {1000, false, false},
-                 {1001, false, false}, {1030, false, false}, {1050, false, false},
-                 {1100, false, false}, {1200, false, true},  {9002, false, false},
-                 {77, false, true}};
+    } cases[] = {{0, false, true},     {500, true, true},    {1000, false, false}, {1001, false, false},
+                 {1030, false, false}, {1050, false, false}, {1100, false, false}, {1200, false, true},
+                 {9002, false, false}, {77, false, true}};
     for (const auto& [code, withoutTime, withTime] : cases) {
         m_service->Report(code, "");
         for (const int remaining : {0, 1}) {

@@ -58,7 +58,10 @@ TEST_F(Ads, OnlyTheAdFreeAndGameMastersWhoAskForItAreSparedTheAd) {
     const std::vector me{MyGameEntry::MyTap->UserID()};
     const struct {
         bool isGM, ignoresAds, isAdFree, isSpared;
-    } cases[] = {{false, true, false, false}, {true, false, false, false}, {true, true, false, true}, {false, false, true, true}};
+    } cases[] = {{false, true, false, false},
+                 {true, false, false, false},
+                 {true, true, false, true},
+                 {false, false, true, true}};
     for (const auto& [isGM, ignoresAds, isAdFree, isSpared] : cases) {
         manager.MyGM = isGM ? GMListData{me} : GMListData{};
         manager.FreeAdsSet = isAdFree ? IgnoreAdsData{me} : IgnoreAdsData{};
@@ -86,7 +89,9 @@ struct ScriptedMediation : AdMediationService {
     bool IsReady(const std::string& id) const override { return id == Ready; }
     void Show(const std::string&) override {}
 
-    void Notify(AdNotificationKind kind, const std::string& id) const { std::jthread(Subscriber, AdNotification{kind, id}); }
+    void Notify(AdNotificationKind kind, const std::string& id) const {
+        std::jthread(Subscriber, AdNotification{kind, id});
+    }
 
     int InitFailures = 0, Initialisations = 0;
     bool AskedForConsent = false;
@@ -132,14 +137,18 @@ TEST_F(Mediation, TheCommonAdStandsInAndWithoutAnyThereIsOnlyATip) {
 
     m_service->Ready = "Common_0";
     Request("Power");
-    for (const auto kind : {AdNotificationKind::Closed, AdNotificationKind::Reward}) m_service->Notify(kind, "Common_0");
+    for (const auto kind : {AdNotificationKind::Closed, AdNotificationKind::Reward})
+        m_service->Notify(kind, "Common_0");
     EXPECT_THAT(TakeSteps(), ElementsAre("close Common_0", "reward Common_0"));
 }
 
 TEST_F(Ads, TheSecondNetworkKeepsItsBooks) {
     ReachLogin();
     auto& ads = SecondAdNetworkComponent::SecondAdDatas;
-    ads = {{.AdLabel = "Power", .PlacementID = "p", .DOnRewardCallBack = Note("reward "), .DOnCloseCallBack = Note("close ")}};
+    ads = {{.AdLabel = "Power",
+            .PlacementID = "p",
+            .DOnRewardCallBack = Note("reward "),
+            .DOnCloseCallBack = Note("close ")}};
     const Heard<RequestReloadSecondAdEventArgs> reloads;
     const Heard<PlaySupportAdRewardEventArgs> rewards;
     const auto report = [](SecondAdStatus status) { Fire<RequestUpdateSecondAdStatusEventArgs>("Power", "p", status); };

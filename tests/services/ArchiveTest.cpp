@@ -168,8 +168,9 @@ TEST_F(CloudArchive, TheRestoreCountBelongsToOneDay) {
         const char* stored;
         int count;
         const char* afterwards;
-    } cases[] = {{"", 0, "2031-03-10_0"},      {"2031-03-10_3", 3, "2031-03-10_3"}, {"2031-03-09_3", 0, "2031-03-10_0"},
-                 {"someday_3", 0, "someday_3"}, {"2031-03-10_x", 0, "2031-03-10_x"}, {"2031-03-10", 0, "2031-03-10"}};
+    } cases[] = {
+        {"", 0, "2031-03-10_0"},       {"2031-03-10_3", 3, "2031-03-10_3"}, {"2031-03-09_3", 0, "2031-03-10_0"},
+        {"someday_3", 0, "someday_3"}, {"2031-03-10_x", 0, "2031-03-10_x"}, {"2031-03-10", 0, "2031-03-10"}};
     for (const auto& [stored, count, afterwards] : cases) {
         Preferences::Instance().SetString("DownLoadArchivesCount", stored);
         EXPECT_EQ(Archive().GetTodayDownLoadArchivesCount(), count) << stored;

@@ -117,9 +117,14 @@ TEST_F(Mail, ABrokenListIsTriedFourTimesAndForgetsNothingWhileAGoodOneIsMerged) 
 }
 
 TEST_F(Mail, AClaimNeedsRoomForEveryUnitAndGrantsOnlySoundAttachments) {
-    Publish({{.ID = 1, .Gold = 5'000'000'001, .AllResDataSet = {{RewardType::Potion, Potion, 1500}, {RewardType::Equipment, Hat, 9}}},
-             {.ID = 2, .AllResDataSet = {{RewardType::GeneralRes, Ore, -5}, {RewardType::GeneralRes, Ore, (1LL << 32) + 5},
-                                         {RewardType::Equipment, 5, 1}, {RewardType::InlayGem, 5, 1}}}});
+    Publish({{.ID = 1,
+              .Gold = 5'000'000'001,
+              .AllResDataSet = {{RewardType::Potion, Potion, 1500}, {RewardType::Equipment, Hat, 9}}},
+             {.ID = 2,
+              .AllResDataSet = {{RewardType::GeneralRes, Ore, -5},
+                                {RewardType::GeneralRes, Ore, (1LL << 32) + 5},
+                                {RewardType::Equipment, 5, 1},
+                                {RewardType::InlayGem, 5, 1}}}});
     StartGame(Game());
     const std::int64_t gold = Gold();
     Claim(2);
@@ -149,7 +154,9 @@ TEST_F(Mail, APictureIsFetchedOnceAndAgainWhenItsAddressHasChanged) {
         Quit();
         return width;
     };
-    const auto sheet = [](const char* name) { return Assets::Read(Format("Assets/GameMain/UI/SpriteAtlas/{0}.png", name)); };
+    const auto sheet = [](const char* name) {
+        return Assets::Read(Format("Assets/GameMain/UI/SpriteAtlas/{0}.png", name));
+    };
     m_server.Put("/old.png", sheet("Avatar"));
     const float oldWidth = launchWith("/old.png");
     EXPECT_GT(oldWidth, 0);
@@ -209,7 +216,8 @@ TEST_F(Mail, CommandsAreForGameMastersButAnybodyMayCopyTheirId) {
                             "addsoldierequipmentsuit_10", "xenabledebug"}) {
         EXPECT_THAT(Enter(bad), ElementsAre()) << bad;
     }
-    for (const char* command : {"AddGeneralRes_10001", "addgeneralres_10001_50", "addsoldierequipmentsuit_2"}) Enter(command);
+    for (const char* command : {"AddGeneralRes_10001", "addgeneralres_10001_50", "addsoldierequipmentsuit_2"})
+        Enter(command);
     EXPECT_EQ(InBag(Ore), 1050);
     EXPECT_EQ(InBag(Hat) + InBag(Hat + 9), 2);
     EXPECT_EQ(InBag(Hat + 10), 0);

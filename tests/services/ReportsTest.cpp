@@ -33,7 +33,8 @@ TEST_F(Reports, AnErrorLineIsReportedOnceWithTheDetailsAndTheMilestones) {
     for (int i = 0; i < 3; ++i) Log::Error("The well is dry.");
     Game().Logged().TakeErrors("The well is dry.");
     const std::string report = FileText("CrashReports.log");
-    EXPECT_THAT(report, AllOf(HasSubstr("The well is dry."), HasSubstr("ScreenSolution: 640x1280"), HasSubstr("初始化游戏数据完成事件")));
+    EXPECT_THAT(report, AllOf(HasSubstr("The well is dry."), HasSubstr("ScreenSolution: 640x1280"),
+                              HasSubstr("初始化游戏数据完成事件")));
     EXPECT_EQ(report.find("The well"), report.rfind("The well"));
 }
 
@@ -45,7 +46,8 @@ TEST_F(Reports, AFatalSignalLeavesAStackTraceAndStillKills) {
         std::abort();
     };
     EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
-    EXPECT_THAT(FileText("CrashReports.log"), AllOf(HasSubstr("SIGABRT"), HasSubstr("testing"), HasSubstr("so far, so good")));
+    EXPECT_THAT(FileText("CrashReports.log"),
+                AllOf(HasSubstr("SIGABRT"), HasSubstr("testing"), HasSubstr("so far, so good")));
 }
 
 TEST_F(Reports, TheFilesStayBounded) {

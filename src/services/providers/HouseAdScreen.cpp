@@ -11,7 +11,7 @@ REGISTER_BEHAVIOUR(HouseAdScreen);
 
 HouseAdScreen& HouseAdScreen::Open(CloseCallback onClose) {
     auto& screen =
-        Instantiate("Assets/GameMain/UI/Panels/HouseAdScreen.xml", Stage::Current().Screen()).Require<HouseAdScreen>();
+        Instantiate("Assets/GameMain/UI/HouseAdScreen.xml", Stage::Current().Screen()).Require<HouseAdScreen>();
     screen.m_onClose = std::move(onClose);
     return screen;
 }
