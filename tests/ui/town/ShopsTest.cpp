@@ -151,6 +151,19 @@ TEST_F(ShopsTest, TheGroceryNeedsTheGoldAndRoomForItsGoods) {
     EXPECT_EQ(Owned(Food), food + 20);
 }
 
+TEST_F(ShopsTest, TheGroceryKeepsGeneralResourcesAtTheEndOfItsShelves) {
+    constexpr int SmithyToken = GameDataComponent::SmithyDataRowID;
+    const int before = Owned(SmithyToken), price = 20 * Tables().GetGeneralResDataRow(SmithyToken)->BuyPrice;
+    Open(UIFormId::GroceriesUIForm, GroceriesUIFormData{});
+    for (int swipe = 0; swipe < 6; ++swipe) Game().Drag("Shelves", 0, -300);
+    Game().Wait(1);
+    EXPECT_EQ(Game().TextOf("m_allGeneralResItems/m_txtPrice_1[11]"), ToText(price));
+    SetGold(price);
+    Game().Tap("m_allGeneralResItems/m_btnBuy_1[11]");
+    EXPECT_EQ(Owned(SmithyToken), before + 20);
+    EXPECT_EQ(Gold(), 0);
+}
+
 TEST_F(ShopsTest, AGroceryPriceBeyond32BitsIsShownAndChargedInFull) {
     const_cast<DRPotion*>(Tables().GetPotion(10000001))->BuyPrice = 200'000'000;
     Open(UIFormId::GroceriesUIForm, GroceriesUIFormData{});
