@@ -2,7 +2,6 @@
 
 #include "battle/FrameAnimation.h"
 #include "battle/HeroBaseEntity.h"
-#include "data/AssetUtility.h"
 #include "data/DataTableCacheComponent.h"
 #include "events/MapEvents.h"
 #include "framework/SoundComponent.h"
@@ -35,7 +34,7 @@ void RandomEventBaseEntity::OnShow(const UserData& userData) {
     m_txtName->SetColor(Colors::White);
     FillData();
     Fire<ShowRandomEventSuccessEventArgs>(this);
-    MyGameEntry::Sound->PlaySound(AssetUtility::GetSoundAsset("RandomEvent"), "Sound", {.Priority = 100});
+    MyGameEntry::Sound->PlaySound("Assets/GameMain/Sounds/RandomEvent.mp3", "Sound", {.Priority = 100});
 
     if (m_traits.Idle != RandomEventTraits::Still)
         MyAnimation->Play("Idle", true, m_traits.Idle == RandomEventTraits::IdleLoop);

@@ -1,0 +1,226 @@
+#include "battle/EnemyBaseEntity.h"
+#include "events/BattleEvents.h"
+#include "events/SideJobEvents.h"
+#include "events/WorkshopEvents.h"
+#include "world/AdventureTest.h"
+#include "world/MapItem.h"
+
+namespace orv {
+namespace {
+
+class MapTest : public AdventureTest {
+protected:
+    static const DataTableCacheComponent& Tables() { return DataTableCacheComponent::Instance(); }
+
+    /// "Map_3/Road_1", say. Fails when more than one is shown.
+    std::string ShownFacade() {
+        const std::vector<Node*> doors = Game().FindAll("m_doorRight");
+        EXPECT_EQ(doors.size(), 1u);
+        const Node& facade = *doors.at(0)->Parent();
+        return facade.Parent()->Name() + "/" + facade.Name();
+    }
+    bool RightDoorIsOpen() {
+        return Game().Require("m_sprBody").Require<SpriteRenderer>().GetSprite().Name() != "Door_0";
+    }
+
+    void JumpTo(int mapNumber) {
+        Fire<RequestDebugGoStrongholdEventArgs>(mapNumber);
+        AwaitIdle();
+    }
+    bool AdvancesWithin(float seconds) {
+        const Heard<HeroMoveToNextMapSuccessEventArgs> moved;
+        return Game().WaitFor([&] { return !moved.Records.empty(); }, seconds);
+    }
+    /// Enters a camp, and answers its enemy before the fight begins.
+    EnemyBaseEntity& EnterCamp() {
+        const Heard<ShowEnemySuccessEventArgs> shown;
+        const Heard<HeroMoveEndEventArgs> arrived;
+        PlaceNext(MapNodeType::Enemy, 40001);
+        TakeDoor();
+        Game().WaitFor([&] { return !arrived.Records.empty(); });
+        return *shown.Records.at(0).Enemy;
+    }
+    static void KillHero() { Fire<RequestDamageHeroEventArgs>(nullptr, -1, 100000000); }
+};
+
+TEST_F(MapTest, DoorTapsLeadThroughAWholeMapToTheNextStronghold) {
+    MakeHeroMighty();
+    PlaceNext(MapNodeType::Dealer);
+    const std::vector<MapNodeData> nodes = Nodes();
+    const int steps = Count(nodes);
+    State().Power() = Tables().GameConfig->MaxPowerTopLimit;
+    EXPECT_EQ(ShownFacade(), "Map_0/Stronghold");
+    EXPECT_EQ(State().Hero()->GetNode().WorldPosition(), (Vec2{0, -3.5f}));
+
+    for (int index = 1; index < steps; ++index) {
+        ASSERT_NO_FATAL_FAILURE(TakeDoor());
+        const MapNodeData& node = nodes[index];
+        EXPECT_EQ(ShownFacade(),
+                  node.Node == MapNodeType::Dealer ? "Map_0/Dealer" : Format("Map_0/Road_{0}", node.MapFacadeID));
+        EXPECT_EQ(RightDoorIsOpen(), node.Node != MapNodeType::Enemy);
+        ASSERT_NO_FATAL_FAILURE(AwaitIdle());
+        Game().Wait(0.5f);
+        EXPECT_TRUE(RightDoorIsOpen());
+    }
+    State().SetHpValue(1, true);
+    TakeDoor();
+    EXPECT_EQ(State().Hp(), State().MaxHp());
+    AwaitIdle();
+
+    const auto count = [&](MapNodeType kind) { return std::ranges::count(nodes, kind, &MapNodeData::Node); };
+    EXPECT_EQ(ShownFacade(), "Map_1/Stronghold");
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpRunMap), steps);
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpConsumePower), steps);
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), count(MapNodeType::Enemy));
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpRandomEvent), count(MapNodeType::RandomEvent));
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpMysticalMap), count(MapNodeType::Dealer));
+    EXPECT_TRUE(WasLogged(Localize("RunIntoEnemy") + ":" + Localize("Enemy_45001")));
+}
+
+TEST_F(MapTest, AutoBattleCrossesMapsUntilALockedStrongholdAndThenRaisesTheDifficulty) {
+    MakeHeroMighty();
+    const int locked = 3;
+    const_cast<DRMap*>(Tables().GetMapDataRow(locked))->DeblockNeedDifficultyLevel = 1;
+    SetAutoBattle(true);
+    ASSERT_TRUE(Game().WaitFor([&] { return State().CurrentMapNumber() == locked; }, 900));
+    EXPECT_FALSE(AdvancesWithin(15));
+    EXPECT_FALSE(RightDoorIsOpen());
+
+    SetAutoBattle(false);
+    Game().Tap("m_btnDoor");
+    Game().Tap(Game().Until("m_btnBackGroundConfirm"));
+    AwaitIdle();
+    EXPECT_EQ(State().CurrentHeroDifficultyLevel(), 1);
+    EXPECT_EQ(ShownFacade(), "Map_0/Stronghold");
+}
+
+TEST_F(MapTest, TheStoryWaitsForATapOrForAutoBattle) {
+    Game().Tap("m_btnDoor");
+    Game().Until("m_btnBackGroundStory");
+    EXPECT_EQ(Game().TextOf("m_txtBackGroundStory").find(Localize("Map_0_BackGroundStory")), 0u);
+    EXPECT_FALSE(AdvancesWithin(5));
+    SetAutoBattle(true);
+    EXPECT_EQ(State().CurrentMapIndex(), 1);
+    EXPECT_FALSE(Game().Find("m_btnBackGroundStory"));
+}
+
+TEST_F(MapTest, TheCountDownTellsTheSecondsAndTheStopOptionEndsIt) {
+    const int delay = Tables().GameConfig->AutoBattleDelayTime;
+    SetAutoBattle(true);
+    Game().Wait(1.5f);
+    EXPECT_EQ(Game().Require("m_txtAutoBattleTip").Require<Text>().GetText(),
+              Localize("AutoBattleDelayTimeTip", delay - 1));
+
+    Fire<RequestSetEnterStrongholdStopAutoBattleEventArgs>(true);
+    // Power comes back meanwhile, which must not override the option.
+    State().Power() = Tables().GameConfig->MaxPowerTopLimit - 5;
+    EXPECT_FALSE(AdvancesWithin(30));
+}
+
+TEST_F(MapTest, AutoBattleThatRanOutOfPowerGoesOnAtHalfPower) {
+    State().Power() = 0;
+    SetAutoBattle(true);
+    EXPECT_FALSE(AdvancesWithin(30));
+    EXPECT_EQ(LastTip(), Localize("PowerNotEnough"));
+
+    State().Power() = Tables().GameConfig->MaxPowerTopLimit / 2;
+    EXPECT_TRUE(AdvancesWithin(20));
+}
+
+TEST_F(MapTest, OpeningAnEventForgetsTheAdvanceThatWaitedForPower) {
+    WalkTo(MapNodeType::RandomEvent, 50008);
+    State().Power() = 0;
+    SetAutoBattle(true);
+    Game().Tap("BtnSelect");
+    Game().Tap(Game().Until("m_btnRefuse"));
+    State().Power() = Tables().GameConfig->MaxPowerTopLimit / 2;
+    EXPECT_FALSE(AdvancesWithin(30));
+}
+
+TEST_F(MapTest, AutoBattleGoesOnAfterADoubleKnockOutAndARevival) {
+    MakeHeroMighty();
+    // No scroll may drop: closing the choice would try the door again.
+    for (float& chance : const_cast<DRMap*>(Tables().GetMapDataRow(0))->EnemyDropScrollProbability) chance = 0;
+    State().DeathStopAutoBattleStatus() = true;
+    const EnemyBaseEntity& enemy = EnterCamp();
+    SetAutoBattle(true);
+    ASSERT_TRUE(Game().WaitFor([&] { return enemy.IsDeath(); }));
+    KillHero();
+    ASSERT_TRUE(Game().WaitFor([&] { return !Map().HasEnemy(); }));
+    ASSERT_TRUE(State().IsHeroDead());
+
+    Fire<RequestCloseBackGroundPanelUIEventArgs>();
+    Fire<RequestReliveHeroEventArgs>();
+    EXPECT_TRUE(AdvancesWithin(10));
+    EXPECT_EQ(State().CurrentMapIndex(), 2);
+}
+
+TEST_F(MapTest, DeathLeadsBackToTheOriginWithoutDrops) {
+    const Heard<RequestDropScrollEventArgs> drops;
+    EnterCamp();
+    KillHero();
+    Game().Tap(Game().Until("m_btnBackGroundConfirm"));
+    AwaitIdle();
+    EXPECT_EQ(ShownFacade(), "Map_0/Stronghold");
+    EXPECT_EQ(State().Hp(), State().MaxHp());
+    EXPECT_TRUE(drops.Records.empty());
+    EXPECT_EQ(Game().FindAll("NPCBase").size(), 4u);
+}
+
+TEST_F(MapTest, AClearedCampStaysClearedAfterARelaunch) {
+    MakeHeroMighty();
+    WalkTo(MapNodeType::Enemy, 40001);
+    Quit();
+    SetUp();
+    EXPECT_EQ(State().CurrentMapIndex(), 1);
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
+    EXPECT_EQ(State().Hero()->GetNode().WorldPosition(), Tables().GameConfig->MapHeroBattlePoint);
+    EXPECT_TRUE(RightDoorIsOpen());
+}
+
+TEST_F(MapTest, NodesWhoseEntityCannotBeShownAreWalkedThrough) {
+    PlaceNext(MapNodeType::Dealer);
+    PlaceNext(MapNodeType::Enemy, 49999);
+    PlaceNext(MapNodeType::RandomEvent, 50037);
+    const_cast<DREntity*>(Tables().GetEntity(30005))->AssetName = "Missing";
+    SetAutoBattle(true);
+    EXPECT_TRUE(Game().WaitFor([] { return State().CurrentMapIndex() == 4; }, 60));
+    EXPECT_TRUE(Game().Logged().Has("goes on without it"));
+    Game().Logged().TakeErrors("Missing");
+}
+
+TEST_F(MapTest, AutoBattleTakesTheOpenDungeonDoorToTheGround) {
+    const int ground = Tables().MaxDungeonMapCount;
+    EXPECT_TRUE(Game().Find("m_goDoorLockTip"));
+    State().SetMapChallengeData(ground - 1, Tables().MaxDifficultyLevel, 100);
+    State().AddGeneralResToBag(GameDataComponent::DungeonDoorKeyID, 1, false);
+    Fire<RequestSetDifficultyLevelEventArgs>(Tables().MaxDifficultyLevel);
+    EXPECT_FALSE(Game().Find("m_goDoorLockTip"));
+
+    Game().Tap("m_btnDungeonDoor");
+    Game().Wait(1);
+    EXPECT_FALSE(RightDoorIsOpen());
+    State().EnterStrongholdStopAutoBattle() = false;
+    SetAutoBattle(true);
+    ASSERT_TRUE(Game().WaitFor([&] { return State().CurrentMapNumber() == ground; }));
+    SetAutoBattle(false);
+    AwaitIdle();
+    EXPECT_EQ(ShownFacade(), Format("Map_{0}/Stronghold", ground));
+
+    // The key is spent, so the door is shut again at home.
+    JumpTo(0);
+    EXPECT_FALSE(State().OpenDungeonDoor());
+    EXPECT_TRUE(RightDoorIsOpen());
+}
+
+TEST_F(MapTest, EveryLookThatAMapCanDrawHasAFacade) {
+    const std::vector<MapItem*> items = Map().GetNode().GetAllInChildren<MapItem>();
+    ASSERT_EQ(Count(items), Tables().MaxMapNumber + 1);
+    for (int number = 0; number < Count(items); ++number) {
+        const int looks = std::ranges::max(Tables().GetMapDataRow(number)->MaxRandomMapCount);
+        EXPECT_TRUE(items[number]->FindFacade(MapType::RandomMap, looks - 1)) << number;
+    }
+}
+
+}  // namespace
+}  // namespace orv
