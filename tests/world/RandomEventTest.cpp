@@ -1,6 +1,6 @@
-#include "events/BagEvents.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Text.h"
+#include "events/BagEvents.h"
 #include "state/ResComponent.h"
 #include "world/AdventureTest.h"
 #include "world/MapRandonEventComponent.h"

@@ -104,8 +104,8 @@ using enum RandomEventTraits::IdleMode;
 using Set = MapRandomEventSet;
 
 [[maybe_unused]] const bool s_events[] = {
-    RegisterRandomEvent<HolyAnvil>({33, IdleLoop}, &Set::m_randomEvent_33),
-    RegisterRandomEvent<EnchantingBook>({34, IdleLoop}, &Set::m_randomEvent_34),
+    RegisterRandomEvent<HolyAnvil>("RandomEvent_33_Entity", {IdleLoop}, &Set::m_randomEvent_33),
+    RegisterRandomEvent<EnchantingBook>("RandomEvent_34_Entity", {IdleLoop}, &Set::m_randomEvent_34),
 };
 
 }  // namespace

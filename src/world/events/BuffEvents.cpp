@@ -108,13 +108,17 @@ using enum RandomEventTraits::IdleMode;
 using Set = MapRandomEventSet;
 
 [[maybe_unused]] const bool s_events[] = {
-    RegisterRandomEvent<Shrine<MapRandomEvent_4>>({4}, &Set::m_randomEvent_4, Color::FromRgb(0xFF4000)),
-    RegisterRandomEvent<Shrine<MapRandomEvent_5>>({5}, &Set::m_randomEvent_5, Color::FromRgb(0x00FFFF)),
-    RegisterRandomEvent<Shrine<MapRandomEvent_18>>({18}, &Set::m_randomEvent_18, Colors::Green),
-    RegisterRandomEvent<Shrine<MapRandomEvent_20>>({20}, &Set::m_randomEvent_20, Colors::Red),
-    RegisterRandomEvent<Shrine<MapRandomEvent_23>>({23, IdleLoop}, &Set::m_randomEvent_23, Colors::White),
-    RegisterRandomEvent<ManaCrystal>({11, IdleLoop}, &Set::m_randomEvent_11),
-    RegisterRandomEvent<CampFire>({.Number = 29, .Idle = IdleLoop, .ConfirmOnly = true}, &Set::m_randomEvent_29),
+    RegisterRandomEvent<Shrine<MapRandomEvent_4>>("RandomEvent_4_Entity", {}, &Set::m_randomEvent_4,
+                                                  Color::FromRgb(0xFF4000)),
+    RegisterRandomEvent<Shrine<MapRandomEvent_5>>("RandomEvent_5_Entity", {}, &Set::m_randomEvent_5,
+                                                  Color::FromRgb(0x00FFFF)),
+    RegisterRandomEvent<Shrine<MapRandomEvent_18>>("RandomEvent_18_Entity", {}, &Set::m_randomEvent_18, Colors::Green),
+    RegisterRandomEvent<Shrine<MapRandomEvent_20>>("RandomEvent_20_Entity", {}, &Set::m_randomEvent_20, Colors::Red),
+    RegisterRandomEvent<Shrine<MapRandomEvent_23>>("RandomEvent_23_Entity", {IdleLoop}, &Set::m_randomEvent_23,
+                                                   Colors::White),
+    RegisterRandomEvent<ManaCrystal>("RandomEvent_11_Entity", {IdleLoop}, &Set::m_randomEvent_11),
+    RegisterRandomEvent<CampFire>("RandomEvent_29_Entity", {.Idle = IdleLoop, .ConfirmOnly = true},
+                                  &Set::m_randomEvent_29),
 };
 
 }  // namespace

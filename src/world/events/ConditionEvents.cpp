@@ -66,9 +66,9 @@ using enum RandomEventTraits::IdleMode;
 using Set = MapRandomEventSet;
 
 [[maybe_unused]] const bool s_events[] = {
-    RegisterRandomEvent<SpikeTrap>({10, IdleLoop}, &Set::m_randomEvent_10),
-    RegisterRandomEvent<Cauldron>({14, IdleOnce}, &Set::m_randomEvent_14),
-    RegisterRandomEvent<Mushrooms>({.Number = 30, .ConfirmOnly = true}, &Set::m_randomEvent_30),
+    RegisterRandomEvent<SpikeTrap>("RandomEvent_10_Entity", {IdleLoop}, &Set::m_randomEvent_10),
+    RegisterRandomEvent<Cauldron>("RandomEvent_14_Entity", {IdleOnce}, &Set::m_randomEvent_14),
+    RegisterRandomEvent<Mushrooms>("RandomEvent_30_Entity", {.ConfirmOnly = true}, &Set::m_randomEvent_30),
 };
 
 }  // namespace

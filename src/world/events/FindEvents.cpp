@@ -108,14 +108,14 @@ using enum RandomEventTraits::IdleMode;
 using Set = MapRandomEventSet;
 
 [[maybe_unused]] const bool s_events[] = {
-    RegisterRandomEvent<Gathering>({2}, &Set::m_randomEvent_2),
-    RegisterRandomEvent<Gathering>({3}, &Set::m_randomEvent_3),
-    RegisterRandomEvent<Gathering>({13}, &Set::m_randomEvent_13),
-    RegisterRandomEvent<Gathering>({21}, &Set::m_randomEvent_21),
-    RegisterRandomEvent<Gathering>({22, IdleLoop}, &Set::m_randomEvent_22),
-    RegisterRandomEvent<Chest>({12, IdleOnce}, &Set::m_randomEvent_12),
-    RegisterRandomEvent<Coffin>({24, IdleOnce}, &Set::m_randomEvent_24),
-    RegisterRandomEvent<OreVein>({.Number = 36, .FinishedAtShow = true}, &Set::m_randomEvent_36),
+    RegisterRandomEvent<Gathering>("RandomEvent_2_Entity", {}, &Set::m_randomEvent_2),
+    RegisterRandomEvent<Gathering>("RandomEvent_3_Entity", {}, &Set::m_randomEvent_3),
+    RegisterRandomEvent<Gathering>("RandomEvent_13_Entity", {}, &Set::m_randomEvent_13),
+    RegisterRandomEvent<Gathering>("RandomEvent_21_Entity", {}, &Set::m_randomEvent_21),
+    RegisterRandomEvent<Gathering>("RandomEvent_22_Entity", {IdleLoop}, &Set::m_randomEvent_22),
+    RegisterRandomEvent<Chest>("RandomEvent_12_Entity", {IdleOnce}, &Set::m_randomEvent_12),
+    RegisterRandomEvent<Coffin>("RandomEvent_24_Entity", {IdleOnce}, &Set::m_randomEvent_24),
+    RegisterRandomEvent<OreVein>("RandomEvent_36_Entity", {.FinishedAtShow = true}, &Set::m_randomEvent_36),
 };
 
 }  // namespace

@@ -181,11 +181,11 @@ using enum RandomEventTraits::IdleMode;
 using Set = MapRandomEventSet;
 
 [[maybe_unused]] const bool s_events[] = {
-    RegisterRandomEvent<DiceGame>({1}, &Set::m_randomEvent_1),
-    RegisterRandomEvent<Purse>({.Number = 7, .FinishedAtShow = true}, &Set::m_randomEvent_7),
-    RegisterRandomEvent<TalkingStone>({17}, &Set::m_randomEvent_17),
-    RegisterRandomEvent<ThiefsTent>({32, IdleLoop}, &Set::m_randomEvent_32),
-    RegisterRandomEvent<DeathInsurance>({35, IdleLoop}, &Set::m_randomEvent_35),
+    RegisterRandomEvent<DiceGame>("RandomEvent_1_Entity", {}, &Set::m_randomEvent_1),
+    RegisterRandomEvent<Purse>("RandomEvent_7_Entity", {.FinishedAtShow = true}, &Set::m_randomEvent_7),
+    RegisterRandomEvent<TalkingStone>("RandomEvent_17_Entity", {}, &Set::m_randomEvent_17),
+    RegisterRandomEvent<ThiefsTent>("RandomEvent_32_Entity", {IdleLoop}, &Set::m_randomEvent_32),
+    RegisterRandomEvent<DeathInsurance>("RandomEvent_35_Entity", {IdleLoop}, &Set::m_randomEvent_35),
 };
 
 }  // namespace

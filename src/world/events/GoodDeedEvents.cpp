@@ -77,12 +77,12 @@ using enum RandomEventTraits::IdleMode;
 using Set = MapRandomEventSet;
 
 [[maybe_unused]] const bool s_events[] = {
-    RegisterRandomEvent<Rescue>({8, IdleLoop}, &Set::m_randomEvent_8),
-    RegisterRandomEvent<Rescue>({19, IdleLoop}, &Set::m_randomEvent_19),
-    RegisterRandomEvent<Caterpillar>({9, IdleLoop}, &Set::m_randomEvent_9),
-    RegisterRandomEvent<UncertainDeed<MapRandomEvent_15>>({15, IdleLoop}, &Set::m_randomEvent_15),
-    RegisterRandomEvent<UncertainDeed<MapRandomEvent_16>>({16, IdleLoop}, &Set::m_randomEvent_16),
-    RegisterRandomEvent<GoddessStatue>({25, IdleLoop}, &Set::m_randomEvent_25),
+    RegisterRandomEvent<Rescue>("RandomEvent_8_Entity", {IdleLoop}, &Set::m_randomEvent_8),
+    RegisterRandomEvent<Rescue>("RandomEvent_19_Entity", {IdleLoop}, &Set::m_randomEvent_19),
+    RegisterRandomEvent<Caterpillar>("RandomEvent_9_Entity", {IdleLoop}, &Set::m_randomEvent_9),
+    RegisterRandomEvent<UncertainDeed<MapRandomEvent_15>>("RandomEvent_15_Entity", {IdleLoop}, &Set::m_randomEvent_15),
+    RegisterRandomEvent<UncertainDeed<MapRandomEvent_16>>("RandomEvent_16_Entity", {IdleLoop}, &Set::m_randomEvent_16),
+    RegisterRandomEvent<GoddessStatue>("RandomEvent_25_Entity", {IdleLoop}, &Set::m_randomEvent_25),
 };
 
 }  // namespace

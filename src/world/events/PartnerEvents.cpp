@@ -119,8 +119,8 @@ using enum RandomEventTraits::IdleMode;
 using Set = MapRandomEventSet;
 
 [[maybe_unused]] const bool s_events[] = {
-    RegisterRandomEvent<StrayCat>({.Number = 6, .FinishedAtShow = true}, &Set::m_randomEvent_6),
-    RegisterRandomEvent<Egg>({31, IdleLoop}, &Set::m_randomEvent_31),
+    RegisterRandomEvent<StrayCat>("RandomEvent_6_Entity", {.FinishedAtShow = true}, &Set::m_randomEvent_6),
+    RegisterRandomEvent<Egg>("RandomEvent_31_Entity", {IdleLoop}, &Set::m_randomEvent_31),
 };
 
 }  // namespace

@@ -19,8 +19,6 @@ class SpriteAnimationController;
 struct RandomEventTraits {
     enum IdleMode { Still, IdleOnce, IdleLoop };
 
-    /// From 1 to 36. It names the event's class and its texts.
-    int Number{};
     IdleMode Idle = Still;
     /// The dialog has one button and no way to refuse.
     bool ConfirmOnly = false;
@@ -49,7 +47,7 @@ protected:
 
     /// The text of the key "RandomEvent_<number>_<name>".
     std::string Words(std::string_view name, const auto&... arguments) const {
-        return Localize(Format("RandomEvent_{0}_{1}", m_traits.Number, name), arguments...);
+        return Localize(Format("RandomEvent_{0}_{1}", Number(), name), arguments...);
     }
     static void Report(std::string message);
     static void FinishNode();
@@ -76,6 +74,8 @@ protected:
 private:
     void OnShow(const UserData& userData) final;
     void OnHide(bool isShutdown, const UserData& userData) final;
+    /// From 1 to 36.
+    int Number() const { return MyData()->TypeId - 50000; }
     void FillData();
     void OnSelectAgreeCallBack(RandomEventCommonUIForm& uiform);
     Routine PlayOutcome();

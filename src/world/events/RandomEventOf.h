@@ -51,13 +51,12 @@ private:
     static constexpr bool CostsGold = requires { &Settings::ConsumeGold; };
 };
 
-/// Makes `Event` the entity class of that number, from RandomEvent_1_Entity to RandomEvent_36_Entity. What follows the
-/// settings goes to its constructor too.
+/// Gives the logic name of one event its class. What follows the settings goes to the constructor too.
 template <class Event, class Settings>
-bool RegisterRandomEvent(RandomEventTraits traits, Settings MapRandomEventSet::*settings, auto... more) {
-    return RegisterBehaviour(Format("RandomEvent_{0}_Entity", traits.Number), [=] {
-        return std::make_unique<Event>(traits, MapRandonEventComponent::Instance().*settings, more...);
-    });
+bool RegisterRandomEvent(std::string_view name, RandomEventTraits traits, Settings MapRandomEventSet::*settings,
+                         auto... more) {
+    return RegisterBehaviour(
+        name, [=] { return std::make_unique<Event>(traits, MapRandonEventComponent::Instance().*settings, more...); });
 }
 
 }  // namespace orv

@@ -73,10 +73,10 @@ private:
 using Set = MapRandomEventSet;
 
 [[maybe_unused]] const bool s_events[] = {
-    RegisterRandomEvent<OwlScholar>({26}, &Set::m_randomEvent_26),
-    RegisterRandomEvent<NoticeBoard>({.Number = 27, .ConfirmOnly = true, .FinishedAtShow = true},
+    RegisterRandomEvent<OwlScholar>("RandomEvent_26_Entity", {}, &Set::m_randomEvent_26),
+    RegisterRandomEvent<NoticeBoard>("RandomEvent_27_Entity", {.ConfirmOnly = true, .FinishedAtShow = true},
                                      &Set::m_randomEvent_27),
-    RegisterRandomEvent<TravellingGrocer>({28}, &Set::m_randomEvent_28),
+    RegisterRandomEvent<TravellingGrocer>("RandomEvent_28_Entity", {}, &Set::m_randomEvent_28),
 };
 
 }  // namespace
