@@ -64,7 +64,8 @@ void BattleObjectBaseEntity::ApplyDamage(IBattleObject* attacker, int, int damag
     if (damageValue > 0) {
         if (auto* text = Battle::CreateAt<DamageTextItem>(Position() + TextOffset))
             text->SetData(this, damageValue, isCritical);
-        Battle::PlaySound(isCritical ? "OnHitCritical" : "OnHit", HitVolume);
+        Battle::PlaySound(isCritical ? "Assets/GameMain/Sounds/OnHitCritical.mp3" : "Assets/GameMain/Sounds/OnHit.mp3",
+                          HitVolume);
     }
     if (!wasDead && IsDeath()) OnDeath();
 }

@@ -42,7 +42,7 @@ void BattleObjectBaseEntity::AddFreezeBuffStatusData(IBattleObject*, int, float 
     FreezeTime += freezeTime;
     const float elapsed = static_cast<float>(Time::Now() - FreezeCachedTimePoint);
     StartStatus(ObjectBuffType::Freeze, Clamp(FreezeTime - elapsed, 0, FreezeTime));
-    Battle::PlaySound("Common/Freeze");
+    Battle::PlaySound("Assets/GameMain/Sounds/Common/Freeze.mp3");
 }
 
 void BattleObjectBaseEntity::StartStatus(ObjectBuffType type, float durationTime) {

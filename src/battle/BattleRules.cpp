@@ -11,8 +11,8 @@ bool TakeTurn(double& lastTime, float interval) {
     return true;
 }
 
-void PlaySound(std::string_view name, float volume, float startTime) {
-    MyGameEntry::Sound->PlaySound(Format("Assets/GameMain/Sounds/{0}.mp3", name), "Sound",
+void PlaySound(std::string_view assetName, float volume, float startTime) {
+    MyGameEntry::Sound->PlaySound(std::string(assetName), "Sound",
                                   {.Priority = 100, .VolumeInSoundGroup = volume, .Time = startTime});
 }
 

@@ -32,8 +32,8 @@ inline bool IsAtOrBelow(int value, int maximum, float share) {
 /// Answers whether `interval` has passed since `lastTime`, and then starts it again.
 bool TakeTurn(double& lastTime, float interval);
 
-/// Plays Sounds/<name>.mp3. Battle sounds skip the silence at the start of their file.
-void PlaySound(std::string_view name, float volume = 1, float startTime = 0.05f);
+/// Battle sounds skip the silence at the start of their file.
+void PlaySound(std::string_view assetName, float volume = 1, float startTime = 0.05f);
 
 /// A damage value for the message log, in the colour of its kind of hit.
 std::string DamageText(int damageValue, bool isCritical);

@@ -18,9 +18,15 @@ namespace {
 using Battle::State;
 
 const HeroKind HeroKinds[] = {
-    {"HeroSoldierEntity", {"Attack_0", "Attack_1", "Attack_2"}, "SoldierAttack", HeroKind::Defence::Block},
-    {"HeroMasterEntity", {"Attack_0", "Attack_1"}, "MasterAttack", HeroKind::Defence::None},
-    {"HeroAssassinEntity", {"Attack_0", "Attack_1", "Attack_2"}, "AssassinAttack", HeroKind::Defence::Dodge},
+    {"HeroSoldierEntity",
+     {"Attack_0", "Attack_1", "Attack_2"},
+     "Assets/GameMain/Sounds/SoldierAttack.mp3",
+     HeroKind::Defence::Block},
+    {"HeroMasterEntity", {"Attack_0", "Attack_1"}, "Assets/GameMain/Sounds/MasterAttack.mp3", HeroKind::Defence::None},
+    {"HeroAssassinEntity",
+     {"Attack_0", "Attack_1", "Attack_2"},
+     "Assets/GameMain/Sounds/AssassinAttack.mp3",
+     HeroKind::Defence::Dodge},
 };
 
 [[maybe_unused]] const bool s_registered = Battle::RegisterKinds<HeroBaseEntity>(HeroKinds);

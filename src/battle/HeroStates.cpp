@@ -143,7 +143,7 @@ public:
         ObjectEntity.PlayAnimation("Defend", false, [this](std::string_view eventKey, float eventValue) {
             ObjectEntity.AnimationEventCallBack(eventKey, eventValue);
         });
-        Battle::PlaySound("Withstand");
+        Battle::PlaySound("Assets/GameMain/Sounds/Withstand.mp3");
     }
 
     void OnUpdate(float elapseSeconds) override {

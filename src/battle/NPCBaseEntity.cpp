@@ -26,7 +26,7 @@ constexpr NPCKind NPCKinds[] = {
     {"SoulHealerNPCEntity", UIFormId::SoulHealerUIForm, AutoClosing<SoulHealerUIFormData>},
     {"GroceriesNPCEntity", UIFormId::GroceriesUIForm, AutoClosing<GroceriesUIFormData>},
     {"SmithyNPCEntity", UIFormId::SmithyUIForm, AutoClosing<SmithyUIFormData>},
-    {"DealerNPCEntity", UIFormId::DealerUIForm, AutoClosing<DealerUIFormData>, "Dealer"},
+    {"DealerNPCEntity", UIFormId::DealerUIForm, AutoClosing<DealerUIFormData>, "Assets/GameMain/Sounds/Dealer.mp3"},
 };
 
 [[maybe_unused]] const bool s_registered = Battle::RegisterKinds<NPCBaseEntity>(NPCKinds);

@@ -20,6 +20,10 @@ using Battle::State;
 using Battle::Tables;
 using Effect = PartnerKind::Effect;
 
+constexpr PartnerKind::Dash FsmPartnerDeathSnailAttack{
+    .AnimationName = "Run", .AttackMoveSpeedTime = 4, .Repeats = true};
+constexpr PartnerKind::Dash FsmPartnerFoxAttack{.AnimationName = "Attack_0", .AttackMoveSpeedTime = 1};
+
 constexpr PartnerKind PartnerKinds[] = {
     {.LogicName = "CatPartnerEntity", .StrikesOnEvent = true, .OnFire = Effect::Scratch},
     {.LogicName = "BabyDragonPartnerEntity", .OnFire = Effect::FireBall},
@@ -28,8 +32,8 @@ constexpr PartnerKind PartnerKinds[] = {
     {.LogicName = "SlimePartnerEntity", .StrikesOnEvent = true},
     {.LogicName = "SpaceManPartnerEntity", .StrikesOnEvent = true, .OnFire = Effect::Beam},
     {.LogicName = "TuTuPartnerEntity", .StrikesOnEvent = true, .OnFire = Effect::Carrot},
-    {.LogicName = "DeathSnailPartnerEntity", .DashAttack = PartnerKind::Dash{"Run", 4, true}},
-    {.LogicName = "FoxPartnerEntity", .DashAttack = PartnerKind::Dash{"Attack_0", 1, false}},
+    {.LogicName = "DeathSnailPartnerEntity", .DashAttack = FsmPartnerDeathSnailAttack},
+    {.LogicName = "FoxPartnerEntity", .DashAttack = FsmPartnerFoxAttack},
     {.LogicName = "PartnerBaseEntity", .AnnouncesShow = false},
 };
 

@@ -87,7 +87,7 @@ private:
     Handle<BattleObjectBaseEntity> m_enemy;
 };
 
-/// FsmPartnerFoxAttack and FsmPartnerDeathSnailAttack, which differ only in their PartnerKind::Dash.
+/// Runs up to the enemy, strikes, and comes back.
 class FsmPartnerDashAttack : public FsmPartnerLogicBase {
 public:
     FsmPartnerDashAttack(PartnerBaseEntity& partner, const PartnerKind::Dash& dash)

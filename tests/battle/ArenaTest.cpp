@@ -1,8 +1,6 @@
 #include "battle/ArenaTest.h"
 
-#include <iostream>
-
-#include "driver/Commands.h"
+#include "driver/StartGame.h"
 
 namespace orv {
 
@@ -11,9 +9,11 @@ void ArenaTest::TearDown() {
     GameTest::TearDown();
 }
 
-void ArenaTest::Start(std::string_view profession) {
-    RunCommand(Game(), Format("start {0}", profession), std::cout);
-    ASSERT_TRUE(Game().WaitFor([] { return State().Hero() && !Hero().IsMoving(); }));
+void ArenaTest::Start(HeroProfessionType profession) {
+    StartGame(Game(), profession);
+    // The node is set up, and the walk to it begins, a few frames after the hero is shown.
+    Game().Wait(1);
+    ASSERT_TRUE(Game().WaitFor([] { return !Hero().IsMoving(); }));
 
     DRGameBaseConfig& config = Edit(&Config());
     config.RandomMinDamageRate = config.RandomMaxDamageRate = 1;

@@ -26,6 +26,9 @@ using namespace rules;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+inline constexpr auto Soldier = HeroProfessionType::Soldier, Master = HeroProfessionType::Master,
+                      Assassin = HeroProfessionType::Assassin;
+
 /// What a test's enemy is made of. The default takes very long to kill, and never attacks.
 struct Foe {
     int TypeId = 40001;
@@ -48,7 +51,7 @@ class ArenaTest : public GameTest {
 protected:
     void TearDown() override;
 
-    void Start(std::string_view profession = "Master");
+    void Start(HeroProfessionType profession = Master);
     EnemyBaseEntity& Show(const Foe& foe = {});
     /// Shows the enemy and starts the fight.
     EnemyBaseEntity& Fight(const Foe& foe = {});

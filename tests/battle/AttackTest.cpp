@@ -2,6 +2,8 @@
 #include <deque>
 
 #include "battle/ArenaTest.h"
+#include "framework/BaseComponent.h"
+#include "framework/EntityComponent.h"
 
 namespace orv {
 namespace {
@@ -137,6 +139,22 @@ TEST_F(AttackTest, AFighterMayBeHiddenInTheMiddleOfABlow) {
         Game().Wait(2);
         EXPECT_EQ(Shown("HitEffectItem"), 0);
     }
+}
+
+TEST_F(AttackTest, TheSceneMayBeLeftInTheMiddleOfABlow) {
+    Start();
+    Call(20013);
+    Learn(SkillIDs::Ice);
+    Fight({.Wait = 0});
+    Listener leaver;
+    leaver.Subscribe<EnemyHpChangedEventArgs>([&] {
+        leaver.EndLife();
+        Hero().EnableSkill(SkillIDs::Ice);
+        MyGameEntry::Entity->HideAllLoadedEntities();
+        MyGameEntry::Base->Restart();
+    });
+    Game().Until("LoginUIForm");
+    EXPECT_EQ(State().Hero(), nullptr);
 }
 
 TEST_F(AttackTest, AStatusReplacesItsOwnKindOnlyAndTicksUntilItsTimeIsUp) {

@@ -8,7 +8,7 @@ namespace {
 using HeroFightTest = ArenaTest;
 
 TEST_F(HeroFightTest, TheSoldierCyclesHisAttacksAndStartsAnewAgainstANewEnemy) {
-    Start("Soldier");
+    Start(Soldier);
     Edit(&State().CurrentHeroProperties()).OriginAttackCDTime = 1.5f;
     Learn(SkillIDs::AttackCD).AttackCDTimePercent = 0.2f;
     EnemyBaseEntity& first = Fight();
@@ -28,7 +28,7 @@ TEST_F(HeroFightTest, TheSoldierCyclesHisAttacksAndStartsAnewAgainstANewEnemy) {
 }
 
 TEST_F(HeroFightTest, TheSoldierBlocksOnlyBetweenHisOwnBlows) {
-    Start("Soldier");
+    Start(Soldier);
     Learn(SkillIDs::DefendPosition).DefendProbability = 1;
     EnemyBaseEntity& enemy = Fight();
     TakeMessages();
@@ -44,7 +44,7 @@ TEST_F(HeroFightTest, TheSoldierBlocksOnlyBetweenHisOwnBlows) {
 }
 
 TEST_F(HeroFightTest, TheAssassinDodgesAShareBeforeThePerkLessensTheRest) {
-    Start("Assassin");
+    Start(Assassin);
     SkillInfo& creed = Learn(SkillIDs::AssassinCreed);
     creed.IgnoreDamageProbability = 1;
     creed.IgnoreDamagePercent = 0.3f;
@@ -62,7 +62,7 @@ TEST_F(HeroFightTest, TheAssassinDodgesAShareBeforeThePerkLessensTheRest) {
 }
 
 TEST_F(HeroFightTest, AHeroWithoutSkillsStillWalksAndFightsButCastsNothing) {
-    for (const char* profession : {"Soldier", "Assassin"}) {
+    for (const auto profession : {Soldier, Assassin}) {
         Start(profession);
         State().CurrentHeroData().SkillData.clear();
         bool arrived = false;
@@ -227,20 +227,36 @@ TEST_F(HeroFightTest, GraceRevivesOnTheSpotAndTheNextDeathAsksToGoHome) {
     EXPECT_TRUE(Game().WaitFor([] { return !Hero().IsDeath() && State().CurrentMap() == MapType::StrongholdMap; }));
 }
 
-TEST_F(HeroFightTest, AHeroSavedDeadIsShownDeadAndDoesNotDieAgain) {
-    Start();
-    Fire<RequestDamageHeroEventArgs>(nullptr, 0, 100000);
-    Quit();
-    Start();
-    EXPECT_EQ(Hero().CurrentType(), FsmType::Death);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpDeath), 1);
+TEST_F(HeroFightTest, EachProfessionWinsAFightOnTheRoadAndGetsHomeAfterQuittingDead) {
+    for (const auto profession : {Soldier, Master, Assassin}) {
+        SCOPED_TRACE(EnumName(profession));
+        const auto deaths = [] { return State().GetStatisticsValue(StatisticsType::AddUpDeath); };
+        Start(profession);
+        const std::int64_t deathsBefore = deaths();
+        Fire<RequestSetAutoBattleStatusEventArgs>(true);
+        ASSERT_TRUE(Game().WaitFor([] { return State().CachedEnemyCount() > 0 && Hero().HasEnemy(); }, 300));
+        Fire<RequestDamageHeroEventArgs>(nullptr, 0, 100000);
+        Quit();
+
+        Game();
+        Heard<RequestShowBackGroundPanelUIEventArgs> dialogs;
+        Start(profession);
+        EXPECT_TRUE(Hero().IsDeath());
+        EXPECT_EQ(Hero().CurrentType(), FsmType::Death);
+        EXPECT_EQ(deaths(), deathsBefore + 1);
+        ASSERT_EQ(dialogs.Records.size(), 1u);
+        dialogs.Records[0].ClickedConfirmCallBack();
+        EXPECT_TRUE(Game().WaitFor([] { return Hero().CurrentType() == FsmType::Idle && !Hero().IsDeath(); }));
+        EXPECT_EQ(State().CurrentMap(), MapType::StrongholdMap);
+        Quit();
+    }
 }
 
-TEST_F(HeroFightTest, TheSameSeedGivesTheSameFightAtAnySpeed) {
+TEST_F(HeroFightTest, TheSameSeedGivesTheSameFightAlsoAtHighSpeed) {
     const auto fight = [this](float speed) {
         TemporaryFolder data;
         m_options.Launch.DataFolder = data.Path();
-        Start("Assassin");
+        Start(Assassin);
         MyGameEntry::Base->SetGameSpeed(speed);
         EnemyBaseEntity& enemy = Fight({.Hp = 400, .Dodge = 3, .Wait = 1});
         EXPECT_TRUE(Game().WaitFor([&] { return enemy.IsDeath(); }));
