@@ -51,8 +51,9 @@ class LogWindow : public ChildWindowBase {
             Fire<RequestClearMessageCachedEventArgs>();
             UpdateMessage();
         });
+        // Saved from the top down, so that a new save starts at the first line.
         m_scrollBarStatistics->ValueChanged.Add(
-            [](float value) { MyGameEntry::MyGameData->StatisticsWindowScrollBarValue() = value; });
+            [](float value) { MyGameEntry::MyGameData->StatisticsWindowScrollBarValue() = 1 - value; });
         LogWindowIndex() = Clamp(LogWindowIndex(), 0, Count(m_goChildUIFormSet) - 1);
     }
 
@@ -66,7 +67,7 @@ class LogWindow : public ChildWindowBase {
         Subscribe<HeroMapChallengeRecordChangedEventArgs>(&LogWindow::UpdateChallengeRecordData);
 
         UpdateChildUIForm();
-        m_scrollBarStatistics->SetValue(MyGameEntry::MyGameData->StatisticsWindowScrollBarValue());
+        m_scrollBarStatistics->SetValue(1 - MyGameEntry::MyGameData->StatisticsWindowScrollBarValue());
     }
 
     void OnClose(const UserData&) override { UnspawnAllSystemMessage(); }

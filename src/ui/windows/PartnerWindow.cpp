@@ -81,8 +81,9 @@ class PartnerWindow : public ChildWindowBase {
         AskOnClick<RequestFeedPartnerSatietyEventArgs>(*m_btnFeed);
         AskOnClick<RequestAdvancePartnerTalentTopLimitEventArgs>(*m_btnAdvance);
         AskOnClick<RequestUpgradePartnerStarLevelEventArgs>(*m_btnUpgrade);
+        // Saved from the top down, so that a new save starts at the first partner.
         m_scrollBar->ValueChanged.Add([this](float value) {
-            if (m_count++ >= UnsavedScrollChanges) MyGameEntry::MyGameData->PartnerWindowScrollBarValue() = value;
+            if (m_count++ >= UnsavedScrollChanges) MyGameEntry::MyGameData->PartnerWindowScrollBarValue() = 1 - value;
         });
     }
 
@@ -102,7 +103,7 @@ class PartnerWindow : public ChildWindowBase {
     void SetStatus(bool status) override {
         if (!status) return;
         UpdateUIData();
-        m_scrollBar->SetValue(MyGameEntry::MyGameData->PartnerWindowScrollBarValue());
+        m_scrollBar->SetValue(1 - MyGameEntry::MyGameData->PartnerWindowScrollBarValue());
     }
 
     void UpdateUIData() {

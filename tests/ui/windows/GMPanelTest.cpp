@@ -52,6 +52,17 @@ TEST_F(GMPanelTest, EachPairOfCommandsRaisesAndLowersItsValue) {
     }
 }
 
+TEST_F(GMPanelTest, ResetsTheRunAndMaxesThePartner) {
+    State().CurrentHeroData().ScrollData.ScrollDataSet.push_back({PropertiesScrollType::HpScroll});
+    State().SetBattleMapHpPotionDrinkCount(50);
+    ShowTab("Partner");
+    Tap("PartnerWindow/m_btnCall");
+    for (const char* command : {"ClearScroll", "ResetHpPotionData", "PartnerMaxLevel"}) Run(command);
+    EXPECT_EQ(State().GetScrollCount(PropertiesScrollType::HpScroll), 0);
+    EXPECT_EQ(State().MapDrinkHpPotionCached(), 0);
+    EXPECT_GT(State().GetSelectedPartnerData()->StarLevel, 0);
+}
+
 TEST_F(GMPanelTest, OpensTheTownAndTravels) {
     for (const char* place : {"StoreHouse", "SoulHealer", "Groceries", "Smithy"}) {
         Run(place);

@@ -57,7 +57,7 @@ TEST_F(LogWindowTest, PagesCatchUpWithWhatHappenedWhileHidden) {
     EXPECT_EQ(CountOf("m_txtChallengeRecordDifficultyLevelSet"), 1);
 }
 
-TEST_F(LogWindowTest, ACollectedKindIsClaimedAndLocked) {
+TEST_F(LogWindowTest, ACollectedKindIsLockedClaimedAndThenPreviewed) {
     constexpr int Ring = 100000006;
     State().AddEquipmentCollect(Ring);
     Tap("m_btnEquipmentCollect");
@@ -73,6 +73,10 @@ TEST_F(LogWindowTest, ACollectedKindIsClaimedAndLocked) {
     Tap("m_allEquipmentCollectItemSet[0]/m_btnSelect");
     EXPECT_GT(Gold(), gold);
     EXPECT_FALSE(Shows(ringTab + "/RedPointCommon"));
+
+    ASSERT_TRUE(Game().WaitFor([&] { return !Shows("RewardGoldUIForm"); }));
+    Tap("m_allEquipmentCollectItemSet[0]/m_btnSelect");
+    Game().Until("EquipmentPreviewUIForm");
 }
 
 TEST_F(LogWindowTest, ASavedPageThatDoesNotExistBecomesTheLast) {

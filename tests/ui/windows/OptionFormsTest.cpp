@@ -58,7 +58,7 @@ TEST_F(SettingFormTest, TheLanguageChangesOnlyWhenConfirmed) {
     Open();
     const auto chooseTraditional = [&] {
         Tap("m_ddLanguage");
-        Tap("m_ddLanguage/DropdownOption[1]");
+        Tap("m_ddLanguage/Option1");
         Game().Until("MessageUIForm");
     };
     chooseTraditional();
@@ -183,6 +183,8 @@ TEST_F(OptionFormsTest, SkillsAreListedByIdAndUpgraded) {
     Tap("m_btnSkill");
     Game().Until("HeroSkillUIForm");
     EXPECT_EQ(CountOf("m_allSkillSet"), 2);
+    Tap("m_allSkillSet[1]/m_btnSetFunctionSlot");
+    Game().Until("FunctionSlotUIForm");
 }
 
 TEST_F(OptionFormsTest, OnlyHeldScrollsAreListed) {

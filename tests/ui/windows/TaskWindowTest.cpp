@@ -2,6 +2,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
+#include "ui/windows/TaskItems.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv {
@@ -79,6 +80,14 @@ TEST_F(TaskWindowTest, AHandInHoldsTheButtonBackAndAFinishedMapCountsAtOnce) {
     State().SetMapChallengeData(0, 0, 90);
     SetMainTask(ForestTask);
     EXPECT_TRUE(CanFinish());
+}
+
+TEST_F(TaskWindowTest, AnEquipmentHandInIsPreviewedEvenWhenTheTaskGivesNoLevels) {
+    SetMainTask(HerbTask);
+    auto& cell = Game().Require("m_allTaskRequirementResSet").Require<TaskResRequirementPreviewItem>();
+    EXPECT_FALSE(cell.SetResData(ResType::Equipment, 100000006, 1));
+    Tap("m_allTaskRequirementResSet/m_btnSelect");
+    Game().Until("EquipmentPreviewUIForm");
 }
 
 TEST_F(TaskWindowTest, ARebirthAsksFirstAndDoesNotNag) {
