@@ -1,0 +1,175 @@
+#include "events/BattleEvents.h"
+#include "events/FlowEvents.h"
+#include "events/HeroEvents.h"
+#include "events/MapEvents.h"
+#include "events/WorkshopEvents.h"
+#include "framework/DataNodeComponent.h"
+#include "support/MainScreenTest.h"
+#include "ui/BattleMapUIPanel.h"
+
+namespace orv {
+namespace {
+
+using testing::HasSubstr;
+
+class BattleMapPanelTest : public MainScreenTest {
+protected:
+    BattleMapUIPanel& Panel() { return Game().Require("m_mapUIPanel").Require<BattleMapUIPanel>(); }
+
+    static bool IsIdle() {
+        Fire<EnquireBattleMapUIPanelStatusEventArgs>();
+        return MyGameEntry::DataNode->GetData<bool>("BattleMapUIPanelStatus").value();
+    }
+
+    void DropScroll() {
+        Fire<RequestShowScrollSelectPanelEventArgs>(Vec2{2, -3.5f});
+        EXPECT_FALSE(IsIdle());
+        Game().Wait(1.8f);
+    }
+
+    /// Leaves only the first `count` kinds of scroll a chance.
+    static void KeepScrolls(int count) {
+        for (const auto& [scroll, row] : MyGameEntry::MyDataTable->ScrollConfigs) {
+            if (static_cast<int>(scroll) > count) std::ranges::fill(const_cast<DRScrollConfig*>(row)->SoulFavourWeightValueSet, 0);
+        }
+    }
+};
+
+TEST_F(BattleMapPanelTest, ABarSlidesToItsNewValueButNeverOverALaterRedraw) {
+    const int max = State().MaxHp();
+    Fire<HeroHpChangedEventArgs>(max, 40);
+    Game().Wait(0.14f);
+    const int midway = std::stoi(Words("m_heroHp"));
+    EXPECT_TRUE(midway > 40 && midway < max) << midway;
+    Game().Wait(0.2f);
+    EXPECT_EQ(Words("m_heroHp"), Format("40/{0}", max));
+
+    Fire<HeroHpChangedEventArgs>(40, 1);
+    Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
+    Game().Wait(0.4f);
+    EXPECT_EQ(Words("m_heroHp"), Format("{0}/{0}", max));
+}
+
+TEST_F(BattleMapPanelTest, ABuffCountsDownAndGoes) {
+    State().AddHeroTimeBuff({.BuffTypeID = 5, .Time = 3});
+    Game().Wait(1);
+    EXPECT_EQ(Words("m_allBuffIconItemSet"), "2");
+    Game().Wait(2.2f);
+    EXPECT_FALSE(Game().Find("m_allBuffIconItemSet"));
+}
+
+TEST_F(BattleMapPanelTest, OnlyAGameMasterCyclesTheDifficulty) {
+    Game().Tap("m_btnDifficulty");
+    EXPECT_EQ(Words("m_txtMapName"), "暮色森林 - 1 (普通)");
+    BecomeGameMaster();
+    for (const std::size_t stars : {2, 3, 4, 5, 1}) {
+        Game().Tap("m_btnDifficulty");
+        EXPECT_EQ(Game().FindAll("m_goDifficultySet").size(), stars);
+    }
+}
+
+TEST_F(BattleMapPanelTest, TheRightDoorLeadsOnThroughTheStory) {
+    const int power = State().Power();
+    EXPECT_EQ(Words("m_txtDoorTip"), Localize("ClickEnterBattleMap"));
+    Game().Tap("m_btnDoor");
+    EXPECT_FALSE(IsIdle());
+    Game().Tap("m_btnDoor");
+    EXPECT_EQ(State().Power(), power - 1);
+
+    Game().Until("m_btnBackGroundStory");
+    Game().Tap("m_btnBackGroundStory");
+    Game().Until("m_goEnemyInfoPanel");
+    EXPECT_THAT(Words("m_txtMapName"), HasSubstr(" - 2 "));
+}
+
+TEST_F(BattleMapPanelTest, ALockedMapOffersTheNextDifficulty) {
+    const auto& maps = MyGameEntry::MyDataTable->AllMapSet;
+    const auto locked = std::find_if(maps.begin(), maps.end(), [](const auto& map) { return map.second->DeblockNeedDifficultyLevel > 0; });
+    Fire<RequestDebugGoStrongholdEventArgs>(locked->first);
+    Game().Wait(8);
+    EXPECT_EQ(Words("m_txtDoorTip"), Localize("Ununlocked"));
+
+    Game().Tap("m_btnDoor");
+    EXPECT_FALSE(IsIdle());
+    Game().Tap("m_btnBackGroundCancel");
+    EXPECT_TRUE(IsIdle());
+    Game().Tap("m_btnDoor");
+    Game().Tap("m_btnBackGroundConfirm");
+    Game().Wait(3);
+    EXPECT_EQ(State().CurrentHeroDifficultyLevel(), 1);
+    EXPECT_EQ(State().CurrentMapNumber(), 0);
+}
+
+TEST_F(BattleMapPanelTest, TheDungeonDoorNamesWhatIsLackingThenOpensThenLeads) {
+    const DataTableCacheComponent& tables = *MyGameEntry::MyDataTable;
+    const auto& tips = Record<RequestShowTipEventArgs>();
+    const auto expectTip = [&](std::string_view key) {
+        Game().Tap("m_btnDungeonDoor");
+        ASSERT_FALSE(tips.empty());
+        EXPECT_THAT(tips.back().TipContent, testing::StartsWith(Localize(key)));
+    };
+    expectTip("DeblockNeedDifficulty");
+    State().CurrentHeroDifficultyLevel() = tables.MaxDifficultyLevel;
+    expectTip("DeblockNeedFinishedMap");
+    State().SetMapChallengeData(tables.MaxDungeonMapCount - 1, tables.MaxDifficultyLevel, 60);
+    expectTip("NeedDungeonDoorKey");
+    State().AddGeneralResToBag(GameDataComponent::DungeonDoorKeyID, 1, false);
+
+    Game().Tap("m_btnDungeonDoor");
+    EXPECT_TRUE(State().OpenDungeonDoor());
+    Game().Tap("m_btnDoor");
+    EXPECT_FALSE(State().OpenDungeonDoor());
+    Game().Tap("m_btnDungeonDoor");
+    Game().Tap("m_btnDungeonDoor");
+    EXPECT_TRUE(Game().WaitFor([&] { return State().CurrentMapNumber() == tables.MaxDungeonMapCount; }));
+}
+
+TEST_F(BattleMapPanelTest, AWaitCountsDownUnlessCancelled) {
+    int calls = 0;
+    Fire<RequestDelayWaitEventArgs>("回城", 5, [&] { ++calls; });
+    Game().Wait(1.5f);
+    EXPECT_EQ(Words("m_txtWaitPanel"), "回城\n(4s)");
+    EXPECT_FALSE(IsIdle());
+    Game().Tap("m_goWaitPanel/m_btnCancel");
+    Game().Wait(5);
+    EXPECT_EQ(calls, 0);
+
+    Fire<RequestDelayWaitEventArgs>("回城", 2, [&] { calls += IsIdle(); });
+    Game().Wait(2.1f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(BattleMapPanelTest, AScrollIsChosenByTapOrByAutoBattle) {
+    const auto owned = [] { return Count(State().CurrentHeroData().ScrollData.ScrollDataSet); };
+    DropScroll();
+    Game().Wait(10);
+    ASSERT_EQ(Game().FindAll("m_scrollPanelSet").size(), 3u);
+    const PropertiesScrollType first = Game().Require("m_scrollPanelSet").Require<ScrollSelectPanel>().Scroll;
+    EXPECT_THAT(Words("m_scrollPanelSet/m_txtContent"), testing::ContainsRegex("\\+[0-9.]+%"));
+    Game().Tap("m_scrollPanelSet/m_btnSelect");
+    EXPECT_EQ(State().GetScrollCount(first), 1);
+    EXPECT_TRUE(IsIdle());
+
+    State().AutoBattleStatus = true;
+    DropScroll();
+    EXPECT_NE(Words("m_txtAutoBattleTip"), "");
+    Game().Wait(Config().AutoBattleDelayTime);
+    EXPECT_EQ(owned(), 2);
+    EXPECT_FALSE(Panel().IsShowScrollSelectPanel());
+}
+
+TEST_F(BattleMapPanelTest, TooFewScrollKindsShortenOrSkipTheChoice) {
+    KeepScrolls(2);
+    DropScroll();
+    EXPECT_EQ(Game().FindAll("m_scrollPanelSet").size(), 2u);
+    Game().Tap("m_scrollPanelSet/m_btnSelect");
+
+    KeepScrolls(0);
+    const auto& closings = Record<CloseScrollSelectPanelSuccessEventArgs>();
+    DropScroll();
+    EXPECT_TRUE(IsIdle());
+    EXPECT_EQ(closings.size(), 1u);
+}
+
+}  // namespace
+}  // namespace orv
