@@ -54,7 +54,7 @@ public:
 
     // Skills and potions: HeroSkills.cpp.
     /// Asks only whether there is mana enough.
-    virtual bool CanEnableSkill(int skillID) const;
+    bool CanEnableSkill(int skillID) const;
     /// Pays for the skill and launches it, or refuses with a tip. The cooldown is the caller's to check.
     bool EnableSkill(int skillID);
     /// Fires a ready skill now and then, while the battle is automatic.

@@ -63,7 +63,9 @@ void ItemView::ShowIcon(Image& image, float size) const {
 
 void ItemView::ShowQuality(Image& frame) const {
     frame.SetActive(QualityLevel.has_value());
-    if (QualityLevel) frame.SetColor(GameManagerComponent::GetEquipmentQualityBackGroundColor(*QualityLevel));
+    if (!QualityLevel) return;
+    // The picture is see-through inside already, and its rim should stay bright.
+    frame.SetColor(GameManagerComponent::GetEquipmentQualityBackGroundColor(*QualityLevel).WithAlpha(1));
 }
 
 bool ItemView::OpenPreview(int strengthenLevel, int propertiesLevel) const {

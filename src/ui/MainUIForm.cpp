@@ -87,9 +87,7 @@ void MainUIForm::OnOpen(const UserData& userData) {
     ShowGold(State().CurrentHeroGold());
     UpdateScrollInfo();
     UpdateSoulInfo();
-    for (int i = 0; i < Count(m_childSet); ++i) {
-        if (m_childSet[i].parent->IsActiveSelf()) OpenWindow(i);
-    }
+    for (int i = 0; i < Count(m_childSet); ++i) OpenWindow(i);
     UpdateLogRedPoint();
     UpdateTaskRedPoint();
     m_updateOnlineRewardTime.MakeDue();
@@ -140,8 +138,7 @@ void MainUIForm::OpenWindow(int berthIndex) {
 void MainUIForm::OnOpenWindowChildUIFormSuccessEvent(const OpenWindowChildUIFormSuccessEventArgs& e) {
     const auto reported = std::ranges::find(m_childSet, e.Window, &Berth::window);
     if (reported == m_childSet.end() || std::exchange(reported->isOpen, true)) return;
-    const auto isAwaited = [](const Berth& berth) { return berth.parent->IsActiveSelf() && !berth.isOpen; };
-    if (std::ranges::any_of(m_childSet, isAwaited)) return;
+    if (!std::ranges::all_of(m_childSet, &Berth::isOpen)) return;
 
     ShowWindow(static_cast<int>(State().ChildWindow()) - 1);
     Fire<RequestShowHeroEventArgs>();

@@ -38,7 +38,7 @@ TEST_F(ResSlotTest, ShowsCountsGradesAndQuality) {
     EXPECT_EQ(Words("Cell"), "零阶");
     ResSlotItem& slot = BagSlotOf(State().AddEquipmentToBag(Sword, 4, 5, 3, 0));
     EXPECT_EQ(Words("Cell"), "三阶+5");
-    EXPECT_EQ(Game().Require("Cell/m_imgQuality").GetGraphic()->GetColor(), GameManagerComponent::GetEquipmentQualityBackGroundColor(4));
+    EXPECT_EQ(Game().Require("Cell/m_imgQuality").GetGraphic()->GetColor(), GameManagerComponent::GetEquipmentQualityBackGroundColor(4).WithAlpha(1));
 
     slot.SetRes(0, 3);
     EXPECT_FALSE(Game().Find("Cell/m_imgQuality"));

@@ -36,7 +36,7 @@ TEST_F(MainFormTest, EachTabShowsItsWindowAloneAndIsRemembered) {
         for (const auto& [button, highlight, window] : tabs) {
             const bool isChosen = button == std::get<0>(chosen);
             EXPECT_EQ(Game().Find(highlight) != nullptr, isChosen) << highlight;
-            EXPECT_EQ(Game().Find(window) != nullptr, isChosen && Game().Find(Format("m_tf{0}Parent", window))) << window;
+            EXPECT_EQ(Game().Find(window) != nullptr, isChosen) << window;
         }
     }
     Quit();
@@ -204,7 +204,6 @@ TEST_F(MainFormTest, TheLargestNumbersFit) {
     State().ResetHeroProperties();
     Reopen();
     Game().Wait(2);
-    if (const char* shot = std::getenv("SHOT")) Game().Shot(shot);
 
     for (const char* area : {"HeroInfoWindow", "m_mapUIPanel", "m_layoutItemSet"}) {
         for (Text* text : Game().Require(area).GetAllInChildren<Text>()) {
