@@ -53,7 +53,8 @@ TEST_F(BehavioursTest, MoversWaitAndWrap) {
 }
 
 TEST_F(BehavioursTest, FittersSizeAndPlace) {
-    Node& pages = Build(R"(<AutoHorizontalLayOut size="200 50"><Node repeat="2" name="Page${i}"/></AutoHorizontalLayOut>)");
+    Node& pages =
+        Build(R"(<AutoHorizontalLayOut size="200 50"><Node repeat="2" name="Page${i}"/></AutoHorizontalLayOut>)");
     Node& panel = Build(R"(<AutoVerticalLayoutController size="100">
         <Node name="Hook" pos="0 40"/>
         <AutoVerticalLayout name="Hung" size="80 1" m_rtfFollowPoint="Hook" m_rtfChildBottomPoint="End" m_enableHeight="true">
@@ -77,7 +78,9 @@ TEST_F(BehavioursTest, RelaysPassOnContactsAndThePointer) {
     Node& visitor = Build(R"(<Collider box="10" pos="50 0" tag="Player"/>)");
     std::string heard;
     auto& contacts = trap.Require<ColliderListener>();
-    contacts.DEnterTrigger2D = [&](Collider& other, auto&, const UserData& data) { heard += other.GetNode().Tag() + ToText(*data.As<int>()); };
+    contacts.DEnterTrigger2D = [&](Collider& other, auto&, const UserData& data) {
+        heard += other.GetNode().Tag() + ToText(*data.As<int>());
+    };
     contacts.DExitTrigger2D = [&](auto&...) { heard += " left"; };
     contacts.UserData = 7;
     for (const float x : {0.f, 50.f}) {

@@ -1,10 +1,10 @@
+#include "battle/HeroBaseEntity.h"
 #include "events/FlowEvents.h"
 #include "presentation/ItemObjectPoolComponent.h"
 #include "presentation/items/Effects.h"
 #include "presentation/items/FloatingTexts.h"
 #include "presentation/items/HeroSkillEffectItem.h"
 #include "presentation/items/Markers.h"
-#include "battle/HeroBaseEntity.h"
 #include "support/MainScreenTest.h"
 
 namespace orv {
@@ -133,7 +133,8 @@ TEST_F(ItemsTest, NewerTextsPushOlderOnesOfTheSameFighterAndFamily) {
     const auto speed = [](ItemBase* item) { return item->GetNode().Child("m_tfText").Position().y / 0.5f; };
     EXPECT_NEAR(speed(miss), 6, 0.3);
     EXPECT_NEAR(speed(first), 4.5, 0.3);
-    for (ItemBase* unpushed : std::initializer_list<ItemBase*>{second, status, stranger}) EXPECT_NEAR(speed(unpushed), 3, 0.2);
+    for (ItemBase* unpushed : std::initializer_list<ItemBase*>{second, status, stranger})
+        EXPECT_NEAR(speed(unpushed), 3, 0.2);
     const Text& critical = *second->GetNode().GetAllInChildren<Text>().front();
     EXPECT_EQ(critical.GetText(), "5678");
     EXPECT_EQ(critical.FontSize(), 160);
@@ -144,7 +145,9 @@ TEST_F(ItemsTest, EverySkillStrikesOnceAndEnds) {
     for (int skill = 2001; skill <= 2012; ++skill) {
         int strikes = 0;
         auto* effect = Pools().Create<HeroSkillEffectItem>();
-        effect->SetData(skill, nullptr, [&](int id, auto*, std::string_view event, float) { strikes += id == skill && event == "Attack_0"; });
+        effect->SetData(skill, nullptr, [&](int id, auto*, std::string_view event, float) {
+            strikes += id == skill && event == "Attack_0";
+        });
         EXPECT_LT(LifeOf(effect), 3);
         EXPECT_EQ(strikes, 1) << skill;
     }

@@ -1,6 +1,7 @@
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/WindowEvents.h"
+#include "framework/UIComponent.h"
 #include "presentation/ResSlotItem.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
@@ -38,7 +39,8 @@ TEST_F(ResSlotTest, ShowsCountsGradesAndQuality) {
     EXPECT_EQ(Words("Cell"), "零阶");
     ResSlotItem& slot = BagSlotOf(State().AddEquipmentToBag(Sword, 4, 5, 3, 0));
     EXPECT_EQ(Words("Cell"), "三阶+5");
-    EXPECT_EQ(Game().Require("Cell/m_imgQuality").GetGraphic()->GetColor(), GameManagerComponent::GetEquipmentQualityBackGroundColor(4).WithAlpha(1));
+    EXPECT_EQ(Game().Require("Cell/m_imgQuality").GetGraphic()->GetColor(),
+              GameManagerComponent::GetEquipmentQualityBackGroundColor(4).WithAlpha(1));
 
     slot.SetRes(0, 3);
     EXPECT_FALSE(Game().Find("Cell/m_imgQuality"));
@@ -59,7 +61,6 @@ TEST_F(ResSlotTest, APotionCoolsDownOnlyInTheBag) {
 }
 
 TEST_F(ResSlotTest, ATapDoesWhatTheClickTypeSays) {
-    const auto& opened = Record<ReadyOpenUIFormEventArgs>();
     const auto& selections = Record<ResIconSelectedStatusChangedEventArgs>();
     const std::int64_t wood = State().AddGeneralResToBag(Wood, 7, false);
     ResIconItem& icon = BagSlotOf(wood).Icon();
@@ -83,9 +84,15 @@ TEST_F(ResSlotTest, ATapDoesWhatTheClickTypeSays) {
     Game().Tap("Cell/m_icon");
     EXPECT_EQ(State().GetBagResCount(wood), 7);
 
+    UIFormId asked{};
+    Listener watcher;
+    watcher.Subscribe<ReadyOpenUIFormEventArgs>([&](const ReadyOpenUIFormEventArgs& e) {
+        asked = e.UIForm;
+        MyGameEntry::UI->CloseUIForm(e.UIFormSeralId.value());
+    });
     BagSlotOf(wood);
     Game().Tap("Cell/m_icon");
-    EXPECT_EQ(opened.back().UIForm, UIFormId::GeneralResInfoUIForm);
+    EXPECT_EQ(asked, UIFormId::GeneralResInfoUIForm);
 }
 
 TEST_F(ResSlotTest, ALockedCellOffersTheGridThatWasTapped) {

@@ -29,7 +29,9 @@ protected:
 
     static GameDataComponent& State() { return *MyGameEntry::MyGameData; }
     static const DRGameBaseConfig& Config() { return *MyGameEntry::MyDataTable->GameConfig; }
-    static void BecomeGameMaster() { MyGameEntry::MyGameManager->MyGM = GMListData{{MyGameEntry::MyDeviceID->DeviceID}}; }
+    static void BecomeGameMaster() {
+        MyGameEntry::MyGameManager->MyGM = GMListData{{MyGameEntry::MyDeviceID->DeviceID}};
+    }
 
     std::string Words(std::string_view node) { return std::string(Trim(Game().TextOf(node))); }
 

@@ -30,7 +30,8 @@ protected:
     /// Leaves only the first `count` kinds of scroll a chance.
     static void KeepScrolls(int count) {
         for (const auto& [scroll, row] : MyGameEntry::MyDataTable->ScrollConfigs) {
-            if (static_cast<int>(scroll) > count) std::ranges::fill(const_cast<DRScrollConfig*>(row)->SoulFavourWeightValueSet, 0);
+            if (static_cast<int>(scroll) > count)
+                std::ranges::fill(const_cast<DRScrollConfig*>(row)->SoulFavourWeightValueSet, 0);
         }
     }
 };
@@ -84,7 +85,8 @@ TEST_F(BattleMapPanelTest, TheRightDoorLeadsOnThroughTheStory) {
 
 TEST_F(BattleMapPanelTest, ALockedMapOffersTheNextDifficulty) {
     const auto& maps = MyGameEntry::MyDataTable->AllMapSet;
-    const auto locked = std::find_if(maps.begin(), maps.end(), [](const auto& map) { return map.second->DeblockNeedDifficultyLevel > 0; });
+    const auto locked = std::find_if(maps.begin(), maps.end(),
+                                     [](const auto& map) { return map.second->DeblockNeedDifficultyLevel > 0; });
     Fire<RequestDebugGoStrongholdEventArgs>(locked->first);
     Game().Wait(8);
     EXPECT_EQ(Words("m_txtDoorTip"), Localize("Ununlocked"));

@@ -17,10 +17,11 @@ class DialogsTest : public MainScreenTest {};
 TEST_F(DialogsTest, TheMessageDialogShowsOnlyTheButtonsWithACallback) {
     std::string answers;
     const auto ask = [&] {
-        UIExtension::OpenUIForm(UIFormId::MessageUIForm, MessageUIFormData{.Title = "标题",
-                                                                           .Content = "内容",
-                                                                           .DOnConfirmCallBack = [&] { answers += 'Y'; },
-                                                                           .DOnCancelCallBack = [&] { answers += 'N'; }});
+        UIExtension::OpenUIForm(UIFormId::MessageUIForm,
+                                MessageUIFormData{.Title = "标题",
+                                                  .Content = "内容",
+                                                  .DOnConfirmCallBack = [&] { answers += 'Y'; },
+                                                  .DOnCancelCallBack = [&] { answers += 'N'; }});
         Game().Until("MessageUIForm");
         EXPECT_FALSE(Game().Find("m_btnWatchAd"));
     };
@@ -95,7 +96,9 @@ public:
 REGISTER_BEHAVIOUR(PerkLines);
 
 TEST_F(DialogsTest, APerkLineQueuesSoulsUpToTheNextLevelAndTheSoulsLeft) {
-    auto& form = Overlay(R"(<PerkLines layout="column" size="600 0"><SoulSacrificeLine repeat="2" name="Lines"/></PerkLines>)").Require<PerkLines>();
+    auto& form =
+        Overlay(R"(<PerkLines layout="column" size="600 0"><SoulSacrificeLine repeat="2" name="Lines"/></PerkLines>)")
+            .Require<PerkLines>();
     form.Lines[0]->SetData(SoulSacrificeType::Grace);
     form.Lines[1]->SetData(SoulSacrificeType::Fury);
     const int need = MyGameEntry::MySoulSacrifice->GetSoulSacrificeNeedCount(SoulSacrificeType::Grace, 1);

@@ -27,9 +27,12 @@ protected:
 
 TEST_F(MainFormTest, EachTabShowsItsWindowAloneAndIsRemembered) {
     const std::tuple<const char*, const char*, const char*> tabs[] = {
-        {"m_btnLog", "m_goSelectMessage", "LogWindow"},        {"m_btnBag", "m_goSelectBag", "BagWindow"},
-        {"m_btnTask", "m_goSelectTask", "TaskWindow"},         {"m_btnPartner", "m_goSelectPartner", "PartnerWindow"},
-        {"m_btnWorkShop", "m_goSelectWorkShop", "WorkShopWindow"}, {"m_btnByworkWindow", "m_goSelectByworkWindow", "ByworkWindow"},
+        {"m_btnLog", "m_goSelectMessage", "LogWindow"},
+        {"m_btnBag", "m_goSelectBag", "BagWindow"},
+        {"m_btnTask", "m_goSelectTask", "TaskWindow"},
+        {"m_btnPartner", "m_goSelectPartner", "PartnerWindow"},
+        {"m_btnWorkShop", "m_goSelectWorkShop", "WorkShopWindow"},
+        {"m_btnByworkWindow", "m_goSelectByworkWindow", "ByworkWindow"},
         {"m_btnShop", "m_goSelectShop", "ShopWindow"}};
     for (const auto& chosen : tabs) {
         Game().Tap(std::get<0>(chosen));
@@ -47,9 +50,14 @@ TEST_F(MainFormTest, EachTabShowsItsWindowAloneAndIsRemembered) {
 TEST_F(MainFormTest, ButtonsOpenTheirForms) {
     const auto& opened = Record<ReadyOpenUIFormEventArgs>();
     using enum UIFormId;
-    for (const auto& [button, form] : {std::pair{"m_btnBattleProp", HeroBattlePropUIForm}, {"m_btnOnlineReward", OnlineRewardUIForm},
-                                       {"m_btnBtnTurnTable", TurnTableUIForm}, {"m_btnSignIn", SignInUIForm}, {"m_btnMailBox", MailBoxUIForm},
-                                       {"m_btnSetting", SettingUIForm}, {"m_btnSkill", HeroSkillUIForm}, {"m_btnAutoSetting", AutoBattleSettingUIForm}}) {
+    for (const auto& [button, form] : {std::pair{"m_btnBattleProp", HeroBattlePropUIForm},
+                                       {"m_btnOnlineReward", OnlineRewardUIForm},
+                                       {"m_btnBtnTurnTable", TurnTableUIForm},
+                                       {"m_btnSignIn", SignInUIForm},
+                                       {"m_btnMailBox", MailBoxUIForm},
+                                       {"m_btnSetting", SettingUIForm},
+                                       {"m_btnSkill", HeroSkillUIForm},
+                                       {"m_btnAutoSetting", AutoBattleSettingUIForm}}) {
         Game().Tap(Format("MainUIForm/{0}", button));
         ASSERT_EQ(opened.back().UIForm, form);
         MyGameEntry::UI->CloseUIForm(opened.back().UIFormSeralId.value());
@@ -126,18 +134,18 @@ TEST_F(MainFormTest, AQuickSlotDrinksAndSurvivesMissingRecords) {
 TEST_F(MainFormTest, ShortcutsOnTheSecondPageUseTheirTokens) {
     const auto& tips = Record<RequestShowTipEventArgs>();
     const auto& uses = Record<RequestUseConsumableByGridNumberEventArgs>();
-    const std::int64_t token = State().AddGeneralResToBag(GameDataComponent::SmithyDataRowID, 1, false);
+    const std::int64_t token = State().AddGeneralResToBag(GameDataComponent::StoreHouseDataRowID, 1, false);
     const int grid = State().GetGridNumber(token);
     State().ClearBagGrid(token);
 
     Game().Tap("m_btnSwitchFunctionPanel");
     EXPECT_FALSE(Game().Find("m_functionSlotSet"));
-    Game().Tap("m_btnSmithy");
+    Game().Tap("HeroInfoWindow/m_btnStoreHouse");
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_THAT(tips[0].TipContent, testing::EndsWith(" " + Localize("NumberNotEnough")));
 
-    State().AddGeneralResToBag(GameDataComponent::SmithyDataRowID, 1, false);
-    Game().Tap("m_btnSmithy");
+    State().AddGeneralResToBag(GameDataComponent::StoreHouseDataRowID, 1, false);
+    Game().Tap("HeroInfoWindow/m_btnStoreHouse");
     ASSERT_EQ(uses.size(), 1u);
     EXPECT_EQ(uses[0].GridNumber, grid);
 
@@ -153,7 +161,8 @@ TEST_F(MainFormTest, ThePerkSummaryTakesThePlaceOfTheProperties) {
 
     State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Grace] = 1000;
     Fire<AddSoulSacrificeDataSuccessEventArgs>();
-    EXPECT_THAT(Words("m_goSoulSacrificeInfoPanel"), testing::AllOf(testing::StartsWith(Localize("Grace")), HasSubstr(Localize("SurplusGraceCount"))));
+    EXPECT_THAT(Words("m_goSoulSacrificeInfoPanel"),
+                testing::AllOf(testing::StartsWith(Localize("Grace")), HasSubstr(Localize("SurplusGraceCount"))));
 
     Game().Tap("HeroInfoWindow/m_btnSoulSacrifice");
     EXPECT_TRUE(Game().Find("m_goPropertiesInfoPanel"));
@@ -194,13 +203,15 @@ TEST_F(MainFormTest, TheLargestNumbersFit) {
     hero.GoodEvil = -99999;
     hero.CurrentChallengeTime = 999 * 3600;
     hero.MySoulData.MapSoulDataSet[0] = {0, 999};
-    for (int i = 0; i < 9 * 12; ++i) hero.ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(i % 9 + 1)});
+    for (int i = 0; i < 9 * 12; ++i)
+        hero.ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(i % 9 + 1)});
     for (int part = 0; part < 10; ++part) {
         const std::int64_t piece = State().AddEquipmentToBag(100000081 + part, 6 - part % 7, 15, 6, 0);
         State().ClearBagGrid(piece);
         hero.EquipFieldData[static_cast<EquipPartType>(part)] = piece;
     }
-    for (const int buff : {1, 2, 3, 4, 5, 6, 8}) State().AddHeroTimeBuff({buff, {.HpValueBuff = 9'000'000, .AttackValueBuff = 9'000'000}, 999});
+    for (const int buff : {1, 2, 3, 4, 5, 6, 8})
+        State().AddHeroTimeBuff({buff, {.HpValueBuff = 9'000'000, .AttackValueBuff = 9'000'000}, 999});
     State().ResetHeroProperties();
     Reopen();
     Game().Wait(2);
@@ -210,7 +221,8 @@ TEST_F(MainFormTest, TheLargestNumbersFit) {
             EXPECT_FALSE(text->IsActive() && text->Overflows()) << text->GetNode().Path();
         }
     }
-    EXPECT_LT(Game().Require("MainUIForm/Soul").ScreenRect().max.x, Game().Require("m_btnBattleProp").ScreenRect().min.x);
+    EXPECT_LT(Game().Require("MainUIForm/Soul").ScreenRect().max.x,
+              Game().Require("m_btnBattleProp").ScreenRect().min.x);
 }
 
 }  // namespace
