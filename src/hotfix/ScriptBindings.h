@@ -16,7 +16,8 @@ void BindEvents(lua_State* lua);
 void BindServices(lua_State* lua);
 /// Timers, archives and per-day values.
 void BindKeepers(lua_State* lua);
-/// The methods of nodes and controls, the reference boxes and the interface's animations.
+/// The methods of nodes and controls, and the reference boxes.
 void BindSceneObjects(lua_State* lua);
+void BindAnimations(lua_State* lua);
 
 }  // namespace orv

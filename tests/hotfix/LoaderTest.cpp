@@ -106,7 +106,7 @@ TEST_F(Loader, AnUpdatedModuleRunsOnlyWithTheSignatureOfTheConfiguredKey) {
 using BrokenModule = ShellTest;
 
 TEST_F(BrokenModule, EndsInABoxThatQuits) {
-    std::ofstream(OwnAsset("HotFixDLL/HotFix_Project.dll.bytes")) << "function (";
+    std::ofstream(RemoveAsset("HotFixDLL/HotFix_Project.dll.bytes")) << "function (";
     EXPECT_EQ(Question(), "更新失败");
     Game().Tap("m_btnConfig0");
     EXPECT_FALSE(Game().IsRunning());

@@ -1,0 +1,87 @@
+#include "hotfix/ScriptBindings.h"
+#include "hotfix/ScriptCall.h"
+#include "presentation/UIAnimationComponent.h"
+#include "shell/MyGameEntry.h"
+
+namespace orv {
+
+/// What the callbacks of an animation get.
+template <>
+struct Script::Form<AnimationBase> {
+    static void Push(lua_State* lua, const AnimationBase& animation) {
+        lua_newtable(lua);
+        SetField(lua, "ID", animation.ID);
+        SetField(lua, "Percent", animation.Percent);
+        SetField(lua, "Status", animation.Status);
+    }
+};
+
+namespace {
+
+/// The arguments of Play.
+enum { TypeIndex = 1, TargetIndex, OptionsIndex };
+
+template <class T>
+T Option(lua_State* lua, const char* name, T value = {}) {
+    Script::ReadField(lua, OptionsIndex, name, value);
+    return value;
+}
+
+template <class Data>
+std::shared_ptr<Data> Make(lua_State* lua, auto... frames) {
+    return std::make_shared<Data>(MyGameEntry::MyUIAnimation->GenericAnimationID(), &Script::Read<Node>(lua, TargetIndex),
+                                  Option<UIAnimationMode>(lua, "Mode"), Option<bool>(lua, "ResumeDataByStop"), frames...);
+}
+
+template <class Data>
+std::shared_ptr<AnimationBase> MakeKeyframes(lua_State* lua) {
+    return Make<Data>(lua, Option<decltype(Data::TList)>(lua, "TList"), Option<std::vector<float>>(lua, "TimeList"));
+}
+
+std::shared_ptr<AnimationBase> MakeSprites(lua_State* lua) {
+    const auto data = Make<SpriteAnimationData>(lua, Option<std::vector<Sprite>>(lua, "SpriteList"));
+    data->Speed = Option(lua, "Speed", data->Speed);
+    data->SetNativeSize = Option(lua, "SetNativeSize", data->SetNativeSize);
+    return data;
+}
+
+int Play(lua_State* lua) {
+    using enum UIAnimationType;
+    static const std::map<UIAnimationType, std::shared_ptr<AnimationBase> (*)(lua_State*)> makers{
+        {Position, MakeKeyframes<PositionAnimationData>},
+        {Rotation, MakeKeyframes<RotationAnimationData>},
+        {Scale, MakeKeyframes<ScaleAnimationData>},
+        {Fade, MakeKeyframes<FadeAnimationData>},
+        {UISprite, MakeSprites},
+        {UIAnimationType::SpriteRenderer, MakeSprites},
+    };
+    const auto type = Script::Read<UIAnimationType>(lua, TypeIndex);
+    const std::shared_ptr<AnimationBase> data = At(makers, type)(lua);
+    data->Type = type;
+    data->Count = Option(lua, "Count", data->Count);
+    data->TimerScale = Option(lua, "TimerScale", data->TimerScale);
+    for (const auto& [name, callback] : {std::pair{"DOnStart", &data->DOnStart}, {"DOnPlaying", &data->DOnPlaying},
+                                         {"DOnPause", &data->DOnPause}, {"DOnResume", &data->DOnResume},
+                                         {"DOnStop", &data->DOnStop}, {"DOnEnd", &data->DOnEnd}}) {
+        Script::ReadField(lua, OptionsIndex, name, *callback);
+    }
+    MyGameEntry::MyUIAnimation->PlayUITransformAnimation(data);
+    Script::Push(lua, data->ID);
+    return 1;
+}
+
+void SetPause(std::uint64_t id, bool pause) {
+    if (const auto data = MyGameEntry::MyUIAnimation->GetUIAnimationData(id)) data->Pause = pause;
+}
+
+}  // namespace
+
+void BindAnimations(lua_State* lua) {
+    Script::Library(lua, "MyGameEntry.MyUIAnimation")
+        .AddRaw("Play", Play)
+        .Add("SetPause", SetPause)
+        .Add("StopUIAnimation", &UIAnimationComponent::StopUIAnimation)
+        .Add("FadeWindow", &UIAnimationComponent::StartExcuteOpenOrCloseWhindowFade);
+}
+
+}  // namespace orv
