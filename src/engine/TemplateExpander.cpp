@@ -112,7 +112,11 @@ void TemplateExpander::ExpandRepeats(const XmlElement& written, const Scope& sco
 
 void TemplateExpander::Expand(const XmlElement& written, const Scope& scope, std::vector<XmlElement>& out) {
     if (written.name == "Children") {
-        if (scope.children) std::ranges::move(std::exchange(*scope.children, {}), std::back_inserter(out));
+        if (!scope.children) return;
+        // Data stays behind for the widget's root, which has the user's class.
+        for (XmlElement& child : std::exchange(*scope.children, {})) {
+            (child.name == "Data" ? *scope.children : out).push_back(std::move(child));
+        }
         return;
     }
     XmlElement element{.name = written.name, .place = written.place};

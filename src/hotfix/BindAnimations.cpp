@@ -29,8 +29,9 @@ T Option(lua_State* lua, const char* name, T value = {}) {
 
 template <class Data>
 std::shared_ptr<Data> Make(lua_State* lua, auto... frames) {
-    return std::make_shared<Data>(MyGameEntry::MyUIAnimation->GenericAnimationID(), &Script::Read<Node>(lua, TargetIndex),
-                                  Option<UIAnimationMode>(lua, "Mode"), Option<bool>(lua, "ResumeDataByStop"), frames...);
+    return std::make_shared<Data>(MyGameEntry::MyUIAnimation->GenericAnimationID(),
+                                  &Script::Read<Node>(lua, TargetIndex), Option<UIAnimationMode>(lua, "Mode"),
+                                  Option<bool>(lua, "ResumeDataByStop"), frames...);
 }
 
 template <class Data>
@@ -60,9 +61,12 @@ int Play(lua_State* lua) {
     data->Type = type;
     data->Count = Option(lua, "Count", data->Count);
     data->TimerScale = Option(lua, "TimerScale", data->TimerScale);
-    for (const auto& [name, callback] : {std::pair{"DOnStart", &data->DOnStart}, {"DOnPlaying", &data->DOnPlaying},
-                                         {"DOnPause", &data->DOnPause}, {"DOnResume", &data->DOnResume},
-                                         {"DOnStop", &data->DOnStop}, {"DOnEnd", &data->DOnEnd}}) {
+    for (const auto& [name, callback] : {std::pair{"DOnStart", &data->DOnStart},
+                                         {"DOnPlaying", &data->DOnPlaying},
+                                         {"DOnPause", &data->DOnPause},
+                                         {"DOnResume", &data->DOnResume},
+                                         {"DOnStop", &data->DOnStop},
+                                         {"DOnEnd", &data->DOnEnd}}) {
         Script::ReadField(lua, OptionsIndex, name, *callback);
     }
     MyGameEntry::MyUIAnimation->PlayUITransformAnimation(data);

@@ -143,7 +143,8 @@ void BindServices(lua_State* lua) {
 }
 
 void RegistAdaptor(ScriptDomain& domain) {
-    for (const auto bind : {BindEvents, BindServices, BindKeepers, BindSceneObjects, BindAnimations}) domain.Protect(bind);
+    for (const auto bind : {BindEvents, BindServices, BindKeepers, BindSceneObjects, BindAnimations})
+        domain.Protect(bind);
 }
 
 }  // namespace orv

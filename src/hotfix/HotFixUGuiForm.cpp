@@ -36,7 +36,10 @@ void HotFixUGuiForm::OnHotfixInit(const std::string& hotfixUGuiFormName, const U
 
 void HotFixUGuiForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
-    if (!m_hotFixTypeName.empty()) AttachScript(userData);
+    if (m_hotFixTypeName.empty()) return;
+    AttachScript(userData);
+    // A new form's node is shown before there is a script to tell.
+    if (IsActive()) OnEnabled();
 }
 
 void HotFixUGuiForm::AttachScript(const UserData& userData) {

@@ -1,7 +1,5 @@
-#include "data/DataTableCacheComponent.h"
 #include "engine/Device.h"
-#include "engine/controls/Button.h"
-#include "framework/BaseComponent.h"
+#include "engine/Stage.h"
 #include "framework/Json.h"
 #include "services/GiftCode.h"
 #include "services/LoopbackStore.h"
@@ -96,6 +94,12 @@ TEST_F(Mail, TheFormStartsAtTheSmallestIdAndCopesWithNoMailOrTooManyAttachments)
     Game().Tap("MailBoxTitleItem[0]/m_btnTitle");
     EXPECT_THAT(Game().TextOf("MailBoxUIForm/m_txtContent"), HasSubstr("seven"));
     EXPECT_FALSE(Game().Find("m_goReaded"));
+
+    Input& pointer = Stage::Current().GetInput();
+    pointer.MovePointer({320, 20});
+    pointer.PressPointer();
+    pointer.ReleasePointer();
+    EXPECT_FALSE(Game().Find("MailBoxUIForm"));
 }
 
 TEST_F(Mail, ABrokenListIsTriedFourTimesAndForgetsNothingWhileAGoodOneIsMerged) {
