@@ -1,4 +1,6 @@
 // The smithy's seven operations on one piece. None takes anything before all its checks have passed.
+#include "state/Crafting.h"
+
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "events/WorkshopEvents.h"
@@ -79,7 +81,7 @@ void TellStrengthenResult(const DREquipment& row, std::string_view key, Color co
 
 void OnRequestStrengthenEquipmentEvent(const RequestStrengthenEquipmentEventArgs& e) {
     ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
-    if (!piece || piece->StrengthenLevel >= Tables().MaxStrengthLevel) return;
+    if (!piece || !Crafting::CanStrengthen(*piece)) return;
     const Cost cost = Prices::Strengthen(*piece);
     if (!cost.IsAffordable()) return;
 
@@ -101,7 +103,7 @@ void OnRequestStrengthenEquipmentEvent(const RequestStrengthenEquipmentEventArgs
 
 void OnRequestAddSlotEquipmentEvent(const RequestAddSlotEquipmentEventArgs& e) {
     ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
-    if (!piece || piece->SlotCount() >= RowOf(*piece).MaxInlaySlotCount) return;
+    if (!piece || !Crafting::CanAddSlot(*piece)) return;
     const Cost cost = Prices::AddSlot(*piece, e.ConsumeGeneralDataRowID);
     if (!Tables().GetGeneralResDataRow(e.ConsumeGeneralDataRowID) || !cost.IsAffordable()) return;
 
@@ -114,7 +116,7 @@ void OnRequestAddSlotEquipmentEvent(const RequestAddSlotEquipmentEventArgs& e) {
 
 void OnRequestWashEquipmentEvent(const RequestWashEquipmentEventArgs& e) {
     ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
-    if (!piece || piece->PropertiesLevel() < 1 || !TryPay(Prices::Wash(*piece))) return;
+    if (!piece || !Crafting::CanWash(*piece) || !TryPay(Prices::Wash(*piece))) return;
 
     ResComponent::RollAttributes(*piece, piece->PropertiesLevel());
     State().ClaimHeroHpAndMp();
@@ -125,7 +127,7 @@ void OnRequestWashEquipmentEvent(const RequestWashEquipmentEventArgs& e) {
 
 void OnRequestForgeEquipmentEvent(const RequestForgeEquipmentEventArgs& e) {
     ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
-    if (!piece || piece->QualityLevel >= Config().MaxEquipmentQualityLevel || !TryPay(Prices::Forge(*piece))) return;
+    if (!piece || !Crafting::CanForge(*piece) || !TryPay(Prices::Forge(*piece))) return;
 
     ++piece->QualityLevel;
     State().ClaimHeroHpAndMp();
@@ -136,15 +138,26 @@ void OnRequestForgeEquipmentEvent(const RequestForgeEquipmentEventArgs& e) {
 
 void OnRequestRecastEquipmentEvent(const RequestRecastEquipmentEventArgs& e) {
     ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
-    if (!piece || State().SamsaraCount() <= 0) return;
-    if (piece->StarLevel >= State().SamsaraCount() && piece->StarCount >= Tables().MaxEquipmentStarCount) return;
-    if (!TryPay(Prices::Recast(*piece))) return;
+    if (!piece || !Crafting::CanRecast(*piece) || !TryPay(Prices::Recast(*piece))) return;
 
     AddStar(*piece);
     Fire<RecastEquipmentSuccessEventArgs>();
 }
 
 }  // namespace
+
+bool Crafting::CanStrengthen(const ResEquipmentData& piece) { return piece.StrengthenLevel < Tables().MaxStrengthLevel; }
+
+bool Crafting::CanAddSlot(const ResEquipmentData& piece) { return piece.SlotCount() < RowOf(piece).MaxInlaySlotCount; }
+
+bool Crafting::CanWash(const ResEquipmentData& piece) { return piece.PropertiesLevel() > 0; }
+
+bool Crafting::CanForge(const ResEquipmentData& piece) { return piece.QualityLevel < Config().MaxEquipmentQualityLevel; }
+
+bool Crafting::CanRecast(const ResEquipmentData& piece) {
+    const int rebirths = State().SamsaraCount();
+    return rebirths > 0 && (piece.StarLevel < rebirths || piece.StarCount < Tables().MaxEquipmentStarCount);
+}
 
 void rules::SubscribeCrafting(GameDataComponent& state) {
     SubscribeAll(state, OnRequestMergeEquipmentEvent, OnRequestInlayEquipmentEvent, OnRequestStrengthenEquipmentEvent,
