@@ -146,13 +146,17 @@ void OnRequestRecastEquipmentEvent(const RequestRecastEquipmentEventArgs& e) {
 
 }  // namespace
 
-bool Crafting::CanStrengthen(const ResEquipmentData& piece) { return piece.StrengthenLevel < Tables().MaxStrengthLevel; }
+bool Crafting::CanStrengthen(const ResEquipmentData& piece) {
+    return piece.StrengthenLevel < Tables().MaxStrengthLevel;
+}
 
 bool Crafting::CanAddSlot(const ResEquipmentData& piece) { return piece.SlotCount() < RowOf(piece).MaxInlaySlotCount; }
 
 bool Crafting::CanWash(const ResEquipmentData& piece) { return piece.PropertiesLevel() > 0; }
 
-bool Crafting::CanForge(const ResEquipmentData& piece) { return piece.QualityLevel < Config().MaxEquipmentQualityLevel; }
+bool Crafting::CanForge(const ResEquipmentData& piece) {
+    return piece.QualityLevel < Config().MaxEquipmentQualityLevel;
+}
 
 bool Crafting::CanRecast(const ResEquipmentData& piece) {
     const int rebirths = State().SamsaraCount();

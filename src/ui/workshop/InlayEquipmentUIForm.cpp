@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "events/EquipmentEvents.h"
 #include "events/WorkshopEvents.h"
 #include "presentation/ItemView.h"

@@ -90,7 +90,8 @@ class MergeEquipmentUIForm : public WorkshopForm {
         ShowSide(m_rightEquipmentResID, *m_right, *m_btnRightTakeDown, *m_txtEmptyTipRight);
         m_btnMerge->SetActive(HasPair());
         m_goConsume->SetActive(HasPair());
-        if (HasPair()) ShowGold(*m_txtConsume, Prices::Merge(Require(Registry().GetEquipmentData(m_leftEquipmentResID))));
+        if (HasPair())
+            ShowGold(*m_txtConsume, Prices::Merge(Require(Registry().GetEquipmentData(m_leftEquipmentResID))));
     }
 
     void OnClickedMergeButton() {

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "events/BagEvents.h"
 #include "events/WindowEvents.h"
 #include "shell/MyGameEntry.h"
