@@ -12,6 +12,7 @@
 
 #include "driver/Driver.h"
 #include "driver/StartGame.h"
+#include "driver/player/Player.h"
 
 namespace orv {
 namespace {
@@ -80,6 +81,7 @@ constexpr Command Commands[] = {
      [](const Call& call) {
          StartGame(call.Game, ParseEnum<HeroProfessionType>(call.Words[0]).value_or(HeroProfessionType::Null));
      }},
+    {"play", "SECONDS", 1, 1, [](const Call& call) { Play(call.Game, call.Seconds(0)); }},
     {"tree", "", 0, 0, [](const Call& call) { call.Answers << call.Game.Tree(); }},
     {"dump", "KEY", 1, AnyNumber, [](const Call& call) { call.Answers << call.Game.Dump(call.Rest) << '\n'; }},
     {"shot", "FILE", 1, AnyNumber, [](const Call& call) { call.Game.Shot(call.Rest); }},

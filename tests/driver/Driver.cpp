@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/controls/Text.h"
 #include "events/FlowEvents.h"
 #include "framework/LocalizationComponent.h"
@@ -192,6 +193,19 @@ void Driver::Drag(std::string_view node, float dx, float dy) {
         Step();
     }
     Release();
+}
+
+void Driver::ScrollTo(const Node& node) {
+    const ScrollView* list = node.GetInParents<ScrollView>();
+    if (!list) return;
+    const Rect view = list->GetNode().ScreenRect();
+    for (Vec2 centre = CentreOf(node); !view.Contains(centre);) {
+        const bool isBehind = list->IsHorizontal() ? centre.x < view.Center().x : centre.y > view.Center().y;
+        Finger().MovePointer(view.Center());
+        Finger().TurnWheel({0, isBehind ? 1.f : -1.f});
+        // The list is at its end, or covered.
+        if (std::exchange(centre, CentreOf(node)) == CentreOf(node)) return;
+    }
 }
 
 void Driver::Type(std::string_view text) {
