@@ -15,7 +15,7 @@ namespace orv {
 std::string ExtendTool::GetFormatNumber(std::int64_t number) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
-    for (int position = Count(text) - 3; position > firstDigit; position -= 3) text.insert(position, ",");
+    for (int position = Count(text) - 3; position > firstDigit; position -= 3) text.insert(position, 1, ',');
     return text;
 }
 
