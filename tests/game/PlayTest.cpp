@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "driver/StartGame.h"
+#include "driver/player/Judgement.h"
+#include "driver/player/Player.h"
+#include "support/GameTest.h"
+
+namespace orv {
+namespace {
+
+using player::State;
+
+constexpr float Minute = 60;
+
+class FirstHour : public GameTest, public testing::WithParamInterface<HeroProfessionType> {};
+
+TEST_P(FirstHour, KeepsItsPaceAndLeadsThroughTheTown) {
+    StartGame(Game(), GetParam());
+
+    Play(Game(), Minute);
+    EXPECT_GT(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 0);
+
+    Play(Game(), 14 * Minute);
+    EXPECT_GT(State().GetMapChallengeTime(0, 0), 0) << "The first boss still stands.";
+
+    Play(Game(), 45 * Minute);
+    // The main tasks up to there teach the boxes, the rewards, the workshop and the smithy.
+    constexpr int LastLesson = 17;
+    EXPECT_GT(State().CurrentTaskMainID(), LastLesson);
+    EXPECT_EQ(Count(player::WornPieces()), Count(Enumerators<EquipPartType>));
+    EXPECT_THAT(State().GetHeroAllActiveSkillIDSet(), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(State().HasActivePartner());
+    EXPECT_GT(State().ShopLevel(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstHour,
+                         testing::Values(HeroProfessionType::Soldier, HeroProfessionType::Master,
+                                         HeroProfessionType::Assassin),
+                         [](const auto& profession) { return ToText(profession.param); });
+
+std::string SaveAfterPlay(std::uint64_t seed) {
+    const TemporaryFolder data;
+    Driver game(
+        {.Launch = {.DataFolder = data.Path()}, .Seed = seed, .Now = WallClock::FromLocal({2031, 3, 10, 12, 0, 0})});
+    StartGame(game, HeroProfessionType::Assassin);
+    Play(game, 10 * Minute);
+    return game.Dump("MyGameData") + game.Dump("MyResData") + game.Dump("MyStoreHouseData");
+}
+
+TEST(Play, TheSameSeedGivesTheSameSave) {
+    const std::string save = SaveAfterPlay(7);
+    EXPECT_TRUE(SaveAfterPlay(7) == save);
+    EXPECT_FALSE(SaveAfterPlay(8) == save);
+}
+
+}  // namespace
+}  // namespace orv

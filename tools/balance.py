@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""Lets the driver's reference player play each profession, and prints when it reached what. See docs/balance.md."""
+
+import argparse
+import contextlib
+import json
+import re
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+from typing import NamedTuple
+
+from tablegen import curves, ids
+
+ROOT = Path(__file__).resolve().parent.parent
+MINUTE, HOUR = 60, 3600
+DUNGEON_MAPS = curves.GROUND_MAP
+MAPS_PER_LIFE = len(curves.DIFFICULTIES) * DUNGEON_MAPS
+COLORS = ("#c8443c", "#3c6ec8", "#3c9a50")
+
+
+class Sample(NamedTuple):
+    """What the save says at one moment."""
+
+    seconds: float
+    megabytes: float
+    kills: int
+    deaths: int
+    rebirths: int
+    difficulty: int
+    maps_beaten: int  # over all difficulties and lives
+    task: int
+    is_done: bool  # with the last main task
+    worn: tuple
+
+    @property
+    def novelty(self):
+        return self.maps_beaten, self.task, self.worn
+
+
+class Game:
+    """A driver that has been started, and what it plays."""
+
+    def __init__(self, process, profession):
+        self.process, self.profession = process, profession
+
+    def play(self, seconds):
+        with contextlib.suppress(BrokenPipeError):
+            print(f"play {seconds}\ndump MyGameData", file=self.process.stdin, flush=True)
+        answer = self.process.stdout.readline()
+        return self.read(json.loads(answer)) if answer else None
+
+    def read(self, save):
+        hero = save["MyHeroDatas"]["MyHeroSet"][self.profession]
+        counts = save["MyStatisticsData"]["DataSet"]
+        records = hero["MyMapChallengeData"]["AllChallengeDataSet"]
+        beaten = sum(len(times) for number, times in records.items() if int(number) < DUNGEON_MAPS)
+        status = Path(f"/proc/{self.process.pid}/status").read_text()
+        task = hero["MyTaskData"]["TaskMain"]
+        return Sample(
+            seconds=save["TotalGameTime"],
+            megabytes=int(re.search(r"VmRSS:\s*(\d+)", status)[1]) / 1024,
+            kills=counts.get("AddUpKillEnemy", 0),
+            deaths=counts.get("AddUpDeath", 0),
+            rebirths=hero["SamsaraCount"],
+            difficulty=hero["DifficultyLevel"],
+            maps_beaten=hero["SamsaraCount"] * MAPS_PER_LIFE + beaten,
+            task=task["TaskID"],
+            is_done=task["ConfirmFinished"],
+            worn=tuple(hero["EquipFieldData"].values()),
+        )
+
+
+class Run(NamedTuple):
+    profession: str
+    samples: list
+    is_clean: bool  # no stall, error line or missing word
+
+    def first(self, condition):
+        return next((sample.seconds for sample in self.samples if condition(sample)), None)
+
+    def longest_lull(self, rebirths):
+        """The longest time of that life without a new map, difficulty, main task or piece."""
+        life = [sample for sample in self.samples if sample.rebirths == rebirths]
+        news = [b.seconds for a, b in zip(life, life[1:]) if a.novelty != b.novelty]
+        times = [life[0].seconds, *news, life[-1].seconds] if life else []
+        return max((b - a for a, b in zip(times, times[1:])), default=None)
+
+
+def step_after(sample):
+    """Looks closely at the start. Later steps are long enough for the player to notice a stall."""
+    return 1 if sample.kills == 0 else 5 if sample.maps_beaten == 0 else 5 * MINUTE
+
+
+def play(options, profession):
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = (options.saves or Path(scratch)) / profession
+        command = [options.driver, "--data-dir", folder, "--seed", str(options.seed), "--now", "2031-03-10T12:00:00"]
+        with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as process:
+            print(f"start {profession}", file=process.stdin)
+            game, samples = Game(process, profession), []
+            while sample := game.play(step_after(samples[-1]) if samples else 1):
+                samples.append(sample)
+                if sample.is_done or sample.seconds >= options.hours * HOUR:
+                    break
+        return Run(profession, samples, process.returncode == 0)
+
+
+def duration(seconds):
+    if seconds is None:
+        return "-"
+    if seconds < 2 * MINUTE:
+        return f"{seconds:.0f} s"
+    return f"{seconds / MINUTE:.1f} min" if seconds < HOUR else f"{seconds / HOUR:.1f} h"
+
+
+def milestones(run):
+    times = {"first kill": run.first(lambda s: s.kills), "first boss": run.first(lambda s: s.maps_beaten)}
+    for level in curves.DIFFICULTIES[1:]:
+        times[f"difficulty {level}"] = run.first(lambda s: s.difficulty >= level)
+    for count in curves.REBIRTHS[1:]:
+        times[f"rebirth {count}"] = run.first(lambda s: s.rebirths >= count)
+    times["last main task"] = run.first(lambda s: s.is_done)
+    for count in curves.REBIRTHS:
+        times[f"longest lull, life {count + 1}"] = run.longest_lull(count)
+    last = run.samples[-1]
+    after_hour = next((sample for sample in run.samples if sample.seconds >= HOUR), last)
+    return {
+        **{name: duration(seconds) for name, seconds in times.items()},
+        "played": f"{duration(last.seconds)}, to task {last.task}",
+        "kills, deaths": f"{last.kills}, {last.deaths}",
+        "memory after an hour": f"{after_hour.megabytes:.1f} MB",
+        "memory at the end": f"{last.megabytes:.1f} MB",
+        "stalls and error lines": "none" if run.is_clean else "SOME",
+    }
+
+
+def table(runs):
+    columns = [milestones(run) for run in runs]
+    rows = [["", *(run.profession for run in runs)], ["---"] * (len(runs) + 1)]
+    rows += [[name, *(column[name] for column in columns)] for name in columns[0]]
+    return "\n".join(f"| {' | '.join(row)} |" for row in rows if set(row[1:]) != {"-"})
+
+
+def plot(runs):
+    """The maps beaten over the hours, as SVG."""
+    left, top, width, height = 80, 40, 660, 340
+    hours = max(run.samples[-1].seconds for run in runs) / HOUR
+    lives = max(run.samples[-1].rebirths for run in runs) + 1
+
+    def x(hour):
+        return round(left + width * hour / hours)
+
+    def y(maps):
+        return round(top + height * (1 - maps / (lives * MAPS_PER_LIFE)))
+
+    def text(at_x, at_y, words, anchor="middle", color="#333"):
+        return f'<text x="{at_x}" y="{at_y}" text-anchor="{anchor}" fill="{color}">{words}</text>'
+
+    parts = ['<rect width="100%" height="100%" fill="white"/>', text(left, 24, "Maps beaten, by hours played", "start")]
+    for maps in range(0, lives * MAPS_PER_LIFE + 1, DUNGEON_MAPS):
+        parts.append(f'<path d="M{left} {y(maps)}h{width}" stroke="{"#eee" if maps % MAPS_PER_LIFE else "#999"}"/>')
+    parts += [text(left - 12, y((life + 0.5) * MAPS_PER_LIFE), f"life {life + 1}", "end") for life in range(lives)]
+    for hour in range(0, int(hours) + 1, 2 if hours < 30 else 10):
+        parts.append(text(x(hour), top + height + 20, hour))
+    for position, (run, color) in enumerate(zip(runs, COLORS)):
+        steps = [b for a, b in zip(run.samples, run.samples[1:]) if a.maps_beaten != b.maps_beaten] + run.samples[-1:]
+        path = "".join(f"H{x(sample.seconds / HOUR)}V{y(sample.maps_beaten)}" for sample in steps)
+        parts.append(f'<path d="M{left} {y(0)}{path}" fill="none" stroke="{color}" stroke-width="2"/>')
+        parts.append(text(left + width - 80 * (len(runs) - 1 - position), 24, run.profession, "end", color))
+    head = '<svg xmlns="http://www.w3.org/2000/svg" width="760" height="420" font-family="sans-serif" font-size="14">'
+    return "\n".join([head, *parts, "</svg>\n"])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--hours", type=float, default=24, help="stop then, unless the last main task is done before")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--driver", type=Path, default=ROOT / "build/orvanthe-drive")
+    parser.add_argument("--plot", type=Path, metavar="SVG")
+    parser.add_argument("--saves", type=Path, metavar="DIR", help="keep the saves there, and go on from them")
+    options = parser.parse_args()
+
+    with ThreadPoolExecutor() as pool:
+        runs = list(pool.map(lambda profession: play(options, profession), ids.PROFESSIONS))
+    if not all(run.samples for run in runs):
+        sys.exit("The game did not start.")
+    print(table(runs))
+    if options.plot:
+        options.plot.write_text(plot(runs))
+    sys.exit(0 if all(run.is_clean for run in runs) else 1)
+
+
+if __name__ == "__main__":
+    main()
