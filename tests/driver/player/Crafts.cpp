@@ -97,7 +97,7 @@ void InlayGems(Hands& hands) {
             OpenCraftForm(hands, "Inlay", Form);
             PutWornPieceIn(hands, Form, *piece);
             hands.Tap(Format("{0}/m_processResSet[{1}]", Form, slot));
-            hands.UseBagItem(MyGameEntry::MyRes->GetGemResID(gem->Id), "GemInfoUIForm/m_btnInlay");
+            hands.UseBagItem(MyGameEntry::MyRes->GetGemResID(gem->Id), "GemInfoUIForm/m_btnTakeIn");
             hands.Tap(Format("{0}/m_btnConfirm", Form));
             gem = BestSpareGem();
         }
