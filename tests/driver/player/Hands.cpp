@@ -76,7 +76,9 @@ void Hands::CloseForms() {
 
 void Hands::WalkOn() {
     CloseForms();
-    if (IsHeroAtRest()) Tap("m_btnDoor");
+    // Unlike a tap on the door, this holds when the hero must first wait for power.
+    Tap("HeroInfoWindow/m_btnAuto");
+    Tap("HeroInfoWindow/m_btnAuto");
 }
 
 }  // namespace orv::player

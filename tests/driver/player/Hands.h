@@ -30,7 +30,7 @@ public:
     void Close(UIFormId form);
     /// Leaves only the main screen.
     void CloseForms();
-    /// Takes the door, where a dialog has made auto battle wait.
+    /// Switches auto battle off and on, where a dialog has made it wait.
     void WalkOn();
 
     /// Whether auto battle shows its count-down: the hero stands, and will go on unless the player steps in.
