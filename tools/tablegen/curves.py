@@ -14,14 +14,14 @@ GEM_LEVELS = range(1, 6)
 
 # Enemies
 
-PLAIN_ENEMY = {"Hp": 170, "HpRecover": 1, "Mp": 20, "MpRecover": 1, "Attack": 30, "Defend": 15, "Damage": 1,
+PLAIN_ENEMY = {"Hp": 300, "HpRecover": 1, "Mp": 20, "MpRecover": 1, "Attack": 30, "Defend": 15, "Damage": 1,
                "HitRatio": 4, "DodgeRatio": 0.7, "CriticalRatio": 0.08}
 ENEMY_ATTACK_WAIT = 1.6
-DIFFICULTY_STRENGTH = (1, 2.9, 8.5, 25, 50)
-MAP_GROWTH = 1.28
+DIFFICULTY_STRENGTH = (1, 3.8, 13.5, 40, 95)
+MAP_GROWTH = 1.45
 GROUND_MAP_RANK = 5  # it is entered without the scrolls and perks of a run
 KILL_GROWTH = 0.0015  # share of a plain enemy's numbers that every kill of the run adds
-REBIRTH_GROWTH = 2.45
+REBIRTH_GROWTH = 1.95
 REBIRTH_RELIEF = 0.6  # a new life starts at this share of the last life's top difficulty
 
 # The hero
@@ -31,7 +31,7 @@ PLAIN_SUIT = {"Hp": 400, "HpRecover": 4, "Mp": 60, "MpRecover": 2, "Attack": 40,
 SUIT_GROWTH = 1.7
 QUALITY_BONUS = (0, 0.15, 0.3, 0.5, 0.75, 1.05, 1.4)
 STRENGTHEN_GROWTH = 1.06
-STAR_LEVEL_GROWTH = 2.5  # five stars, which one rebirth allows
+STAR_LEVEL_GROWTH = 2  # five stars, which one rebirth allows
 RANDOM_ATTRIBUTE_SHARE = (0.05, 0.12)  # of the whole suit's value
 GEM_POINTS = (2, 5, 14, 40, 120)
 POTION_ALLOWANCE = 1500  # hit points a map, at strength 1

@@ -76,7 +76,7 @@ void Practise(Hands& hands, const Craft& craft) {
 
 /// The best one in the bag that the player would pay for, and that no star needs.
 const DRInlayGem* BestSpareGem() {
-    const float share = TaskAsks(Requirement::SmithyUseInlayCount) ? 1 : 0.1f;
+    const float share = TaskAsks(Requirement::SmithyUseInlayCount) ? 1 : 0.25f;
     const DRInlayGem* best = nullptr;
     for (const auto& [number, grid] : State().Bag()) {
         const DRInlayGem* gem = Tables().GetInlayGemDataRow(MyGameEntry::MyRes->GetDataRowID(grid.ResID));

@@ -10,17 +10,10 @@ constexpr float PatienceSeconds = 5;
 
 /// The forms that the habits bring up, topmost first.
 constexpr UIFormId ClosableForms[] = {
-    UIFormId::RewardResourceUIForm,
-    UIFormId::EquipmentInfoUIForm,
-    UIFormId::SignInUIForm,
-    UIFormId::TurnTableUIForm,
-    UIFormId::OnlineRewardUIForm,
-    UIFormId::UpgradeShopUIForm,
-    UIFormId::SmithyUIForm,
-    UIFormId::GroceriesUIForm,
-    UIFormId::DealerUIForm,
-    UIFormId::HeroSkillUIForm,
-    UIFormId::AutoBattleSettingUIForm,
+    UIFormId::RewardResourceUIForm, UIFormId::EquipmentInfoUIForm,     UIFormId::SignInUIForm,
+    UIFormId::TurnTableUIForm,      UIFormId::OnlineRewardUIForm,      UIFormId::UpgradeShopUIForm,
+    UIFormId::SmithyUIForm,         UIFormId::GroceriesUIForm,         UIFormId::DealerUIForm,
+    UIFormId::HeroSkillUIForm,      UIFormId::AutoBattleSettingUIForm,
 };
 
 }  // namespace

@@ -23,12 +23,13 @@ constexpr std::pair<Attribute, float> AttributeWeights[] = {
 float Worth(const ResEquipmentData& piece, int strengthenLevel) {
     float worth = 0;
     for (const auto& [attribute, weight] : AttributeWeights) {
-        float value = State().GetEquipmentFixedPropertiesValue(ValueOr(RowOf(piece).AttributeSet, attribute),
-                                                               piece.QualityLevel, strengthenLevel, attribute,
-                                                               piece.StarLevel, piece.StarCount);
+        float value =
+            State().GetEquipmentFixedPropertiesValue(ValueOr(RowOf(piece).AttributeSet, attribute), piece.QualityLevel,
+                                                     strengthenLevel, attribute, piece.StarLevel, piece.StarCount);
         for (const RandomAttributeData& rolled : piece.RandomAttribute) {
             if (rolled.Attribute != attribute) continue;
-            value += State().GetEquipmentRandomPropertiesValue(rolled.Value, attribute, piece.StarLevel, piece.StarCount);
+            value +=
+                State().GetEquipmentRandomPropertiesValue(rolled.Value, attribute, piece.StarLevel, piece.StarCount);
         }
         worth += weight * value / (State().GetOriginValue(attribute) + State().GetEquipmentPropertiesValue(attribute));
     }
@@ -107,7 +108,8 @@ bool IsBetterThanWorn(const ResEquipmentData& piece) {
     const ResEquipmentData* worn = WornOn(RowOf(piece).Part);
     if (!worn) return true;
     if (piece.ResID < worn->ResID) return false;
-    return Worth(piece, std::max(piece.StrengthenLevel, worn->StrengthenLevel / 2)) > Worth(*worn, worn->StrengthenLevel);
+    return Worth(piece, std::max(piece.StrengthenLevel, worn->StrengthenLevel / 2)) >
+           Worth(*worn, worn->StrengthenLevel);
 }
 
 int GradeOnSale() { return Tables().GetShopLevel(State().ShopLevel())->DeblockEquipmentGradeLevel; }
@@ -119,7 +121,9 @@ bool ShopUpgradeOpensGrade() {
 
 /// The strongest that is not mostly wasted.
 const DRPotion& FittingPotion(Attribute attribute) {
-    const int limit = attribute == Attribute::Hp ? State().MaxHp() : attribute == Attribute::Mp ? State().MaxMp() / 2 : 0;
+    const int limit = attribute == Attribute::Hp   ? State().MaxHp()
+                      : attribute == Attribute::Mp ? State().MaxMp() / 2
+                                                   : 0;
     const DRPotion* fitting = nullptr;
     for (const auto& [id, row] : Tables().AllPotion) {
         if (row->Attribute == attribute && (!fitting || row->AttributeEffectValue <= limit)) fitting = row;

@@ -19,11 +19,10 @@ struct Habit {
 
 /// In the order in which gold is wanted. The quick ones must catch the hero at a place where he hardly rests.
 constexpr Habit Habits[] = {
-    {KeepFighting, 0.5},      {ChooseDoor, 0.5},      {BeReborn, 0.5},     {VisitDealer, 0.5},
-    {TryRandomEvent, 11},     {ChoosePerks, 60},      {FinishTasks, 10},   {ClaimRewards, 30},
-    {UseItems, 30},           {OpenTimeBoxes, 30},    {BuyGroceries, 60},  {UpgradeShop, 60},
-    {VisitSmithy, 120},       {OpenPartBoxes, 120},   {UpgradeSkills, 120}, {CareForPartner, 120},
-    {MakeGems, 120},          {WearBetterPieces, 30}, {SellSurplus, 120},
+    {KeepFighting, 0.5},   {ChooseDoor, 0.5}, {BeReborn, 0.5},        {VisitDealer, 0.5},   {TryRandomEvent, 11},
+    {ChoosePerks, 60},     {FinishTasks, 10}, {ClaimRewards, 30},     {UseItems, 30},       {OpenTimeBoxes, 30},
+    {BuyGroceries, 60},    {UpgradeShop, 60}, {VisitSmithy, 120},     {OpenPartBoxes, 120}, {UpgradeSkills, 120},
+    {CareForPartner, 120}, {MakeGems, 120},   {WearBetterPieces, 30}, {SellSurplus, 120},
 };
 
 }  // namespace

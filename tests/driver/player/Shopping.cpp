@@ -61,7 +61,8 @@ std::vector<Supply> Supplies() {
         {FittingPotion(ObjectAttributeType::Satiety).Id, 5, 0.3f},
         {FittingPotion(ObjectAttributeType::Mp).Id, 20, 0.05f},
         {Game::MagicLightDataRowID, 40 + 40 * State().SamsaraCount(), 0.1f},
-        {Game::MoniBeadDataRowID, WantsBeads() ? 3 : 0, TaskAsks(TaskRequirementType::SmithyUseUpgradeCount) ? 1 : 0.05f, 1},
+        {Game::MoniBeadDataRowID, WantsBeads() ? 3 : 0,
+         TaskAsks(TaskRequirementType::SmithyUseUpgradeCount) ? 1 : 0.05f, 1},
         {Game::DungeonDoorKeyID, TaskAsksGroundMap() ? 1 : 0, 1, 1},
     };
 }
