@@ -34,7 +34,7 @@ struct CloseAddSlotEquipmentUIFormSuccessEventArgs : Event<CloseAddSlotEquipment
 struct CloseInlayEquipmentUIFormSuccessEventArgs : Event<CloseInlayEquipmentUIFormSuccessEventArgs> {};
 struct CloseMergeEquipmentUIFormSuccessEventArgs : Event<CloseMergeEquipmentUIFormSuccessEventArgs> {};
 
-/// Also fired by the forge, recast and wash forms.
+/// The forge, recast and wash forms close without a notice.
 struct CloseStrengthenEquipmentUIFormSuccessEventArgs : Event<CloseStrengthenEquipmentUIFormSuccessEventArgs> {};
 
 // Results of workshop operations.

@@ -1,4 +1,4 @@
-// What the files of rules share. Other subsystems use the components' own headers.
+// Short names for the game state and its tables, for source files that read them on most lines.
 #pragma once
 
 #include <source_location>

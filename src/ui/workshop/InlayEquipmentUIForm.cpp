@@ -17,7 +17,7 @@ using namespace rules;
 /// One inlay slot of the piece, with the gem that is in it or is about to be.
 class InlaySlotItem : public Behaviour {
 public:
-    std::function<void()> DOnSelectCallBack, DOnClearCallBack;
+    std::function<void()> m_DOnSelectCallBack, m_DOnClearCallBack;
 
     /// Both are gem rows; 0 for none.
     void SetData(int index, int inlaid, int pending) {
@@ -40,8 +40,8 @@ public:
 
 private:
     void OnCreated() override {
-        m_btnSelect->Clicked.Add([this] { DOnSelectCallBack(); });
-        m_btnClear->Clicked.Add([this] { DOnClearCallBack(); });
+        m_btnSelect->Clicked.Add([this] { m_DOnSelectCallBack(); });
+        m_btnClear->Clicked.Add([this] { m_DOnClearCallBack(); });
     }
 
     Button *m_btnSelect{}, *m_btnClear{};
@@ -59,8 +59,8 @@ class InlayEquipmentUIForm : public SingleSlotForm {
     void OnInit(const UserData& userData) override {
         SingleSlotForm::OnInit(userData);
         for (int slot = 0; slot < Count(m_processResSet); ++slot) {
-            m_processResSet[slot]->DOnSelectCallBack = [this, slot] { OnSelectedInlaySlotCallBack(slot); };
-            m_processResSet[slot]->DOnClearCallBack = [this, slot] { OnClearInlaySlotCallBack(slot); };
+            m_processResSet[slot]->m_DOnSelectCallBack = [this, slot] { OnSelectedInlaySlotCallBack(slot); };
+            m_processResSet[slot]->m_DOnClearCallBack = [this, slot] { OnClearInlaySlotCallBack(slot); };
         }
     }
 
