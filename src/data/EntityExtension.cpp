@@ -81,12 +81,17 @@ bool ShowEntity(UserData entityData) {
 
     EntityComponent::Instance().ShowEntity({
         .Id = data->Id,
-        .LogicName = Format(kind->LogicName, data->TypeId - kind->FirstTypeId + 1),
+        .LogicName = GetLogicName(data->TypeId),
         .AssetName = AssetUtility::GetEntityAsset(Format("{0}/{1}", kind->Group, row->AssetName)),
         .GroupName = std::string(kind->Group),
         .UserData = std::move(entityData),
     });
     return true;
+}
+
+std::string GetLogicName(int typeId) {
+    const EntityKind* kind = FindKind(typeId);
+    return kind ? Format(kind->LogicName, typeId - kind->FirstTypeId + 1) : "";
 }
 
 void HideEntity(const Entity& entity, const UserData& userData) {

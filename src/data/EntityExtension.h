@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "data/Entity.h"
@@ -16,6 +17,9 @@ int GenerateSerialId();
 /// Answers false, with a warning, when there is nothing to show. A broken template is only found later, and
 /// reported by ShowEntityFailureEventArgs.
 bool ShowEntity(UserData entityData);
+
+/// The registered name of the class that entities of that type get; empty for an id of no kind.
+std::string GetLogicName(int typeId);
 
 void HideEntity(const Entity& entity, const UserData& userData = {});
 void AttachEntity(const Entity& entity, int ownerId, std::string_view parentTransformPath = {},

@@ -5,10 +5,12 @@
 namespace orv {
 namespace {
 
+constexpr char DataSplitSeparators = '\t', DataTrimSeparators = '"';
+
 std::string_view TrimQuotes(std::string_view text) {
-    const std::size_t first = text.find_first_not_of('"');
+    const std::size_t first = text.find_first_not_of(DataTrimSeparators);
     if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of('"') - first + 1);
+    return text.substr(first, text.find_last_not_of(DataTrimSeparators) - first + 1);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -32,7 +34,7 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCaseWord) {
 }  // namespace
 
 CellReader CellReader::OfLine(std::string_view line) {
-    CellReader reader(line, '\t');
+    CellReader reader(line, DataSplitSeparators);
     for (std::string_view& cell : reader.m_cells) cell = TrimQuotes(cell);
     return reader;
 }
