@@ -24,6 +24,19 @@ bool SettingComponent::Save() {
     return !error;
 }
 
+bool SettingComponent::CanLoad(std::string_view text) const {
+    const auto store = Parse(text);
+    if (!store) return false;
+    try {
+        for (const auto& [key, read] : m_readers) {
+            if (const std::string* json = store->GetJson(key)) read(*json);
+        }
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 std::string SettingComponent::Refusal(std::string_view reason) const {
     return Format("The save '{0}' cannot be read ({1}). It has been left as it is; moving it away starts a new game.",
                   m_file.string(), reason);

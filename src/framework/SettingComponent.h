@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 
 #include "framework/Json.h"
 #include "framework/KeyValueStore.h"
@@ -21,9 +22,13 @@ public:
     /// Answers whether the file was written. A failure is logged and leaves the old file.
     bool Save();
 
+    /// Whether the text is a save in which every object that this run has asked for can be read.
+    bool CanLoad(std::string_view text) const;
+
     /// None when the key is absent. An entry that is no T ends the application and leaves the file as it is.
     template <class T>
     std::optional<T> GetObject(std::string_view key) const {
+        m_readers.emplace(key, [](const std::string& json) { FromJson<std::optional<T>>(json); });
         const std::string* json = GetJson(key);
         try {
             return json ? FromJson<std::optional<T>>(*json) : std::nullopt;
@@ -43,6 +48,8 @@ private:
     [[noreturn]] void RefuseEntry(std::string_view key, std::string_view reason) const;
 
     std::filesystem::path m_file;
+    /// By key: each throws for an entry that is not of the type that was asked for.
+    mutable std::map<std::string, void (*)(const std::string& json)> m_readers;
 };
 
 }  // namespace orv

@@ -16,7 +16,12 @@ struct Script::Form<AnimationBase> {
     }
 };
 
+// What a script may see and set of a fade.
+BOOST_DESCRIBE_STRUCT(FadeData, (), (FadeValue, Speed, Mode, Count, Run, Pause))
+
 namespace {
+
+using FadeHandle = std::shared_ptr<FadeData>;
 
 /// The arguments of Play.
 enum { TypeIndex = 1, TargetIndex, OptionsIndex };
@@ -78,6 +83,19 @@ void SetPause(std::uint64_t id, bool pause) {
     if (const auto data = MyGameEntry::MyUIAnimation->GetUIAnimationData(id)) data->Pause = pause;
 }
 
+FadeHandle StartFade(const FadeData& options) {
+    const auto fade = std::make_shared<FadeData>(options);
+    MyGameEntry::MyUIAnimation->StartFade(fade);
+    return fade;
+}
+
+/// Takes the fade and a table of the members to change.
+int ChangeFade(lua_State* lua) {
+    const auto fade = Script::Read<FadeHandle>(lua, 1);
+    ForEachField(*fade, [lua](const char* name, auto& field) { Script::ReadField(lua, 2, name, field); });
+    return 0;
+}
+
 }  // namespace
 
 void BindAnimations(lua_State* lua) {
@@ -85,6 +103,9 @@ void BindAnimations(lua_State* lua) {
         .AddRaw("Play", Play)
         .Add("SetPause", SetPause)
         .Add("StopUIAnimation", &UIAnimationComponent::StopUIAnimation)
+        .Add("StartFade", StartFade)
+        .Add("GetFade", [](const FadeHandle& fade) { return *fade; })
+        .AddRaw("ChangeFade", ChangeFade)
         .Add("FadeWindow", &UIAnimationComponent::StartExcuteOpenOrCloseWhindowFade);
 }
 

@@ -17,6 +17,7 @@
 namespace orv {
 namespace {
 
+constexpr char EntryType[] = "HotFixEntry_HotFix";
 constexpr ScriptMethodSpec EntryMethods[] = {
     {"OnEnabled", 0},          {"OnStart", 0},           {"OnFrame", 2},     {"OnLateFrame", 2},
     {"OnFixedStep", 2},        {"OnDisabled", 0},        {"OnDestroyed", 0}, {"OnApplicationFocus", 1},
@@ -100,8 +101,10 @@ void HotFixComponent::LoadModule() {
     ScriptDomain& domain = Domain();
     RegistAdaptor(domain);
     domain.LoadModule(*DLLBytes, PDBBytes ? std::string(Trim(*PDBBytes)) : HotFixNameSpace);
-    // Without its entry the module could never start the game.
-    domain.GetType(ScriptProxy::FullTypeName("HotFixEntry_HotFix"));
+    // Without it the module could never start the game.
+    if (!domain.FindMethod(domain.GetType(ScriptProxy::FullTypeName(EntryType)), "OnStart", 0)) {
+        Fail("The script's entry has no method 'OnStart'.");
+    }
     if (Mode == HotFixMode::Release) domain.InvokeStatic(ScriptProxy::FullTypeName("TestHotFix"), "TestDebug");
 }
 
@@ -120,8 +123,7 @@ void HotFixComponent::OnLoadHotFixAssetsFail(const std::string& assetName, std::
 }
 
 void HotFixComponent::HotfixStart() {
-    m_entry.Attach("HotFixEntry_HotFix", ScriptProxy::Instance::Private, EntryMethods);
-    if (!m_entry.FindMethod("OnStart")) Fail("The script's entry has no method 'OnStart'.");
+    m_entry.Attach(EntryType, ScriptProxy::Instance::Private, EntryMethods);
     m_entry.Forward("OnStart");
     IsEnterHotFix = true;
 }

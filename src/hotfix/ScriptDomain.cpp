@@ -42,7 +42,10 @@ int RunAction(lua_State* lua) {
 std::optional<double> Resume(lua_State* lua, const ScriptRef& coroutine) {
     coroutine.Push(lua);
     lua_State* thread = lua_tothread(lua, -1);
-    const int arguments = lua_status(thread) == LUA_YIELD ? 0 : lua_gettop(thread) - 1;
+    // The script can get hold of its own coroutine, and close it or run it to its end.
+    const bool isStarting = lua_status(thread) == LUA_OK && lua_gettop(thread) > 0;
+    if (!isStarting && lua_status(thread) != LUA_YIELD) return std::nullopt;
+    const int arguments = isStarting ? lua_gettop(thread) - 1 : 0;
     int results = 0;
     const int status = lua_resume(thread, lua, arguments, &results);
     if (status == LUA_OK) return std::nullopt;

@@ -105,6 +105,7 @@ Routine RunFade(std::shared_ptr<FadeData> fade) {
                 co_await NextFrame();
                 continue;
             }
+            if (!atTop) co_await WaitUntil([&] { return !fade->Pause; });
             direction = atTop ? -1 : 1;
         }
         fade->FadeValue += Time::DeltaTime() * fade->Speed * direction;

@@ -178,7 +178,9 @@ Routine CosServerComponent::ExcuteDownLoadMainArchive() {
 
     const WebResponse& response = call.Response();
     if (response.Status != StatusOk) co_return FailDownload(response.Error + "\n" + address);
-    if (!KeyValueStore::Parse(response.Body)) co_return FailDownload("The answer is not a save.\n" + address);
+    if (!MyGameEntry::Setting->CanLoad(response.Body)) {
+        co_return FailDownload("The answer is not a save that this game can read.\n" + address);
+    }
     Fire(DownLoadArchiveSuccessEventArgs::Create(response.Body));
 }
 

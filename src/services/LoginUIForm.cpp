@@ -59,7 +59,11 @@ void LoginUIForm::OnOpen(const UserData& userData) {
     if (!Services::InEditor() && MyGameEntry::MyGameManager->IsGM()) MyGameEntry::Debugger->SetActiveWindow(true);
 }
 
-void LoginUIForm::OnUpdate(float, float) { m_btnDownloadArchives->SetActive(MyGameEntry::MyCos->HasArchive()); }
+void LoginUIForm::OnUpdate(float, float) { UpdateDownLoadArchiveButtonStatus(); }
+
+void LoginUIForm::UpdateDownLoadArchiveButtonStatus() {
+    m_btnDownloadArchives->SetActive(MyGameEntry::MyCos->HasArchive());
+}
 
 void LoginUIForm::UpdateUIData() {
     const int minute = GameConfig().ResetDailyDateMinute;

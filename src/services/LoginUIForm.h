@@ -24,6 +24,7 @@ private:
     void UpdateLoginStatus();
     void UpdateUserHead();
     void UpdateEnterGameButtonStatus();
+    void UpdateDownLoadArchiveButtonStatus();
 
     void OnClickedEnterButton();
     void OnClickedLogInButton();

@@ -89,12 +89,12 @@ void MailBoxComponent::OnStart() {
 }
 
 void MailBoxComponent::StartOrStopDownLoadMailBox(bool value) {
-    if (!value) return m_corDownLoadMailBox.Stop();
+    if (!value) return m_corDownLoadGMList.Stop();
     const auto accept = [this](const std::string& body) {
         MailBoxInfo = ReadList<MailBoxItemInfoDataSet>(body, "MailBoxItemSet");
         SyncMailBoxData();
     };
-    StartRoutine(m_corDownLoadMailBox, DownLoadList(MailList, accept));
+    StartRoutine(m_corDownLoadGMList, DownLoadList(MailList, accept));
 }
 
 void MailBoxComponent::StartOrStopDownLoadGift(bool value) {

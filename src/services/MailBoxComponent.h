@@ -61,7 +61,8 @@ private:
 
     /// By the name of the cache file.
     std::map<std::string, Sprite> MailImages;
-    RoutineHandle m_corDownLoadMailBox, m_corDownGift;
+    /// The downloads of the mail list and of the gift-code list.
+    RoutineHandle m_corDownLoadGMList, m_corDownGift;
 };
 
 }  // namespace orv

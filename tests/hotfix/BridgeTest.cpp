@@ -75,6 +75,17 @@ TEST_F(Bridge, RoutinesWaitStopAndReportTheirErrors) {
     EXPECT_EQ(Game().Logged().TakeErrors("slip"), 1u);
 }
 
+TEST_F(Bridge, ARoutineThatTheScriptFinishesByItselfJustEnds) {
+    RunScript(R"(
+        for _, finish in ipairs({coroutine.close, coroutine.resume}) do
+          local routine
+          MyGameEntry.MyHotFix.StartRoutine(function() routine = coroutine.running() coroutine.yield() Note("ran") end)
+          finish(routine)
+        end)");
+    Game().Wait(0.1f);
+    EXPECT_THAT(TakeNotes(), ElementsAre("ran"));
+}
+
 TEST_F(Bridge, AScriptReadsTablesKeepsValuesAndRunsTimers) {
     RunScript(R"(
         local scene = MyGameEntry.DataTable.GetScene(1)
@@ -95,6 +106,16 @@ TEST_F(Bridge, AScriptAnimatesANode) {
     Game().Wait(1);
     EXPECT_EQ(Game().Require("m_btnEnter").Position(), (Vec2{30, -40}));
     EXPECT_THAT(TakeNotes(), ElementsAre("ended"));
+}
+
+TEST_F(Bridge, AScriptStartsPausesAndReadsAFade) {
+    RunScript(R"(
+        Fades = MyGameEntry.MyUIAnimation
+        Rising, Paused = Fades.StartFade({Speed = 0.5}), Fades.StartFade({Speed = 0.5})
+        Fades.ChangeFade(Paused, {Pause = true, FadeValue = 0.25}))");
+    Game().Wait(1);
+    RunScript("Note(string.format('%.1f', Fades.GetFade(Rising).FadeValue), Fades.GetFade(Paused).FadeValue)");
+    EXPECT_THAT(TakeNotes(), ElementsAre("0.5 0.25"));
 }
 
 TEST_F(Bridge, AScriptPostsAndGets) {

@@ -67,8 +67,10 @@ TEST_F(Loader, DebugModeNeedsTheSymbolsWhichNameTheSource) {
 
 TEST_F(Loader, AModuleThatIsMissingOrCannotRunFails) {
     EXPECT_THAT(Load(), ElementsAre(Status::Failure));
-    for (const char* module :
-         {"", "this is no Lua", "error({})", "\x1bLuaT", "HotFix_Project = {HotFixEntry_HotFix = {}}"}) {
+    const std::string whole = Module;
+    for (const std::string& module : std::vector<std::string>{
+             "", "this is no Lua", "error({})", "\x1bLuaT", whole + "HotFix_Project.TestHotFix = nil",
+             whole + "HotFix_Project.HotFixEntry_HotFix.OnStart = nil"}) {
         m_package.Write(HotFixComponent::ModuleAsset, module);
         EXPECT_THAT(Load(), ElementsAre(Status::Failure)) << module;
     }

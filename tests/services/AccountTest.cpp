@@ -213,6 +213,17 @@ TEST_F(PlayTime, ARefusedPlayerIsSentToVerificationAndTheDoorStaysShut) {
     EXPECT_EQ(entered.Records.size(), 1u);
 }
 
+TEST_F(PlayTime, TheVersionRecordSwitchesTheLimitsAndTheAccountOff) {
+    ReceiveVersionRecord();
+    ReachLogin();
+    EXPECT_FALSE(Game().Find("m_goTapLoginPanel"));
+    Fire<RequestTapTapAntiAddictionEventArgs>();
+    Game().Focus(false);
+    EXPECT_TRUE(m_service->StartUps.empty() && m_service->IsPlaying);
+    EXPECT_EQ(MyGameEntry::MyTapAA->RemainTime(), std::numeric_limits<int>::max());
+    StartGame(Game());
+}
+
 TEST_F(PlayTime, TheEditorNeverAsks) {
     m_options.Launch.Editor = true;
     ReachLogin();

@@ -10,6 +10,12 @@ namespace {
 
 CosServerComponent& Archive() { return *MyGameEntry::MyCos; }
 
+std::string SaveWith(std::string_view key, std::string json) {
+    KeyValueStore save;
+    save.SetJson(key, std::move(json));
+    return save.Serialize();
+}
+
 class CloudArchive : public ServiceTest {
 protected:
     void UseServer() {
@@ -100,6 +106,8 @@ TEST_F(CloudArchive, ABadDownloadLeavesTheSaveAlone) {
         [](auto& answer) { answer.set_content("", "text/plain"); },
         [](auto& answer) { answer.set_content("<html>Please log in</html>", "text/html"); },
         [&](auto& answer) { answer.set_content(save.substr(0, save.size() / 2), "text/plain"); },
+        [](auto& answer) { answer.set_content(SaveWith("TapData", "5"), "text/plain"); },
+        [](auto& answer) { answer.set_content(SaveWith("MyStoreHouseData", R"({"Gold": []})"), "text/plain"); },
         [](auto& answer) { answer.set_content_provider(999, "text/plain", [](auto, auto, auto&) { return false; }); },
     };
     for (const auto& answer : answers) {

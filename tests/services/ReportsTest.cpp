@@ -6,6 +6,7 @@
 #include "services/ServiceTest.h"
 #include "services/providers/FileCrashReporter.h"
 #include "shell/GameManagerComponent.h"
+#include "state/GameDataComponent.h"
 
 namespace orv {
 namespace {
@@ -69,6 +70,23 @@ TEST_F(Reports, TheStorePageOpensOnlyOnTheWebAndEndsTheRatingRequests) {
         EXPECT_EQ(Device::LastOpenedURL(), "https://store.invalid/store/apps/details?id=a%20b");
         Quit();
     }
+}
+
+TEST_F(Reports, TheVersionRecordSwitchesTheRatingsTaskTestAndNamesTheStorePage) {
+    VersionInfo& record = ReceiveVersionRecord();
+    StartGame(Game());
+    AppStoreAppraiseComponent& rating = *MyGameEntry::MyAppraise;
+    MyGameEntry::MyGameData->CurrentTaskMainID() = rating.TaskMainTipMaxID;
+    for (const auto& [userData, isDue] : {std::pair{"", false}, {"false/true", false}, {"True/x", true}}) {
+        record.UserData = userData;
+        EXPECT_EQ(rating.IsDueOnTask(), isDue) << userData;
+    }
+    for (const char* address : {"https://page.invalid/game", "file:///bin/sh"}) {
+        record.ApplicationDownLoadUrl = address;
+        rating.ExcuteAppStroeAppraise();
+        EXPECT_EQ(Device::LastOpenedURL(), "https://page.invalid/game");
+    }
+    EXPECT_FALSE(rating.IsDueOnTask());
 }
 
 }  // namespace

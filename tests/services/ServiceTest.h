@@ -4,11 +4,20 @@
 #include "framework/Localize.h"
 #include "services/TapSDKComponent.h"
 #include "shell/ShellTest.h"
+#include "shell/procedures/ProcedureCheckVersion.h"
 
 namespace orv {
 
 class ServiceTest : public ShellTest {
 protected:
+    ~ServiceTest() override { ProcedureCheckVersion::CurrentVersionInfo.reset(); }
+
+    /// Launches the game with a version record that has every switch off.
+    VersionInfo& ReceiveVersionRecord() {
+        Game();
+        return ProcedureCheckVersion::CurrentVersionInfo.emplace();
+    }
+
     /// Stands at the login screen, with the first checks answered.
     void ReachLogin() {
         GoToLogin(Game());

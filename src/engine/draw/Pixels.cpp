@@ -49,11 +49,33 @@ struct AxisFilter {
     }
 };
 
+/// 0 beyond the end.
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t number = 0;
+    if (at + length > bytes.size()) return 0;
+    for (const unsigned char byte : bytes.substr(at, length)) number = number << 8 | byte;
+    return number;
+}
+
+/// The longer side that a PNG's or JPEG's header states; 0 for anything else.
+std::uint32_t StatedSide(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    if (!bytes.starts_with("\xFF\xD8")) return 0;
+    for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF;) {
+        const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
+        const bool isFrameHeader = marker >= 0xC0 && marker <= 0xC2, isPadding = marker == 0xFF;
+        if (isFrameHeader) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+        at += isPadding ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    // Before decoding, as a small download can unpack to gigabytes.
+    if (const std::uint32_t side = StatedSide(bytes); side == 0 || side > LongestSide) return std::nullopt;
     const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), ToInt(bytes.size())), 1), SDL_FreeSurface);
     if (!read || read->w > LongestSide || read->h > LongestSide) return std::nullopt;
     Pixels pixels(read->w, read->h);
