@@ -1,14 +1,19 @@
 #include "framework/Application.h"
 
+#include <cmath>
+
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Stage.h"
 #include "engine/Template.h"
+#include "engine/Time.h"
 #include "framework/BaseComponent.h"
 #include "framework/Json.h"
 
 namespace orv {
 namespace {
+
+constexpr int MostFramesInAStep = 100;
 
 std::string ReadConfigFile(const std::filesystem::path& file) {
     if (file.empty()) return "{}";
@@ -48,7 +53,12 @@ Application::~Application() {
 }
 
 void Application::Step(float realSeconds) {
-    if (IsRunning() && !m_quitRequested) m_session->Tree.Step(realSeconds);
+    // Fighters decide once a frame, so longer frames would change a fight. A faster game runs more of them instead.
+    const int frames = Clamp(ToInt(std::ceil(Time::Speed())), 1, MostFramesInAStep);
+    for (int frame = 0; frame < frames && IsRunning() && !m_quitRequested; ++frame) {
+        m_session->Tree.Step(realSeconds / static_cast<float>(frames));
+        if (m_restartRequested) break;
+    }
     CarryOutRequests();
 }
 

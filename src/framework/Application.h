@@ -30,7 +30,7 @@ public:
     const std::string& ConfigText() const { return m_configText; }
     Audio& GetAudio() const { return *m_audio; }
 
-    /// One frame, and then the restart or quit that was asked for.
+    /// One frame, or several in a sped-up game, and then the restart or quit that was asked for.
     void Step(float realSeconds);
     void SetFocus(bool focused);
 

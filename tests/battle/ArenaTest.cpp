@@ -40,7 +40,8 @@ EnemyBaseEntity& ArenaTest::Show(const Foe& foe) {
     row.Hp = {{foe.Hp}};
     row.RecoverHp = {{foe.Recover}};
     row.Damage = {{foe.Damage}};
-    row.Attack = row.Defend = {{0}};
+    row.Attack = {{foe.Attack}};
+    row.Defend = {{0}};
     row.HitRatio = {{1e9f}};
     row.CriticalRatio = {{0}};
     row.DodgeRatio = {{foe.Dodge}};

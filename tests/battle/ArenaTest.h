@@ -33,6 +33,7 @@ inline constexpr auto Soldier = HeroProfessionType::Soldier, Master = HeroProfes
 struct Foe {
     int TypeId = 40001;
     int Hp = 1000000;
+    int Attack = 0;
     int Damage = 10;
     float Dodge = 0;
     float Wait = 1000;

@@ -175,6 +175,30 @@ TEST_F(HeroFightTest, DamageAsksForAPotionAtTheThresholdWhileTheMapAllowsOne) {
     EXPECT_FALSE(asksAt(0));
 }
 
+TEST_F(HeroFightTest, AnIdleHeroRecoversAtAStrongholdAndAsksForPotionsElsewhere) {
+    Start();
+    State().AutoDrinkHpPotionStatus() = State().AutoDrinkMpPotionStatus() = true;
+    State().Hp() = State().Mp() = 1;
+    Heard<RequestFeedHeroHpPotionEventArgs> health;
+    Heard<RequestFeedHeroMpPotionEventArgs> mana;
+    Game().Wait(3);
+    EXPECT_GT(Hero().Hp(), 1);
+    EXPECT_GT(Hero().Mp(), 1);
+    EXPECT_THAT(health.Records, IsEmpty());
+    EXPECT_THAT(mana.Records, IsEmpty());
+
+    State().MapDrinkHpPotionCached() = State().MapDrinkHpPotion();
+    Show();
+    State().Hp() = State().Mp() = 1;
+    Game().Wait(3);
+    EXPECT_EQ(Hero().Hp(), 1);
+    EXPECT_THAT(health.Records, IsEmpty());
+    EXPECT_THAT(mana.Records, testing::Not(IsEmpty())) << "the map limits only health potions";
+
+    State().MapDrinkHpPotionCached() = 0;
+    EXPECT_TRUE(Game().WaitFor([] { return Hero().Hp() > 1; }, 3));
+}
+
 TEST_F(HeroFightTest, LifeStealAndSelfHealingRestoreTheirShares) {
     Start();
     SoulSacrificeBase& suck = TakePerk(SoulSacrificeType::SuckBlood);
@@ -252,19 +276,22 @@ TEST_F(HeroFightTest, EachProfessionWinsAFightOnTheRoadAndGetsHomeAfterQuittingD
     }
 }
 
-TEST_F(HeroFightTest, TheSameSeedGivesTheSameFightAlsoAtHighSpeed) {
-    const auto fight = [this](float speed) {
+TEST_F(HeroFightTest, TheSameSeedGivesTheSameFightsAtHighSpeedAsAtNormal) {
+    const auto play = [this](float speed) {
         TemporaryFolder data;
         m_options.Launch.DataFolder = data.Path();
         Start(Assassin);
+        Call(20007);
+        Learn(SkillIDs::MagicWind);
+        Fire<RequestSetAutoBattleStatusEventArgs>(true);
         MyGameEntry::Base->SetGameSpeed(speed);
-        EnemyBaseEntity& enemy = Fight({.Hp = 400, .Dodge = 3, .Wait = 1});
-        EXPECT_TRUE(Game().WaitFor([&] { return enemy.IsDeath(); }));
-        const auto messages = TakeMessages();
+        Game().Wait(100 / speed);
+        EXPECT_GE(State().CachedEnemyCount(), 3);
+        const std::tuple outcome{State().CachedEnemyCount(), Hero().Hp(), Hero().Mp(), TakeMessages()};
         Quit();
-        return messages;
+        return outcome;
     };
-    for (const float speed : {1.f, 100.f}) EXPECT_EQ(fight(speed), fight(speed));
+    EXPECT_EQ(play(100), play(1));
 }
 
 }  // namespace
