@@ -35,9 +35,8 @@ void BattleComponent::Resolve(const BattleData& data, IBattleObject& victim) {
     if (!roll.IsHit) return victim.OnMiss();
 
     int damage = CalculateDamageValue(data.Attack, data.Damage, victim.DefendValue());
-    if (data.Attacker == Battle::State().Hero())
-        damage = Battle::Scale(damage, Battle::State().ExcuteForceBombDamageRatio());
-    if (roll.IsCritical) damage = Battle::Scale(damage, Battle::Config().CriticalDamagePower);
+    if (data.Attacker == State().Hero()) damage = Battle::Scale(damage, State().ExcuteForceBombDamageRatio());
+    if (roll.IsCritical) damage = Battle::Scale(damage, Config().CriticalDamagePower);
     victim.Attack(*data.Attacker, data.BattleSerialID, damage, roll.IsCritical);
 }
 
@@ -52,7 +51,7 @@ BattleComponent::Roll BattleComponent::CalculateHitAndCritical(float attackerHit
 }
 
 int BattleComponent::CalculateDamageValue(int attackerAttack, int attackerDamage, int victimDefend) {
-    const DRGameBaseConfig& config = Battle::Config();
+    const DRGameBaseConfig& config = Config();
     const std::int64_t sum = std::int64_t{attackerAttack} + victimDefend;
     const float share = sum == 0 ? 0 : static_cast<float>(attackerAttack) / static_cast<float>(sum);
     const std::int64_t base = std::int64_t{attackerDamage} + Battle::Scale(attackerAttack, share);

@@ -76,7 +76,7 @@ void BattleObjectBaseEntity::ClearData() {
 
 std::string BattleObjectBaseEntity::LanguageName() const {
     const int typeId = MyData()->TypeId;
-    return Localize(Battle::Require(Battle::Tables().GetEntity(typeId)).LanguageName);
+    return Localize(Require(Tables().GetEntity(typeId)).LanguageName);
 }
 
 std::string BattleObjectBaseEntity::NameOrEnemy() const {
@@ -113,7 +113,7 @@ void BattleObjectBaseEntity::OnRequestSetBattleObjectEvent(const RequestSetBattl
 }
 
 void BattleObjectBaseEntity::OnRequestStartBattleEvent() {
-    GameDataComponent& state = Battle::State();
+    GameDataComponent& state = State();
     if (state.CurrentMapStatus() != MapStatusType::Null || state.CurrentMapNode() != MapNodeType::Enemy) return;
     std::erase(EnemySet, nullptr);
     if (!IsDeath() && !EnemySet.empty()) OnStartBattle();

@@ -5,14 +5,9 @@
 #include <string_view>
 
 #include "engine/Binder.h"
-#include "state/Rules.h"
+#include "state/Access.h"
 
 namespace orv::Battle {
-
-using rules::Config;
-using rules::Require;
-using rules::State;
-using rules::Tables;
 
 /// Registers one entity class under the LogicName of each row of its table.
 template <class Entity>

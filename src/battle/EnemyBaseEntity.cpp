@@ -9,10 +9,6 @@
 namespace orv {
 namespace {
 
-using Battle::Require;
-using Battle::State;
-using Battle::Tables;
-
 constexpr EnemyKind EnemyKinds[] = {
     {"EnemyCommonEntity"},
     {"Monster_26Entity", "AttackEffect"},

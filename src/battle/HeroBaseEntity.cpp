@@ -15,8 +15,6 @@
 namespace orv {
 namespace {
 
-using Battle::State;
-
 const HeroKind HeroKinds[] = {
     {"HeroSoldierEntity",
      {"Attack_0", "Attack_1", "Attack_2"},

@@ -11,8 +11,6 @@
 namespace orv {
 namespace {
 
-using Battle::State;
-
 /// The perk's values if it acts this time. One that the hero lacks costs no draw.
 const SoulSacrificeBase* RollPerk(SoulSacrificeType perk) {
     const SoulSacrificeBase* values = State().GetCurrentSoulSacrifice(perk);

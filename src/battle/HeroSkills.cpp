@@ -14,7 +14,6 @@ namespace orv {
 namespace {
 
 using Battle::IsAtOrBelow;
-using Battle::State;
 
 /// Where a skill without a target plays.
 constexpr Vec2 EmptyBattlePoint{2, -3.5f};
@@ -71,13 +70,11 @@ void HeroBaseEntity::OnSkillEffectAnimationEventCallBack(int skillID, BattleObje
 
 void HeroBaseEntity::CheckAutoFireSkill() {
     if (!State().AutoBattleStatus || IsDeath()) return;
-    if (Battle::TakeTurn(m_waitCheckAutoFireSkillCDTime, Battle::Config().CheckAutoFireSkillCDTime))
-        ExcuteAutoFireSkill();
+    if (Battle::TakeTurn(m_waitCheckAutoFireSkillCDTime, Config().CheckAutoFireSkillCDTime)) ExcuteAutoFireSkill();
 }
 
 void HeroBaseEntity::ExcuteAutoFireSkill() {
-    if (Time::Now() - m_waitAutoFireSkillIntervalTime < Battle::Config().AutoFireSkillIntervalTime || !HasEnemy())
-        return;
+    if (Time::Now() - m_waitAutoFireSkillIntervalTime < Config().AutoFireSkillIntervalTime || !HasEnemy()) return;
 
     for (const int skillID : State().GetAutoFireSkillSet()) {
         if (!CanEnableSkill(skillID) || !State().SkillCDTimeIsReady(skillID)) continue;
@@ -88,7 +85,7 @@ void HeroBaseEntity::ExcuteAutoFireSkill() {
 }
 
 void HeroBaseEntity::CheckAutoDrinkPotions() {
-    if (!Battle::TakeTurn(m_waitCheckAutoDrinkPotionCDTime, Battle::Config().CheckAutoDrinkPotionCDTime)) return;
+    if (!Battle::TakeTurn(m_waitCheckAutoDrinkPotionCDTime, Config().CheckAutoDrinkPotionCDTime)) return;
     if (State().CurrentMap() == MapType::StrongholdMap) return;
     CheckAutoDrinkHpPotion();
     CheckAutoDrinkMpPotion();

@@ -14,7 +14,6 @@
 namespace orv {
 namespace {
 
-using Battle::State;
 using FsmHeroLogicBase = FsmLogicOf<HeroBaseEntity>;
 using FsmHeroMoveBase = FsmMove;
 

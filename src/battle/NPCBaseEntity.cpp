@@ -69,7 +69,7 @@ void NPCBaseEntity::OnStoreHouseActiveStatusChangedEvent() {
 }
 
 void NPCBaseEntity::OnClickedButton() {
-    const HeroBaseEntity* hero = Battle::State().Hero();
+    const HeroBaseEntity* hero = State().Hero();
     if (MyGameEntry::MyGameManager->IsWaitingOrOpened(m_kind.Form) || (hero && hero->IsMoving())) return;
 
     Fire<RequestCloseAllMiddleUIFormEventArgs>();

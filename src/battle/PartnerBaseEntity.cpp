@@ -15,9 +15,6 @@
 namespace orv {
 namespace {
 
-using Battle::Require;
-using Battle::State;
-using Battle::Tables;
 using Effect = PartnerKind::Effect;
 
 constexpr PartnerKind::Dash FsmPartnerDeathSnailAttack{
@@ -105,8 +102,7 @@ void PartnerBaseEntity::OnUpdate(float, float) {
     if (Battle::TakeTurn(CachedConsumeSatietyTimePoint, PropertiesDataRow->ConsumeSatietyCDTime)) {
         Fire<RequestSetMagicBeastSatietyEventArgs>(m_resID, Saved().SatietyValue - 1);
     }
-    if (Battle::TakeTurn(m_checkAutoFeedPotionTimePoint, Battle::Config().CheckAutoFeedPartnerCDTime))
-        ExcuteAutoFeedPotion();
+    if (Battle::TakeTurn(m_checkAutoFeedPotionTimePoint, Config().CheckAutoFeedPartnerCDTime)) ExcuteAutoFeedPotion();
     if (State().PartnerMessageStatus() && !State().IsHeroDead()) ExcuteMessage();
 }
 

@@ -10,7 +10,7 @@ namespace {
 using FsmPartnerLogicBase = FsmLogicOf<PartnerBaseEntity>;
 
 FsmType HeroState() {
-    const HeroBaseEntity* hero = Battle::State().Hero();
+    const HeroBaseEntity* hero = State().Hero();
     return hero ? hero->CurrentType() : FsmType::Null;
 }
 

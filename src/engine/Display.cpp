@@ -52,7 +52,7 @@ std::optional<Key> KeyOf(SDL_Keycode code, bool typing) {
         case SDLK_ESCAPE: return Key::Escape;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_SPACE: return Key::Space;
-        case SDLK_F12: return Key::F12;
+        case SDLK_j: return Key::J;
         case SDLK_a: return typing ? std::nullopt : std::optional(Key::Left);
         case SDLK_d: return typing ? std::nullopt : std::optional(Key::Right);
         case SDLK_w: return typing ? std::nullopt : std::optional(Key::Up);

@@ -8,7 +8,7 @@
 
 namespace orv {
 
-enum class Key { Left, Right, Up, Down, Enter, Escape, Backspace, Space, F12, Count };
+enum class Key { Left, Right, Up, Down, Enter, Escape, Backspace, Space, J, Count };
 enum class PointerButton { Primary, Secondary, Middle };
 
 /// Positions are in screen units from the bottom left corner.

@@ -1,6 +1,5 @@
 #include "services/GameMasterCommands.h"
 
-#include "data/DataTableCacheComponent.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "events/ServiceEvents.h"
@@ -12,8 +11,7 @@
 #include "shell/MyGameEntry.h"
 #include "shell/Notices.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
-#include "state/GameDataComponent.h"
-#include "state/ResComponent.h"
+#include "state/Access.h"
 #include "state/Rewards.h"
 
 namespace orv {
@@ -22,8 +20,6 @@ namespace {
 constexpr int DefaultCount = 1000;
 constexpr int SuitCount = 9;
 constexpr int PiecesInSuit = 10;
-
-const DataTableCacheComponent& Tables() { return *MyGameEntry::MyDataTable; }
 
 /// The resource id that the player's units of the row have: 0 before the first, none when there is no such row.
 std::optional<std::int64_t> StackOf(RewardType reward, int row) {
@@ -72,8 +68,8 @@ void AddSuit(std::string_view value) {
 }
 
 void ForEachWornPiece(const std::function<void(ResEquipmentData&)>& change) {
-    for (const auto& [part, resID] : MyGameEntry::MyGameData->CurrentHeroData().EquipFieldData) {
-        if (ResEquipmentData* piece = MyGameEntry::MyRes->GetEquipmentData(resID)) change(*piece);
+    for (const auto& [part, resID] : State().CurrentHeroData().EquipFieldData) {
+        if (ResEquipmentData* piece = Registry().GetEquipmentData(resID)) change(*piece);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "services/LoginUIForm.h"
 
-#include "data/DataTableCacheComponent.h"
 #include "engine/BuildSettings.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -13,6 +12,7 @@
 #include "services/TapSDKComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "shell/MyGameEntry.h"
+#include "state/Access.h"
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
@@ -21,8 +21,6 @@ namespace orv {
 namespace {
 
 constexpr float DoorFrameSeconds = 0.1f;
-
-const DRGameBaseConfig& GameConfig() { return *MyGameEntry::MyDataTable->GameConfig; }
 
 }  // namespace
 
@@ -66,12 +64,11 @@ void LoginUIForm::UpdateDownLoadArchiveButtonStatus() {
 }
 
 void LoginUIForm::UpdateUIData() {
-    const int minute = GameConfig().ResetDailyDateMinute;
+    const int minute = Config().ResetDailyDateMinute;
     m_txtVersion->SetText(Localize("Version") + "：" + BuildSettings::Version);
     m_txtAnnouncement->SetText(Localize("GameAnnouncement"));
-    m_txtResetDailyDataTime->SetText(Localize("ResetDailyDataTime") +
-                                     Format("：{0}:", GameConfig().ResetDailyDateHour) + (minute <= 9 ? "0" : "") +
-                                     ToText(minute));
+    m_txtResetDailyDataTime->SetText(Localize("ResetDailyDataTime") + Format("：{0}:", Config().ResetDailyDateHour) +
+                                     (minute <= 9 ? "0" : "") + ToText(minute));
 }
 
 void LoginUIForm::UpdateAccount() {
@@ -130,7 +127,7 @@ void LoginUIForm::OnClickedLogOutButton() {
 
 void LoginUIForm::OnClickedDownLoadArchivesButton() {
     MessageUIFormData question{.BarValue = 1};
-    if (MyGameEntry::MyCos->GetTodayDownLoadArchivesCount() < GameConfig().DailyFreeDownLoadArchiveCount) {
+    if (MyGameEntry::MyCos->GetTodayDownLoadArchivesCount() < Config().DailyFreeDownLoadArchiveCount) {
         question.Title = Localize("Download Remote Archive Title");
         question.Content = Localize("Download Remote Archive Content");
         question.DOnConfirmCallBack = OnDownLoadArchivesCallBack;

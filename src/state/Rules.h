@@ -1,31 +1,15 @@
 // Short names for the game state and its tables, for source files that read them on most lines.
 #pragma once
 
-#include <source_location>
 #include <type_traits>
 
-#include "data/DataTableCacheComponent.h"
 #include "engine/Containers.h"
 #include "engine/Random.h"
 #include "framework/EventBus.h"
-#include "shell/MyGameEntry.h"
-#include "state/GameDataComponent.h"
-#include "state/ResComponent.h"
+#include "state/Access.h"
 
 namespace orv::rules {
 
-inline GameDataComponent& State() { return *MyGameEntry::MyGameData; }
-inline ResComponent& Registry() { return *MyGameEntry::MyRes; }
-inline const DataTableCacheComponent& Tables() { return *MyGameEntry::MyDataTable; }
-
-/// For a row or record that the rule cannot do without: its absence abandons the request with an error line.
-template <class T>
-T& Require(T* found, std::source_location where = std::source_location::current()) {
-    if (!found) Fail("A table row or saved record is missing in {0}.", where.function_name());
-    return *found;
-}
-
-inline const DRGameBaseConfig& Config() { return Require(Tables().GameConfig); }
 inline const DREquipment& RowOf(const ResEquipmentData& piece) {
     return Require(Tables().GetEquipment(piece.DataRowId));
 }

@@ -1,22 +1,19 @@
 #include "battle/HeroBaseEntity.h"
-#include "data/DataTableCacheComponent.h"
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Notices.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/BattleMapUIPanel.h"
 #include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {
 
-GameDataComponent& State() { return *MyGameEntry::MyGameData; }
-
 bool IsAtOrigin() { return State().CurrentMapNumber() == 0 && State().CurrentMapIndex() == 0; }
 
 int DifficultyNeededFor(int mapNumber) {
-    const DRMap* row = MyGameEntry::MyDataTable->GetMapDataRow(mapNumber);
+    const DRMap* row = Tables().GetMapDataRow(mapNumber);
     if (!row) Fail("The map {0} has no row.", mapNumber);
     return row->DeblockNeedDifficultyLevel;
 }

@@ -1,7 +1,6 @@
 #include "ui/BattleMapUIPanel.h"
 
 #include "battle/EnemyBaseEntity.h"
-#include "data/DataTableCacheComponent.h"
 #include "events/BattleEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -11,16 +10,11 @@
 #include "framework/Localize.h"
 #include "shell/GameManagerComponent.h"
 #include "shell/MyGameEntry.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 
 namespace orv {
-namespace {
-
-GameDataComponent& State() { return *MyGameEntry::MyGameData; }
-
-}  // namespace
 
 REGISTER_BEHAVIOUR(BattleMapUIPanel);
 
@@ -120,7 +114,7 @@ void BattleMapUIPanel::UpdateDifficultyLevel() {
 void BattleMapUIPanel::OnClickedDifficultyButton() {
     if (!MyGameEntry::MyGameManager->IsGM() || State().CurrentMapNumber() != 0) return;
     const int next = State().CurrentHeroDifficultyLevel() + 1;
-    Fire<RequestSetDifficultyLevelEventArgs>(next > MyGameEntry::MyDataTable->MaxDifficultyLevel ? 0 : next);
+    Fire<RequestSetDifficultyLevelEventArgs>(next > Tables().MaxDifficultyLevel ? 0 : next);
     SoundExtension::PlayUISound(UISoundID::ButtonClick);
 }
 

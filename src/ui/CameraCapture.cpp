@@ -9,12 +9,12 @@ namespace orv {
 /// How large a picture is: the game's reference screen, the screen as it is shown, or `pixelSize`.
 BOOST_DEFINE_ENUM_CLASS(CaptureSize, CameraSize, ScreenResolution, FixedSize);
 
-/// F12 saves a picture of the screen under the data folder. Each run numbers its pictures from 1.
+/// The J key saves a picture of the screen under the data folder. Each run numbers its pictures from 1.
 class CameraCapture : public Behaviour {
     BIND_MEMBERS(Behaviour, savePath, UseScreenCapture, captureSize, pixelSize, fileName)
 
     void OnFrame() override {
-        if (!Stage::Current().GetInput().WasKeyPressed(Key::F12)) return;
+        if (!Stage::Current().GetInput().WasKeyPressed(Key::J)) return;
         Log::Info("{0}", 123123123);
         saveCapture();
     }

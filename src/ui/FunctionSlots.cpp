@@ -5,13 +5,10 @@
 #include "events/BagEvents.h"
 #include "presentation/ItemView.h"
 #include "shell/MyGameEntry.h"
-#include "state/GameDataComponent.h"
-#include "state/ResComponent.h"
+#include "state/Access.h"
 
 namespace orv {
 namespace {
-
-GameDataComponent& State() { return *MyGameEntry::MyGameData; }
 
 struct SlotContent {
     Sprite icon;

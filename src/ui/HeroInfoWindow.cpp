@@ -1,7 +1,6 @@
 #include "ui/HeroInfoWindow.h"
 
 #include "battle/EnemyBaseEntity.h"
-#include "data/DataTableCacheComponent.h"
 #include "events/BagEvents.h"
 #include "events/BattleEvents.h"
 #include "events/EquipmentEvents.h"
@@ -15,8 +14,7 @@
 #include "shell/MyGameEntry.h"
 #include "shell/Notices.h"
 #include "shell/storage/TimerComponent.h"
-#include "state/GameDataComponent.h"
-#include "state/ResComponent.h"
+#include "state/Access.h"
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
@@ -24,8 +22,6 @@
 namespace orv {
 namespace {
 
-GameDataComponent& State() { return *MyGameEntry::MyGameData; }
-const DRGameBaseConfig& Config() { return *MyGameEntry::MyDataTable->GameConfig; }
 bool IsGM() { return MyGameEntry::MyGameManager->IsGM(); }
 void PlayClick() { SoundExtension::PlayUISound(UISoundID::ButtonClick); }
 
@@ -43,7 +39,7 @@ void OfferPower() {
 
 /// Calls a town service from anywhere by using up its token.
 void UseToken(int dataRowID) {
-    const std::int64_t resID = MyGameEntry::MyRes->GetGeneralResID(dataRowID);
+    const std::int64_t resID = Registry().GetGeneralResID(dataRowID);
     if (resID <= 0) return;
     if (const std::optional<int> grid = State().GetLastGridNumberByResID(resID)) {
         return Fire<RequestUseConsumableByGridNumberEventArgs>(*grid);
@@ -61,7 +57,7 @@ void CycleSamsara() {
     if (!IsGM()) return;
     PlayClick();
     const int count = State().SamsaraCount();
-    Fire<RequestSetSamsaraCountEventArgs>(count < MyGameEntry::MyDataTable->MaxSamsaraCount ? count + 1 : 0);
+    Fire<RequestSetSamsaraCountEventArgs>(count < Tables().MaxSamsaraCount ? count + 1 : 0);
 }
 
 void Spin(Node& node, float degrees) { node.SetRotation(std::fmod(node.Rotation() + degrees, 360.f)); }

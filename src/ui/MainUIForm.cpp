@@ -12,7 +12,7 @@
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
 #include "shell/storage/TimerComponent.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
 
@@ -38,8 +38,6 @@ constexpr WindowRow Windows[] = {
     {"ByworkWindow", "副业", "m_tfByworkWindowParent", "m_btnByworkWindow", "m_goSelectByworkWindow"},
     {"ShopWindow", "商店", "m_tfShopWindowParent", "m_btnShop", "m_goSelectShop"},
 };
-
-GameDataComponent& State() { return *MyGameEntry::MyGameData; }
 
 void ShowCounter(Text& text, int count) {
     text.GetNode().Parent()->SetActive(count > 0);

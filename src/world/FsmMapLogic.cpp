@@ -3,13 +3,11 @@
 #include "battle/EnemyBaseEntity.h"
 #include "battle/HeroBaseEntity.h"
 #include "battle/NPCBaseEntity.h"
-#include "data/DataTableCacheComponent.h"
 #include "events/BattleEvents.h"
 #include "events/MapEvents.h"
 #include "events/SideJobEvents.h"
-#include "shell/MyGameEntry.h"
 #include "shell/Notices.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/BattleMapUIPanel.h"
 #include "world/MapController.h"
 #include "world/events/RandomEventBaseEntity.h"
@@ -21,20 +19,17 @@ constexpr int StoreHouseID = 30001, SoulHealerID = 30002, GroceriesID = 30003, S
 constexpr Vec2 OriginPoint{0, -3.5f};
 constexpr Vec2 ScrollDropOffset{0, 1};
 
-GameDataComponent& Game() { return GameDataComponent::Instance(); }
-const DataTableCacheComponent& Tables() { return DataTableCacheComponent::Instance(); }
-
-bool HasDungeonDoorKey() { return Game().HasResInBagByDataRowID(GameDataComponent::DungeonDoorKeyID, 1); }
+bool HasDungeonDoorKey() { return State().HasResInBagByDataRowID(GameDataComponent::DungeonDoorKeyID, 1); }
 
 bool DifficultyUnlocks(int mapNumber) {
     const DRMap* map = Tables().GetMapDataRow(mapNumber);
-    return map && Game().CurrentHeroDifficultyLevel() >= map->DeblockNeedDifficultyLevel;
+    return map && State().CurrentHeroDifficultyLevel() >= map->DeblockNeedDifficultyLevel;
 }
 
 bool CanOpenDungeonDoor() {
     const int groundMap = Tables().MaxDungeonMapCount;
-    return Game().GetMapChallengeTime(groundMap - 1, Tables().MaxDifficultyLevel) > 0 && DifficultyUnlocks(groundMap) &&
-           HasDungeonDoorKey();
+    return State().GetMapChallengeTime(groundMap - 1, Tables().MaxDifficultyLevel) > 0 &&
+           DifficultyUnlocks(groundMap) && HasDungeonDoorKey();
 }
 
 }  // namespace
@@ -48,8 +43,8 @@ void FsmMapLogic_Stronghold::BeginVisit() {
 
     m_map.UpdateMapStatus();
     Spawn({StoreHouseID, SoulHealerID, GroceriesID, SmithyID});
-    Game().SetHpValue(Game().MaxHp(), true);
-    Game().SetMpValue(Game().MaxMp(), true);
+    State().SetHpValue(State().MaxHp(), true);
+    State().SetMpValue(State().MaxMp(), true);
 }
 
 void FsmMapLogic_Stronghold::OnLeave(double time, const orv::UserData& userData) {
@@ -59,7 +54,7 @@ void FsmMapLogic_Stronghold::OnLeave(double time, const orv::UserData& userData)
 }
 
 void FsmMapLogic_Stronghold::OnPopulated() {
-    if (Game().CurrentMapNumber() == 0) return StandAtOrigin();
+    if (State().CurrentMapNumber() == 0) return StandAtOrigin();
     m_map.SetLeftDoorStatus(true, false);
     m_map.SetRightDoorStatus(false, false);
     Uncover([this] {
@@ -75,7 +70,7 @@ void FsmMapLogic_Stronghold::StandAtOrigin() {
         Panel().SetMoveFinished(true);
         Panel().UpdateDoorTip();
         PostSystemMessage(SystemMessageType::Geographical, Localize("EnterStrongholdMap"));
-        DelayAutoBattleUnless(Game().EnterStrongholdStopAutoBattle());
+        DelayAutoBattleUnless(State().EnterStrongholdStopAutoBattle());
     });
     Panel().UpdateDoorTip();
     UpdateOriginStrongholdDungeonDoorStatus(false);
@@ -85,14 +80,14 @@ void FsmMapLogic_Stronghold::StandAtOrigin() {
 void FsmMapLogic_Stronghold::OnArrived() {
     Panel().UpdateDoorTip();
     Fire<HeroMoveEndEventArgs>();
-    DelayAutoBattleUnless(Game().EnterStrongholdStopAutoBattle());
+    DelayAutoBattleUnless(State().EnterStrongholdStopAutoBattle());
     m_map.SetLeftDoorStatus(false, true);
-    const bool unlocked = DifficultyUnlocks(Game().CurrentMapNumber());
+    const bool unlocked = DifficultyUnlocks(State().CurrentMapNumber());
     m_map.SetRightDoorStatus(unlocked, unlocked);
 }
 
 void FsmMapLogic_Stronghold::UpdateOriginStrongholdDungeonDoorStatus(bool animation) {
-    const bool open = Game().OpenDungeonDoor();
+    const bool open = State().OpenDungeonDoor();
     Panel().SetRightDoorStatus(!open);
     Panel().SetDungeonDoorStatus(open);
     m_map.SetDungeonDoorStatus(open, animation);
@@ -100,7 +95,7 @@ void FsmMapLogic_Stronghold::UpdateOriginStrongholdDungeonDoorStatus(bool animat
 }
 
 void FsmMapLogic_Stronghold::UpdateDoorLockTip() {
-    m_map.ShowDoorLockTip(Game().CurrentMapNumber() == 0 && Game().CurrentMapIndex() == 0 && !CanOpenDungeonDoor());
+    m_map.ShowDoorLockTip(State().CurrentMapNumber() == 0 && State().CurrentMapIndex() == 0 && !CanOpenDungeonDoor());
 }
 
 void FsmMapLogic_Enemy::BeginVisit() {
@@ -114,11 +109,11 @@ void FsmMapLogic_Enemy::BeginVisit() {
     });
 
     m_map.UpdateMapStatus();
-    const bool cleared = Game().CurrentMapStatus() != MapStatusType::Null;
+    const bool cleared = State().CurrentMapStatus() != MapStatusType::Null;
     if (cleared) {
         ResumeClearedNode();
     } else {
-        Spawn({Game().CurrentNodeID()});
+        Spawn({State().CurrentNodeID()});
     }
     m_map.SetLeftDoorStatus(!cleared, false);
     m_map.SetRightDoorStatus(cleared, false);
@@ -140,14 +135,14 @@ void FsmMapLogic_Enemy::StartBattle() {
         Panel().UpdateDoorTip();
         return FinishNode();
     }
-    Fire<RequestSetBattleObjectEventArgs>(Game().Hero(), GetAllEnemy());
+    Fire<RequestSetBattleObjectEventArgs>(State().Hero(), GetAllEnemy());
     FireQueued<RequestStartBattleEventArgs>();
 }
 
 void FsmMapLogic_Enemy::OnEnemyDeath(BattleObjectBaseEntity& enemy) {
     if (!Owns(enemy)) return;
     --m_survivors;
-    Game().AddStatisticsValue(StatisticsType::AddUpKillEnemy);
+    State().AddStatisticsValue(StatisticsType::AddUpKillEnemy);
     const int typeId = enemy.MyData()->TypeId;
     const Vec2 position = enemy.EffectParent().WorldPosition();
     Fire<RequestDropSoulEventArgs>(typeId, position);
@@ -182,10 +177,10 @@ void FsmMapLogic_RandomEvent::BeginVisit() {
     });
 
     m_map.UpdateMapStatus();
-    if (Game().CurrentMapStatus() != MapStatusType::Null) {
+    if (State().CurrentMapStatus() != MapStatusType::Null) {
         ResumeClearedNode();
     } else {
-        Spawn({Game().CurrentNodeID()});
+        Spawn({State().CurrentNodeID()});
     }
     m_map.SetLeftDoorStatus(true, false);
     m_map.SetRightDoorStatus(true, false);
@@ -195,10 +190,10 @@ void FsmMapLogic_RandomEvent::OnPopulated() {
     Uncover([this] {
         WalkIn(Tables().GameConfig->MapHeroBattlePoint, [this] {
             Fire<HeroMoveEndEventArgs>();
-            DelayAutoBattleUnless(Game().RandomEventStopAutoBattle());
+            DelayAutoBattleUnless(State().RandomEventStopAutoBattle());
         });
         PostSystemMessage(SystemMessageType::Player, Announcement("RunIntoRandomEvent"));
-        Game().AddStatisticsValue(StatisticsType::AddUpRandomEvent);
+        State().AddStatisticsValue(StatisticsType::AddUpRandomEvent);
     });
 }
 
@@ -217,10 +212,10 @@ void FsmMapLogic_Dealer::OnPopulated() {
         WalkIn(Tables().GameConfig->MapHeroBattlePoint, [this] {
             Panel().UpdateDoorTip();
             Fire<HeroMoveEndEventArgs>();
-            DelayAutoBattleUnless(Game().RandomEventStopAutoBattle());
+            DelayAutoBattleUnless(State().RandomEventStopAutoBattle());
         });
         PostSystemMessage(SystemMessageType::Player, Localize("EnterMysticalMap"));
-        Game().AddStatisticsValue(StatisticsType::AddUpMysticalMap);
+        State().AddStatisticsValue(StatisticsType::AddUpMysticalMap);
     });
 }
 

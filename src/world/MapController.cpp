@@ -2,14 +2,13 @@
 
 #include "battle/FrameAnimation.h"
 #include "battle/HeroBaseEntity.h"
-#include "data/DataTableCacheComponent.h"
 #include "events/BattleEvents.h"
 #include "events/FlowEvents.h"
 #include "events/MapEvents.h"
 #include "framework/BaseComponent.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Notices.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "world/FsmMapLogic.h"
 #include "world/MapItem.h"
 
@@ -19,10 +18,7 @@ namespace {
 constexpr int DoorPower = 1;
 constexpr int FrameCallbackID = 500;
 
-GameDataComponent& Game() { return GameDataComponent::Instance(); }
-const DRGameBaseConfig& Config() { return *MyGameEntry::MyDataTable->GameConfig; }
-
-bool IsInStronghold() { return Game().CurrentMap() == MapType::StrongholdMap; }
+bool IsInStronghold() { return State().CurrentMap() == MapType::StrongholdMap; }
 
 void SetDoor(MapDoor* door, bool open, bool animation) {
     if (!door) return;
@@ -50,7 +46,7 @@ void MapController::OnStart() {
     Subscribe<ShowHeroSuccessEventArgs>(&MapController::UpdateFsmMap);
     Subscribe<HeroMoveToNextMapSuccessEventArgs>([this] {
         UpdateFsmMap();
-        Game().AddStatisticsValue(StatisticsType::AddUpRunMap);
+        State().AddStatisticsValue(StatisticsType::AddUpRunMap);
     });
 
     Subscribe<AllowHeroDeathBackOriginStrongholdEventArgs>([this] {
@@ -67,7 +63,7 @@ void MapController::OnStart() {
     });
     Subscribe<BackOriginStrongholdAndAddDifficultyLevelSuccessEventArgs>([this] {
         RestartBehindMask([] {
-            Fire<RequestSetDifficultyLevelEventArgs>(Game().CurrentHeroDifficultyLevel() + 1);
+            Fire<RequestSetDifficultyLevelEventArgs>(State().CurrentHeroDifficultyLevel() + 1);
             Fire<RequestResetAllMapDataEventArgs>();
         });
     });
@@ -76,7 +72,7 @@ void MapController::OnStart() {
     Subscribe<CloseScrollSelectPanelSuccessEventArgs>([this] { ExcuteAutoBattle(); });
     Subscribe<RequestStopDelayAutoBattleEventArgs>(&MapController::CancelAdvance);
     Subscribe<EnterStrongholdStopAutoBattleChangedEventArgs>([this] {
-        if (Game().EnterStrongholdStopAutoBattle() && IsInStronghold()) CancelAdvance();
+        if (State().EnterStrongholdStopAutoBattle() && IsInStronghold()) CancelAdvance();
     });
     Subscribe<HeroDeathEventArgs>([this] {
         if (m_corDelayAutoBattle) m_advanceIsOwed = true;
@@ -110,7 +106,7 @@ void MapController::OnFixedUpdateEvent(float elapseSeconds, float) {
 }
 
 void MapController::UpdateFsmMap() {
-    const auto* next = Find(FsmSet, Game().CurrentMapNode());
+    const auto* next = Find(FsmSet, State().CurrentMapNode());
     if (!next) return;
     LeaveFsm();
     CurrentFsm = next->get();
@@ -127,14 +123,14 @@ bool MapController::HasEnemy() const {
 }
 
 void MapController::UpdateMapStatus() {
-    ShowMap(Game().CurrentMapNumber(), Game().CurrentMap());
+    ShowMap(State().CurrentMapNumber(), State().CurrentMap());
     m_mapUIPanel->ShowMapName();
     m_mapUIPanel->UpdateDifficultyLevel();
 }
 
 void MapController::ShowMap(int mapNumber, MapType mapType) {
     for (MapItem* map : m_allMapSet) map->HideFacades();
-    const int position = mapType == MapType::RandomMap ? Game().CurrentMapFacadeID() : 0;
+    const int position = mapType == MapType::RandomMap ? State().CurrentMapFacadeID() : 0;
     MapChildItem* facade = At(m_allMapSet, mapNumber)->FindFacade(mapType, position);
     if (!facade) return;
     m_currentMapChildItem = facade;
@@ -162,9 +158,9 @@ void MapController::SetDungeonDoorStatus(bool open, bool animation) {
 void MapController::ShowDoorLockTip(bool show) { m_goDoorLockTip->SetActive(show); }
 
 bool MapController::OnEnterDoor() {
-    const HeroBaseEntity* hero = Game().Hero();
+    const HeroBaseEntity* hero = State().Hero();
     if (!hero || hero->IsDeath() || hero->IsMoving() || HasEnemy()) return false;
-    if (!Game().ConsumePower(DoorPower)) {
+    if (!State().ConsumePower(DoorPower)) {
         PostSystemMessage(SystemMessageType::Warn, Localize("PowerNotEnough"));
         ShowTip("PowerNotEnough");
         return false;
@@ -185,8 +181,8 @@ bool MapController::OnEnterDoor() {
 }
 
 void MapController::EndMoveToNextMapOpenMaskCallBack() {
-    if (Game().CurrentMapIndex() == 0 && !Game().AutoBattleStatus) {
-        m_mapUIPanel->ShowBackGroundStory(Localize(Format("Map_{0}_BackGroundStory", Game().CurrentMapNumber())),
+    if (State().CurrentMapIndex() == 0 && !State().AutoBattleStatus) {
+        m_mapUIPanel->ShowBackGroundStory(Localize(Format("Map_{0}_BackGroundStory", State().CurrentMapNumber())),
                                           [this] { OnClickedBackGroundStoryButtonCallBack(); });
     } else {
         Fire<HeroMoveToNextMapFinishedEventArgs>();
@@ -209,7 +205,7 @@ void MapController::RestartBehindMask(std::function<void()> resetRun) {
 }
 
 bool MapController::ExcuteAutoBattle() {
-    GameDataComponent& game = Game();
+    GameDataComponent& game = State();
     if (!game.AutoBattleStatus) return false;
     const bool atOpenDungeonDoor =
         game.CurrentMapNumber() == 0 && game.CurrentMapIndex() == 0 && game.OpenDungeonDoor();
@@ -247,7 +243,7 @@ void MapController::RetryAdvance() {
 }
 
 void MapController::OnAutoBattleStatusChanged() {
-    if (!Game().AutoBattleStatus) {
+    if (!State().AutoBattleStatus) {
         CancelAdvance();
         if (m_mapUIPanel->IsShowScrollSelectPanel()) m_mapUIPanel->StartOrStopAutoSelectScroll(false);
     } else if (!IsInStronghold()) {
@@ -255,7 +251,7 @@ void MapController::OnAutoBattleStatusChanged() {
             m_mapUIPanel->StartOrStopAutoSelectScroll(true);
     } else if (m_mapUIPanel->IsShowBackGroundStoryPanel()) {
         OnClickedBackGroundStoryButtonCallBack();
-    } else if (!Game().EnterStrongholdStopAutoBattle()) {
+    } else if (!State().EnterStrongholdStopAutoBattle()) {
         StartOrStopDelayAutoBattle(true);
     }
 }

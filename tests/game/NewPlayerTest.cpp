@@ -4,7 +4,7 @@
 #include "events/FlowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "shell/MyGameEntry.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "support/GameTest.h"
 
 namespace orv {
@@ -12,8 +12,6 @@ namespace {
 
 using NewPlayer = GameTest;
 constexpr int KitPotion = 10000003;
-
-GameDataComponent& State() { return *MyGameEntry::MyGameData; }
 
 TEST_F(NewPlayer, HearsTheStoryOnceGetsOneKitAndFindsTheGameAsItWasLeft) {
     GoToLogin(Game());

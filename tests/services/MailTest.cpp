@@ -6,7 +6,7 @@
 #include "services/MailBoxComponent.h"
 #include "services/ServiceTest.h"
 #include "shell/GameManagerComponent.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/UIExtension.h"
 
 namespace orv {
@@ -17,7 +17,6 @@ constexpr char MailPath[] = "/Pellwick/TapTap/Android/MailBox/MailBox.txt";
 constexpr char GiftPath[] = "/Pellwick/TapTap/Android/Gift/Gift.txt";
 
 MailBoxComponent& Box() { return *MyGameEntry::MyMailBox; }
-GameDataComponent& State() { return *MyGameEntry::MyGameData; }
 int InBag(int row) { return State().GetBagResCountByDataRowID(row); }
 
 class Mail : public ServiceTest {

@@ -1,11 +1,9 @@
 #include "shell/GuideComponent.h"
 #include "shell/ShellTest.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 
 namespace orv {
 namespace {
-
-GameDataComponent& State() { return *MyGameEntry::MyGameData; }
 
 class Guide : public ShellTest {
 protected:

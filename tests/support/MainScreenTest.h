@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "data/DataTableCacheComponent.h"
 #include "driver/StartGame.h"
 #include "engine/Assets.h"
 #include "engine/Controls.h"
@@ -12,7 +11,7 @@
 #include "shell/DeviceIDComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "shell/MyGameEntry.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "support/GameTest.h"
 
 namespace orv {
@@ -27,8 +26,6 @@ protected:
         Game().Wait(2);
     }
 
-    static GameDataComponent& State() { return *MyGameEntry::MyGameData; }
-    static const DRGameBaseConfig& Config() { return *MyGameEntry::MyDataTable->GameConfig; }
     static void BecomeGameMaster() {
         MyGameEntry::MyGameManager->MyGM = GMListData{{MyGameEntry::MyDeviceID->DeviceID}};
     }

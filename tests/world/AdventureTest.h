@@ -1,14 +1,13 @@
 #pragma once
 
 #include "battle/HeroBaseEntity.h"
-#include "data/DataTableCacheComponent.h"
 #include "driver/StartGame.h"
 #include "events/FlowEvents.h"
 #include "events/MapEvents.h"
 #include "framework/Localize.h"
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "support/FrameworkTest.h"
 #include "support/GameTest.h"
 #include "ui/BattleMapUIPanel.h"
@@ -27,7 +26,6 @@ protected:
         m_tips.emplace();
     }
 
-    static GameDataComponent& State() { return GameDataComponent::Instance(); }
     static std::vector<MapNodeData>& Nodes() { return State().CurrentHeroData().MapData.DataSet; }
     MapController& Map() { return *Game().Require("m_sprBody").GetInParents<MapController>(); }
     static bool IsOpen(UIFormId form) { return GameManagerComponent::Instance().IsWaitingOrOpened(form); }

@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "data/DataTableCacheComponent.h"
 #include "driver/StartGame.h"
 #include "engine/Stage.h"
-#include "shell/MyGameEntry.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "support/GameTest.h"
 #include "world/byworks/FishCommon.h"
 
@@ -23,7 +21,6 @@ protected:
         ASSERT_FALSE(Game().Find("ByworkWindow/m_btnDeblock"));
     }
 
-    static GameDataComponent& State() { return *MyGameEntry::MyGameData; }
     Node& Diver() { return Game().Require("m_aquanautPlayer"); }
 
     /// Leaves one sardine in the sea, just ahead of the diver.
@@ -69,7 +66,7 @@ TEST_F(ByworkTest, AThrowCatchesAFishOnceASecond) {
     EXPECT_FALSE(sardine.IsDeath());
 
     const std::int64_t gold = State().CurrentHeroGold();
-    const DRPigboatLevel& boat = *MyGameEntry::MyDataTable->GetPigboatLevel(1);
+    const DRPigboatLevel& boat = *Tables().GetPigboatLevel(1);
     Game().Tap("m_btnBuyFishArrow");
     Game().Tap("m_btnUpgradePigboat");
     EXPECT_EQ(State().FishArrowCount(), 19);
@@ -107,11 +104,11 @@ TEST_F(ByworkTest, AnExplorationRunsUnderAnotherTabAndPaysWhenClaimed) {
     Game().Tap("ByworkWindow/m_btnUpgrade");
     Game().Tap("m_btnFishing");
 
-    const DRPaoPao& explorer = *MyGameEntry::MyDataTable->GetPaoPao(1);
+    const DRPaoPao& explorer = *Tables().GetPaoPao(1);
     Game().Wait(explorer.ExplorationStamina + 1);
     const MapExplorationData run = State().MapExploration();
     ASSERT_EQ(run.ExplorationStatus, ExplorationStatusType::WaitClaimReward);
-    const float bonus = MyGameEntry::MyDataTable->GetExplorationMap(1)->AdvanceGoldPercent;
+    const float bonus = Tables().GetExplorationMap(1)->AdvanceGoldPercent;
     EXPECT_EQ(run.Gold, ToInt64(explorer.ExplorationStamina * explorer.ExplorationGold * (1 + bonus)));
     EXPECT_LE(Count(run.RewardDataSet), explorer.ExplorationResCapacity);
 

@@ -2,6 +2,7 @@
 #include "events/BattleEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Access.h"
 #include "world/AdventureTest.h"
 #include "world/MapItem.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 class MapTest : public AdventureTest {
 protected:
-    static const DataTableCacheComponent& Tables() { return DataTableCacheComponent::Instance(); }
-
     /// "Map_3/Road_1", say. Fails when more than one is shown.
     std::string ShownFacade() {
         const std::vector<Node*> doors = Game().FindAll("m_doorRight");

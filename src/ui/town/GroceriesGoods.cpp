@@ -1,11 +1,9 @@
 #include "ui/town/GroceriesGoods.h"
 
-#include "data/DataTableCacheComponent.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Notices.h"
 #include "shell/Tools.h"
-#include "state/GameDataComponent.h"
-#include "state/ResComponent.h"
+#include "state/Access.h"
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/town/TownTexts.h"
@@ -27,8 +25,6 @@ bool RegisterGoods(std::string_view name, ResType res) {
     RegisterGoods<GroceriesAdFreeClaimRes>("GroceriesAdFreeClaimPotionRes", ResType::Potion),
     RegisterGoods<GroceriesAdFreeClaimRes>("GroceriesAdFreeClaimGeneralRes", ResType::GeneralRes),
 };
-
-GameDataComponent& State() { return *MyGameEntry::MyGameData; }
 
 }  // namespace
 
@@ -78,8 +74,8 @@ std::string GroceriesResItem::PackPriceText(int count) const {
 
 void GroceriesResItem::Buy(int count) const {
     if (count <= 0) return;
-    const PotionData* potion = MyGameEntry::MyRes->GetPotionDataByDataRowID(m_dataRowID);
-    const std::int64_t resID = potion ? potion->ResID : MyGameEntry::MyRes->GetGeneralResID(m_dataRowID);
+    const PotionData* potion = Registry().GetPotionDataByDataRowID(m_dataRowID);
+    const std::int64_t resID = potion ? potion->ResID : Registry().GetGeneralResID(m_dataRowID);
     if (!State().HasSpace(resID, count)) return ShowTip("Backpack space is insufficient");
     if (State().SpendGold(PackPrice(count))) PutInBag(count);
 }

@@ -1,9 +1,8 @@
-#include "data/DataTableCacheComponent.h"
 #include "events/ShopEvents.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
 #include "shell/storage/TimerComponent.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/FormTools.h"
 #include "ui/UGuiForm.h"
 #include "ui/town/RewardCells.h"
@@ -12,8 +11,6 @@
 namespace orv {
 
 namespace {
-
-const DRGameBaseConfig& Config() { return *MyGameEntry::MyDataTable->GameConfig; }
 
 void OnClickedActiveOnlineIncomeBuffButton() {
     const std::string time = TimerComponent::GetTimeFormat(Config().OnlineIncomeBuffAdTime);
@@ -64,7 +61,7 @@ class OnlineRewardUIForm : public UGuiForm {
         m_btnClaimOnlineReward->SetActive(state.OnlineRewardTime() <= 0);
         m_btnClaimOnlineRewardAd->SetActive(state.OnlineRewardTime() <= 0);
 
-        const DROnlineReward& reward = *At(MyGameEntry::MyDataTable->AllOnlineRewardSet, state.OnlineRewardID());
+        const DROnlineReward& reward = *At(Tables().AllOnlineRewardSet, state.OnlineRewardID());
         const bool isGold = reward.RewardType == RewardType::Gold;
         m_goGold->SetActive(isGold);
         m_rewardItem->SetActive(!isGold);

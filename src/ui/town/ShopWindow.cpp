@@ -1,10 +1,8 @@
-#include "data/DataTableCacheComponent.h"
 #include "engine/controls/Slider.h"
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
-#include "shell/MyGameEntry.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/ChildWindowBase.h"
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
@@ -16,9 +14,7 @@ namespace orv {
 
 namespace {
 
-GameDataComponent& State() { return *MyGameEntry::MyGameData; }
-const DRGameBaseConfig& Config() { return *MyGameEntry::MyDataTable->GameConfig; }
-const DRShopLevel& LevelRow() { return *At(MyGameEntry::MyDataTable->AllShopLevelSet, State().ShopLevel()); }
+const DRShopLevel& LevelRow() { return *At(Tables().AllShopLevelSet, State().ShopLevel()); }
 
 /// An advert that can be watched a few times a day.
 struct DailyOffer {
@@ -100,7 +96,7 @@ class ShopWindow : public ChildWindowBase {
     }
 
     void UpdateShopLevel() {
-        const bool atMax = State().ShopLevel() >= MyGameEntry::MyDataTable->MaxShopLevel;
+        const bool atMax = State().ShopLevel() >= Tables().MaxShopLevel;
         const std::string label = Localize("BoxShop") + Format(" Lv.{0}", State().ShopLevel());
         m_txtPartBoxLabel->SetText(atMax ? label + "(" + Localize("MaxLevel") + ")" : label);
         m_txtUpgrade->SetText(Localize(atMax ? "MaxLevel" : "Upgrade"));

@@ -1,9 +1,7 @@
-#include "data/DataTableCacheComponent.h"
 #include "engine/Time.h"
 #include "events/ShopEvents.h"
-#include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
@@ -14,9 +12,8 @@ namespace orv {
 
 namespace {
 
-GameDataComponent& State() { return *MyGameEntry::MyGameData; }
-int FreeSpins() { return MyGameEntry::MyDataTable->GameConfig->TurnTableDailyFreeCount; }
-int AdSpins() { return MyGameEntry::MyDataTable->GameConfig->TurnTableDailyADCount; }
+int FreeSpins() { return Config().TurnTableDailyFreeCount; }
+int AdSpins() { return Config().TurnTableDailyADCount; }
 
 }  // namespace
 
@@ -65,7 +62,7 @@ class TurnTableUIForm : public UGuiForm {
 
     void OnOpen(const UserData& userData) override {
         UGuiForm::OnOpen(userData);
-        m_prizes = MyGameEntry::MyDataTable->GetRandomTurnTableSet(State().CurrentHeroDifficultyLevel());
+        m_prizes = Tables().GetRandomTurnTableSet(State().CurrentHeroDifficultyLevel());
         FillList(m_turntableItemSet, m_prizes, &TurnTableItem::SetData);
         UpdateRunStatus();
     }

@@ -130,7 +130,7 @@ void SingleSlotForm::TakeDown() {
     Fire<RequestDisableBagResIconMaskEventArgs>();
 }
 
-const ResEquipmentData* SingleSlotForm::Piece() const { return rules::Registry().GetEquipmentData(m_equipmentResID); }
+const ResEquipmentData* SingleSlotForm::Piece() const { return Registry().GetEquipmentData(m_equipmentResID); }
 
 void SingleSlotForm::UpdateUIData() {
     const ResEquipmentData* piece = Piece();

@@ -1,7 +1,5 @@
 #include "world/byworks/ByworkFishing.h"
 
-#include "data/DataTableCacheComponent.h"
-#include "engine/Require.h"
 #include "engine/Time.h"
 #include "events/BagEvents.h"
 #include "events/ShopEvents.h"
@@ -10,22 +8,21 @@
 #include "presentation/ItemObjectPoolComponent.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {
 
-GameDataComponent& Game() { return *MyGameEntry::MyGameData; }
-const DRPigboatLevel& Boat() { return Require(MyGameEntry::MyDataTable->GetPigboatLevel(Game().PigboatLevel())); }
+const DRPigboatLevel& Boat() { return Require(Tables().GetPigboatLevel(State().PigboatLevel())); }
 
 std::int64_t RepairPrice() {
-    return ToInt64((1 - Game().DivingdeDurability()) * static_cast<float>(Boat().RepairDivingdePrice));
+    return ToInt64((1 - State().DivingdeDurability()) * static_cast<float>(Boat().RepairDivingdePrice));
 }
 
 void Repair() {
-    if (Game().SpendGold(RepairPrice())) Fire<RequestRepairDivingdeDurabilityEventArgs>();
+    if (State().SpendGold(RepairPrice())) Fire<RequestRepairDivingdeDurabilityEventArgs>();
 }
 
 }  // namespace
@@ -38,7 +35,7 @@ void ByworkFishing::Initia() {
     OnClickWithSound(*m_btnForceRepairDivingde, Repair);
     OnClickWithSound(*m_btnBuyFishArrow, [this] {
         const int count = ArrowsToBuy();
-        if (Game().SpendGold(count * Boat().BuyFishArrowPrice)) Fire<RequestAddFishArrowEventArgs>(count);
+        if (State().SpendGold(count * Boat().BuyFishArrowPrice)) Fire<RequestAddFishArrowEventArgs>(count);
     });
     m_btnFire->OnClick(this, &ByworkFishing::FireArrow);
     for (FishCommon* fish : m_allFishSet) fish->Initia();
@@ -68,11 +65,11 @@ void ByworkFishing::OnLateFrame() {
 }
 
 int ByworkFishing::ArrowsToBuy() const {
-    return Clamp(Boat().MaxFishArrowCount - Game().FishArrowCount(), 0, m_fishArrowCount);
+    return Clamp(Boat().MaxFishArrowCount - State().FishArrowCount(), 0, m_fishArrowCount);
 }
 
 bool ByworkFishing::AllowFireArrow() const {
-    return Game().FishArrowCount() > 0 && Time::Now() - m_cachedFireTime >= m_attackCDTime;
+    return State().FishArrowCount() > 0 && Time::Now() - m_cachedFireTime >= m_attackCDTime;
 }
 
 void ByworkFishing::FireArrow() {
@@ -98,8 +95,8 @@ void ByworkFishing::Redraw() {
 }
 
 void ByworkFishing::UpdatePigboatLevel() {
-    const int level = Game().PigboatLevel();
-    const bool canRise = level < MyGameEntry::MyDataTable->MaxPigboatLevel;
+    const int level = State().PigboatLevel();
+    const bool canRise = level < Tables().MaxPigboatLevel;
     m_txtPigboatLevel->SetText(Localize("PigboatLevel") + Format("：Lv.{0}", level) +
                                (canRise ? "" : Format("({0})", Localize("MaxLevel"))));
     ShowOnly(m_allPigboatSet, level - 1);
@@ -109,7 +106,7 @@ void ByworkFishing::UpdatePigboatLevel() {
 }
 
 void ByworkFishing::UpdateDivingdeStatus() {
-    const float durability = Game().DivingdeDurability();
+    const float durability = State().DivingdeDurability();
     const bool broken = durability <= 0;
     m_txtDivingdeDurability->SetText(
         Localize("DivingdeDurability") +
@@ -122,7 +119,7 @@ void ByworkFishing::UpdateDivingdeStatus() {
 }
 
 void ByworkFishing::UpdateFishArrowCount() {
-    const int held = Game().FishArrowCount(), offered = ArrowsToBuy();
+    const int held = State().FishArrowCount(), offered = ArrowsToBuy();
     m_txtFishArrowCount->SetText(Localize("FishArrowCount") +
                                  Format(held > 0 ? "：{0}" : "：<color=#FF0000>{0}</color>", held));
     m_btnBuyFishArrow->SetActive(offered > 0);

@@ -1,14 +1,11 @@
 // Good deeds repaid: one worn piece is improved for good-and-evil value.
-#include "data/DataTableCacheComponent.h"
 #include "events/SideJobEvents.h"
 #include "events/WorkshopEvents.h"
-#include "state/ResComponent.h"
+#include "state/Access.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {
 namespace {
-
-const DataTableCacheComponent& Tables() { return DataTableCacheComponent::Instance(); }
 
 std::string PropertiesLevelName(int level) { return Localize(Format("PropertiesLevel_{0}", level)); }
 
@@ -24,7 +21,7 @@ private:
 
     std::vector<ResEquipmentData*> Candidates() const {
         std::vector<ResEquipmentData*> candidates;
-        for (const auto& [part, resID] : this->Game().CurrentHeroData().EquipFieldData) {
+        for (const auto& [part, resID] : State().CurrentHeroData().EquipFieldData) {
             ResEquipmentData* piece = ResComponent::Instance().GetEquipmentData(resID);
             const DREquipment* row = piece ? Tables().GetEquipment(piece->DataRowId) : nullptr;
             if (row && Qualifies(*piece, *row)) candidates.push_back(piece);
@@ -34,7 +31,7 @@ private:
 
     bool Pay() override {
         const int price = this->m_settings.ConsumeGoodEvil;
-        if (!this->Require(this->Game().GoodEvil() >= price, "NotHasGoodEvil")) return false;
+        if (!this->Require(State().GoodEvil() >= price, "NotHasGoodEvil")) return false;
         if (Candidates().empty()) {
             this->Report(this->Words("Message_1"));
             this->CloseDialog();
@@ -95,7 +92,7 @@ private:
     std::string Improve(ResEquipmentData& piece) override {
         const int drawn = Random::Range(m_settings.MinPropertiesLevel, m_settings.MaxPropertiesLevel + 1);
         ResComponent::RollAttributes(piece, Clamp(drawn, 0, Tables().GameConfig->MaxEquipmentPropertiesLevel));
-        Game().ClaimHeroHpAndMp();
+        State().ClaimHeroHpAndMp();
         return PropertiesLevelName(piece.PropertiesLevel());
     }
 };

@@ -56,7 +56,7 @@ public:
 private:
     Routine Outcome() override {
         this->Report(this->Words("Message"));
-        GiveBuff(this->m_settings, BuffOf(this->m_settings, this->Game()));
+        GiveBuff(this->m_settings, BuffOf(this->m_settings, State()));
         this->FinishNode();
         co_await this->PlayBuffEffect(m_glow);
     }
@@ -76,12 +76,12 @@ private:
     Routine Outcome() override {
         m_goEffect->SetActive(true);
         co_await WaitSeconds(1);
-        if (Game().IsHeroDead()) co_return;
+        if (State().IsHeroDead()) co_return;
 
-        const BuffData buff = BuffOf(m_settings, Game());
+        const BuffData buff = BuffOf(m_settings, State());
         Report(Words("Message", buff.MpValueBuff, m_settings.BuffTime));
         GiveBuff(m_settings, buff);
-        Game().SetMpValue(Game().MaxMp(), true);
+        State().SetMpValue(State().MaxMp(), true);
         FinishNode();
         co_await PlayBuffEffect(Color::FromRgb(0xFF4000));
     }
@@ -96,9 +96,9 @@ public:
 private:
     Routine Outcome() override {
         Report(Words("Message"));
-        Game().SetHpValue(Game().MaxHp(), true);
-        Game().SetMpValue(Game().MaxMp(), true);
-        GiveBuff(m_settings, BuffOf(m_settings, Game()));
+        State().SetHpValue(State().MaxHp(), true);
+        State().SetMpValue(State().MaxMp(), true);
+        GiveBuff(m_settings, BuffOf(m_settings, State()));
         FinishNode();
         co_await PlayBuffEffect(Colors::White);
     }

@@ -18,9 +18,10 @@ private:
     }
 
     void OnTroddenOn() override {
-        if (Game().IsHeroDead()) return;
-        const int damage = ToInt(std::max<float>(m_settings.DamagePercent * Game().MaxHp(), m_settings.MinDamageValue));
-        if (damage >= Game().Hp()) return Report(Words("Message_2"));
+        if (State().IsHeroDead()) return;
+        const int damage =
+            ToInt(std::max<float>(m_settings.DamagePercent * State().MaxHp(), m_settings.MinDamageValue));
+        if (damage >= State().Hp()) return Report(Words("Message_2"));
         Report(Words("Message_1", ColorTool::Tint(ToText(damage), Colors::Red)));
         Fire<RequestDamageHeroEventArgs>(nullptr, BattleComponent::Instance().BattleSerialID(), damage);
     }
@@ -48,14 +49,14 @@ private:
     Routine Outcome() override {
         if (Random::Chance(m_settings.ApplyDamageProbability)) {
             Report(Words("Message_0"));
-            const int hp = Game().Hp();
+            const int hp = State().Hp();
             const float most = hp - 1;
             const int loss = ToInt(Clamp(m_settings.DamageHpPercent * hp, std::min(m_settings.MinHpValue, most), most));
-            if (loss > 0 && loss < hp) Game().SetHpValue(hp - loss, true);
+            if (loss > 0 && loss < hp) State().SetHpValue(hp - loss, true);
         } else {
             Report(Words("Message_1"));
-            Game().SetHpValue(Game().MaxHp(), true);
-            Game().SetMpValue(Game().MaxMp(), true);
+            State().SetHpValue(State().MaxHp(), true);
+            State().SetMpValue(State().MaxMp(), true);
         }
         FinishNode();
         co_await FadeOut();

@@ -12,7 +12,7 @@ public:
     using RandomEventOf<Settings>::RandomEventOf;
 
 protected:
-    bool Pay() override { return this->Game().CheckBagRoom() && RandomEventOf<Settings>::Pay(); }
+    bool Pay() override { return State().CheckBagRoom() && RandomEventOf<Settings>::Pay(); }
 
     void GiveFind(std::string_view message) {
         this->Report(this->Words(message));
@@ -67,8 +67,8 @@ public:
 private:
     void Prepare() override {
         std::vector<OreInfo> ores = m_settings.AllOreInfoSet;
-        std::erase_if(ores,
-                      [](const OreInfo& ore) { return ore.NeedDifficultyLevel > Game().CurrentHeroDifficultyLevel(); });
+        std::erase_if(
+            ores, [](const OreInfo& ore) { return ore.NeedDifficultyLevel > State().CurrentHeroDifficultyLevel(); });
         const OreInfo* ore = RandomTool::PickByWeight(ores, &OreInfo::RandomWeight);
         m_oreInfo = ore ? std::optional(*ore) : std::nullopt;
         if (!ore) return;
@@ -81,19 +81,19 @@ private:
             CloseDialog();
             return false;
         }
-        return Require(Game().HasResInBagByDataRowID(GameDataComponent::MiningPickID, 1), "NotHasMiningPick") &&
+        return Require(State().HasResInBagByDataRowID(GameDataComponent::MiningPickID, 1), "NotHasMiningPick") &&
                Require(HasRoomForOre(), "Backpack space is insufficient") && RandomEventOf::Pay();
     }
 
     bool HasRoomForOre() const {
         const std::int64_t resID = ResComponent::Instance().GetGeneralResID(m_oreInfo->OutPutMineID);
-        return Game().HasSpace(resID, m_oreInfo->MaxOutPutCount);
+        return State().HasSpace(resID, m_oreInfo->MaxOutPutCount);
     }
 
     Routine Outcome() override {
         Report(Words("Message"));
         if (Random::Chance(m_oreInfo->ConsumeMiningPickProbability)) {
-            Game().ConsumeResDataByDataRowID(GameDataComponent::MiningPickID, 1);
+            State().ConsumeResDataByDataRowID(GameDataComponent::MiningPickID, 1);
             PostSystemMessage(SystemMessageType::Player, Localize("MiningPickDestroy"));
         }
         const int count = Random::Range(m_oreInfo->MinOutPutCount, m_oreInfo->MaxOutPutCount + 1);

@@ -37,7 +37,7 @@ private:
     }
 
     /// The stake is only shown here. It is taken when the roll loses.
-    bool Pay() override { return Require(Game().CurrentHeroGold() >= m_consumeGold, "NotHasGold"); }
+    bool Pay() override { return Require(State().CurrentHeroGold() >= m_consumeGold, "NotHasGold"); }
 
     Routine Outcome() override {
         m_goTouZi->SetActive(true);
@@ -50,7 +50,7 @@ private:
         At(m_goTouZiSet, roll - 1)->SetActive(true);
         const bool won = roll <= m_settings.WinPoint;
         if (won) {
-            Game().GrantGold(m_rewardGold);
+            State().GrantGold(m_rewardGold);
         } else {
             Fire<RequestConsumeCurrencyEventArgs>(m_consumeGold);
         }
@@ -82,7 +82,7 @@ private:
         Report(Words("Message", ColouredGold(gold)));
         m_tmGoldCount->SetText("+" + GetFormatNumber(gold));
         m_tmGoldCount->SetAlpha(1);
-        Game().GrantGold(gold);
+        State().GrantGold(gold);
         co_await WaitSeconds(1);
         co_await FadeOut(m_tmGoldCount);
     }
@@ -100,7 +100,7 @@ private:
     Routine Outcome() override {
         const std::int64_t theft =
             ShareOfGold(m_settings.StealGoldPercent, m_settings.MinStealGoldCount, m_settings.MaxStealGoldCount);
-        if (theft <= 0 || Game().CurrentHeroGold() < theft) {
+        if (theft <= 0 || State().CurrentHeroGold() < theft) {
             Report(Words("Message_1"));
         } else {
             Report(Words("Message_0", GetFormatNumber(theft)));
@@ -119,12 +119,12 @@ public:
     using RandomEventOf::RandomEventOf;
 
 private:
-    static bool OwesGold() { return Game().RunIntoTalkingStone(); }
+    static bool OwesGold() { return State().RunIntoTalkingStone(); }
 
-    void Prepare() override { Game().SetRunIntoTalkingStoneCount(Game().RunIntoTalkingStoneCount() + 1); }
+    void Prepare() override { State().SetRunIntoTalkingStoneCount(State().RunIntoTalkingStoneCount() + 1); }
 
     std::string Content() override {
-        const std::int64_t meetings = Game().RunIntoTalkingStoneCount();
+        const std::int64_t meetings = State().RunIntoTalkingStoneCount();
         return OwesGold() ? Words("Content_1", meetings)
                           : Words("Content_0", meetings, GetFormatNumber(m_settings.ConsumeGold));
     }
@@ -135,12 +135,12 @@ private:
         if (OwesGold()) {
             const std::int64_t gold =
                 ToInt64(Random::Range(m_settings.MinRewardPower, m_settings.MaxRewardPower) * m_settings.ConsumeGold);
-            Game().GrantGold(gold);
+            State().GrantGold(gold);
             Report(Words("Message_1", GetFormatNumber(gold)));
         } else {
             Report(Words("Message_0"));
         }
-        Game().SetRunIntoTalkingStone(!OwesGold());
+        State().SetRunIntoTalkingStone(!OwesGold());
         FinishNode();
         co_return;
     }
@@ -153,23 +153,23 @@ public:
 
 private:
     std::int64_t Price() const {
-        return Game().IsSignDeathCompensate() ? m_settings.UpgradeConsumeGold : m_settings.ConsumeGold;
+        return State().IsSignDeathCompensate() ? m_settings.UpgradeConsumeGold : m_settings.ConsumeGold;
     }
 
     std::string Content() override {
-        if (!Game().IsSignDeathCompensate()) return Words("Content_0", GetFormatNumber(Price()));
-        const std::int64_t level = Game().DeathCompensateLevel() + 1;
+        if (!State().IsSignDeathCompensate()) return Words("Content_0", GetFormatNumber(Price()));
+        const std::int64_t level = State().DeathCompensateLevel() + 1;
         return Words("Content_1", GetFormatNumber(Price()), level, m_settings.DeathCompensateLevelBase * level);
     }
 
     bool Pay() override { return PayGold(Price()); }
 
     Routine Outcome() override {
-        if (Game().IsSignDeathCompensate()) {
-            Game().SetDeathCompensateLevel(Game().DeathCompensateLevel() + 1);
+        if (State().IsSignDeathCompensate()) {
+            State().SetDeathCompensateLevel(State().DeathCompensateLevel() + 1);
             Report(Words("Message_1"));
         } else {
-            Game().SetIsSignDeathCompensate(true);
+            State().SetIsSignDeathCompensate(true);
             Report(Words("Message_0"));
         }
         FinishNode();

@@ -68,8 +68,8 @@ public:
 
 private:
     void OnDeedDone() override {
-        Game().Hero()->SetHpOffset(Game().MaxHp());
-        Game().Hero()->SetMpOffset(Game().MaxMp());
+        State().Hero()->SetHpOffset(State().MaxHp());
+        State().Hero()->SetMpOffset(State().MaxMp());
     }
 };
 

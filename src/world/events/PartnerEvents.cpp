@@ -25,15 +25,15 @@ private:
     std::string Content() override { return Words("Content", m_settings.ConsumeFood); }
 
     bool Pay() override {
-        if (!Require(Game().HasResInBagByDataRowID(m_settings.FoodID, m_settings.ConsumeFood), "NotHasPartnerFeed"))
+        if (!Require(State().HasResInBagByDataRowID(m_settings.FoodID, m_settings.ConsumeFood), "NotHasPartnerFeed"))
             return false;
-        Game().ConsumeResDataByDataRowID(m_settings.FoodID, m_settings.ConsumeFood);
+        State().ConsumeResDataByDataRowID(m_settings.FoodID, m_settings.ConsumeFood);
         return true;
     }
 
     Routine Outcome() override {
         const float chance = m_settings.RewardPartnerProbability;
-        const bool firstPartner = chance > 0 && Game().PartnerCount() == 0;
+        const bool firstPartner = chance > 0 && State().PartnerCount() == 0;
         if ((Random::Chance(chance) || firstPartner) && CanJoin(m_partnerTypeID)) {
             Fire<RequestAddHeroPartnerEventArgs>(m_partnerTypeID);
             Report(Words("Message_0"));
@@ -81,7 +81,7 @@ private:
         if (!Random::Chance(m_settings.Probability)) return std::nullopt;
         std::vector<RandomPartnerData> partners = m_settings.PartnerSet;
         std::erase_if(partners, [](const RandomPartnerData& partner) {
-            return !CanJoin(partner.PartnerTypeID) || partner.DifficultyLevel > Game().CurrentHeroDifficultyLevel();
+            return !CanJoin(partner.PartnerTypeID) || partner.DifficultyLevel > State().CurrentHeroDifficultyLevel();
         });
         const RandomPartnerData* drawn = RandomTool::PickByWeight(partners, &RandomPartnerData::RandomWeight);
         return drawn ? std::optional(drawn->PartnerTypeID) : std::nullopt;

@@ -7,7 +7,7 @@
 #include "engine/Random.h"
 #include "shell/Notices.h"
 #include "shell/Tools.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "world/MapRandonEventComponent.h"
 #include "world/events/RandomEventBaseEntity.h"
 
@@ -22,8 +22,6 @@ public:
         : RandomEventBaseEntity(traits), m_settings(settings) {}
 
 protected:
-    static GameDataComponent& Game() { return GameDataComponent::Instance(); }
-
     std::string Content() override {
         if constexpr (CostsPower) {
             return Words("Content", m_settings.ConsumePower);

@@ -62,7 +62,7 @@ private:
     }
 
     static void OpenGroceriesUIForm() {
-        if (GameManagerComponent::Instance().IsWaitingOrOpened(UIFormId::GroceriesUIForm) || Game().Hero()->IsMoving())
+        if (GameManagerComponent::Instance().IsWaitingOrOpened(UIFormId::GroceriesUIForm) || State().Hero()->IsMoving())
             return;
         UIExtension::OpenUIForm(UIFormId::GroceriesUIForm, GroceriesUIFormData{{.AutoClose = true}});
     }

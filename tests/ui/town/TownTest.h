@@ -1,14 +1,12 @@
 #pragma once
 
-#include "data/DataTableCacheComponent.h"
 #include "driver/StartGame.h"
 #include "engine/Controls.h"
 #include "events/BagEvents.h"
 #include "framework/EventBus.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "support/GameTest.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
@@ -27,9 +25,6 @@ protected:
         Game().Wait(GoldFormSeconds);
     }
 
-    static GameDataComponent& State() { return *MyGameEntry::MyGameData; }
-    static const DataTableCacheComponent& Tables() { return *MyGameEntry::MyDataTable; }
-    static const DRGameBaseConfig& Config() { return *Tables().GameConfig; }
     static std::int64_t Gold() { return State().CurrentHeroGold(); }
     static int Owned(int dataRowID) { return State().GetBagResCountByDataRowID(dataRowID); }
 

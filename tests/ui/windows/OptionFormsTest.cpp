@@ -198,8 +198,8 @@ TEST_F(OptionFormsTest, OnlyHeldScrollsAreListed) {
 }
 
 TEST_F(OptionFormsTest, EachPressOfTheScreenshotKeyWritesTheNextPicture) {
-    Press(Key::F12);
-    Press(Key::F12);
+    Press(Key::J);
+    Press(Key::J);
     EXPECT_TRUE(exists(m_data.Path() / "Screenshots/2.png"));
     EXPECT_FALSE(exists(m_data.Path() / "Screenshots/3.png"));
 }

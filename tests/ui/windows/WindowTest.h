@@ -6,8 +6,7 @@
 #include "engine/Stage.h"
 #include "engine/controls/Button.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "support/FrameworkTest.h"
 #include "support/GameTest.h"
 
@@ -17,8 +16,6 @@ namespace orv {
 class WindowTest : public GameTest {
 protected:
     void SetUp() override { StartGame(Game()); }
-
-    static GameDataComponent& State() { return *MyGameEntry::MyGameData; }
 
     /// Waits out a form's loading too.
     void Tap(std::string_view node) {

@@ -13,7 +13,7 @@ public:
 
 private:
     bool CanInlay() const {
-        return rules::Tables().GetInlayGemDataRow(DataRowID()) && IsFormOpen(UIFormId::InlayEquipmentUIForm);
+        return Tables().GetInlayGemDataRow(DataRowID()) && IsFormOpen(UIFormId::InlayEquipmentUIForm);
     }
 
     void ShowOwnButtons() override {

@@ -21,7 +21,7 @@ private:
         OnClickWithSound(*m_btnStatus, [this] { Fire<RequestSetGeneralResStatusEventArgs>(m_data.ResID); });
     }
 
-    const DRGeneralRes& Row() const { return rules::Require(rules::Tables().GetGeneralResDataRow(DataRowID())); }
+    const DRGeneralRes& Row() const { return Require(Tables().GetGeneralResDataRow(DataRowID())); }
     bool MayStore() const override { return Row().AllowTakeInStoreHouse; }
     bool MaySell() const override { return Row().AllowSell; }
 

@@ -34,7 +34,7 @@ private:
 
     void UpdateCooldown() {
         m_cooldown->ShowPotion(DataRowID());
-        m_btnDrinking->SetInteractable(rules::State().PotionCDTimeIsReady(m_data.ResID));
+        m_btnDrinking->SetInteractable(State().PotionCDTimeIsReady(m_data.ResID));
     }
 
     void ShowOwnButtons() override {
@@ -58,7 +58,7 @@ private:
     }
 
     void CloseIfDrunkUp() {
-        if (rules::State().GetBagGridResCount(m_data.GridNumber) <= 0) Close(true);
+        if (State().GetBagGridResCount(m_data.GridNumber) <= 0) Close(true);
     }
 
     Button *m_btnDrinking{}, *m_btnFunctionSlot{};
