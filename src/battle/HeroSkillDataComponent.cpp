@@ -13,13 +13,6 @@ namespace orv {
 
 REGISTER_BEHAVIOUR(HeroSkillDataComponent);
 
-namespace {
-
-/// A product of floats can be off in its seventh digit, which would read as 0.8800001.
-double Shown(double value) { return std::round(value * 1000) / 1000; }
-
-}  // namespace
-
 void HeroSkillDataComponent::OnStart() { Subscribe<ReadyInitGameDataEventArgs>(&HeroSkillDataComponent::InitAllData); }
 
 void HeroSkillDataComponent::InitAllData() {
@@ -72,9 +65,9 @@ std::string HeroSkillDataComponent::GetSkillDescription(int skillID, int level) 
     const SkillInfo* info = GetSkillInfo(skillID, level);
     if (!info) return {};
     const std::string format = Localize(Format("Hero_SkillDescription_{0}", skillID));
-    const auto percents = [&](auto... fractions) { return Format(format, Shown(fractions * 100)...); };
+    const auto percents = [&](auto... fractions) { return Format(format, Readable(fractions * 100)...); };
     const auto active = [&](float damage) {
-        return Format(format, Shown(damage * 100), info->ConsumeMpValue, info->CDTime);
+        return Format(format, Readable(damage * 100), info->ConsumeMpValue, info->CDTime);
     };
     const DRHeroBaseProperties& hero = MyGameEntry::MyGameData->CurrentHeroProperties();
     switch (skillID) {
@@ -85,8 +78,8 @@ std::string HeroSkillDataComponent::GetSkillDescription(int skillID, int level) 
         case SkillIDs::LightForce: return percents(info->AdvanceAttackPercent, info->AdvanceDodgePercent);
         case SkillIDs::AssassinCreed: return percents(info->IgnoreDamageProbability, info->IgnoreDamagePercent);
         case SkillIDs::AttackCD:
-            return Format(format, Shown(hero.OriginAttackCDTime * (1 - info->AttackCDTimePercent)));
-        case SkillIDs::MoveSpeed: return Format(format, Shown(hero.OriginMoveSpeed + info->MoveSpeed));
+            return Format(format, Readable(hero.OriginAttackCDTime * (1 - info->AttackCDTimePercent)));
+        case SkillIDs::MoveSpeed: return Format(format, Readable(hero.OriginMoveSpeed + info->MoveSpeed));
         case SkillIDs::MagicWind: return active(ExtendTool::GetKeepFloat(info->DamagePercent, 3));
         default: return active(info->DamagePercent);
     }

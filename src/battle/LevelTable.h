@@ -1,6 +1,7 @@
 // Reads the level tables of skills and perks, whose columns are curves. See docs/skills.md.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "engine/Containers.h"
@@ -11,6 +12,9 @@ namespace orv {
 /// The values of levels 1 to `levelCount` from "a", "a +step", "a -step", "a *factor" or one value for each level.
 /// Empty for any other text.
 std::vector<double> ExpandLevelCurve(std::string_view curve, int levelCount);
+
+/// A computed value for a description. Arithmetic on floats can be off in the seventh digit, as in 4.999995.
+inline double Readable(double value) { return std::round(value * 1000) / 1000; }
 
 /// The rows of an entry with a MaxLevel and one Levels element. Throws, naming the place, when a column is bad.
 template <Record Row>

@@ -42,7 +42,7 @@ std::string SoulSacrificeComponent::GetSoulSacrificeDescription(SoulSacrificeTyp
     if (!AllSoulSacrificeSet.contains(sacrifice)) return format;
     const SoulSacrificeBase& perk =
         GetSoulSacrificeBase(sacrifice, Clamp(level, 1, GetSoulSacrificeMaxLevel(sacrifice)));
-    const auto percents = [&](auto... fractions) { return Format(format, fractions * 100 ...); };
+    const auto percents = [&](auto... fractions) { return Format(format, Readable(fractions * 100)...); };
     switch (sacrifice) {
         using enum SoulSacrificeType;
         case Rescue:
@@ -52,7 +52,7 @@ std::string SoulSacrificeComponent::GetSoulSacrificeDescription(SoulSacrificeTyp
         case DerateDamage: return percents(perk.Probability, perk.DeratePercent);
         case SuckBlood: return percents(perk.Probability, perk.SuckPercent);
         case Fury: return percents(perk.AdvanceCriticalPercent);
-        case SelfHealing: return Format(format, perk.CDTimer, perk.ResumePercent * 100);
+        case SelfHealing: return Format(format, perk.CDTimer, Readable(perk.ResumePercent * 100));
         case Demented: return percents(perk.HpPercentThresholdValue, perk.AttackAdvancePercent);
         case HolyLight: return percents(perk.HpPercentThresholdValue, perk.DefendAdvancePercent);
         case Miser: return percents(perk.GetGoldAdvancePower - 1);

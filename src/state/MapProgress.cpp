@@ -199,10 +199,20 @@ void OnRequestSetAutoBattleStatusEvent(const RequestSetAutoBattleStatusEventArgs
     PostSystemMessage(SystemMessageType::Player, Localize(e.Status ? "EnableAutoBattle" : "DisableAutoBattle"));
 }
 
-/// Answers every `Request` with an `Answer`.
-template <class Request, class Answer>
-void Relay(const Request&) {
-    Fire<Answer>();
+void OnHeroMoveEndEvent(const HeroMoveEndEventArgs&) { Fire<RequestExcuteMapNodeEventArgs>(); }
+
+void OnRequestHeroDeathBackOriginStrongholdEvent(const RequestHeroDeathBackOriginStrongholdEventArgs&) {
+    Fire<AllowHeroDeathBackOriginStrongholdEventArgs>();
+}
+
+void OnRequestBackOriginStrongholdAndAddDifficultyLevelEvent(
+    const RequestBackOriginStrongholdAndAddDifficultyLevelEventArgs&) {
+    Fire<BackOriginStrongholdAndAddDifficultyLevelSuccessEventArgs>();
+}
+
+void OnRequestResetAllMapDataEvent() {
+    BeginRun(0);
+    Fire<RequestPlayMapMusicEventArgs>();
 }
 
 }  // namespace
@@ -211,15 +221,11 @@ void rules::SubscribeMapProgress(GameDataComponent& state) {
     SubscribeAll(state, OnHeroMoveToNextMapFinishedEvent, OnRequestSetDifficultyLevelEvent, OnRequestReliveHeroEvent,
                  OnRequestGraceReliveHeroEvent, OnRequestGoToStrongholdResetMapDataEvent,
                  OnRequestDebugGoStrongholdEvent, OnAllowBackHomeEvent, OnRequestGotoGroundMapEvent,
-                 OnRequestSetCurrentMapStatusEvent, OnRequestPlayMapMusicEvent, OnRequestSetAutoBattleStatusEvent);
-    SubscribeAll(state, Relay<HeroMoveEndEventArgs, RequestExcuteMapNodeEventArgs>,
-                 Relay<RequestHeroDeathBackOriginStrongholdEventArgs, AllowHeroDeathBackOriginStrongholdEventArgs>,
-                 Relay<RequestBackOriginStrongholdAndAddDifficultyLevelEventArgs,
-                       BackOriginStrongholdAndAddDifficultyLevelSuccessEventArgs>);
-    state.Subscribe<HeroDeadResetMapDataEventArgs, RequestResetAllMapDataEventArgs>([] {
-        BeginRun(0);
-        Fire<RequestPlayMapMusicEventArgs>();
-    });
+                 OnRequestSetCurrentMapStatusEvent, OnRequestPlayMapMusicEvent, OnRequestSetAutoBattleStatusEvent,
+                 OnHeroMoveEndEvent, OnRequestHeroDeathBackOriginStrongholdEvent,
+                 OnRequestBackOriginStrongholdAndAddDifficultyLevelEvent);
+    state.Subscribe<HeroDeadResetMapDataEventArgs, RequestResetAllMapDataEventArgs>(
+        [] { OnRequestResetAllMapDataEvent(); });
 }
 
 MapNodeData GameDataComponent::CurrentNode() {

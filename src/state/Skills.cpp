@@ -29,16 +29,19 @@ std::vector<int> LearnedSkills(auto isWanted) {
 }
 
 void OnRequestUpgradeHeroSkillEvent(const RequestUpgradeHeroSkillEventArgs& e) {
-    const SkillInfo* skill = State().GetCurrentSkillInfo(e.SkillID);
-    if (!skill || skill->Level >= Definitions().GetHeroSkillMaxLevel(e.SkillID)) return;
-    if (State().CurrentHeroGold() < skill->UpgradePrice) return ShowTip("NotHasGold");
-    if (!State().ConsumeResDataByDataRowID(skill->ConsumeSkillBookID, skill->ConsumeSkillBookCount)) {
-        const DRGeneralRes& book = Require(Tables().GetGeneralResDataRow(skill->ConsumeSkillBookID));
-        return ShowTip("UpgradeSkillNeedSkillBook", skill->ConsumeSkillBookCount, Localize(book.NameLanguageKey));
+    const int level = State().GetHeroSkillLevel(e.SkillID);
+    if (level < 1 || level >= Definitions().GetHeroSkillMaxLevel(e.SkillID)) return;
+    const std::int64_t price = Definitions().GetHeroSkillUpgradePrice(e.SkillID, level);
+    const int book = Definitions().GetHeroSkillUpgradeConsumeSkillBookID(e.SkillID, level);
+    const int bookCount = Definitions().GetHeroSkillUpgradeConsumeSkillBookCount(e.SkillID, level);
+    if (State().CurrentHeroGold() < price) return ShowTip("NotHasGold");
+    if (!State().ConsumeResDataByDataRowID(book, bookCount)) {
+        return ShowTip("UpgradeSkillNeedSkillBook", bookCount,
+                       Localize(Require(Tables().GetGeneralResDataRow(book)).NameLanguageKey));
     }
 
-    Fire<RequestConsumeCurrencyEventArgs>(skill->UpgradePrice);
-    State().SetHeroSkillLevel(e.SkillID, skill->Level + 1);
+    Fire<RequestConsumeCurrencyEventArgs>(price);
+    State().SetHeroSkillLevel(e.SkillID, level + 1);
     Fire<UpgradeHeroSkillSuccessEventArgs>();
     Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
     SoundExtension::PlayUISound(UISoundID::UpgradeSkill);

@@ -201,6 +201,8 @@ TEST_F(Hero, APerksLevelFollowsItsTotalOfSouls) {
     for (const auto& [souls, level] : {std::pair{9, 0}, {10, 1}, {29, 1}, {30, 2}, {1000, 3}})
         EXPECT_EQ(perks.GetSoulSacrificeLevel(Perk::Miser, souls), level);
     EXPECT_THAT(perks.GetSoulSacrificeDescription(Perk::Miser, 0), HasSubstr("25%"));
+    perks.AllSoulSacrificeSet[Perk::Miser][0].GetGoldAdvancePower = 1.05f;
+    EXPECT_EQ(perks.GetSoulSacrificeDescription(Perk::Miser, 1), Localize("MiserDescription", 5));
 }
 
 TEST_F(Hero, EverySkillAndPerkIsDescribedInRoundNumbers) {
