@@ -114,12 +114,11 @@ void OnClosePartBoxEquipmentInfoCallBack(EquipPartType part) {
     Fire<RequestUpdatePartBoxPriceEventArgs>(part);
 }
 
-/// Lets the widget of that box play its opening, which ends in `Finished`.
-template <class Allow, class Finished, class Box>
-void AllowOpening(Box box) {
-    Fire<Allow>(box, State().Guarded([](Box) { State().IsOpeningBox = true; }),
-                State().Guarded([](Box opened) { Fire<Finished>(opened); }));
-}
+// The widget of a box calls these as its opening starts and ends.
+void OnStartOpenTimeBoxCallBack(int) { State().IsOpeningBox = true; }
+void OnEndOpenTimeBoxCallBack(int number) { Fire<OpenTimeBoxFinishedEventArgs>(number); }
+void OnStartOpenPartBoxCallBack(EquipPartType) { State().IsOpeningBox = true; }
+void OnEndOpenPartBoxCallBack(EquipPartType part) { Fire<OpenPartBoxFinishedEventArgs>(part); }
 
 bool CanMultiOpen(EquipPartType part) {
     return Shop().MultiOpen && State().HasBagEmptyGrid() && State().CurrentHeroGold() >= State().GetPartBoxPrice(part);
@@ -136,7 +135,7 @@ void OnRequestOpenTimeBoxEvent(const RequestOpenTimeBoxEventArgs& e) {
     if (!State().CheckBagRoom() || State().IsOpeningBox) return;
 
     box.Timer = Require(Tables().GetTimeBoxDataRow(e.BoxNumber)).CDTime;
-    AllowOpening<AllowOpenTimeBoxEventArgs, OpenTimeBoxFinishedEventArgs>(e.BoxNumber);
+    Fire<AllowOpenTimeBoxEventArgs>(e.BoxNumber, OnStartOpenTimeBoxCallBack, OnEndOpenTimeBoxCallBack);
 }
 
 void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
@@ -146,12 +145,12 @@ void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
     if (State().FreeBoxCount() > 0) {
         State().CheckDailyData();
         --State().FreeBoxCount();
-        AllowOpening<AllowOpenPartBoxEventArgs, OpenPartBoxFinishedEventArgs>(e.PartBox);
+        Fire<AllowOpenPartBoxEventArgs>(e.PartBox, OnStartOpenPartBoxCallBack, OnEndOpenPartBoxCallBack);
         Fire<RequestUpdateAllPartBoxPriceEventArgs>();
     } else if (Shop().MultiOpen) {
         State().StartOrStopShopMultiOpen(true, e.PartBox);
     } else if (State().SpendGold(price)) {
-        AllowOpening<AllowOpenPartBoxEventArgs, OpenPartBoxFinishedEventArgs>(e.PartBox);
+        Fire<AllowOpenPartBoxEventArgs>(e.PartBox, OnStartOpenPartBoxCallBack, OnEndOpenPartBoxCallBack);
     }
 }
 

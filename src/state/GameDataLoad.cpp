@@ -9,6 +9,7 @@
 #include "framework/BaseComponent.h"
 #include "framework/SettingComponent.h"
 #include "state/Rules.h"
+#include "state/SaveRepair.h"
 #include "state/StoreHouseComponent.h"
 
 namespace orv {
@@ -35,6 +36,10 @@ void FillAutoSoulSacrificeData(HeroData& hero) {
     }
 }
 
+void FillBagData(HeroData& hero) {
+    Grids::Fill(hero.BagData, Config().BagGridCapacity, Config().BagGridOriginDeblockedCapacity);
+}
+
 void FillSkillData(HeroData& hero) {
     for (const auto& [id, skill] : MyGameEntry::MyHeroSkill->UnActiveSkillInfoSet()) {
         if (Contains(skill.SuitableProfessionSet, hero.Profession)) hero.SkillData.try_emplace(id, 1);
@@ -42,8 +47,8 @@ void FillSkillData(HeroData& hero) {
 }
 
 void FillStatisticsData(HeroData& hero) {
-    for (const auto& [type, value] : hero.MyStatistics.DataSet)
-        State().MyData().MyStatisticsData.DataSet[type] += value;
+    auto& shared = State().MyData().MyStatisticsData.DataSet;
+    for (const auto& [type, value] : hero.MyStatistics.DataSet) shared[type] = SaturatingAdd(shared[type], value);
     hero.MyStatistics.DataSet.clear();
 }
 
@@ -59,7 +64,7 @@ void CompleteHero(HeroData& hero) {
     for (int slot = 0; slot < FunctionSlotCount; ++slot) {
         hero.FunctionSlotData.try_emplace(slot, HeroFunctionSlotData{.SlotNumber = slot, .TargetID = slot});
     }
-    Grids::Fill(hero.BagData, Config().BagGridCapacity, Config().BagGridOriginDeblockedCapacity);
+    FillBagData(hero);
     if (hero.MapData.DataSet.empty()) State().FillMapData(hero, 0);
     FillAutoSoulSacrificeData(hero);
     FillSkillData(hero);
@@ -88,11 +93,14 @@ void FillShopData(ShopData& shop) {
     for (const auto& part : Enumerators<EquipPartType>) shop.AllPartBoxSet.try_emplace(part.value);
 }
 
-void FillMapExplorationData(MapExplorationData& exploration) {
+void FillPaoPaoData(MapExplorationData& exploration) {
     for (const auto& property : Enumerators<PaoPaoPropertiesType>) {
         if (property.value != PaoPaoPropertiesType::Null)
             exploration.PaoPaoProperteisSet.try_emplace(property.value, 1);
     }
+}
+
+void FillMapExplorationDeblockStatusData(MapExplorationData& exploration) {
     for (const auto& [id, row] : Tables().AllExplorationMapSet) exploration.MapDeblockStatusSet[id] |= row->Deblock;
 }
 
@@ -124,6 +132,7 @@ void ClearEquipmentErrorData() {
     const int before = Count(equipment);
     if (std::erase_if(equipment, [&](const auto& entry) { return !held.contains(entry.first); }) > 0) {
         EngineLog::Error("清理装备错误数据:{0}_{1}", before, Count(equipment));
+        KeepUnrepairedCopy();
     }
 }
 
@@ -133,12 +142,14 @@ void GameDataComponent::InitAllData() {
     // The three documents share ids, so none is of use without the others.
     if (!Registry().IsLoaded() || !MyGameEntry::MyStoreHouse->IsLoaded()) return;
     m_data = MyGameEntry::Setting->GetObject<GameData>(SaveKey).value_or(GameData{});
+    RepairSave();
 
     if (!Contains(m_data.CachedVersionSet, BuildSettings::Version))
         m_data.CachedVersionSet.emplace_back(BuildSettings::Version);
     FillHeroData();
     FillShopData(m_data.MyShop);
-    FillMapExplorationData(MapExploration());
+    FillPaoPaoData(MapExploration());
+    FillMapExplorationDeblockStatusData(MapExploration());
     if (m_data.MySignIn.SignInSet.empty()) InitiaSignInData();
     FillHeroTaskDailyData();
     FillSkillCooldowns();

@@ -187,7 +187,8 @@ void HeroInfoWindow::UpdateFunctionSlots() {
 }
 
 void HeroInfoWindow::UpdateFunctionPanel() {
-    const int page = State().FunctionPanelIndex();
+    int& page = State().FunctionPanelIndex();
+    if (!HasIndex(m_goFunctionPanelSet, page)) page = 0;
     m_btnSwitchFunctionPanel->GetNode().SetScale({page != 0 ? -1.f : 1.f, 1});
     ShowOnly(m_goFunctionPanelSet, page);
 }

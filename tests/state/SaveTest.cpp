@@ -1,5 +1,7 @@
 // The saved documents, the load's repairs, and the passing of time.
+#include "framework/Files.h"
 #include "shell/GameManagerComponent.h"
+#include "state/SaveRepair.h"
 #include "state/StateTest.h"
 
 namespace orv {
@@ -106,6 +108,72 @@ TEST_F(Saves, TheLoadRemovesOnlyOwnerlessAndTemporaryEquipment) {
                 ElementsAre(testing::Key(worn), testing::Key(stored), testing::Key(carried)));
     EXPECT_EQ(m_log.TakeErrors("清理临时装备数据:"), 1u);
     EXPECT_EQ(m_log.TakeErrors("清理装备错误数据:4_3"), 1u);
+}
+
+/// The copies that repairs have left beside the save.
+std::vector<std::filesystem::path> UnrepairedCopies() {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& file : std::filesystem::directory_iterator(MyGameEntry::Setting->FilePath().parent_path())) {
+        if (file.path().filename().string().starts_with("Orvanthe.dat.2031")) copies.push_back(file);
+    }
+    return copies;
+}
+
+TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
+    const std::int64_t sound = AddPiece().ResID, withdrawn = AddPiece(Armour).ResID;
+    Fire<RequestEquipEquipmentEventArgs>(withdrawn);
+    Reload();
+    EXPECT_THAT(UnrepairedCopies(), IsEmpty());
+
+    Registry().GetEquipmentData(withdrawn)->DataRowId = 7;
+    Registry().MyResData().ResSerialID = 1;
+    State().Bag()[1] = {.ResID = sound, .Count = 1};
+    State().Bag()[2] = {.ResID = 999, .Count = 5};
+    State().ActivePartnerResID() = 998;
+    State().CurrentHeroProfession() = HeroProfessionType::Null;
+    const std::string registry = Save()[1];
+    Reload();
+
+    EXPECT_EQ(State().CurrentHeroProfession(), Config().OriginProfession);
+    EXPECT_FALSE(State().HasHeroEquipment(withdrawn) || State().HasActivePartner());
+    EXPECT_EQ(Grids::CountFree(State().Bag()), Config().BagGridOriginDeblockedCapacity - 1);
+    EXPECT_GT(AddPiece().ResID, withdrawn);
+    EXPECT_EQ(State().GetBagResCount(sound), 1);
+
+    const auto copies = UnrepairedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    std::error_code error;
+    EXPECT_EQ(*KeyValueStore::Parse(ReadWholeFile(copies[0], error).value())->GetJson("MyResData"), registry);
+}
+
+TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
+    for (const auto& [id, row] : Tables().EquipmentSet)
+        Registry().CreateEquipment(id, Config().MaxEquipmentQualityLevel, 0, Config().MaxEquipmentPropertiesLevel, 1);
+    for (const auto& [type, row] : Tables().AllPartnerBasePropertiesSet)
+        State().AddPartnerData(type, State().CurrentHeroData());
+    for (const auto& [mapNumber, row] : Tables().AllMapSet) {
+        for (const int difficulty : {0, Tables().MaxDifficultyLevel}) {
+            State().CurrentHeroDifficultyLevel() = difficulty;
+            State().FillMapData(State().CurrentHeroData(), mapNumber);
+            RepairSave();
+            ASSERT_THAT(UnrepairedCopies(), IsEmpty()) << "map " << mapNumber << ", difficulty " << difficulty;
+        }
+    }
+}
+
+TEST_F(Saves, ARepairKeepsTheProgressThatItCan) {
+    State().FillMapData(State().CurrentHeroData(), 2);
+    State().CurrentHeroData().MapData.DataSet.back().NodeID = 7;
+    State().CurrentHeroDifficultyLevel() = 99;
+    State().CurrentTaskMainID() = Tables().MaxTaskMainID + 1;
+    for (auto& [profession, hero] : State().MyData().MyHeroDatas.MyHeroSet) hero.IsDeblock = false;
+    Reload();
+
+    EXPECT_EQ(State().CurrentMapNumber(), 2);
+    EXPECT_TRUE(Tables().GetEntity(State().CurrentHeroData().MapData.DataSet.back().NodeID));
+    EXPECT_EQ(State().CurrentHeroDifficultyLevel(), Tables().MaxDifficultyLevel);
+    EXPECT_TRUE(State().CurrentTaskMainConfirmFinished()) << "the last task is not paid twice";
+    EXPECT_TRUE(State().CurrentHeroData().IsDeblock);
 }
 
 TEST_F(Saves, AChangedCapacityUnlocksGridsButLocksNone) {

@@ -80,6 +80,7 @@ class TaskWindow : public ChildWindowBase {
 
     void UpdateUIData() {
         GameDataComponent& state = *MyGameEntry::MyGameData;
+        if (!HasIndex(m_pageSet, state.TaskWindowIndex())) state.TaskWindowIndex() = 0;
         Tabs::Mark(m_tabSet, state.TaskWindowIndex());
         ShowOnly(m_pageSet, state.TaskWindowIndex());
 

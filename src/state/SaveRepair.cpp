@@ -1,0 +1,264 @@
+// A save may have been edited, or written with other tables. What is merely missing is added by the load.
+#include "state/SaveRepair.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "battle/HeroSkillDataComponent.h"
+#include "battle/SoulSacrificeComponent.h"
+#include "engine/Log.h"
+#include "framework/Files.h"
+#include "framework/SettingComponent.h"
+#include "state/Rules.h"
+#include "state/StoreHouseComponent.h"
+#include "world/MapRandonEventComponent.h"
+
+namespace orv {
+
+using namespace rules;
+
+namespace {
+
+constexpr int MaxScrollFavour = 2;
+
+auto& Heroes() { return State().MyData().MyHeroDatas.MyHeroSet; }
+StoreHouseData& StoreHouse() { return MyGameEntry::MyStoreHouse->MyStoreHouseData(); }
+
+void Limit(int& value, int min, int max = std::numeric_limits<int>::max()) { value = Clamp(value, min, max); }
+
+template <class Enum>
+void ResetIfUnnamed(Enum& value, Enum fallback = {}) {
+    if (EnumName(value).empty()) value = fallback;
+}
+
+/// Erases the entries of a map that fail `isSound(key, value)`.
+void KeepOnly(auto& map, auto isSound) {
+    for (auto entry = map.begin(); entry != map.end();)
+        entry = isSound(entry->first, entry->second) ? std::next(entry) : map.erase(entry);
+}
+
+void RepairPiece(ResEquipmentData& piece) {
+    Limit(piece.QualityLevel, 0, Count(Config().EquipmentQualityLevelEffectRatioSet) - 1);
+    Limit(piece.StrengthenLevel, 0);
+    Limit(piece.StarLevel, 0, Count(Tables().AllEquipmentStarSet) - 1);
+    Limit(piece.StarCount, 0, Tables().MaxEquipmentStarCount);
+    std::erase_if(piece.RandomAttribute, [](const RandomAttributeData& rolled) {
+        return rolled.Attribute < ObjectAttributeType::Hp || rolled.Attribute > ObjectAttributeType::CriticalRatio;
+    });
+    for (int& gemRow : piece.InlayAttribute) {
+        if (!Tables().GetInlayGemDataRow(gemRow)) gemRow = 0;
+    }
+}
+
+/// An id that is in use must never be handed out again.
+void Reserve(std::int64_t resID) {
+    std::int64_t& next = Registry().MyResData().ResSerialID;
+    next = std::max(next, SaturatingAdd(resID, 1));
+}
+
+void RepairRecords(auto& records) {
+    for (auto& [resID, record] : records) {
+        record.ResID = resID;
+        Reserve(resID);
+    }
+    KeepOnly(records, [](std::int64_t resID, const auto&) { return resID > 0 && Registry().GetItemInfo(resID); });
+}
+
+void RepairRegistry(AllResData& registry) {
+    Reserve(0);
+    RepairRecords(registry.AllEquipmentDatas);
+    RepairRecords(registry.AllPotionDatas);
+    RepairRecords(registry.AllGemDatas);
+    RepairRecords(registry.AllGeneralResDatas);
+    for (auto& [resID, piece] : registry.AllEquipmentDatas) RepairPiece(piece);
+}
+
+/// Empties the places that hold an unknown id. A piece that lies in several stays in the first: body, bag, store house.
+void RepairPlaces() {
+    std::set<std::int64_t> placed;
+    const auto claimPiece = [&](std::int64_t resID) {
+        return Registry().GetEquipmentData(resID) && placed.insert(resID).second;
+    };
+    const auto repairGrids = [&](GridSet& grids) {
+        for (auto& [id, grid] : grids) {
+            grid.GridID = id;
+            const ResType type = Registry().GetResType(grid.ResID);
+            if (type == ResType::Equipment) grid.Count = claimPiece(grid.ResID) ? 1 : 0;
+            if (type == ResType::Null || grid.Count <= 0) grid.Clear();
+        }
+    };
+    for (auto& [profession, hero] : Heroes()) {
+        for (auto& [part, resID] : hero.EquipFieldData) {
+            if (!claimPiece(resID)) resID = 0;
+        }
+    }
+    for (auto& [profession, hero] : Heroes()) repairGrids(hero.BagData);
+    repairGrids(StoreHouse().GridDatas);
+}
+
+void RepairPartner(PartnerData& partner) {
+    const DRPartnerBaseProperties& kind = RowOf(partner);
+    Limit(partner.StarLevel, 0, Tables().PartnerMaxStarLevel);
+    Limit(partner.SatietyValue, 0, kind.MaxSatiety);
+    Limit(partner.Level, 1);
+    Limit(partner.GrowValue, 0);
+    for (const auto& talent : Enumerators<PartnerTalentType>) {
+        if (talent.value == PartnerTalentType::Null) continue;
+        partner.TalentSet.try_emplace(
+            talent.value, PartnerTalentInfo{kind.OriginTalentRandomMinValue, kind.OriginTalentToplimitMinValue});
+    }
+}
+
+void RepairPartners(AllPartnerData& partners) {
+    auto& owned = partners.AllPartnerSet;
+    KeepOnly(owned, [](std::int64_t resID, const PartnerData& partner) {
+        return resID > 0 && Tables().GetPartnerBasePropertiesDataRow(partner.PartnerTypeID);
+    });
+    for (auto& [resID, partner] : owned) {
+        partner.ResID = resID;
+        Reserve(resID);
+        RepairPartner(partner);
+    }
+    if (!owned.contains(partners.ActivePartnerResID)) partners.ActivePartnerResID = 0;
+    if (!owned.contains(partners.SelectPartnerResID))
+        partners.SelectPartnerResID = owned.empty() ? 0 : owned.begin()->first;
+}
+
+bool HasTarget(const HeroFunctionSlotData& slot) {
+    switch (slot.FunctionType) {
+        case FunctionSlotType::Null: return true;
+        case FunctionSlotType::Skill: return MyGameEntry::MyHeroSkill->GetHeroActiveSkill(slot.TargetID);
+        case FunctionSlotType::Potion: return Tables().GetPotion(slot.TargetID);
+        case FunctionSlotType::Consumable: return Tables().GetGeneralResDataRow(slot.TargetID);
+        default: return false;
+    }
+}
+
+void RepairAbilities(HeroData& hero) {
+    const HeroSkillDataComponent& skills = *MyGameEntry::MyHeroSkill;
+    KeepOnly(hero.SkillData, [&](int skillID, int) { return skills.GetHeroActiveSkill(skillID); });
+    for (auto& [skillID, level] : hero.SkillData) Limit(level, 1, skills.GetHeroSkillMaxLevel(skillID));
+    KeepOnly(hero.FunctionSlotData, [](int, const HeroFunctionSlotData& slot) { return HasTarget(slot); });
+    for (auto& [number, slot] : hero.FunctionSlotData) slot.SlotNumber = number;
+
+    const auto& perks = MyGameEntry::MySoulSacrifice->AllSoulSacrificeSet;
+    KeepOnly(hero.MySoulSacrifice.SoulSacrificeSet,
+             [&](SoulSacrificeType perk, int souls) { return perks.contains(perk) && souls >= 0; });
+    std::erase_if(hero.MyAutoData.AllAutoSoulSacrificeDataSet,
+                  [&](const AutoSoulSacrificeData& entry) { return !perks.contains(entry.SoulSacrifice); });
+    std::erase_if(hero.ScrollData.ScrollDataSet,
+                  [](const PropertiesScrollData& scroll) { return !Tables().GetScrollConfig(scroll.ScrollType); });
+    Limit(hero.MySoulData.ScrollFavour, 0, MaxScrollFavour);
+}
+
+bool IsPlayable(const MapNodeData& node) {
+    const DRMap* map = Tables().GetMapDataRow(node.MapNumber);
+    if (!map) return false;
+    const bool isOnRoad = node.Map == MapType::RandomMap && node.MapFacadeID >= 0 &&
+                          node.MapFacadeID < std::ranges::max(map->MaxRandomMapCount);
+    switch (node.Node) {
+        case MapNodeType::Stronghold: return node.Map == MapType::StrongholdMap;
+        case MapNodeType::Dealer: return node.Map == MapType::MysticalMap;
+        case MapNodeType::Enemy: return isOnRoad && Tables().GetEnemyBasePropertiesDataRow(node.NodeID);
+        case MapNodeType::RandomEvent:
+            return isOnRoad && MyGameEntry::MyMapRandomEvent->GetRandomEventBase(node.NodeID);
+        default: return false;
+    }
+}
+
+void RepairRun(HeroData& hero) {
+    Limit(hero.SamsaraCount, 0, Tables().MaxSamsaraCount);
+    Limit(hero.DifficultyLevel, 0, Tables().MaxDifficultyLevel);
+    Limit(hero.MaxDifficultyLevel, 0, Tables().MaxDifficultyLevel);
+    Limit(hero.MaxDifficultyLevelMapNumber, 0, Tables().MaxMapNumber);
+    KeepOnly(hero.MyMapChallengeData.AllChallengeDataSet,
+             [](int mapNumber, const auto&) { return Tables().GetMapDataRow(mapNumber); });
+
+    AllMapData& run = hero.MapData;
+    ResetIfUnnamed(run.CurrentMapStatus);
+    if (!std::ranges::all_of(run.DataSet, IsPlayable))
+        State().FillMapData(hero, Clamp(run.DataSet.front().MapNumber, 0, Tables().MaxMapNumber));
+}
+
+void RepairTasks(TaskData& tasks) {
+    // A hero who is past the table's last task has had its reward.
+    if (tasks.TaskMain.TaskID > Tables().MaxTaskMainID) tasks.TaskMain.ConfirmFinished = true;
+    Limit(tasks.TaskMain.TaskID, 0, Tables().MaxTaskMainID);
+    std::erase_if(tasks.TaskDaily.TaskDailySet,
+                  [](const TaskDailyData& task) { return !Tables().GetTaskDaily(task.TaskID); });
+}
+
+void RepairHeroes(AllHeroData& heroes) {
+    if (!Tables().GetHeroBaseProperties(heroes.CurrentHeroProfession))
+        heroes.CurrentHeroProfession = Config().OriginProfession;
+    // Nothing in play unlocks a hero, so a save without an unlocked one could never be entered.
+    const bool isLockedOut = std::ranges::none_of(Heroes(), [](const auto& entry) { return entry.second.IsDeblock; });
+    for (auto& [profession, hero] : Heroes()) {
+        if (const auto* row = Tables().GetHeroBaseProperties(profession); row && isLockedOut)
+            hero.IsDeblock = row->Deblock;
+        Limit(hero.HpValue, 0);
+        Limit(hero.MpValue, 0);
+        RepairPartners(hero.MyPartner);
+        RepairAbilities(hero);
+        RepairRun(hero);
+        RepairTasks(hero.MyTaskData);
+    }
+}
+
+void RepairSideJobs(ByworkData& jobs) {
+    DeepSeaExplorationData& sea = jobs.SeaExploration;
+    Limit(sea.PigboatLevel, 1, Tables().MaxPigboatLevel);
+    Limit(sea.FishArrowCount, 0);
+    sea.DivingdeDurability = Clamp01(sea.DivingdeDurability);
+
+    MapExplorationData& trip = jobs.MapExploration;
+    if (!Tables().GetExplorationMap(trip.MapID)) trip.MapID = 0;
+    ResetIfUnnamed(trip.ExplorationStatus);
+    KeepOnly(trip.RewardDataSet, [](int row, int count) { return Tables().GetGeneralResDataRow(row) && count > 0; });
+    for (auto& [property, level] : trip.PaoPaoProperteisSet) Limit(level, 1, Tables().MaxPaoPaoLevel);
+    for (auto& [property, level] : trip.CachedPaoPaoProperteisSet) Limit(level, 1, Tables().MaxPaoPaoLevel);
+}
+
+void RepairSharedRecords(GameData& game) {
+    ResetIfUnnamed(game.ChildWindow, GameData{}.ChildWindow);
+    ResetIfUnnamed(game.EquipmentCollectPart);
+    Limit(game.MyShop.Level, 1, Tables().MaxShopLevel);
+    Limit(game.OffLineTime, 0);
+    RepairSideJobs(game.MyBywork);
+    KeepOnly(game.MyEquipmentCollect.CollectSet, [](int row, const auto&) { return Tables().GetEquipment(row); });
+
+    // The load draws these two anew.
+    auto& days = game.MySignIn.SignInSet;
+    Limit(game.MySignIn.SignCount, 0);
+    if (std::ranges::any_of(days, [](const auto& day) { return !Tables().GetSignInDataRow(day.first); })) days.clear();
+    if (!Tables().GetOnlineReward(game.OnlineRewardID)) {
+        game.OnlineRewardID = 0;
+        game.OnlineRewardCount = 0;
+    }
+}
+
+std::string DocumentsText() { return ToJson(State().MyData()) + ToJson(Registry().MyResData()) + ToJson(StoreHouse()); }
+
+}  // namespace
+
+void KeepUnrepairedCopy() {
+    const LocalTime now = WallClock::ToLocal(WallClock::Now());
+    std::filesystem::path copy = MyGameEntry::Setting->FilePath();
+    copy +=
+        fmt::format(".{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second);
+    if (const std::error_code error = WriteFileAtomically(copy, MyGameEntry::Setting->Serialize()))
+        return EngineLog::Error("Can not keep the unrepaired save as '{0}': {1}.", copy.string(), error.message());
+    EngineLog::Warning("The save had to be repaired. The old one is '{0}'.", copy.string());
+}
+
+void RepairSave() {
+    const std::string before = DocumentsText();
+    RepairRegistry(Registry().MyResData());
+    RepairPlaces();
+    RepairHeroes(State().MyData().MyHeroDatas);
+    RepairSharedRecords(State().MyData());
+    if (DocumentsText() != before) KeepUnrepairedCopy();
+}
+
+}  // namespace orv
