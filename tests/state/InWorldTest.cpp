@@ -56,7 +56,7 @@ private:
 };
 
 TEST_F(InWorld, OnePartnerIsOutUntilItIsCalledBackAndTakesItsBuffAlong) {
-    const std::int64_t cat = State().SelectPartnerResID(), fox = rules::Registry().MyResData().ResSerialID;
+    const std::int64_t cat = State().SelectPartnerResID(), fox = Registry().MyResData().ResSerialID;
     Fire<RequestAddHeroPartnerEventArgs>(20014);
     const_cast<DRPartnerBaseProperties&>(rules::RowOf(*State().GetPartnerData(cat))).BuffSet[PartnerBuffType::HpBuff] =
         1;
