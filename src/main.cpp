@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 #include <random>
 
+#include "engine/LastWords.h"
 #include "engine/Random.h"
 #include "framework/WindowLoop.h"
 #include "shell/MyGameEntry.h"
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     try {
         orv::RunInWindow(options, orv::MyGameEntry::Boot);
     } catch (const std::exception& problem) {
-        std::cerr << problem.what() << '\n';
+        orv::SayLastWords("Orvanthe cannot go on", problem.what());
         return 1;
     }
 }

@@ -21,4 +21,5 @@ build() {
     cmake --build "$folder" --target "${@:-all}"
 }
 
-run_tests() { ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error; }
+# The tests read simplified Chinese, which is what the game picks in a neutral locale.
+run_tests() { LC_ALL=C.UTF-8 ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error; }

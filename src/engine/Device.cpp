@@ -5,14 +5,14 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netpacket/packet.h>
-#include <sodium.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <span>
+
+#include "engine/Sha256.h"
 
 namespace orv::Device {
 namespace {
@@ -50,10 +50,7 @@ void ForEachExternalInterface(Visit visit) {
 std::string UniqueIdentifier() {
     std::string machine;
     std::ifstream("/etc/machine-id") >> machine;
-    const std::string source = "Orvanthe:" + (machine.empty() ? SystemName().nodename : machine);
-    std::array<unsigned char, crypto_hash_sha256_BYTES> digest;
-    crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(source.data()), source.size());
-    return fmt::format("{:02x}", fmt::join(std::span(digest).first(16), ""));
+    return Sha256Text("Orvanthe:" + (machine.empty() ? SystemName().nodename : machine)).substr(0, 32);
 }
 
 std::vector<std::pair<std::string, std::string>> HardwareAddresses() {

@@ -37,6 +37,14 @@ bool SettingComponent::CanLoad(std::string_view text) const {
     }
 }
 
+// There is no later chance, so a failure here must not pass for a clean end.
+void SettingComponent::ShutDownModule() {
+    if (!EnableSaveData || Save()) return;
+    Application::Instance().Abort(
+        Format("The save '{0}' could not be written, so the latest progress is lost. The earlier save is unharmed.",
+               m_file.string()));
+}
+
 std::string SettingComponent::Refusal(std::string_view reason) const {
     return Format("The save '{0}' cannot be read ({1}). It has been left as it is; moving it away starts a new game.",
                   m_file.string(), reason);

@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    void ShutDownModule() override { Save(); }
+    void ShutDownModule() override;
     std::string Refusal(std::string_view reason) const;
     [[noreturn]] void RefuseEntry(std::string_view key, std::string_view reason) const;
 

@@ -2,7 +2,9 @@
 
 #include "engine/Binder.h"
 #include "events/FlowEvents.h"
+#include "events/ServiceEvents.h"
 #include "events/ShopEvents.h"
+#include "hotfix/HotFixComponent.h"
 #include "services/ServiceSupport.h"
 #include "services/TopOnComponent.h"
 #include "shell/GameManagerComponent.h"
@@ -21,6 +23,12 @@ bool IsSparedAds() {
 }  // namespace
 
 REGISTER_BEHAVIOUR(AdvertComponent);
+
+void AdvertComponent::OnStart() {
+    Subscribe<RequestShowAdEventArgs>([this](const RequestShowAdEventArgs& e) {
+        if (!MyGameEntry::MyHotFix->EnableHotFix) ShowAd(e.AdLabel, e.ShowCallBack, e.RewardCallBack, e.CloseCallBack);
+    });
+}
 
 void AdvertComponent::ShowAd(const std::string& label, AdCallBack show, AdCallBack reward, AdCallBack close) {
     const AdCallBack rewardAndCount = [reward](const std::string& playedLabel) {

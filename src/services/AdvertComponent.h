@@ -8,7 +8,8 @@
 namespace orv {
 
 /// The front of rewarded ads: it decides whether an ad is shown at all, and saves before it and after its reward.
-/// Forms do not call it: they fire RequestShowAdEventArgs, which the script module answers.
+/// Forms do not call it: they fire RequestShowAdEventArgs, which the script module answers, or without the
+/// module this component.
 class AdvertComponent : public Component<AdvertComponent> {
 public:
     /// A player who is spared ads gets all three callbacks inside the call. With no ad ready there is only a tip.
@@ -20,6 +21,7 @@ public:
     float CachedWatchADTimePoint = std::numeric_limits<float>::lowest();
 
 private:
+    void OnStart() override;
     static void WillStartShowAd();
     static void OnRewardCallBack(const std::string& label);
 };

@@ -11,6 +11,7 @@
 #include "hotfix/HotFixComponent.h"
 #include "shell/Constant.h"
 #include "shell/MyGameEntry.h"
+#include "shell/Notices.h"
 #include "state/GameDataComponent.h"
 
 namespace orv {
@@ -53,7 +54,11 @@ REGISTER_BEHAVIOUR(GameManagerComponent);
 void GameManagerComponent::OnStart() {
     Subscribe(&GameManagerComponent::OnRequestSaveGameDataFileEvent);
     Subscribe(&GameManagerComponent::OnRequestSwitchLanguageEvent);
-    Subscribe<EnterGameWorldEventArgs>([this] { StartRoutine(m_corAutoSave, ExcuteAutoSaveGameData()); });
+    Subscribe<EnterGameWorldEventArgs>([this] {
+        StartRoutine(m_corAutoSave, ExcuteAutoSaveGameData());
+        // Time away counts from an answer that came in the world, and a first visit may end before the first cycle.
+        if (MyGameEntry::MyGameData->LastGameTime().value_or("").empty()) GetServerTime(true, false, false);
+    });
     Subscribe<RequestShutdownRestartEventArgs>(&GameManagerComponent::StartShutdown);
     Subscribe<ShutdownRestartEventArgs>([] { MyGameEntry::Base->Restart(); });
     Subscribe<RequestPrintLogEventArgs>([](const RequestPrintLogEventArgs& e) { OnRequestPrintLogEvent(e); });
@@ -69,7 +74,7 @@ void GameManagerComponent::OnRequestSaveGameDataFileEvent(const RequestSaveGameD
     if (!carriedOut) return;
     m_lastSaveFrame = Time::FrameCount();
     Fire<SaveGameDataEventArgs>();
-    MyGameEntry::Setting->Save();
+    if (SettingComponent::EnableSaveData && !MyGameEntry::Setting->Save()) ShowTip("SaveFailed");
 }
 
 Routine GameManagerComponent::ExcuteAutoSaveGameData() {
@@ -89,7 +94,7 @@ Routine GameManagerComponent::ExcuteAutoSaveGameData() {
 
 void GameManagerComponent::StartShutdown() {
     // A script that fails must not hold up the restart.
-    if (MyGameEntry::MyHotFix) Guard([] { MyGameEntry::MyHotFix->ShutDown(); });
+    Guard([] { MyGameEntry::MyHotFix->ShutDown(); });
     Fire<ShutdownRestartEventArgs>();
 }
 

@@ -6,6 +6,7 @@
 #include "events/FlowEvents.h"
 #include "framework/BaseComponent.h"
 #include "shell/MyGameEntry.h"
+#include "shell/UIAutoFillAdaptationComponent.h"
 #include "ui/UIExtension.h"
 
 namespace orv {
@@ -27,7 +28,7 @@ void UGuiForm::OnInit(const UserData&) {
     if (!ResetPanelSize) return;
     Node* panel = root.Find("MainPanel");
     if (!panel) return EngineLog::Error("{0}：找不到MainPanel", root.Name());
-    panel->Stretch();
+    MyGameEntry::MyUIFill->ResetPanelSize(*panel);
 }
 
 void UGuiForm::OnOpen(const UserData&) {

@@ -41,6 +41,10 @@ void StartGame(Driver& game, HeroProfessionType profession) {
     }
     game.Tap("SelectHeroUIForm/m_btnEnterGame");
     if (!game.WaitFor([] { return MyGameEntry::MyGameData->IsEnterGameWorld; })) Fail("The hero did not appear.");
+
+    // The map is set up a few frames later, and its mask takes every tap until it has slid away.
+    const auto isUncovering = [&] { return game.Find("m_mapUIPanel/m_goMask") != nullptr; };
+    if (!game.WaitFor(isUncovering) || !game.WaitFor(std::not_fn(isUncovering))) Fail("The map was not uncovered.");
 }
 
 }  // namespace orv

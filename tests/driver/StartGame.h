@@ -10,7 +10,7 @@ namespace orv {
 void GoToLogin(Driver& game);
 /// Sits through the story if it is told.
 void GoToHeroSelection(Driver& game);
-/// Returns when the hero stands in the world.
+/// Returns when the hero stands in the world and the map is uncovered.
 void StartGame(Driver& game, HeroProfessionType profession = HeroProfessionType::Soldier);
 
 }  // namespace orv

@@ -87,6 +87,14 @@ TEST_F(ApplicationTest, AWriteCutShortIsReportedAndLeavesTheOldSave) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_data.Path()), {}), 1);
 }
 
+TEST_F(ApplicationTest, AFailedWriteAtTheEndIsNoCleanEnd) {
+    create_directory(m_data.Path() / "Orvanthe.dat.tmp");
+    m_application->Quit();
+    m_application->Step(0);
+    EXPECT_THAT(m_application->Failure(), HasSubstr(SaveFile().string()));
+    EXPECT_EQ(m_log.TakeErrors("Can not write the save"), 1u);
+}
+
 TEST_F(ApplicationTest, AnUnreadableSaveIsNamedAndNeverWrittenOver) {
     const std::string whole = KeyValueStore().Serialize();
     const std::string bottomless =

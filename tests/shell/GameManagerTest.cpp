@@ -36,9 +36,9 @@ TEST_F(GameManager, AutoSavesEveryFiveMinutesInTheWorldOnly) {
     const Heard<RequestSaveGameDataFileEventArgs> saves;
     const Heard<RequestUploadArchivesEventArgs> uploads;
     const Instant atEntry = Manager().GMTServerTime.value();
-    Game().Wait(299);
+    Game().Wait(298);
     EXPECT_TRUE(saves.Records.empty());
-    EXPECT_GE(SecondsBetween(atEntry, *Manager().GMTServerTime), 298);
+    EXPECT_GE(SecondsBetween(atEntry, *Manager().GMTServerTime), 297);
     Game().Wait(2);
     ASSERT_EQ(saves.Records.size(), 1u);
     ASSERT_EQ(uploads.Records.size(), 1u);
@@ -48,6 +48,25 @@ TEST_F(GameManager, AutoSavesEveryFiveMinutesInTheWorldOnly) {
     Game().Wait(301);
     ASSERT_EQ(saves.Records.size(), 2u);
     EXPECT_EQ(saves.Records[1].Label, "请求返回主页事件");
+}
+
+TEST_F(GameManager, CountsTheAbsenceAfterAFirstVisitOfAFewSeconds) {
+    StartGame(Game());
+    Quit();
+    *m_options.Now += std::chrono::hours(2);
+    StartGame(Game());
+    EXPECT_NEAR(MyGameEntry::MyGameData->OffLineTime(), 7200, 2);
+    EXPECT_TRUE(Game().Find("OffLineRewardUIForm"));
+}
+
+TEST_F(GameManager, TellsThePlayerWhenTheSaveCannotBeWritten) {
+    SettleAtLogin();
+    create_directory(m_data.Path() / "Orvanthe.dat.tmp");
+    Game().Focus(false);
+    Game().Wait(0.5f);
+    EXPECT_THAT(Game().TextOf("TipUIForm"), HasSubstr("存档写入失败"));
+    EXPECT_EQ(Game().Logged().TakeErrors("Can not write the save"), 1u);
+    remove(m_data.Path() / "Orvanthe.dat.tmp");
 }
 
 TEST_F(GameManager, TheFirstTrackedTimeSourceWinsButEveryUntrackedOneCounts) {

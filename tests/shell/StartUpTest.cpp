@@ -1,10 +1,16 @@
+#include <fstream>
+
 #include "engine/Stage.h"
+#include "events/ServiceEvents.h"
 #include "framework/LocalizationComponent.h"
+#include "framework/ProcedureComponent.h"
 #include "framework/ResourceComponent.h"
 #include "framework/SettingComponent.h"
 #include "framework/SoundComponent.h"
 #include "hotfix/HotFixComponent.h"
+#include "services/TopOnComponent.h"
 #include "shell/AssetsComponent.h"
+#include "shell/Constant.h"
 #include "shell/ShellTest.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "state/GameDataComponent.h"
@@ -32,7 +38,7 @@ TEST_F(StartUp, KeepsVolumesAndChineseButNoMuteAndNoOtherLanguage) {
     EXPECT_EQ(MyGameEntry::Setting->GetString("Setting.Language"), "ChineseSimplified");
 }
 
-TEST_F(StartUp, ReachesTheLoginScreenWithoutTheScriptModule) {
+TEST_F(StartUp, StartsAndShowsAdsWithoutTheScriptModule) {
     Game();
     MyGameEntry::MyHotFix->EnableHotFix = false;
     const Heard<GameAssetsIsReadyEventArgs> ready;
@@ -43,6 +49,10 @@ TEST_F(StartUp, ReachesTheLoginScreenWithoutTheScriptModule) {
     EXPECT_EQ(ready.Records.size(), 1u);
     EXPECT_TRUE(MyGameEntry::MyAssets->GetAssets("Assets/GameMain/Items/GoldItem.xml"));
     EXPECT_FALSE(MyGameEntry::MyAssets->GetSpriteAsset("NoSuchIcon"));
+
+    Game().Wait(1);
+    Fire<RequestShowAdEventArgs>(MyGameEntry::MyTopOn->AdLabelAndCodeIds.begin()->first);
+    Game().Until("m_btnClaimAd");
 }
 
 TEST_F(StartUp, StopsAtMissingTablesAndOffersToQuit) {
@@ -56,7 +66,21 @@ TEST_F(StartUp, StopsAtMissingTablesAndOffersToQuit) {
     EXPECT_FALSE(Game().IsRunning());
 }
 
-TEST_F(StartUp, OffersARestartWhenASceneCannotBeLoaded) {
+TEST_F(StartUp, OffersToQuitWhenTheTablesLoadButDoNotFitTogether) {
+    std::ofstream(RemoveAsset("DataTables/GameBaseConfig.txt")) << "#\tId\n";
+    Game().Tap(Game().Until("m_btnAgree"));
+    EXPECT_EQ(Question(), "加载失败");
+    EXPECT_EQ(Game().Logged().TakeErrors("Can not cache the data tables"), 1u);
+}
+
+TEST_F(StartUp, OffersToQuitWhenTheScriptFailsToStart) {
+    const std::string module = Assets::Read(HotFixComponent::ModuleAsset);
+    std::ofstream(RemoveAsset("HotFixDLL/HotFix_Project.dll.bytes")) << module << "Entry.OnStart = nil";
+    EXPECT_EQ(Question(), "加载失败");
+    EXPECT_EQ(Game().Logged().TakeErrors("OnStart"), 1u);
+}
+
+TEST_F(StartUp, OffersARestartWhenASceneHasNoRowOrCannotBeLoaded) {
     RemoveAsset("Scenes/SelectHero.xml");
     GoToLogin(Game());
     Fire<RequestStartSelectHeroEventArgs>();
@@ -64,6 +88,21 @@ TEST_F(StartUp, OffersARestartWhenASceneCannotBeLoaded) {
     EXPECT_EQ(Game().Logged().TakeErrors("SelectHero.xml' failure"), 1u);
     Game().Tap("m_btnConfig0");
     GoToLogin(Game());
+
+    MyGameEntry::Procedure->SetData(Constant::ProcedureData::NextSceneId, 99);
+    MyGameEntry::Procedure->ChangeState(*MyGameEntry::Procedure->FindProcedure("GameMain.ProcedureChangeScene"));
+    EXPECT_EQ(Question(), "加载失败");
+    Game().Tap("m_btnConfig0");
+    GoToLogin(Game());
+}
+
+TEST_F(StartUp, AVersionCheckWithoutBuildInformationEndsInADialog) {
+    RemoveAsset("Configs/BuildInfo.json");
+    Configure(R"({"Resources": {"Mode": "Updatable"}})");
+    // On a machine without a network, that is asked about first.
+    if (Question() != "网络请求失败") Game().Tap("m_btnConfig0");
+    EXPECT_EQ(Question(), "网络请求失败");
+    EXPECT_EQ(Game().Logged().TakeErrors("version record"), 1u);
 }
 
 TEST(ScreenFit, FillsTheSafeAreaOfTallAndWideScreens) {

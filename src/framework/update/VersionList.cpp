@@ -1,12 +1,12 @@
 #include "framework/update/VersionList.h"
 
 #include <curl/curl.h>
-#include <sodium.h>
 #include <zlib.h>
 
 #include "engine/Assets.h"
 #include "engine/Containers.h"
 #include "engine/Device.h"
+#include "engine/Sha256.h"
 #include "framework/Json.h"
 
 namespace orv {
@@ -17,13 +17,6 @@ constexpr int MaxLength = 256 << 20;
 const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
 int Crc32(std::string_view content) { return static_cast<int>(crc32_z(0, Bytes(content), content.size())); }
-
-std::string Sha256Text(std::string_view content) {
-    unsigned char hash[crypto_hash_sha256_BYTES];
-    char text[2 * sizeof hash + 1];
-    crypto_hash_sha256(hash, Bytes(content), content.size());
-    return sodium_bin2hex(text, sizeof text, hash, sizeof hash);
-}
 
 std::string Inflate(std::string_view download, int zipLength, int length) {
     if (Count(download) != zipLength) Fail("Expected {0} bytes, but received {1}.", zipLength, download.size());
@@ -76,7 +69,7 @@ VersionList VersionList::Parse(std::string_view json) {
             Fail("The resource name '{0}' is not allowed.", name);
         }
         // The hash names a file, too.
-        if (hash.size() != 2 * crypto_hash_sha256_BYTES || hash.find_first_not_of("0123456789abcdef") != hash.npos) {
+        if (hash.size() != 64 || hash.find_first_not_of("0123456789abcdef") != hash.npos) {
             Fail("The resource '{0}' has no valid SHA-256.", name);
         }
     }

@@ -1,22 +1,14 @@
 #include "framework/web/HttpTransfer.h"
 
 #include <fmt/format.h>
-#include <sodium.h>
-
-#include <array>
 
 #include "engine/Format.h"
+#include "engine/Sha256.h"
 
 namespace orv {
 namespace {
 
 constexpr long MostRedirects = 5;
-
-std::string Sha256(std::string_view bytes) {
-    std::array<unsigned char, crypto_hash_sha256_BYTES> digest;
-    crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    return fmt::format("{:02x}", fmt::join(digest, ""));
-}
 
 }  // namespace
 
@@ -115,7 +107,7 @@ void HttpTransfer::Sign(const S3Credentials& credentials) {
     curl_easy_setopt(m_easy, CURLOPT_AWS_SIGV4, fmt::format("aws:amz:{}:s3", credentials.Region).c_str());
     curl_easy_setopt(m_easy, CURLOPT_USERNAME, credentials.AccessKeyId.c_str());
     curl_easy_setopt(m_easy, CURLOPT_PASSWORD, credentials.SecretKey.c_str());
-    AddHeader("x-amz-content-sha256", Sha256(m_request.Body));
+    AddHeader("x-amz-content-sha256", Sha256Text(m_request.Body));
 }
 
 void HttpTransfer::Finish(CURLcode code) {

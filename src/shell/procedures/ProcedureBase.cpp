@@ -41,11 +41,6 @@ void AddGameProcedures(ProcedureComponent& procedures) {
     procedures.AddProcedure<ProcedureMain>(FullNameOf(SceneId::Main));
 }
 
-HotFixComponent* ProcedureBase::EnabledHotFix() {
-    HotFixComponent* hotFix = HotFixComponent::Find();
-    return hotFix && hotFix->EnableHotFix ? hotFix : nullptr;
-}
-
 void ProcedureBase::ShowNotice(std::string title, std::string message, std::function<void()> onConfirm) {
     MessageBoxUIForm::Instance().AddMessageBoxDataAndShow(
         {.Title = std::move(title), .Message = std::move(message), .Config = std::move(onConfirm)});
@@ -58,7 +53,7 @@ void ProcedureBase::ShowDamagedFilesNotice() {
 void ProcedureBase::Quit() { MyGameEntry::Base->Quit(); }
 
 void ProcedureBase::ChangeToHotFixOrPreload() {
-    EnabledHotFix() ? ChangeState<ProcedureUpdateHotFix>() : ChangeState<ProcedurePreload>();
+    MyGameEntry::MyHotFix->EnableHotFix ? ChangeState<ProcedureUpdateHotFix>() : ChangeState<ProcedurePreload>();
 }
 
 void ProcedureBase::ChangeScene(SceneId scene) {

@@ -7,8 +7,6 @@
 
 namespace orv {
 
-class HotFixComponent;
-
 /// The rows of the Scene table. Each has a procedure of its own.
 enum class SceneId { Login = 1, SelectHero = 2, Main = 3 };
 
@@ -21,8 +19,6 @@ public:
     virtual bool UseNativeDialog() const { return false; }
 
 protected:
-    /// Null when the game runs without the script module.
-    static HotFixComponent* EnabledHotFix();
     /// Puts a question with one button. Title and message are dictionary keys.
     static void ShowNotice(std::string title, std::string message, std::function<void()> onConfirm);
     /// The notice about game files that cannot be used. Its button quits.

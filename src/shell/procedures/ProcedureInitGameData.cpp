@@ -20,18 +20,24 @@ void ProcedureInitGameData::OnEnter() {
         FireQueued<InitGameDataFinishedEventArgs>();
     });
     Subscribe<RequestStartGameEventArgs>([this] { ChangeScene(SceneId::Login); });
+    // The cache subscribed first, so it has had its turn. The script would wait for it for ever.
+    Subscribe<RequestStartCacheDataTableRowEventArgs>([] {
+        if (!MyGameEntry::MyDataTable->IsCachedDataTableRow()) ShowDamagedFilesNotice();
+    });
 
-    HotFixComponent* hotFix = EnabledHotFix();
-    if (!hotFix) StandInForScript();
-    if (hotFix && !hotFix->IsEnterHotFix) hotFix->HotfixStart();
+    HotFixComponent& hotFix = *MyGameEntry::MyHotFix;
+    if (!hotFix.EnableHotFix) {
+        StandInForScript();
+    } else if (!hotFix.IsEnterHotFix && !Guard([&] { hotFix.HotfixStart(); })) {
+        return ShowDamagedFilesNotice();
+    }
     Fire<RequestInitGameDataEventArgs>();
 }
 
 void ProcedureInitGameData::StandInForScript() {
     Subscribe<RequestInitGameDataEventArgs>([] {
         Fire<RequestStartCacheDataTableRowEventArgs>();
-        if (!MyGameEntry::MyDataTable->IsCachedDataTableRow()) return ShowDamagedFilesNotice();
-        Fire<ReadyInitGameDataEventArgs>();
+        if (MyGameEntry::MyDataTable->IsCachedDataTableRow()) Fire<ReadyInitGameDataEventArgs>();
     });
     Subscribe<ReadyInitGameDataFinishedEventArgs>([] { Fire<StartInitGameDataEventArgs>(); });
     Subscribe<InitGameDataFinishedEventArgs>([] { Fire<RequestStartGameEventArgs>(); });

@@ -130,9 +130,6 @@ TEST_F(RewardFormsTest, OfflineGoldWaitsUntilItIsClaimed) {
         Game().Until("OffLineRewardUIForm");
         Game().Step();
     };
-    // Time away counts from the last server time that arrived during play.
-    MyGameEntry::MyGameManager->GetServerTime(true, true, true);
-    Game().Wait(1);
     SetGold(0);
     comeBackAfter(std::chrono::minutes(62));
     EXPECT_TRUE(Shows("m_txtOffLineTime", "：1:02:"));
