@@ -1,8 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
-#include "engine/LastWords.h"
 #include "engine/Random.h"
+#include "framework/LastWords.h"
 #include "framework/WindowLoop.h"
 #include "shell/MyGameEntry.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     try {
         orv::RunInWindow(options, orv::MyGameEntry::Boot);
     } catch (const std::exception& problem) {
-        orv::SayLastWords("Orvanthe cannot go on", problem.what());
+        orv::SayLastWords(problem.what());
         return 1;
     }
 }

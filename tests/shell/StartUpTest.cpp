@@ -96,6 +96,14 @@ TEST_F(StartUp, OffersARestartWhenASceneHasNoRowOrCannotBeLoaded) {
     GoToLogin(Game());
 }
 
+TEST_F(StartUp, OffersARestartWhenASceneHasNoForm) {
+    RemoveAsset("UI/UIForms/SelectHeroUIForm.xml");
+    GoToLogin(Game());
+    Fire<RequestStartSelectHeroEventArgs>();
+    EXPECT_EQ(Question(), "加载失败");
+    EXPECT_EQ(Game().Logged().TakeErrors("SelectHeroUIForm.xml"), 1u);
+}
+
 TEST_F(StartUp, AVersionCheckWithoutBuildInformationEndsInADialog) {
     RemoveAsset("Configs/BuildInfo.json");
     Configure(R"({"Resources": {"Mode": "Updatable"}})");

@@ -1,5 +1,6 @@
 #include "shell/procedures/ProcedureBase.h"
 
+#include "events/FlowEvents.h"
 #include "framework/BaseComponent.h"
 #include "hotfix/HotFixComponent.h"
 #include "shell/Constant.h"
@@ -48,6 +49,11 @@ void ProcedureBase::ShowNotice(std::string title, std::string message, std::func
 
 void ProcedureBase::ShowDamagedFilesNotice() {
     ShowNotice("Load failed", "Game files are missing or damaged, please reinstall the app", Quit);
+}
+
+void ProcedureBase::OfferRestart() {
+    ShowNotice("Load failed", "The scene could not be loaded. Tap Confirm to restart the app",
+               [] { Fire<RequestShutdownRestartEventArgs>(); });
 }
 
 void ProcedureBase::Quit() { MyGameEntry::Base->Quit(); }

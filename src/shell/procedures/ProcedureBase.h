@@ -23,6 +23,8 @@ protected:
     static void ShowNotice(std::string title, std::string message, std::function<void()> onConfirm);
     /// The notice about game files that cannot be used. Its button quits.
     static void ShowDamagedFilesNotice();
+    /// The notice about a scene that cannot be shown. Its button restarts.
+    static void OfferRestart();
     static void Quit();
 
     /// Goes on from the point where the resources are current.

@@ -83,9 +83,4 @@ void ProcedureChangeScene::OnLoadSceneUpdate(const LoadSceneUpdateEventArgs& e) 
     Log::Info("Load scene '{0}' update, progress '{1}'.", e.SceneAssetName, FormatFixed(e.Progress * 100, 2) + "%");
 }
 
-void ProcedureChangeScene::OfferRestart() {
-    ShowNotice("Load failed", "The scene could not be loaded. Tap Confirm to restart the app",
-               [] { Fire<RequestShutdownRestartEventArgs>(); });
-}
-
 }  // namespace orv

@@ -16,7 +16,6 @@ class ProcedureChangeScene : public ProcedureBase {
     void OnLoadSceneSuccess(const LoadSceneSuccessEventArgs& e);
     void OnLoadSceneFailure(const LoadSceneFailureEventArgs& e);
     void OnLoadSceneUpdate(const LoadSceneUpdateEventArgs& e);
-    static void OfferRestart();
 
     int m_BackgroundMusicId = 0;
 };

@@ -15,12 +15,19 @@
 
 namespace orv {
 
+void SceneProcedure::OpenSceneForm(UIFormId id) {
+    const std::optional<int> serialId = UIExtension::OpenUIForm(id);
+    Subscribe<OpenUIFormFailureEventArgs>([serialId](const OpenUIFormFailureEventArgs& e) {
+        if (e.SerialId == serialId) OfferRestart();
+    });
+}
+
 void SceneProcedure::OpenBehindLoadingPanel(UIFormId id) {
     Subscribe<OpenUIFormSuccessEventArgs>([id](const OpenUIFormSuccessEventArgs& e) {
         const auto* form = dynamic_cast<const UGuiForm*>(e.UIForm.Get());
         if (form && form->MyUIFormId == id) Fire<ShowOrHideLoadingUIFormEventArgs>(false);
     });
-    UIExtension::OpenUIForm(id);
+    OpenSceneForm(id);
 }
 
 void ProcedureLogin::OnEnter() {
@@ -55,7 +62,7 @@ void ProcedureMain::OnEnter() {
     Subscribe<RequestShowHeroEventArgs>(&ProcedureMain::OnRequestShowHeroEvent);
     Subscribe<ShowHeroSuccessEventArgs>(&ProcedureMain::OnShowHeroSuccessEvent);
     Fire<IsEnterGameEventArgs>();
-    UIExtension::OpenUIForm(UIFormId::MainUIForm);
+    OpenSceneForm(UIFormId::MainUIForm);
 }
 
 void ProcedureMain::OnLeave(bool) {

@@ -8,7 +8,9 @@ namespace orv {
 /// A procedure that runs for as long as its scene is loaded.
 class SceneProcedure : public ProcedureBase {
 protected:
-    /// Opens the scene's form, and takes the loading panel away once it is there.
+    /// The scene is a dead end without its form, so a failed load offers a restart.
+    void OpenSceneForm(UIFormId id);
+    /// Also takes the loading panel away once the form is there.
     void OpenBehindLoadingPanel(UIFormId id);
 };
 

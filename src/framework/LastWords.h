@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace orv {
+
+/// Tells the user why the program is about to end: on standard error and, when that is neither a terminal nor a pipe
+/// (as under a desktop's launcher), in a window too. It does not wait for the window, which outlives the process.
+/// Call it once the application and its display are gone.
+void SayLastWords(const std::string& message);
+
+}  // namespace orv
