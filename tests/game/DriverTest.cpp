@@ -9,6 +9,7 @@
 #include "engine/Template.h"
 #include "framework/DebuggerComponent.h"
 #include "framework/LocalizationComponent.h"
+#include "framework/Services.h"
 #include "framework/SettingComponent.h"
 #include "shell/MyGameEntry.h"
 #include "support/GameTest.h"
@@ -32,7 +33,7 @@ protected:
           </Node>)");
         m_options.Boot = [this](Node& entry) {
             Assets::SetRoots({m_data.Path(), Assets::PackageRoot()});
-            MyGameEntry::InitBuiltinComponents(entry);
+            AddFrameworkServices(entry);
             int index = 0;
             for (Button* button : Instantiate("Sample.xml", Stage::Current().Screen()).GetAllInChildren<Button>()) {
                 button->Clicked.Add([number = index++] { MyGameEntry::Setting->SetInt("Tapped", number); });

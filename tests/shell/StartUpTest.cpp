@@ -74,7 +74,7 @@ TEST_F(StartUp, OffersToQuitWhenTheTablesLoadButDoNotFitTogether) {
 }
 
 TEST_F(StartUp, OffersToQuitWhenTheScriptFailsToStart) {
-    const std::string module = Assets::Read(HotFixComponent::ModuleAsset);
+    const std::string module = ReadFile(Assets::PackageRoot() / HotFixComponent::ModuleAsset).value();
     std::ofstream(RemoveAsset("HotFixDLL/HotFix_Project.dll.bytes")) << module << "Entry.OnStart = nil";
     EXPECT_EQ(Question(), "加载失败");
     EXPECT_EQ(Game().Logged().TakeErrors("OnStart"), 1u);

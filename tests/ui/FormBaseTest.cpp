@@ -7,6 +7,7 @@
 #include "framework/SettingComponent.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
+#include "shell/UIAutoFillAdaptationComponent.h"
 #include "support/FrameworkTest.h"
 #include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
@@ -20,7 +21,8 @@ REGISTER_BEHAVIOUR(BareForm);
 
 class FormBaseTest : public FrameworkTest {
 protected:
-    void Boot(Node&) override {
+    void Boot(Node& entry) override {
+        entry.Add<UIAutoFillAdaptationComponent>();
         UIComponent::Instance().AddUIGroup("Middle", 1);
         SoundComponent::Instance().AddSoundGroup("Music", {.Voices = 2});
         m_content.Write("Assets/GameMain/UI/UIForms/Town/SmithyUIForm.xml", R"(<Form class="BareForm"/>)");

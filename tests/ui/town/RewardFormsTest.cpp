@@ -198,6 +198,8 @@ TEST_F(RewardFormsTest, SignInPaysOnceADay) {
         Quit();
         *m_options.Now += std::chrono::days(1);
         StartGame(Game());
+        Game().Tap("OffLineRewardUIForm/m_btnClose");
+        Game().Wait(1);
     }
 }
 
