@@ -75,9 +75,10 @@ TEST_F(StartUp, OffersToQuitWhenTheTablesLoadButDoNotFitTogether) {
 
 TEST_F(StartUp, OffersToQuitWhenTheScriptFailsToStart) {
     const std::string module = ReadFile(Assets::PackageRoot() / HotFixComponent::ModuleAsset).value();
-    std::ofstream(RemoveAsset("HotFixDLL/HotFix_Project.dll.bytes")) << module << "Entry.OnStart = nil";
+    std::ofstream(RemoveAsset("HotFixDLL/HotFix_Project.dll.bytes"))
+        << module << "function Entry:OnStart() error('slip') end";
     EXPECT_EQ(Question(), "加载失败");
-    EXPECT_EQ(Game().Logged().TakeErrors("OnStart"), 1u);
+    EXPECT_EQ(Game().Logged().TakeErrors("slip"), 1u);
 }
 
 TEST_F(StartUp, OffersARestartWhenASceneHasNoRowOrCannotBeLoaded) {
