@@ -69,13 +69,14 @@ Routine PlaySegment(AnimationBase& data, int from, int to) {
     }
 }
 
-Routine ShowFrame(SpriteAnimationData& data, int frame) {
+/// `backward` is on the way down a ping-pong list. Percent tells where the next frame lies.
+Routine ShowFrame(SpriteAnimationData& data, int frame, bool backward = false) {
     data.Percent = 0;
     co_await WaitOutPause(data);
     co_await WaitSeconds(data.Speed);
     if (!data.HasTarget()) co_return;
     data.Apply(frame, frame, 1);
-    data.Percent = (frame + 1.f) / std::max(1, data.KeyCount() - 1);
+    data.Percent = (frame + (backward && frame > 0 ? -1.f : 1.f)) / std::max(1, data.KeyCount() - 1);
     Notify(data, &AnimationBase::DOnPlaying);
     co_await NextFrame();
 }
@@ -179,7 +180,7 @@ Routine UIAnimationComponent::PlaySprites(std::shared_ptr<SpriteAnimationData> d
     if (!counted || data->Count > 0) co_await ShowFrame(*data, 0);
     for (KeyWalker walker; data->HasTarget() && walker.Advance(*data);) {
         if (walker.wrapped && walker.from != walker.to) co_await ShowFrame(*data, walker.from);
-        co_await ShowFrame(*data, walker.to);
+        co_await ShowFrame(*data, walker.to, walker.to < walker.from);
     }
     Finish(*data);
 }

@@ -58,7 +58,7 @@ void FsmMapLogic_Stronghold::OnPopulated() {
     m_map.SetLeftDoorStatus(true, false);
     m_map.SetRightDoorStatus(false, false);
     Uncover([this] {
-        WalkIn(Tables().GameConfig->MapHeroStrongholdPoint, [this] { OnArrived(); });
+        WalkIn(Config().MapHeroStrongholdPoint, [this] { EndMoveToStrongholdMapCallBack(); });
         PostSystemMessage(SystemMessageType::Geographical, Localize("EnterStrongholdMap"));
     });
     m_map.ShowDoorLockTip(false);
@@ -77,7 +77,7 @@ void FsmMapLogic_Stronghold::StandAtOrigin() {
     UpdateDoorLockTip();
 }
 
-void FsmMapLogic_Stronghold::OnArrived() {
+void FsmMapLogic_Stronghold::EndMoveToStrongholdMapCallBack() {
     Panel().UpdateDoorTip();
     Fire<HeroMoveEndEventArgs>();
     DelayAutoBattleUnless(State().EnterStrongholdStopAutoBattle());
@@ -122,7 +122,7 @@ void FsmMapLogic_Enemy::BeginVisit() {
 void FsmMapLogic_Enemy::OnPopulated() {
     m_survivors = ShownEntities().size();
     Uncover([this] {
-        WalkIn(Tables().GameConfig->MapHeroBattlePoint, [this] {
+        WalkIn(Config().MapHeroBattlePoint, [this] {
             m_map.SetLeftDoorStatus(false, true);
             Fire<HeroMoveEndEventArgs>();
         });
@@ -188,7 +188,7 @@ void FsmMapLogic_RandomEvent::BeginVisit() {
 
 void FsmMapLogic_RandomEvent::OnPopulated() {
     Uncover([this] {
-        WalkIn(Tables().GameConfig->MapHeroBattlePoint, [this] {
+        WalkIn(Config().MapHeroBattlePoint, [this] {
             Fire<HeroMoveEndEventArgs>();
             DelayAutoBattleUnless(State().RandomEventStopAutoBattle());
         });
@@ -209,7 +209,7 @@ void FsmMapLogic_Dealer::BeginVisit() {
 
 void FsmMapLogic_Dealer::OnPopulated() {
     Uncover([this] {
-        WalkIn(Tables().GameConfig->MapHeroBattlePoint, [this] {
+        WalkIn(Config().MapHeroBattlePoint, [this] {
             Panel().UpdateDoorTip();
             Fire<HeroMoveEndEventArgs>();
             DelayAutoBattleUnless(State().RandomEventStopAutoBattle());

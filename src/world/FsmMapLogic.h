@@ -18,7 +18,7 @@ private:
     void BeginVisit() override;
     void OnPopulated() override;
     void StandAtOrigin();
-    void OnArrived();
+    void EndMoveToStrongholdMapCallBack();
     void UpdateOriginStrongholdDungeonDoorStatus(bool animation);
     void UpdateDoorLockTip();
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/DataTableCacheComponent.h"
 #include "data/EntityExtension.h"
 #include "data/ObjectBaseEntity.h"
 #include "engine/Log.h"
@@ -10,7 +9,7 @@
 #include "framework/EntityComponent.h"
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/BattleMapUIPanel.h"
 #include "world/MapController.h"
 
@@ -29,12 +28,14 @@ void FsmMapLogicBase::OnLeave(double time, const orv::UserData& userData) {
 }
 
 void FsmMapLogicBase::Spawn(const std::vector<int>& typeIds) {
+    // The cover lies still while the entities load, and the map would look idle.
+    Panel().SetMoveFinished(false);
     Subscribe<ShowEntityFailureEventArgs>([this](const ShowEntityFailureEventArgs& e) { OnFailed(e.EntityId); });
 
     // A show may answer within the call, so all the entries must be there before the first.
     std::vector<EntityData> requests;
     for (const int typeId : typeIds) {
-        const DREntity* row = MyGameEntry::MyDataTable->GetEntity(typeId);
+        const DREntity* row = Tables().GetEntity(typeId);
         requests.emplace_back(EntityExtension::GenerateSerialId(), typeId, row ? row->SpawnPosition : Vec2{});
         m_entitySet.push_back({requests.back().Id});
     }
@@ -77,7 +78,7 @@ std::vector<ObjectBaseEntity*> FsmMapLogicBase::ShownEntities() const {
 std::string FsmMapLogicBase::Announcement(std::string_view key) const {
     std::vector<std::string> names;
     for (const ObjectBaseEntity* entity : ShownEntities()) {
-        const DREntity* row = MyGameEntry::MyDataTable->GetEntity(entity->MyData()->TypeId);
+        const DREntity* row = Tables().GetEntity(entity->MyData()->TypeId);
         if (row && !row->LanguageName.empty()) names.push_back(Localize(row->LanguageName));
     }
     return names.empty() ? Localize(key) : Localize(key) + ":" + Join(names, ",");
@@ -89,7 +90,7 @@ void FsmMapLogicBase::Uncover(std::function<void()> uncovered) {
 
 void FsmMapLogicBase::WalkIn(Vec2 standPoint, std::function<void()> arrived) {
     Fire(RequestHeroMoveEventArgs{
-        .StartPosition = MyGameEntry::MyDataTable->GameConfig->MapLeftMovePoint,
+        .StartPosition = Config().MapLeftMovePoint,
         .EndPosition = standPoint,
         .StartCallBack = Guarded([this] { Panel().ShowRightDoorTip(""); }),
         .EndCallBack = Guarded([this, arrived = std::move(arrived)] {
@@ -100,13 +101,13 @@ void FsmMapLogicBase::WalkIn(Vec2 standPoint, std::function<void()> arrived) {
 }
 
 void FsmMapLogicBase::ResumeClearedNode() {
-    Fire<RequestSetHeroPositionEventArgs>(MyGameEntry::MyDataTable->GameConfig->MapHeroBattlePoint);
+    Fire<RequestSetHeroPositionEventArgs>(Config().MapHeroBattlePoint);
     Uncover([this] { m_map.ExcuteAutoBattle(); });
     Panel().UpdateDoorTip();
 }
 
 void FsmMapLogicBase::DelayAutoBattleUnless(bool stopOption) {
-    if (MyGameEntry::MyGameData->AutoBattleStatus && !stopOption) m_map.StartOrStopDelayAutoBattle(true);
+    if (State().AutoBattleStatus && !stopOption) m_map.StartOrStopDelayAutoBattle(true);
 }
 
 BattleMapUIPanel& FsmMapLogicBase::Panel() const { return m_map.Panel(); }

@@ -30,7 +30,8 @@ public:
 
 protected:
     virtual void BeginVisit() = 0;
-    /// Shows one entity of each row. The state passes its show and hide records on to OnShown and Forget.
+    /// Shows one entity of each row, and makes the panel busy until the hero has arrived.
+    /// The state passes its show and hide records on to OnShown and Forget.
     void Spawn(const std::vector<int>& typeIds);
     void OnShown(ObjectBaseEntity& entity);
     /// Once after Spawn, when each entity is shown or has turned out not to exist.

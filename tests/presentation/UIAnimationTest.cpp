@@ -49,6 +49,17 @@ TEST_F(UIAnimationTest, EachModeVisitsItsKeyframesAndFrames) {
     }
 }
 
+TEST_F(UIAnimationTest, ASpritePercentFallsOnTheWayBack) {
+    const auto flip = std::make_shared<SpriteAnimationData>(1, &target, PintPangByCount, false,
+                                                            std::vector(3, Sprite::Load("Diver/Idle_0")));
+    flip->Count = 2;
+    std::vector<float> percents;
+    flip->DOnPlaying = [&](AnimationBase& data) { percents.push_back(data.Percent); };
+    animations.PlayUISpriteAnimation(flip, true);
+    Frames(60);
+    EXPECT_EQ(percents, (std::vector<float>{0.5, 1, 1.5, 0, 0.5}));
+}
+
 TEST_F(UIAnimationTest, PausedTimeDoesNotCountAndAStopPutsTheTargetBack) {
     const auto move = Move(Onece, 0, {1, 2});
     int pauses = 0;

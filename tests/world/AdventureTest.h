@@ -36,7 +36,6 @@ protected:
         for (int turn = 0; turn < 3; ++turn) {
             Game().WaitFor([&] { return IsIdle() || Map().Panel().IsShowScrollSelectPanel(); }, 60);
             if (Map().Panel().IsShowScrollSelectPanel()) Game().Tap("m_goScrollPanel/m_btnSelect");
-            // The map also looks idle for the frame in which a new node's entities load.
             Game().Wait(0.1f);
         }
         ASSERT_TRUE(IsIdle());

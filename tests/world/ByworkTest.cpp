@@ -74,6 +74,45 @@ TEST_F(ByworkTest, AThrowCatchesAFishOnceASecond) {
     EXPECT_EQ(gold - State().CurrentHeroGold(), 10 * boat.BuyFishArrowPrice + boat.UpgradeConsumeGold);
 }
 
+/// As with a mouse, which either steers or throws: swims up to the nearest small fish, lets go, and throws.
+TEST_F(ByworkTest, ANewcomerCatchesAFishWithTheFirstArrows) {
+    Game().Wait(3);
+    const auto toPrey = [&] {
+        Vec2 nearest{9999, 0};
+        for (Node* fish : Game().FindAll("m_allFishSet")) {
+            const Vec2 way = fish->WorldPosition() - Diver().WorldPosition();
+            const bool small = fish->Require<FishCommon>().Config().Hp <= 2 * Tables().GetPigboatLevel(1)->AttackValue;
+            if (small && way.Length() < nearest.Length()) nearest = way;
+        }
+        return nearest;
+    };
+    const auto caught = [] { return State().GetBagResCountByDataRowID(10011) + State().GetBagResCountByDataRowID(10012); };
+
+    Input& input = Stage::Current().GetInput();
+    const Vec2 middle = Game().Require("m_control").ScreenRect().Center();
+    const double deadline = Time::Now() + 60;
+    while (caught() == 0 && State().FishArrowCount() > 0 && Time::Now() < deadline) {
+        input.MovePointer(middle);
+        input.PressPointer();
+        Game().WaitFor([&] {
+            const Vec2 way = toPrey();
+            input.MovePointer(middle + Vec2{way.x, way.y * 4});
+            return std::abs(way.y) < 10 && std::abs(way.x) < 150;
+        }, 10);
+        input.ReleasePointer();
+        Game().Wait(0.4f);
+        Game().Tap("m_btnFire");
+        Game().Wait(0.6f);
+    }
+    EXPECT_GT(caught(), 0);
+}
+
+TEST_F(ByworkTest, MinesSpareTheDiverBehindTheLock) {
+    State().IsDeblockBywork() = false;
+    TouchMine();
+    EXPECT_EQ(State().DivingdeDurability(), 1);
+}
+
 TEST_F(ByworkTest, AMineBreaksTheSuitAndTheRepairShowsWhatItCharges) {
     State().DivingdeDurability() = 0.05f;
     TouchMine();

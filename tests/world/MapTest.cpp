@@ -1,4 +1,5 @@
 #include "battle/EnemyBaseEntity.h"
+#include "events/BagEvents.h"
 #include "events/BattleEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WorkshopEvents.h"
@@ -39,6 +40,8 @@ protected:
         Game().WaitFor([&] { return !arrived.Records.empty(); });
         return *shown.Records.at(0).Enemy;
     }
+    static constexpr int GoHomeScroll = 10029;
+    static void ReadGoHomeScroll() { Fire<RequestUseConsumableByFunctionSlotEventArgs>(GoHomeScroll); }
     static void KillHero() { Fire<RequestDamageHeroEventArgs>(nullptr, -1, 100000000); }
 };
 
@@ -164,6 +167,40 @@ TEST_F(MapTest, DeathLeadsBackToTheOriginWithoutDrops) {
     EXPECT_EQ(State().Hp(), State().MaxHp());
     EXPECT_TRUE(drops.Records.empty());
     EXPECT_EQ(Game().FindAll("NPCBase").size(), 4u);
+}
+
+TEST_F(MapTest, TheGoHomeScrollCountsDownAndMayBeCancelled) {
+    State().AddGeneralResToBag(GoHomeScroll, 2, false);
+    const int scrolls = State().GetBagResCountByDataRowID(GoHomeScroll);
+    ReadGoHomeScroll();
+    EXPECT_FALSE(Game().Find("m_goWaitPanel")) << "at home already";
+
+    WalkTo(MapNodeType::RandomEvent, 50008);
+    ReadGoHomeScroll();
+    const std::string first = Game().TextOf("m_txtWaitPanel");
+    Game().Tap("m_btnDoor");
+    Game().Wait(1.1f);
+    EXPECT_NE(Game().TextOf("m_txtWaitPanel"), first);
+    Game().Tap("m_goWaitPanel/m_btnCancel");
+    Game().Wait(20);
+    EXPECT_EQ(State().CurrentMapIndex(), 1);
+
+    // An event that is opened meanwhile must not leave its dialog behind.
+    ReadGoHomeScroll();
+    Game().Require("BtnSelect").Require<Button>().Clicked();
+    Game().Until("m_btnAgree");
+    ASSERT_TRUE(Game().WaitFor([] { return State().CurrentMapIndex() == 0; }));
+    AwaitIdle();
+    EXPECT_EQ(ShownFacade(), "Map_0/Stronghold");
+    EXPECT_EQ(State().GetBagResCountByDataRowID(GoHomeScroll), scrolls - 2);
+    WalkTo(MapNodeType::Dealer);
+}
+
+TEST_F(MapTest, TheMapIsBusyFromTheCoverUntilTheHeroHasArrived) {
+    const Heard<HeroMoveEndEventArgs> arrived;
+    Fire<RequestDebugGoStrongholdEventArgs>(1);
+    ASSERT_TRUE(Game().WaitFor([&] { return Map().Panel().PanelStatus(); }));
+    EXPECT_EQ(arrived.Records.size(), 1u);
 }
 
 TEST_F(MapTest, AClearedCampStaysClearedAfterARelaunch) {

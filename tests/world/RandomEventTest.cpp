@@ -111,15 +111,45 @@ TEST_F(RandomEventTest, TheShippedSettingsNameOnlyWhatExists) {
             }
         }
     });
-    // A missing key fails the test at its end.
-    for (int i = 0; i < Settings().m_randomEvent_26.MaxRandomMessageCount; ++i)
-        Localize(Format("RandomEvent_26_Message_{0}", i));
-    for (int i = 0; i < Settings().m_randomEvent_27.MaxRandomContentCount; ++i)
-        Localize(Format("RandomEvent_27_Content_{0}", i));
     for (const OreInfo& ore : Settings().m_randomEvent_36.AllOreInfoSet) {
         EXPECT_TRUE(tables.GetGeneralResDataRow(ore.OutPutMineID));
         EXPECT_TRUE(Atlas::Load("Event_50036")->Clips.contains(ore.MineNameLanguage));
-        Localize(ore.MineNameLanguage);
+        EXPECT_NE(LocalizeIfKey(ore.MineNameLanguage), ore.MineNameLanguage);
+    }
+    for (const RandomPartnerData& partner : Settings().m_randomEvent_31.PartnerSet)
+        EXPECT_TRUE(tables.GetEntity(partner.PartnerTypeID)) << partner.PartnerTypeID;
+    for (const int cat : Settings().m_randomEvent_6.PartnerIDSet) {
+        for (const char* pose : {"Idle_{0}", "Sleep_{0}"})
+            EXPECT_TRUE(Atlas::Load("Event_50006")->Clips.contains(Format(pose, cat))) << cat;
+    }
+}
+
+TEST_F(RandomEventTest, EveryVariantOfEveryTextExistsAndFitsTheDialog) {
+    using Variants = std::map<int, int>;
+    const Variants contents{{17, 2}, {27, Settings().m_randomEvent_27.MaxRandomContentCount}, {35, 2}};
+    Variants messages{{10, 3},
+                      {26, Settings().m_randomEvent_26.MaxRandomMessageCount},
+                      {31, Settings().m_randomEvent_31.MaxRandomObejctCount}};
+    for (const int number : {6, 15, 16, 17, 24, 25, 30, 32, 33, 34, 35}) messages[number] = 2;
+    const auto keysOf = [](int number, std::string_view name, const Variants& variants) {
+        const std::string key = Format("RandomEvent_{0}_{1}", number, name);
+        std::vector<std::string> keys;
+        for (int i = 0; i < ValueOr(variants, number); ++i) keys.push_back(Format("{0}_{1}", key, i));
+        return keys.empty() ? std::vector{key} : keys;
+    };
+
+    Meet(8);
+    OpenDialog();
+    Text& content = Game().Require("RandomEventCommonUIForm/m_txtContent").Require<Text>();
+    const std::string large = "999,999,999";
+    for (int number = 1; number <= 36; ++number) {
+        for (const std::string& key : keysOf(number, "Message", messages)) EXPECT_NE(LocalizeIfKey(key), key);
+        for (const std::string& key : keysOf(number, "Content", contents)) {
+            EXPECT_NE(LocalizeIfKey(key), key);
+            content.SetText(Localize(key, large, large, large));
+            Game().Step();
+            EXPECT_FALSE(content.Overflows() || content.HasMissingGlyph()) << key;
+        }
     }
 }
 

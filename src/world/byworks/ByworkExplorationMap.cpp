@@ -1,6 +1,5 @@
 #include "world/byworks/ByworkExplorationMap.h"
 
-#include "data/DataTableCacheComponent.h"
 #include "engine/Require.h"
 #include "events/BagEvents.h"
 #include "events/ShopEvents.h"
@@ -11,7 +10,7 @@
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
 #include "shell/storage/TimerComponent.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "state/Prices.h"
 #include "ui/FormTools.h"
 #include "world/byworks/ExplorationRun.h"
@@ -24,9 +23,9 @@ using enum ExplorationStatusType;
 constexpr int FrameCallbackId = 100;
 constexpr int TreasureMapID = GameDataComponent::TreasureMapID;
 
-MapExplorationData& Run() { return MyGameEntry::MyGameData->MapExploration(); }
-const DRExplorationMap& SelectedMap() { return Require(MyGameEntry::MyDataTable->GetExplorationMap(Run().MapID)); }
-bool IsSelectedMapOpen() { return MyGameEntry::MyGameData->DeblockMapExploration(Run().MapID); }
+MapExplorationData& Run() { return State().MapExploration(); }
+const DRExplorationMap& SelectedMap() { return Require(Tables().GetExplorationMap(Run().MapID)); }
+bool IsSelectedMapOpen() { return State().DeblockMapExploration(Run().MapID); }
 
 std::string Describe(PaoPaoPropertiesType property, const DRPaoPao& row) {
     switch (property) {
@@ -57,10 +56,10 @@ void PaoPaoPropertiesItem::OnCreated() {
 
 void PaoPaoPropertiesItem::SetData(PaoPaoPropertiesType properties, int level) {
     m_properties = properties;
-    const DRPaoPao& row = Require(MyGameEntry::MyDataTable->GetPaoPao(level));
+    const DRPaoPao& row = Require(Tables().GetPaoPao(level));
     m_txtName->SetText(Localize(EnumName(properties)) + Format("Lv.{0}", level) + Describe(properties, row));
 
-    const bool canRise = level < MyGameEntry::MyDataTable->MaxPaoPaoLevel;
+    const bool canRise = level < Tables().MaxPaoPaoLevel;
     m_btnUpgrade->SetInteractable(canRise);
     m_txtUpgrade->SetText(Localize(canRise ? "Upgrade" : "MaxLevel"));
     m_txtGold->GetNode().Parent()->SetActive(canRise);
@@ -157,7 +156,7 @@ void ByworkExplorationMap::UpdateRunData() {
 }
 
 void ByworkExplorationMap::UpdateTreasureMapCount() {
-    const int count = MyGameEntry::MyGameData->GetBagResCountByDataRowID(TreasureMapID);
+    const int count = State().GetBagResCountByDataRowID(TreasureMapID);
     m_txtTreasureMapCount->SetText(ToText(count));
     m_txtTreasureMapCount->SetColor(count > 0 ? Colors::White : Colors::Red);
 }

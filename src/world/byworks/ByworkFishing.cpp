@@ -91,7 +91,10 @@ void ByworkFishing::Redraw() {
     if (!m_isOpen || !IsActive()) return;
     UpdatePigboatLevel();
     UpdateDivingdeStatus();
+    UpdateRepairDivingdePrice();
+    UpdateForceRepairDivingdeTipPanelStatus();
     UpdateFishArrowCount();
+    UpdateBuyFishArrowPrice();
 }
 
 void ByworkFishing::UpdatePigboatLevel() {
@@ -107,21 +110,31 @@ void ByworkFishing::UpdatePigboatLevel() {
 
 void ByworkFishing::UpdateDivingdeStatus() {
     const float durability = State().DivingdeDurability();
-    const bool broken = durability <= 0;
     m_txtDivingdeDurability->SetText(
         Localize("DivingdeDurability") +
-        Format(broken ? "：<color=#FF0000>{0}%</color>" : "：{0}%", ExtendTool::GetKeepFloat(durability, 2) * 100));
+        Format(durability > 0 ? "：{0}%" : "：<color=#FF0000>{0}%</color>", ExtendTool::GetKeepFloat(durability, 2) * 100));
+}
+
+void ByworkFishing::UpdateRepairDivingdePrice() {
     m_btnRepairDivingde->SetActive(RepairPrice() > 0);
-    for (Text* price : {m_txtRepairDivingdePrice, m_txtForceRepairDivingdePrice})
-        price->SetText(GoldPriceText(RepairPrice()));
+    m_txtRepairDivingdePrice->SetText(GoldPriceText(RepairPrice()));
+}
+
+void ByworkFishing::UpdateForceRepairDivingdeTipPanelStatus() {
+    const bool broken = State().DivingdeDurability() <= 0;
+    m_txtForceRepairDivingdePrice->SetText(GoldPriceText(RepairPrice()));
     m_goForceRepairDivingdeTipPanel->SetActive(broken);
     if (broken) m_control->ResetInput();
 }
 
 void ByworkFishing::UpdateFishArrowCount() {
-    const int held = State().FishArrowCount(), offered = ArrowsToBuy();
+    const int held = State().FishArrowCount();
     m_txtFishArrowCount->SetText(Localize("FishArrowCount") +
                                  Format(held > 0 ? "：{0}" : "：<color=#FF0000>{0}</color>", held));
+}
+
+void ByworkFishing::UpdateBuyFishArrowPrice() {
+    const int offered = ArrowsToBuy();
     m_btnBuyFishArrow->SetActive(offered > 0);
     m_txtBuyFishArrowCount->SetText(Format("x{0}", offered));
     m_txtBuyFishArrowPrice->SetText(GoldPriceText(offered * Boat().BuyFishArrowPrice));

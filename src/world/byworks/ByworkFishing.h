@@ -31,7 +31,10 @@ private:
     void Redraw();
     void UpdatePigboatLevel();
     void UpdateDivingdeStatus();
+    void UpdateRepairDivingdePrice();
+    void UpdateForceRepairDivingdeTipPanelStatus();
     void UpdateFishArrowCount();
+    void UpdateBuyFishArrowPrice();
 
     DivingControl* m_control{};
     std::vector<FishCommon*> m_allFishSet;

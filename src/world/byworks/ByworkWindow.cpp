@@ -1,10 +1,8 @@
-#include "data/DataTableCacheComponent.h"
 #include "engine/Controls.h"
 #include "events/BagEvents.h"
 #include "events/SideJobEvents.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/ChildWindowBase.h"
 #include "ui/FormTools.h"
 #include "world/byworks/ByworkExplorationMap.h"
@@ -47,7 +45,7 @@ public:
     }
 
 private:
-    static int& Page() { return MyGameEntry::MyGameData->ByworkWindowIndex(); }
+    static int& Page() { return State().ByworkWindowIndex(); }
     std::array<Button*, 3> Tabs() const { return {m_btnFishing, m_btnExploration, m_btnPlant}; }
 
     void OnClickedTab(int index) {
@@ -56,8 +54,8 @@ private:
     }
 
     void UpdateDeblockStatus() {
-        m_goDeblockPanel->SetActive(!MyGameEntry::MyGameData->IsDeblockBywork());
-        const std::int64_t price = MyGameEntry::MyDataTable->GameConfig->DeblockByworkNeedConsumeGold;
+        m_goDeblockPanel->SetActive(!State().IsDeblockBywork());
+        const std::int64_t price = Config().DeblockByworkNeedConsumeGold;
         m_txtDeblockTip->SetText(Format("{0}：{1}", Localize("DeblockByworkTip"), GoldPriceText(price)));
     }
 

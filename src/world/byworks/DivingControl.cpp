@@ -3,40 +3,20 @@
 #include <numbers>
 
 #include "engine/Time.h"
-#include "shell/MyGameEntry.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 
 namespace orv {
 namespace {
 
-/// From the middle of the view.
-constexpr Vec2 DiverRange{250, 150};
-/// The share of that range beyond which the sea scrolls, as long as it can.
-constexpr float MoveDistancePercent = 0.6f;
 /// Within this many degrees of straight up or down, the diver stays upright.
 constexpr float UprightAngle = 30;
-constexpr Vec2 NearLayerTravel{-600, -60}, FarLayerTravel{-300, -30};
-
-/// Moves the diver by `step` along one axis, or the sea the other way.
-void MoveAlongAxis(float& diver, float& sea, float step, float range, float seaMin) {
-    const float inner = range * MoveDistancePercent;
-    diver = Clamp(diver + step, -range, range);
-    if (step < 0 && diver <= -inner) {
-        sea -= step;
-        if (sea < 0) diver = -inner;
-    } else if (step > 0 && diver >= inner) {
-        sea -= step;
-        if (sea > seaMin) diver = inner;
-    }
-    sea = Clamp(sea, seaMin, 0);
-}
 
 }  // namespace
 
 REGISTER_BEHAVIOUR(DivingControl);
 
 void DivingControl::OnPointerDown(const PointerEvent& event) {
-    if (MyGameEntry::MyGameData->DivingdeDurability() <= 0) return;
+    if (State().DivingdeDurability() <= 0) return;
     m_offset = Vec2{};
     m_rtfRemoteParent->SetWorldPosition(event.Position);
     m_rtfRemoteParent->SetActive(true);
@@ -70,17 +50,30 @@ void DivingControl::ResetInput() {
     m_aquanautPlayer->PlayIdleAnimation();
 }
 
+void DivingControl::MoveAlongAxis(float& diver, float& sea, float step, float range, float seaMin) const {
+    const float inner = range * m_moveDistancePercent;
+    diver = Clamp(diver + step, -range, range);
+    if (step < 0 && diver <= -inner) {
+        sea -= step;
+        if (sea < 0) diver = -inner;
+    } else if (step > 0 && diver >= inner) {
+        sea -= step;
+        if (sea > seaMin) diver = inner;
+    }
+    sea = Clamp(sea, seaMin, 0);
+}
+
 void DivingControl::OnLateFrame() {
     const Vec2 step = m_offset.value_or(Vec2{}) * m_playerMoveSpeed * Time::DeltaTime();
     Vec2 diver = Diver().Position(), sea = Sea().Position();
-    MoveAlongAxis(diver.x, sea.x, step.x, DiverRange.x, m_minWidth);
-    MoveAlongAxis(diver.y, sea.y, step.y, DiverRange.y, m_minHeight);
+    MoveAlongAxis(diver.x, sea.x, step.x, m_maxPlayerX, m_minWidth);
+    MoveAlongAxis(diver.y, sea.y, step.y, m_maxPlayerY, m_minHeight);
     Diver().SetPosition(diver);
     Sea().SetPosition(sea);
 
-    const Vec2 scrolled{sea.x / m_minWidth, sea.y / m_minHeight};
-    m_tfBackGround1->SetPosition(NearLayerTravel * scrolled);
-    m_tfBackGround2->SetPosition(FarLayerTravel * scrolled);
+    const Vec2 travel{m_maxHorizontalDistance * sea.x / m_minWidth, m_maxVerticalDistance * sea.y / m_minHeight};
+    m_tfBackGround1->SetPosition(travel * Vec2{m_horizontalRatio_0, m_verticalRatio_1});
+    m_tfBackGround2->SetPosition(travel * Vec2{m_horizontalRatio_1, m_verticalRatio_2});
 }
 
 }  // namespace orv

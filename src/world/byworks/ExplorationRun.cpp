@@ -1,29 +1,27 @@
 #include "world/byworks/ExplorationRun.h"
 
-#include "data/DataTableCacheComponent.h"
 #include "engine/Require.h"
-#include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
-#include "state/GameData.h"
+#include "state/Access.h"
 
 namespace orv {
 namespace {
 
 /// The explorer's row at the level that the property had when the run set out.
 const DRPaoPao& LevelOf(const MapExplorationData& run, PaoPaoPropertiesType property) {
-    return Require(MyGameEntry::MyDataTable->GetPaoPao(ValueOr(run.CachedPaoPaoProperteisSet, property, 1)));
+    return Require(Tables().GetPaoPao(ValueOr(run.CachedPaoPaoProperteisSet, property, 1)));
 }
 
 /// Once the explorer carries as many kinds as it can, it finds only more of those.
 void RollReward(MapExplorationData& run, int capacity) {
     std::vector<const DRGeneralRes*> candidates;
     if (Count(run.RewardDataSet) < capacity) {
-        for (const auto& [id, row] : MyGameEntry::MyDataTable->AllGeneralRes) {
+        for (const auto& [id, row] : Tables().AllGeneralRes) {
             if (row->ExplorationMapRandomRewardWeight > 0) candidates.push_back(row);
         }
     } else {
         for (const auto& [id, count] : run.RewardDataSet) {
-            if (const DRGeneralRes* row = MyGameEntry::MyDataTable->GetGeneralResDataRow(id)) candidates.push_back(row);
+            if (const DRGeneralRes* row = Tables().GetGeneralResDataRow(id)) candidates.push_back(row);
         }
     }
     const auto* found = RandomTool::PickByWeight(candidates, &DRGeneralRes::ExplorationMapRandomRewardWeight);
@@ -37,7 +35,7 @@ bool AdvanceExploration(MapExplorationData& run, float seconds) {
     const float stamina = LevelOf(run, ExplorationStamina).ExplorationStamina;
     run.ExplorationTime = std::min(run.ExplorationTime + seconds, stamina);
 
-    const float bonus = Require(MyGameEntry::MyDataTable->GetExplorationMap(run.MapID)).AdvanceGoldPercent;
+    const float bonus = Require(Tables().GetExplorationMap(run.MapID)).AdvanceGoldPercent;
     run.Gold = ToInt64(run.ExplorationTime * LevelOf(run, ExplorationGold).ExplorationGold * (1 + bonus));
 
     const DRPaoPao& finder = LevelOf(run, ExplorationRes);

@@ -16,7 +16,7 @@
 namespace orv {
 namespace {
 
-constexpr Rect SeaBounds{{-100, -100}, {2100, 900}};
+constexpr float MapMinHorizontal = -100, MapMaxHorizontal = 2100, MapMinVertical = -100, MapMaxVertical = 900;
 constexpr float FirstWaitTime = 1, MaxWaitTime = 5;
 constexpr float MinHorizontalRandomDistance = 200, MaxHorizontalRandomDistance = 1000;
 constexpr float MinVerticalRandomDistance = 50, MaxVerticalRandomDistance = 200;
@@ -27,11 +27,12 @@ constexpr float MinRandomSwimningSpeed = 50, MaxRandomSwimningSpeed = 100;
 /// A diver within this many degrees of straight ahead makes the fish turn before it flees.
 constexpr float TurnAngle = 50;
 constexpr float PatrolTurnTime = 0.3f, StartledTurnTime = 0.1f;
-constexpr float MinFlightSpeed = 100, MaxFlightSpeed = 400, MinFlightTime = 0.5f, MaxFlightTime = 2;
+/// Of a flight.
+constexpr float MinSpeed = 100, MaxSpeed = 400, MinTime = 0.5f, MaxTime = 2;
 constexpr float FadeTime = 1;
 
 Vec2 InsideSea(Vec2 point) {
-    return {Clamp(point.x, SeaBounds.min.x, SeaBounds.max.x), Clamp(point.y, SeaBounds.min.y, SeaBounds.max.y)};
+    return {Clamp(point.x, MapMinHorizontal, MapMaxHorizontal), Clamp(point.y, MapMinVertical, MapMaxVertical)};
 }
 
 /// Degrees between `toward` and the facing; 0 when there is no way to go.
@@ -60,7 +61,7 @@ void FishCommon::Initia() {
 void FishCommon::OnOpen() {
     m_isOpen = true;
     m_cachedHpRecoverTime = Time::Now();
-    Respawn();
+    DeathUnspawn();
 }
 
 void FishCommon::OnClose() {
@@ -116,7 +117,7 @@ void FishCommon::Turn(float turnTime, std::optional<Vec2> target) {
 
 void FishCommon::GoAway() {
     SetFsm(
-        FsmFishGoAwayBase{Random::Range(MinFlightTime, MaxFlightTime), Random::Range(MinFlightSpeed, MaxFlightSpeed)});
+        FsmFishGoAwayBase{Random::Range(MinTime, MaxTime), Random::Range(MinSpeed, MaxSpeed)});
 }
 
 void FishCommon::Update(FsmFishIdleBase idle, float elapsed) {
@@ -148,7 +149,7 @@ void FishCommon::Update(FsmFishGoAwayBase flight, float elapsed) {
 
 void FishCommon::Update(FsmFishDeathBase, float elapsed) {
     m_tfBodyDirection->SetAlpha(1 - elapsed / FadeTime);
-    if (elapsed >= FadeTime) Respawn();
+    if (elapsed >= FadeTime) DeathUnspawn();
 }
 
 bool FishCommon::FleeIfStartled() {
@@ -197,7 +198,7 @@ void FishCommon::OnDeath() {
         SoundExtension::PlayUISound(UISoundID::GetGeneralRes);
 }
 
-void FishCommon::Respawn() {
+void FishCommon::DeathUnspawn() {
     RandomSpawnPoint();
     SetHpOffset(Config().Hp);
     Rest(FirstWaitTime);

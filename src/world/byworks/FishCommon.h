@@ -71,7 +71,8 @@ private:
     float BodyDirection() const { return m_tfBodyDirection->Scale().x > 0 ? 1 : -1; }
     void SetHpOffset(int offset);
     void OnDeath();
-    void Respawn();
+    /// Puts it back at a spawn point, whole.
+    void DeathUnspawn();
     void RandomSpawnPoint();
 
     ImageAnimationController* MyAnimation{};

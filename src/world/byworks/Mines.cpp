@@ -2,6 +2,7 @@
 #include "engine/Time.h"
 #include "events/SideJobEvents.h"
 #include "framework/EventBus.h"
+#include "state/Access.h"
 #include "world/byworks/AquanautPlayer.h"
 
 namespace orv {
@@ -25,7 +26,8 @@ public:
 private:
     void OnCreated() override {
         GetNode().Require<Collider>().Entered.Add([this](Collider& other) {
-            if (m_isExplode || !AquanautPlayer::Of(other)) return;
+            // The sea also shows behind the lock, where nobody can dodge.
+            if (m_isExplode || !AquanautPlayer::Of(other) || !State().IsDeblockBywork()) return;
             StartRoutine(m_explosion, Explode());
             Fire<RequestConsumeDivingdeDurabilityEventArgs>(Random::Range(m_minDamage, m_maxDamage));
         });

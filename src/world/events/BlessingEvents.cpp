@@ -22,7 +22,7 @@ private:
     std::vector<ResEquipmentData*> Candidates() const {
         std::vector<ResEquipmentData*> candidates;
         for (const auto& [part, resID] : State().CurrentHeroData().EquipFieldData) {
-            ResEquipmentData* piece = ResComponent::Instance().GetEquipmentData(resID);
+            ResEquipmentData* piece = Registry().GetEquipmentData(resID);
             const DREquipment* row = piece ? Tables().GetEquipment(piece->DataRowId) : nullptr;
             if (row && Qualifies(*piece, *row)) candidates.push_back(piece);
         }
@@ -91,7 +91,7 @@ private:
 
     std::string Improve(ResEquipmentData& piece) override {
         const int drawn = Random::Range(m_settings.MinPropertiesLevel, m_settings.MaxPropertiesLevel + 1);
-        ResComponent::RollAttributes(piece, Clamp(drawn, 0, Tables().GameConfig->MaxEquipmentPropertiesLevel));
+        ResComponent::RollAttributes(piece, Clamp(drawn, 0, Config().MaxEquipmentPropertiesLevel));
         State().ClaimHeroHpAndMp();
         return PropertiesLevelName(piece.PropertiesLevel());
     }

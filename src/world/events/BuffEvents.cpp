@@ -10,7 +10,7 @@ using Attribute = ObjectAttributeType;
 /// A share of what the hero has without timed buffs, so that a second visit replaces the first and does not compound
 /// it.
 float Bonus(float total, Attribute attribute, float share, float minimum) {
-    const float raw = (total - GameDataComponent::Instance().GetBuffDataValue(attribute)) * share;
+    const float raw = (total - State().GetBuffDataValue(attribute)) * share;
     return raw < minimum ? minimum : raw;
 }
 

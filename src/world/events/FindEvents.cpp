@@ -1,6 +1,5 @@
 // Things that can be had for some work: gathered, opened or mined.
 #include "events/SideJobEvents.h"
-#include "state/ResComponent.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {
@@ -86,7 +85,7 @@ private:
     }
 
     bool HasRoomForOre() const {
-        const std::int64_t resID = ResComponent::Instance().GetGeneralResID(m_oreInfo->OutPutMineID);
+        const std::int64_t resID = Registry().GetGeneralResID(m_oreInfo->OutPutMineID);
         return State().HasSpace(resID, m_oreInfo->MaxOutPutCount);
     }
 

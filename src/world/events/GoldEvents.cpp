@@ -13,7 +13,7 @@ std::string ColouredGold(std::int64_t gold) {
 }
 
 std::int64_t ShareOfGold(float share, std::int64_t min, std::int64_t max = std::numeric_limits<std::int64_t>::max()) {
-    return ToInt64(Clamp<float>(share * GameDataComponent::Instance().CurrentHeroGold(), min, max));
+    return ToInt64(Clamp<float>(share * State().CurrentHeroGold(), min, max));
 }
 
 class DiceGame : public RandomEventOf<MapRandomEvent_1> {

@@ -20,20 +20,21 @@ private:
     void OnInit(const UserData& userData) override {
         RandomEventOf<Settings>::OnInit(userData);
         m_cl->Entered.Add([this](Collider& other) {
-            if (other.GetNode().Tag() == "Player" && std::exchange(m_inTheWay, false)) OnTroddenOn();
+            if (other.GetNode().Tag() == "Player" && std::exchange(m_excuteDamage, false)) OnTroddenOn();
         });
     }
 
-    void Prepare() override { m_inTheWay = true; }
+    void Prepare() override { m_excuteDamage = true; }
 
     bool Pay() override {
         if (!RandomEventOf<Settings>::Pay()) return false;
-        m_inTheWay = false;
+        m_excuteDamage = false;
         return true;
     }
 
     Collider* m_cl{};
-    bool m_inTheWay = false;
+    /// Still in the way: neither paid for nor trodden on.
+    bool m_excuteDamage = false;
 };
 
 }  // namespace orv

@@ -1,5 +1,4 @@
 // Meetings that may end with a new partner.
-#include "data/DataTableCacheComponent.h"
 #include "events/HeroEvents.h"
 #include "world/events/RandomEventOf.h"
 
@@ -8,8 +7,8 @@ namespace {
 
 bool CanJoin(int partnerTypeID) {
     const DRPartnerBaseProperties* row =
-        DataTableCacheComponent::Instance().GetPartnerBasePropertiesDataRow(partnerTypeID);
-    return row && row->IsOpen && !GameDataComponent::Instance().HasPartnerType(partnerTypeID);
+        Tables().GetPartnerBasePropertiesDataRow(partnerTypeID);
+    return row && row->IsOpen && !State().HasPartnerType(partnerTypeID);
 }
 
 class StrayCat : public RandomEventOf<MapRandomEvent_6> {
@@ -89,7 +88,7 @@ private:
 
     Routine ShowPartner(int partnerTypeID) {
         Fire<RequestAddHeroPartnerEventArgs>(partnerTypeID);
-        Report(Words("Message", Localize(DataTableCacheComponent::Instance().GetEntity(partnerTypeID)->LanguageName)));
+        Report(Words("Message", Localize(Tables().GetEntity(partnerTypeID)->LanguageName)));
         Node& partner = PartnerSet->Child(ToText(partnerTypeID));
         co_await Reveal(&partner);
         co_await WaitSeconds(1);

@@ -2,7 +2,6 @@
 
 #include "battle/FrameAnimation.h"
 #include "battle/HeroBaseEntity.h"
-#include "data/DataTableCacheComponent.h"
 #include "events/MapEvents.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
@@ -11,7 +10,7 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Notices.h"
-#include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
 #include "world/events/RandomEventCommonUIForm.h"
@@ -43,7 +42,7 @@ void RandomEventBaseEntity::OnShow(const UserData& userData) {
 }
 
 void RandomEventBaseEntity::FillData() {
-    if (const DREntity* row = MyGameEntry::MyDataTable->GetEntity(MyData()->TypeId))
+    if (const DREntity* row = Tables().GetEntity(MyData()->TypeId))
         m_txtName->SetText(Localize(row->LanguageName));
 }
 
@@ -58,7 +57,7 @@ void RandomEventBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
 }
 
 void RandomEventBaseEntity::OnClickedSelectButton() {
-    const HeroBaseEntity* hero = MyGameEntry::MyGameData->Hero();
+    const HeroBaseEntity* hero = State().Hero();
     if (!hero || hero->IsDeath() || hero->IsMoving()) return;
     if (MyGameEntry::MyGameManager->IsWaitingOrOpened(UIFormId::RandomEventCommonUIForm)) return;
     Fire<RequestStopDelayAutoBattleEventArgs>();
@@ -105,11 +104,11 @@ bool RandomEventBaseEntity::Require(bool condition, std::string_view tipKey) {
 }
 
 bool RandomEventBaseEntity::PayPower(int power) {
-    return Require(MyGameEntry::MyGameData->ConsumePower(power), "PowerNotEnough");
+    return Require(State().ConsumePower(power), "PowerNotEnough");
 }
 
 bool RandomEventBaseEntity::PayGold(std::int64_t gold) {
-    return Require(MyGameEntry::MyGameData->SpendGold(gold), "NotHasGold");
+    return Require(State().SpendGold(gold), "NotHasGold");
 }
 
 Routine RandomEventBaseEntity::PlayUntil(std::string animation, std::string cue) {
@@ -123,7 +122,7 @@ Routine RandomEventBaseEntity::PlayBuffEffect(Color color) {
     m_cued = false;
     BuffEffectItem* effect = MyGameEntry::MyItemObjectPool->Create<BuffEffectItem>();
     if (!effect) co_return;
-    effect->GetNode().SetWorldPosition(MyGameEntry::MyGameData->Hero()->GetNode().WorldPosition());
+    effect->GetNode().SetWorldPosition(State().Hero()->GetNode().WorldPosition());
     effect->SetData(color, Guarded([this](ItemBase&) { m_cued = true; }));
     while (!m_cued) co_await NextFrame();
 }

@@ -17,14 +17,17 @@ void RandomEventCommonUIForm::OnOpen(const UserData& userData) {
     MiddleUIFormBase::OnOpen(userData);
     const auto* data = userData.As<RandomEventCommonUIFormData>();
     m_data = data ? *data : RandomEventCommonUIFormData{};
+    UpdateButtonActiveStatus();
+    SetButtonStatus(true);
+    m_txtTitle->SetText(m_data.Title);
+    m_txtContent->SetText(m_data.Content);
+}
 
+void RandomEventCommonUIForm::UpdateButtonActiveStatus() {
     const bool confirmOnly = m_data.DOnConfirm != nullptr;
     m_btnConfirm->SetActive(confirmOnly);
     m_btnAgree->SetActive(!confirmOnly);
     m_btnRefuse->SetActive(!confirmOnly);
-    SetButtonStatus(true);
-    m_txtTitle->SetText(m_data.Title);
-    m_txtContent->SetText(m_data.Content);
 }
 
 void RandomEventCommonUIForm::SetButtonStatus(bool status) {

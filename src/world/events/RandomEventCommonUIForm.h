@@ -19,6 +19,7 @@ private:
 
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
+    void UpdateButtonActiveStatus();
     void Answer(RandomEventCommonUIFormData::Answer callback);
     void OnClickedRefuseButton();
 
