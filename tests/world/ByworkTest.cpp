@@ -2,6 +2,7 @@
 
 #include "driver/StartGame.h"
 #include "engine/Stage.h"
+#include "shell/Tools.h"
 #include "state/Access.h"
 #include "support/GameTest.h"
 #include "world/byworks/FishCommon.h"
@@ -86,7 +87,9 @@ TEST_F(ByworkTest, ANewcomerCatchesAFishWithTheFirstArrows) {
         }
         return nearest;
     };
-    const auto caught = [] { return State().GetBagResCountByDataRowID(10011) + State().GetBagResCountByDataRowID(10012); };
+    const auto caught = [] {
+        return State().GetBagResCountByDataRowID(10011) + State().GetBagResCountByDataRowID(10012);
+    };
 
     Input& input = Stage::Current().GetInput();
     const Vec2 middle = Game().Require("m_control").ScreenRect().Center();
@@ -94,11 +97,13 @@ TEST_F(ByworkTest, ANewcomerCatchesAFishWithTheFirstArrows) {
     while (caught() == 0 && State().FishArrowCount() > 0 && Time::Now() < deadline) {
         input.MovePointer(middle);
         input.PressPointer();
-        Game().WaitFor([&] {
-            const Vec2 way = toPrey();
-            input.MovePointer(middle + Vec2{way.x, way.y * 4});
-            return std::abs(way.y) < 10 && std::abs(way.x) < 150;
-        }, 10);
+        Game().WaitFor(
+            [&] {
+                const Vec2 way = toPrey();
+                input.MovePointer(middle + Vec2{way.x, way.y * 4});
+                return std::abs(way.y) < 10 && std::abs(way.x) < 150;
+            },
+            10);
         input.ReleasePointer();
         Game().Wait(0.4f);
         Game().Tap("m_btnFire");
@@ -118,7 +123,8 @@ TEST_F(ByworkTest, AMineBreaksTheSuitAndTheRepairShowsWhatItCharges) {
     TouchMine();
     ASSERT_EQ(State().DivingdeDurability(), 0);
     Game().Tap("m_btnUpgradePigboat");
-    EXPECT_THAT(Game().TextOf("m_txtForceRepairDivingdePrice"), HasSubstr("2,500"));
+    const std::int64_t price = Tables().GetPigboatLevel(2)->RepairDivingdePrice;
+    EXPECT_THAT(Game().TextOf("m_txtForceRepairDivingdePrice"), HasSubstr(ExtendTool::GetFormatNumber(price)));
 
     // Leaving in the middle of the explosion must not be the end of that mine.
     Node& spawner = *Game().Require("m_allMineSet").Parent();
@@ -131,7 +137,7 @@ TEST_F(ByworkTest, AMineBreaksTheSuitAndTheRepairShowsWhatItCharges) {
     const std::int64_t gold = State().CurrentHeroGold();
     Game().Tap("m_btnForceRepairDivingde");
     EXPECT_EQ(State().DivingdeDurability(), 1);
-    EXPECT_EQ(gold - State().CurrentHeroGold(), 2500);
+    EXPECT_EQ(gold - State().CurrentHeroGold(), price);
 }
 
 TEST_F(ByworkTest, AnExplorationRunsUnderAnotherTabAndPaysWhenClaimed) {

@@ -110,9 +110,9 @@ void ByworkFishing::UpdatePigboatLevel() {
 
 void ByworkFishing::UpdateDivingdeStatus() {
     const float durability = State().DivingdeDurability();
-    m_txtDivingdeDurability->SetText(
-        Localize("DivingdeDurability") +
-        Format(durability > 0 ? "：{0}%" : "：<color=#FF0000>{0}%</color>", ExtendTool::GetKeepFloat(durability, 2) * 100));
+    m_txtDivingdeDurability->SetText(Localize("DivingdeDurability") +
+                                     Format(durability > 0 ? "：{0}%" : "：<color=#FF0000>{0}%</color>",
+                                            ExtendTool::GetKeepFloat(durability, 2) * 100));
 }
 
 void ByworkFishing::UpdateRepairDivingdePrice() {

@@ -12,8 +12,8 @@ class DivingControl : public Behaviour, public PointerHandler {
 public:
     BIND_MEMBERS(Behaviour, m_aquanautPlayer, m_tfWindow, m_tfBackGround1, m_tfBackGround2, m_rtfRemoteParent,
                  m_tfRemotePoint, m_tfDirection, m_minWidth, m_minHeight, m_maxPlayerX, m_maxPlayerY,
- m_moveDistancePercent, m_playerMoveSpeed, m_maxInputDirection, m_maxHorizontalDistance, m_maxVerticalDistance,
- m_horizontalRatio_0, m_horizontalRatio_1, m_verticalRatio_1, m_verticalRatio_2)
+                 m_moveDistancePercent, m_playerMoveSpeed, m_maxInputDirection, m_maxHorizontalDistance,
+                 m_maxVerticalDistance, m_horizontalRatio_0, m_horizontalRatio_1, m_verticalRatio_1, m_verticalRatio_2)
 
     Node& Diver() const { return m_aquanautPlayer->GetNode(); }
     /// What scrolls: fish, mines and arrows live in it.

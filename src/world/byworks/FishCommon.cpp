@@ -116,8 +116,7 @@ void FishCommon::Turn(float turnTime, std::optional<Vec2> target) {
 }
 
 void FishCommon::GoAway() {
-    SetFsm(
-        FsmFishGoAwayBase{Random::Range(MinTime, MaxTime), Random::Range(MinSpeed, MaxSpeed)});
+    SetFsm(FsmFishGoAwayBase{Random::Range(MinTime, MaxTime), Random::Range(MinSpeed, MaxSpeed)});
 }
 
 void FishCommon::Update(FsmFishIdleBase idle, float elapsed) {

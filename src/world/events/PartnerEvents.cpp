@@ -6,8 +6,7 @@ namespace orv {
 namespace {
 
 bool CanJoin(int partnerTypeID) {
-    const DRPartnerBaseProperties* row =
-        Tables().GetPartnerBasePropertiesDataRow(partnerTypeID);
+    const DRPartnerBaseProperties* row = Tables().GetPartnerBasePropertiesDataRow(partnerTypeID);
     return row && row->IsOpen && !State().HasPartnerType(partnerTypeID);
 }
 

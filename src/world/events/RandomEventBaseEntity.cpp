@@ -42,8 +42,7 @@ void RandomEventBaseEntity::OnShow(const UserData& userData) {
 }
 
 void RandomEventBaseEntity::FillData() {
-    if (const DREntity* row = Tables().GetEntity(MyData()->TypeId))
-        m_txtName->SetText(Localize(row->LanguageName));
+    if (const DREntity* row = Tables().GetEntity(MyData()->TypeId)) m_txtName->SetText(Localize(row->LanguageName));
 }
 
 void RandomEventBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
@@ -103,13 +102,9 @@ bool RandomEventBaseEntity::Require(bool condition, std::string_view tipKey) {
     return condition;
 }
 
-bool RandomEventBaseEntity::PayPower(int power) {
-    return Require(State().ConsumePower(power), "PowerNotEnough");
-}
+bool RandomEventBaseEntity::PayPower(int power) { return Require(State().ConsumePower(power), "PowerNotEnough"); }
 
-bool RandomEventBaseEntity::PayGold(std::int64_t gold) {
-    return Require(State().SpendGold(gold), "NotHasGold");
-}
+bool RandomEventBaseEntity::PayGold(std::int64_t gold) { return Require(State().SpendGold(gold), "NotHasGold"); }
 
 Routine RandomEventBaseEntity::PlayUntil(std::string animation, std::string cue) {
     m_cued = false;
