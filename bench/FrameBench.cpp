@@ -12,6 +12,7 @@
 #include "driver/player/Player.h"
 #include "engine/Stage.h"
 #include "framework/Subscribing.h"
+#include "framework/WindowLoop.h"
 #include "state/Access.h"
 #include "support/TemporaryFolder.h"
 
@@ -83,7 +84,8 @@ void DrawnFightFrame(benchmark::State& state) {
         world.ReachAFight(60);
         DrawFrame();
     }
-    for (int piece = 0; State().HasBagEmptyGrid(); ++piece) State().AddEquipmentToBag(100000001 + piece % 90, piece % 7, piece % 15, 3, 1);
+    for (int piece = 0; State().HasBagEmptyGrid(); ++piece)
+        State().AddEquipmentToBag(100000001 + piece % 90, piece % 7, piece % 15, 3, 1);
     world.game.Tap("MainUIForm/m_btnBag");
     DrawFrame();
 
@@ -113,20 +115,20 @@ void PlayWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(PlayWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-/// Under 2% of a core: the frames keep their pace, and nothing is drawn.
+/// Under 2% of a core: the window's loop while it draws nothing.
 void Minimised(benchmark::State& state) {
     World world;
     world.ReachAFight(600);
     const auto begun = std::chrono::steady_clock::now();
     const double start = ProcessorSeconds();
     for (auto _ : state) {
-        StepFrame();
-        std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / FramesPerSecond));
+        Advance(Application::Instance(), std::chrono::duration<float>(UnseenWakeInterval).count());
+        std::this_thread::sleep_for(UnseenWakeInterval);
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begun;
     state.counters["% of a core"] = 100 * (ProcessorSeconds() - start) / elapsed.count();
 }
-BENCHMARK(Minimised)->Unit(benchmark::kMillisecond)->Iterations(5 * FramesPerSecond);
+BENCHMARK(Minimised)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 /// The main screen with the game clock stopped, drawn. It should allocate nothing.
 void UnchangedFrame(benchmark::State& state) {

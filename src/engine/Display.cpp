@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/Assets.h"
 #include "engine/Stage.h"
@@ -117,6 +118,8 @@ struct Display::Output {
 };
 
 Display::Display() : m_output(std::make_unique<Output>()) {
+    // Pictures come and go. With a fixed threshold each large one has its own mapping, which the system gets back.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     Font::Open();
     s_current = this;
 }

@@ -13,7 +13,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// After a longer stall the game goes on from where it was, without a leap.
-constexpr float LongestFrameSeconds = 1.f / 3;
+constexpr float LongestStallSeconds = 1;
+constexpr float LongestFrameSeconds = 0.025f;
 constexpr int DefaultFrameRate = 60;
 
 volatile std::sig_atomic_t s_signalled = 0;
@@ -41,15 +42,22 @@ void RunFrames(Application& application, Display& display) {
 
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
-        application.Step(std::min(elapsed.count(), LongestFrameSeconds));
+        Advance(application, elapsed.count());
         if (!application.IsRunning()) return;
 
-        if (display.IsVisible()) display.Draw(Stage::Current());
-        std::this_thread::sleep_until(now + FrameTime());
+        const bool visible = display.IsVisible();
+        if (visible) display.Draw(Stage::Current());
+        std::this_thread::sleep_until(now + (visible ? FrameTime() : UnseenWakeInterval));
     }
 }
 
 }  // namespace
+
+void Advance(Application& application, float realSeconds) {
+    const float seconds = std::min(realSeconds, LongestStallSeconds);
+    const int frames = std::max(1, ToInt(std::ceil(seconds / LongestFrameSeconds)));
+    for (int frame = 0; frame < frames; ++frame) application.Step(seconds / static_cast<float>(frames));
+}
 
 void RunInWindow(const LaunchOptions& options, Application::Boot boot) {
     CatchSignals();
