@@ -64,8 +64,10 @@ void ItemView::ShowIcon(Image& image, float size) const {
 void ItemView::ShowQuality(Image& frame) const {
     frame.SetActive(QualityLevel.has_value());
     if (!QualityLevel) return;
-    // The picture is see-through inside already, and its rim should stay bright.
-    frame.SetColor(GameManagerComponent::GetEquipmentQualityBackGroundColor(*QualityLevel).WithAlpha(1));
+    // The picture is see-through inside already. At full strength the colours glare, and violet sinks into the panel.
+    constexpr float Paleness = 0.3f;
+    const Color quality = GameManagerComponent::GetEquipmentQualityBackGroundColor(*QualityLevel).WithAlpha(1);
+    frame.SetColor(Lerp(quality, Colors::White, Paleness));
 }
 
 bool ItemView::OpenPreview(int strengthenLevel, int propertiesLevel) const {

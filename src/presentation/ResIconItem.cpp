@@ -12,6 +12,7 @@
 #include "state/StoreHouseComponent.h"
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
+#include "state/Access.h"
 #include "ui/UIExtension.h"
 
 namespace orv {
@@ -47,8 +48,8 @@ void ResIconItem::SetOccupancy(bool occupancy) {
 int ResIconItem::CountInSlot() const {
     const ResSlotItem& slot = Slot();
     switch (slot.Slot()) {
-        case ResSlotType::EquipmentSlot: return MyGameEntry::MyGameData->GetBagResCount(m_resID);
-        case ResSlotType::BagSlot: return MyGameEntry::MyGameData->GetBagGridResCount(slot.DataGridNumber());
+        case ResSlotType::EquipmentSlot: return State().GetBagResCount(m_resID);
+        case ResSlotType::BagSlot: return State().GetBagGridResCount(slot.DataGridNumber());
         case ResSlotType::StoreHouseSlot: return MyGameEntry::MyStoreHouse->GetGridResCount(slot.DataGridNumber());
         default: return 0;
     }
@@ -56,7 +57,7 @@ int ResIconItem::CountInSlot() const {
 
 std::string ResIconItem::CountText() const {
     if (m_res == ResType::Null) return {};
-    if (const ResEquipmentData* piece = MyGameEntry::MyRes->GetEquipmentData(m_resID)) {
+    if (const ResEquipmentData* piece = Registry().GetEquipmentData(m_resID)) {
         const std::string grade = Localize(Format("PropertiesLevel_{0}", piece->PropertiesLevel()));
         return piece->StrengthenLevel > 0 ? grade + Format("+{0}", piece->StrengthenLevel) : grade;
     }
@@ -65,7 +66,7 @@ std::string ResIconItem::CountText() const {
 }
 
 std::string ResIconItem::LevelText() const {
-    return m_res == ResType::Potion ? Format("Lv.{0}", MyGameEntry::MyDataTable->GetPotion(m_dataRowID)->Level) : "";
+    return m_res == ResType::Potion ? Format("Lv.{0}", Tables().GetPotion(m_dataRowID)->Level) : "";
 }
 
 void ResIconItem::OnFrame() {
@@ -92,7 +93,7 @@ void ResIconItem::MoveStack() {
 
 void ResIconItem::ToggleSelection() {
     if (m_res == ResType::GeneralRes) {
-        const DRGeneralRes& row = *MyGameEntry::MyDataTable->GetGeneralResDataRow(m_dataRowID);
+        const DRGeneralRes& row = *Tables().GetGeneralResDataRow(m_dataRowID);
         if (!row.AllowDelete) return ShowTipAbout("DontDelete", row.NameLanguageKey);
     }
     if (m_occupancy) return;

@@ -7,6 +7,7 @@
 #include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "state/StoreHouseComponent.h"
+#include "state/Access.h"
 #include "ui/FormTools.h"
 
 namespace orv {
@@ -31,9 +32,9 @@ void ResSlotItem::SetBackGroundQuality(std::optional<int> qualityLevel) {
 }
 
 void ResSlotItem::OnClickedCallBack() {
-    const DRGameBaseConfig& config = *MyGameEntry::MyDataTable->GameConfig;
+    const DRGameBaseConfig& config = Config();
     const int grid = m_dataGridNumber;
-    if (m_slot == ResSlotType::BagSlot && MyGameEntry::MyGameData->GridLockStatus(grid)) {
+    if (m_slot == ResSlotType::BagSlot && State().GridLockStatus(grid)) {
         OfferAd("DeblockBagGrid", Localize("DeblockBagGridTitle"),
                 Localize("DeblockBagGridContent", config.AdDeblockBagGridCount),
                 [grid] { Fire<RequestDeblockBagGridEventArgs>(grid); });

@@ -8,12 +8,13 @@
 #include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
+#include "state/Access.h"
 #include "ui/MiddleUIFormBase.h"
 
 namespace orv {
 namespace {
 
-AutoBattleData& Settings() { return MyGameEntry::MyGameData->AutoData(); }
+AutoBattleData& Settings() { return State().AutoData(); }
 
 template <class Request>
 void Ask(auto value) {
@@ -85,7 +86,7 @@ private:
                          [this] { Fire<RequestSetHeroSkillAutoFireStatusEventArgs>(m_skillID, !AutoFires()); });
     }
 
-    bool AutoFires() const { return MyGameEntry::MyGameData->HeroSkillAutoFireStatus(m_skillID); }
+    bool AutoFires() const { return State().HeroSkillAutoFireStatus(m_skillID); }
 
     Button* m_btnStatus{};
     Image* m_imgIcon{};
@@ -147,8 +148,7 @@ class AutoBattleSettingUIForm : public MiddleUIFormBase {
 
     void OnInit(const UserData& userData) override {
         MiddleUIFormBase::OnInit(userData);
-        OnClickWithSound(
-            *m_btnClose, [this] { Close(true); }, UISoundID::CloseButton);
+        CloseOnClick(*m_btnClose, *this);
         for (int i = 0; i < Count(Switches); ++i) {
             m_switchButtons[i]->Clicked.Add([setting = Switches[i]] { setting.Request(!(Settings().*setting.Value)); });
         }
@@ -178,7 +178,7 @@ class AutoBattleSettingUIForm : public MiddleUIFormBase {
     }
 
     void UpdateSkillData() {
-        std::vector<int> skills = MyGameEntry::MyGameData->GetHeroAllActiveSkillIDSet();
+        std::vector<int> skills = State().GetHeroAllActiveSkillIDSet();
         std::ranges::sort(skills);
         FillList(m_allSkillStatusSet, skills, &HeroSkillStatusItem::SetData);
         m_txtEmptySkillTip->SetActive(skills.empty());

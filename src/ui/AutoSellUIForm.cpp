@@ -6,6 +6,7 @@
 #include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
+#include "state/Access.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {
@@ -48,18 +49,17 @@ class AutoSellUIForm : public UGuiForm {
     void OnInit(const UserData& userData) override {
         UGuiForm::OnInit(userData);
         for (Button* close : {m_btnCloseBackGround, m_btnClose})
-            OnClickWithSound(
-                *close, [this] { Close(true); }, UISoundID::CloseButton);
+            CloseOnClick(*close, *this);
         OnClickWithSound(*m_btnAutoSell, [] {
-            Fire<RequestSetShopAutoSellStatusEventArgs>(!MyGameEntry::MyGameData->ShopAutoSellStatus());
+            Fire<RequestSetShopAutoSellStatusEventArgs>(!State().ShopAutoSellStatus());
         });
         OnClickWithSound(*m_btnShowSellInfo, [] {
-            Fire<RequestSetShopShowSellInfoEventArgs>(!MyGameEntry::MyGameData->ShopShowSellInfo());
+            Fire<RequestSetShopShowSellInfoEventArgs>(!State().ShopShowSellInfo());
         });
 
         for (int grade = 0; grade < Count(m_allGradeItems); ++grade) {
             const auto hasGrade = [&](const auto& entry) { return entry.second->GradeLevel == grade; };
-            m_allGradeItems[grade]->SetActive(std::ranges::any_of(MyGameEntry::MyDataTable->EquipmentSet, hasGrade));
+            m_allGradeItems[grade]->SetActive(std::ranges::any_of(Tables().EquipmentSet, hasGrade));
         }
     }
 
@@ -72,7 +72,7 @@ class AutoSellUIForm : public UGuiForm {
     }
 
     void UpdateUIData() {
-        GameDataComponent& state = *MyGameEntry::MyGameData;
+        GameDataComponent& state = State();
         for (int quality = 0; quality < Count(m_allQualityItems); ++quality) {
             m_allQualityItems[quality]->SetData(quality, Localize(Format("QualityLevel_{0}", quality)),
                                                 state.IsAutoSellQualityLevel(quality));

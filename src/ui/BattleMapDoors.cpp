@@ -22,25 +22,27 @@ bool IsLocked(int mapNumber) { return State().CurrentHeroDifficultyLevel() < Dif
 
 std::string DifficultyKeyFor(int mapNumber) { return Format("Difficulty_{0}", DifficultyNeededFor(mapNumber)); }
 
+void OnClickedCancelBackOriginStrongholdCallBack() {
+    SoundExtension::PlayUISound(UISoundID::CloseButton);
+    Fire<RequestCloseBackGroundPanelUIEventArgs>();
+}
+
+void OnClickedConfirmBackOriginStrongholdCallBack() {
+    OnClickedCancelBackOriginStrongholdCallBack();
+    Fire<RequestBackOriginStrongholdAndAddDifficultyLevelEventArgs>();
+}
+
 /// Offers the way back to the origin with one more level of difficulty.
 void OfferBreakThrough() {
-    const auto close = [] {
-        SoundExtension::PlayUISound(UISoundID::CloseButton);
-        Fire<RequestCloseBackGroundPanelUIEventArgs>();
-    };
-    const auto confirm = [close] {
-        close();
-        Fire<RequestBackOriginStrongholdAndAddDifficultyLevelEventArgs>();
-    };
     const std::string content = Localize("BreakBlockTip") + "：" +
                                 Localize(DifficultyKeyFor(State().CurrentMapNumber())) + "\n" +
                                 Localize("ClickConfirmToBreakBlockAndBackOriginHomeTip");
-    Fire<RequestShowBackGroundPanelUIEventArgs>(content, Localize("Confirm"), Localize("Cancel"), confirm, close);
+    Fire<RequestShowBackGroundPanelUIEventArgs>(content, Localize("Confirm"), Localize("Cancel"), OnClickedConfirmBackOriginStrongholdCallBack, OnClickedCancelBackOriginStrongholdCallBack);
 }
 
 /// Tips what the hero still lacks for the way to the ground.
 bool CheckDungeonDoor() {
-    const DataTableCacheComponent& tables = *MyGameEntry::MyDataTable;
+    const DataTableCacheComponent& tables = Tables();
     const int groundMap = tables.MaxDungeonMapCount;
     if (IsLocked(groundMap)) {
         ShowTipAbout("DeblockNeedDifficulty", DifficultyKeyFor(groundMap));

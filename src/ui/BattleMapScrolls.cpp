@@ -8,6 +8,7 @@
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
 #include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/BattleMapUIPanel.h"
 
 namespace orv {
@@ -16,7 +17,7 @@ namespace {
 constexpr int ScrollsOnOffer = 3;
 
 float WeightOf(const DRScrollConfig* row) {
-    return At(row->SoulFavourWeightValueSet, MyGameEntry::MyGameData->ScrollFavour());
+    return At(row->SoulFavourWeightValueSet, State().ScrollFavour());
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void BattleMapUIPanel::OnRequestShowScrollSelectPanelEvent(const RequestShowScro
 
 void BattleMapUIPanel::OpenScrollChoice() {
     std::vector<const DRScrollConfig*> rows;
-    for (const auto& [scroll, row] : MyGameEntry::MyDataTable->ScrollConfigs) rows.push_back(row);
+    for (const auto& [scroll, row] : Tables().ScrollConfigs) rows.push_back(row);
     m_offeredScrolls = RandomTool::PickDistinctByWeight(rows, ScrollsOnOffer, WeightOf);
     // With nothing to choose from, whoever waits for the choice goes on at once.
     if (m_offeredScrolls.empty()) return CloseScrollChoice();
@@ -44,7 +45,7 @@ void BattleMapUIPanel::OpenScrollChoice() {
         panel.SetActive(true);
         panel.SetData(row->Scroll);
     }
-    if (MyGameEntry::MyGameData->AutoBattleStatus) StartOrStopAutoSelectScroll(true);
+    if (State().AutoBattleStatus) StartOrStopAutoSelectScroll(true);
 }
 
 void BattleMapUIPanel::CloseScrollChoice() {
@@ -63,7 +64,7 @@ void BattleMapUIPanel::StartOrStopAutoSelectScroll(bool start) {
 }
 
 Routine BattleMapUIPanel::ExcuteAutoSelectScroll(PropertiesScrollType scroll) {
-    for (int left = MyGameEntry::MyDataTable->GameConfig->AutoBattleDelayTime; left > 0; --left) {
+    for (int left = Config().AutoBattleDelayTime; left > 0; --left) {
         ShowAutoBattleTip(Localize("AutoBattleDelaySelectScrollTip", left, Localize(EnumName(scroll))));
         co_await WaitSeconds(1);
     }

@@ -14,7 +14,9 @@ class CameraCapture : public Behaviour {
     BIND_MEMBERS(Behaviour, savePath, UseScreenCapture, captureSize, pixelSize, fileName)
 
     void OnFrame() override {
-        if (!Stage::Current().GetInput().WasKeyPressed(Key::J)) return;
+        // While a field is being typed in, J is a letter.
+        const Input& input = Stage::Current().GetInput();
+        if (!input.WasKeyPressed(Key::J) || input.Focus()) return;
         Log::Info("{0}", 123123123);
         saveCapture();
     }

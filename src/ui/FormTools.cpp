@@ -6,12 +6,13 @@
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
+#include "state/Access.h"
 #include "ui/UIExtension.h"
 
 namespace orv {
 
 Color GoldPriceColor(std::int64_t price) {
-    return MyGameEntry::MyGameData->CurrentHeroGold() >= price ? GameDataComponent::HasGold
+    return State().CurrentHeroGold() >= price ? GameDataComponent::HasGold
                                                                : GameDataComponent::NotHasGold;
 }
 
@@ -36,6 +37,15 @@ void OnClickWithSound(Button& button, std::function<void()> action, UISoundID so
 void CloseOnClick(Button& button, UGuiForm& form) {
     OnClickWithSound(
         button, [&form] { form.Close(true); }, UISoundID::CloseButton);
+}
+
+void OnChoose(const std::vector<Button*>& tabs, UISoundID sound, const std::function<void(int index)>& choose) {
+    for (int i = 0; i < Count(tabs); ++i) {
+        tabs[i]->Clicked.Add([=] {
+            SoundExtension::PlayUISound(sound);
+            choose(i);
+        });
+    }
 }
 
 void MarkChosen(const std::vector<Button*>& buttons, int index) {

@@ -27,6 +27,8 @@ void OnClickWithSound(Button& button, std::function<void()> action, UISoundID so
 /// Makes a click close the form at once, with the closing sound.
 void CloseOnClick(Button& button, UGuiForm& form);
 
+/// Makes a click on one of a row of tabs play the sound and call `choose` with the tab's position.
+void OnChoose(const std::vector<Button*>& tabs, UISoundID sound, const std::function<void(int index)>& choose);
 /// Shows the child "On" of the button at `index`, and hides that of the others.
 void MarkChosen(const std::vector<Button*>& buttons, int index);
 

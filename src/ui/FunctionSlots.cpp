@@ -21,7 +21,7 @@ SlotContent ContentOf(const HeroFunctionSlotData& slot) {
     const auto stack = [&](ResType res, const auto* owned) {
         return SlotContent{ItemView::Of(res, slot.TargetID).Icon, owned ? State().GetBagResCount(owned->ResID) : 0};
     };
-    const ResComponent& registry = *MyGameEntry::MyRes;
+    const ResComponent& registry = Registry();
     switch (slot.FunctionType) {
         case FunctionSlotType::Skill:
             return {FindIcon(Format("Hero_Skill_{0}", slot.TargetID)), State().GetHeroSkillLevel(slot.TargetID)};

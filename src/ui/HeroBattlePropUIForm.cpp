@@ -3,6 +3,7 @@
 #include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
+#include "state/Access.h"
 #include "ui/MiddleUIFormBase.h"
 
 namespace orv {
@@ -12,7 +13,7 @@ public:
     void SetData(PropertiesScrollType scroll) {
         m_imgIcon->SetSprite(Sprite::Load(Format("Scroll/Scroll_{0}", scroll)));
         m_txtDescription->SetText(Localize(EnumName(scroll)) +
-                                  Format("x{0}", MyGameEntry::MyGameData->GetScrollCount(scroll)));
+                                  Format("x{0}", State().GetScrollCount(scroll)));
     }
 
     BIND_MEMBERS(Behaviour, m_imgIcon, m_txtDescription)
@@ -29,8 +30,7 @@ class HeroBattlePropUIForm : public MiddleUIFormBase {
 
     void OnInit(const UserData& userData) override {
         MiddleUIFormBase::OnInit(userData);
-        OnClickWithSound(
-            *m_btnClose, [this] { Close(true); }, UISoundID::CloseButton);
+        CloseOnClick(*m_btnClose, *this);
     }
 
     void OnOpen(const UserData& userData) override {
@@ -42,7 +42,7 @@ class HeroBattlePropUIForm : public MiddleUIFormBase {
     void UpdateUIData() {
         std::vector<PropertiesScrollType> held;
         for (const auto& [scroll, name] : Enumerators<PropertiesScrollType>) {
-            if (scroll != PropertiesScrollType::Null && MyGameEntry::MyGameData->GetScrollCount(scroll) > 0)
+            if (scroll != PropertiesScrollType::Null && State().GetScrollCount(scroll) > 0)
                 held.push_back(scroll);
         }
         FillList(m_allScrollPropItemSet, held, &ScrollPropItem::SetData);

@@ -25,6 +25,8 @@ namespace {
 bool IsGM() { return MyGameEntry::MyGameManager->IsGM(); }
 void PlayClick() { SoundExtension::PlayUISound(UISoundID::ButtonClick); }
 
+void AddPowerValue() { Fire<RequestAddPowerValueEventArgs>(Config().AdResumePowerCount); }
+
 void OfferPower() {
     const int watched = State().TodayPowerAdCount();
     if (State().TodayInfinitePower()) {
@@ -34,7 +36,7 @@ void OfferPower() {
     }
     OfferAd("Power", Localize("PowerAdTitle"),
             Localize("PowerAdContent", Config().AdResumePowerCount, Config().DailyInfinitePowerAdCount, watched),
-            [] { Fire<RequestAddPowerValueEventArgs>(Config().AdResumePowerCount); });
+            AddPowerValue);
 }
 
 /// Calls a town service from anywhere by using up its token.

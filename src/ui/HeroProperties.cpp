@@ -5,6 +5,7 @@
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 
 namespace orv {
@@ -18,7 +19,7 @@ std::string Recovery(int perSecond) { return " <color=#00FF00>" + Format("+{0}/s
 std::string Rating(float ratio) { return ToText(ExtendTool::GetKeepFloat(ratio, 3)); }
 
 std::string PerkLine(SoulSacrificeType perk, int level) {
-    GameDataComponent& state = *MyGameEntry::MyGameData;
+    GameDataComponent& state = State();
     const auto note = [](std::string_view key, int left) { return "(<i>" + Localize(key) + Format(":{0})</i>", left); };
     std::string line = "<color=#00FFFF>" + Localize(EnumName(perk)) + Format("Lv.{0}：", level) + "</color>" +
                        MyGameEntry::MySoulSacrifice->GetSoulSacrificeDescription(perk, level);
@@ -34,7 +35,7 @@ REGISTER_BEHAVIOUR(EnemyPropertiesPanel);
 REGISTER_BEHAVIOUR(SoulSacrificeSummary);
 
 void HeroPropertiesPanel::UpdateUIData() {
-    GameDataComponent& hero = *MyGameEntry::MyGameData;
+    GameDataComponent& hero = State();
     m_txtHp->SetText(Labelled("Hp", hero.Hp(), hero.MaxHp()) + Recovery(hero.HpRecover()));
     m_txtMp->SetText(Labelled("Mp", hero.Mp(), hero.MaxMp()) + Recovery(hero.MpRecover()));
     m_txtAttack->SetText(Labelled("Attack", hero.AttackValue()));
@@ -61,7 +62,7 @@ void SoulSacrificeSummary::UpdateUIData() {
     bool hasAny = false;
     for (int i = 0; i < Count(m_txtSoulSacrificeSet); ++i) {
         const auto perk = static_cast<SoulSacrificeType>(i + 1);
-        const int level = MyGameEntry::MyGameData->GetSoulSacrificeLevel(perk);
+        const int level = State().GetSoulSacrificeLevel(perk);
         m_txtSoulSacrificeSet[i]->SetActive(level > 0);
         if (level > 0) m_txtSoulSacrificeSet[i]->SetText(PerkLine(perk, level));
         hasAny |= level > 0;

@@ -9,7 +9,7 @@
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 #include "ui/SoundExtension.h"
-#include "ui/Tabs.h"
+#include "state/Access.h"
 #include "ui/UIExtension.h"
 
 namespace orv {
@@ -20,7 +20,7 @@ public:
     void SetData(int skillID) {
         m_skillID = skillID;
         const HeroSkillDataComponent& skills = *MyGameEntry::MyHeroSkill;
-        const int level = MyGameEntry::MyGameData->GetHeroSkillLevel(skillID);
+        const int level = State().GetHeroSkillLevel(skillID);
         m_imgIcon->SetSprite(FindIcon(Format("Hero_Skill_{0}", skillID)));
         m_txtDescription->SetText(Format("<b>{0}Lv.{1}：</b>{2}", Localize(Format("Hero_SkillName_{0}", skillID)),
                                          level, skills.GetSkillDescription(skillID, level)));
@@ -29,7 +29,7 @@ public:
         m_txtUpgrade->SetText(Localize(upgradable ? "Upgrade" : "MaxLevel"));
         m_goPrice->SetActive(upgradable);
         m_txtGold->SetText(upgradable ? GoldPriceText(skills.GetHeroSkillUpgradePrice(skillID, level)) : "");
-        m_goAdd->SetActive(skills.IsActiveSkill(skillID) && !MyGameEntry::MyGameData->HasFunctionSlotTargetID(skillID));
+        m_goAdd->SetActive(skills.IsActiveSkill(skillID) && !State().HasFunctionSlotTargetID(skillID));
     }
 
     BIND_MEMBERS(Behaviour, m_imgIcon, m_txtDescription, m_btnSetFunctionSlot, m_btnUpgrade, m_goPrice, m_txtGold,
@@ -62,9 +62,8 @@ class HeroSkillUIForm : public MiddleUIFormBase {
 
     void OnInit(const UserData& userData) override {
         MiddleUIFormBase::OnInit(userData);
-        OnClickWithSound(
-            *m_btnClose, [this] { Close(true); }, UISoundID::CloseButton);
-        Tabs::OnChoose(m_tabSet, UISoundID::ButtonClick, [this](int tab) {
+        CloseOnClick(*m_btnClose, *this);
+        OnChoose(m_tabSet, UISoundID::ButtonClick, [this](int tab) {
             m_selectUnActiveSkill = tab == 0;
             UpdateUIData();
         });
@@ -78,8 +77,8 @@ class HeroSkillUIForm : public MiddleUIFormBase {
     }
 
     void UpdateUIData() {
-        GameDataComponent& state = *MyGameEntry::MyGameData;
-        Tabs::Mark(m_tabSet, m_selectUnActiveSkill ? 0 : 1);
+        GameDataComponent& state = State();
+        MarkChosen(m_tabSet, m_selectUnActiveSkill ? 0 : 1);
         std::vector<int> skills =
             m_selectUnActiveSkill ? state.GetHeroAllUnActiveSkillIDSet() : state.GetHeroAllActiveSkillIDSet();
         std::ranges::sort(skills);

@@ -39,6 +39,9 @@ constexpr WindowRow Windows[] = {
     {"ShopWindow", "商店", "m_tfShopWindowParent", "m_btnShop", "m_goSelectShop"},
 };
 
+/// A timer that stands at 0 should not catch the eye.
+constexpr float IdleTimerAlpha = 0.4f;
+
 void ShowCounter(Text& text, int count) {
     text.GetNode().Parent()->SetActive(count > 0);
     text.SetText(ToText(count));
@@ -194,6 +197,7 @@ void MainUIForm::UpdateOnlineTimes() {
     const float rewardTime = State().OnlineRewardTime();
     m_txtOnlineRewardTime->SetText(rewardTime > 0 ? TimerComponent::GetTimeFormat(rewardTime) : Localize("WaitClaim"));
     m_txtOnlineIncomeBuffTime->SetText(TimerComponent::GetTimeFormat(State().OnlineIncomeBuffTime()));
+    m_txtOnlineIncomeBuffTime->GetNode().Parent()->SetAlpha(State().OnlineIncomeBuffTime() > 0 ? 1 : IdleTimerAlpha);
 }
 
 }  // namespace orv

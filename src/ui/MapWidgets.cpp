@@ -6,6 +6,7 @@
 #include "presentation/ItemView.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 
 namespace orv {
@@ -14,7 +15,7 @@ namespace {
 constexpr float SlideTime = 0.3f;
 
 std::string EffectLine(PropertiesScrollType scroll, const ScrollConfigData& effect) {
-    const float value = MyGameEntry::MyGameData->GetScrollCurrentEffectValue(scroll, effect.Attribute);
+    const float value = State().GetScrollCurrentEffectValue(scroll, effect.Attribute);
     const std::string name = Localize(EnumName(effect.Attribute));
     switch (effect.Effect) {
         case PropertiesScrollEffectType::Cumulation: return name + Format("+{0}", ExtendTool::GetKeepFloat(value, 2));
@@ -56,7 +57,7 @@ void BuffIconItem::SetData(int buffTypeID) {
 }
 
 void BuffIconItem::OnFrame() {
-    const std::vector<TimeBuffInfo>& buffs = MyGameEntry::MyGameData->HeroBuffSet();
+    const std::vector<TimeBuffInfo>& buffs = State().HeroBuffSet();
     const auto buff = std::ranges::find(buffs, m_buffTypeID, &TimeBuffInfo::BuffTypeID);
     if (buff != buffs.end()) m_txtTime->SetText(FormatFixed(buff->Time, 0));
 }
@@ -68,7 +69,7 @@ void ScrollSelectPanel::OnCreated() {
 void ScrollSelectPanel::SetData(PropertiesScrollType scroll) {
     Scroll = scroll;
     std::vector<std::string> lines;
-    for (const ScrollConfigData& effect : MyGameEntry::MyDataTable->GetScrollConfig(scroll)->ConfigDataSet) {
+    for (const ScrollConfigData& effect : Tables().GetScrollConfig(scroll)->ConfigDataSet) {
         lines.push_back(EffectLine(scroll, effect));
     }
     m_imgIcon->SetSprite(Sprite::Load(Format("Scroll/Scroll_{0}", scroll)));

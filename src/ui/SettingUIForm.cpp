@@ -20,17 +20,18 @@
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
+#include "state/Access.h"
 #include "ui/UIExtension.h"
 
 namespace orv {
 namespace {
 
 /// The entries of the dropdown.
-constexpr Language Languages[] = {Language::ChineseSimplified, Language::ChineseTraditional};
+constexpr Language m_languageSet[] = {Language::ChineseSimplified, Language::ChineseTraditional};
 
 int CurrentLanguageIndex() {
-    const auto found = std::ranges::find(Languages, MyGameEntry::Localization->GetLanguage());
-    return found == std::end(Languages) ? 0 : static_cast<int>(found - Languages);
+    const auto found = std::ranges::find(m_languageSet, MyGameEntry::Localization->GetLanguage());
+    return found == std::end(m_languageSet) ? 0 : static_cast<int>(found - m_languageSet);
 }
 
 }  // namespace
@@ -60,21 +61,20 @@ class SettingUIForm : public UGuiForm {
 
     void OnInit(const UserData& userData) override {
         UGuiForm::OnInit(userData);
-        OnClickWithSound(
-            *m_btnClose, [this] { Close(true); }, UISoundID::CloseButton);
+        CloseOnClick(*m_btnClose, *this);
         OnClickWithSound(*m_btnLogin, [] { Fire<RequestTapTapLoginEventArgs>(); });
         OnClickWithSound(*m_btnLogOut, [] { Fire<RequestTapTapLogOutEventArgs>(); });
         for (Button* upload : {m_btnUploadArcheve, m_btnIOSUploadArcheve}) {
             OnClickWithSound(*upload, [] { Fire<RequestUploadArchivesEventArgs>(true, false); });
         }
         OnClickWithSound(*m_btnAutoUpload, [] {
-            Fire<RequestSetAutoUploadArchiveStatusEventArgs>(!MyGameEntry::MyGameData->AutoUploadArchive());
+            Fire<RequestSetAutoUploadArchiveStatusEventArgs>(!State().AutoUploadArchive());
         });
         OnClickWithSound(*m_btnPartnerMessage, [] {
-            Fire<RequestSetPartnerMessageStatusEventArgs>(!MyGameEntry::MyGameData->PartnerMessageStatus());
+            Fire<RequestSetPartnerMessageStatusEventArgs>(!State().PartnerMessageStatus());
         });
         OnClickWithSound(*m_btnPartnerInfo, [] {
-            Fire<RequestSetPartnerInfoStatusEventArgs>(!MyGameEntry::MyGameData->PartnerInfoStatus());
+            Fire<RequestSetPartnerInfoStatusEventArgs>(!State().PartnerInfoStatus());
         });
         OnClickWithSound(*m_btnCDKeyConfirm, [this] { Fire<RequestExcuteCDKeyEventArgs>(m_inputCDKey->GetText()); });
         OnClickWithSound(*m_btnBackMain, [] { Fire<RequestBackMainEventArgs>(); });
@@ -88,9 +88,9 @@ class SettingUIForm : public UGuiForm {
         }
 
         std::vector<std::string> names;
-        for (const Language language : Languages) names.push_back(Localize(Format("LanguageName_{0}", language)));
+        for (const Language language : m_languageSet) names.push_back(Localize(Format("LanguageName_{0}", language)));
         m_ddLanguage->SetOptions(std::move(names));
-        m_ddLanguage->SetValue(CurrentLanguageIndex());
+        UpdateLanguage();
         m_ddLanguage->ValueChanged.Add([this](int index) { OnLanguageChosen(index); });
     }
 
@@ -105,7 +105,7 @@ class SettingUIForm : public UGuiForm {
         UpdateSwitches();
         UpdateSoundValue();
         UpdateGameTime();
-        m_ddLanguage->SetValue(CurrentLanguageIndex());
+        UpdateLanguage();
         m_txtVersion->SetText(Localize("Version") + "：" + BuildSettings::Version);
         m_goCDKey->SetActive(MyGameEntry::MyGameManager->EnableCDKey());
         m_btnCommunity->SetActive(CurrentVersionInfo() && !CurrentVersionInfo()->CommunityURL.empty());
@@ -113,7 +113,7 @@ class SettingUIForm : public UGuiForm {
 
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override {
         UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
-        if (m_gameTimeRefresh.Tick(elapseSeconds)) UpdateGameTime();
+        if (m_updateTotalGameTimeTime.Tick(elapseSeconds)) UpdateGameTime();
     }
 
     void UpdateLoginStatus() {
@@ -130,9 +130,9 @@ class SettingUIForm : public UGuiForm {
     }
 
     void UpdateSwitches() {
-        m_goAutoUploadStatus->SetActive(MyGameEntry::MyGameData->AutoUploadArchive());
-        m_goPartnerMessage->SetActive(MyGameEntry::MyGameData->PartnerMessageStatus());
-        m_goPartnerInfo->SetActive(MyGameEntry::MyGameData->PartnerInfoStatus());
+        m_goAutoUploadStatus->SetActive(State().AutoUploadArchive());
+        m_goPartnerMessage->SetActive(State().PartnerMessageStatus());
+        m_goPartnerInfo->SetActive(State().PartnerInfoStatus());
     }
 
     void UpdateSoundValue() {
@@ -145,8 +145,10 @@ class SettingUIForm : public UGuiForm {
 
     void UpdateGameTime() {
         m_txtGameTime->SetText(Localize("GameTime") + "：" +
-                               TimerComponent::GetTimeFormat(MyGameEntry::MyGameData->TotalGameTime()));
+                               TimerComponent::GetTimeFormat(State().TotalGameTime()));
     }
+
+    void UpdateLanguage() { m_ddLanguage->SetValue(CurrentLanguageIndex()); }
 
     void OnLanguageChosen(int index) {
         if (index != CurrentLanguageIndex()) {
@@ -155,8 +157,8 @@ class SettingUIForm : public UGuiForm {
                 MessageUIFormData{
                     .Title = Localize("SwitchLanguageTitle"),
                     .Content = Localize("SwitchLanguageContent"),
-                    .DOnConfirmCallBack = [index] { Fire<RequestSwitchLanguageEventArgs>(At(Languages, index)); },
-                    .DOnCancelCallBack = Guarded([this] { m_ddLanguage->SetValue(CurrentLanguageIndex()); })});
+                    .DOnConfirmCallBack = [index] { Fire<RequestSwitchLanguageEventArgs>(At(m_languageSet, index)); },
+                    .DOnCancelCallBack = Guarded([this] { UpdateLanguage(); })});
         }
         SoundExtension::PlayUISound(UISoundID::Select);
     }
@@ -180,7 +182,7 @@ class SettingUIForm : public UGuiForm {
     /// For a run without a version record.
     std::string m_communityURL;
 
-    RefreshTimer m_gameTimeRefresh{0.1f};
+    RefreshTimer m_updateTotalGameTimeTime{0.1f};
 };
 REGISTER_BEHAVIOUR(SettingUIForm);
 

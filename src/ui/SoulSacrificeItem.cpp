@@ -5,6 +5,7 @@
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
 #include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/SoundExtension.h"
 
 namespace orv {
@@ -30,7 +31,7 @@ void SoulSacrificeItem::SetData(SoulSacrificeType sacrifice) {
 }
 
 void SoulSacrificeItem::UpdateUIData() {
-    GameDataComponent& state = *MyGameEntry::MyGameData;
+    GameDataComponent& state = State();
     const SoulSacrificeComponent& perks = *MyGameEntry::MySoulSacrifice;
     const int level = state.GetSoulSacrificeLevel(m_sacrifice);
     const bool isTop = level >= perks.GetSoulSacrificeMaxLevel(m_sacrifice);
@@ -50,7 +51,7 @@ void SoulSacrificeItem::UpdateUIData() {
 }
 
 bool SoulSacrificeItem::QueueSoul() {
-    GameDataComponent& state = *MyGameEntry::MyGameData;
+    GameDataComponent& state = State();
     const SoulSacrificeComponent& perks = *MyGameEntry::MySoulSacrifice;
     SoulSacrificeLines* form = GetNode().GetInParents<SoulSacrificeLines>();
     if (!form) Fail("The perk line '{0}' is in no form.", GetNode().Path());

@@ -36,11 +36,11 @@ TEST_F(ResSlotTest, ShowsCountsGradesAndQuality) {
     EXPECT_FALSE(Game().Find("Cell/m_imgQuality"));
 
     BagSlotOf(State().AddEquipmentToBag(Sword, 0, 0, 0, 0));
-    EXPECT_EQ(Words("Cell"), "零阶");
+    EXPECT_EQ(Words("Cell"), "0阶");
     ResSlotItem& slot = BagSlotOf(State().AddEquipmentToBag(Sword, 4, 5, 3, 0));
-    EXPECT_EQ(Words("Cell"), "三阶+5");
+    EXPECT_EQ(Words("Cell"), "3阶+5");
     EXPECT_EQ(Game().Require("Cell/m_imgQuality").GetGraphic()->GetColor(),
-              GameManagerComponent::GetEquipmentQualityBackGroundColor(4).WithAlpha(1));
+              Lerp(GameManagerComponent::GetEquipmentQualityColor(4), Colors::White, 0.3f));
 
     slot.SetRes(0, 3);
     EXPECT_FALSE(Game().Find("Cell/m_imgQuality"));

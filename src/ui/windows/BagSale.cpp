@@ -9,6 +9,7 @@
 #include "state/GameDataComponent.h"
 #include "state/Prices.h"
 #include "state/ResComponent.h"
+#include "state/Access.h"
 #include "ui/SoundExtension.h"
 
 namespace orv {
@@ -16,8 +17,8 @@ namespace {
 
 std::string DescribeGrid(int gridNumber, std::int64_t resID) {
     const std::string name = ItemView::Of(resID).Name;
-    const ResEquipmentData* piece = MyGameEntry::MyRes->GetEquipmentData(resID);
-    if (!piece) return name + Format(" x {0}", MyGameEntry::MyGameData->GetBagGridResCount(gridNumber));
+    const ResEquipmentData* piece = Registry().GetEquipmentData(resID);
+    if (!piece) return name + Format(" x {0}", State().GetBagGridResCount(gridNumber));
 
     const std::string grade = Localize(Format("PropertiesLevel_{0}", piece->PropertiesLevel()));
     return " " +
@@ -27,32 +28,32 @@ std::string DescribeGrid(int gridNumber, std::int64_t resID) {
 }  // namespace
 
 bool BagSale::IsTicked(int gridNumber) const {
-    return std::ranges::any_of(m_ticks, [&](const auto& tick) { return tick.GridNumber == gridNumber; });
+    return std::ranges::any_of(m_selectedResIconSet, [&](const auto& tick) { return tick.GridNumber == gridNumber; });
 }
 
 void BagSale::SetTicked(int gridNumber, bool ticked) {
-    std::erase_if(m_ticks, [&](const auto& tick) { return tick.GridNumber == gridNumber; });
-    const std::int64_t resID = MyGameEntry::MyGameData->GetBagGridResID(gridNumber);
-    if (ticked && resID > 0) m_ticks.push_back({gridNumber, resID});
+    std::erase_if(m_selectedResIconSet, [&](const auto& tick) { return tick.GridNumber == gridNumber; });
+    const std::int64_t resID = State().GetBagGridResID(gridNumber);
+    if (ticked && resID > 0) m_selectedResIconSet.push_back({gridNumber, resID});
 }
 
 void BagSale::DropStaleTicks() {
-    std::erase_if(m_ticks, [](const auto& tick) {
-        return MyGameEntry::MyGameData->GetBagGridResID(tick.GridNumber) != tick.ResID;
+    std::erase_if(m_selectedResIconSet, [](const auto& tick) {
+        return State().GetBagGridResID(tick.GridNumber) != tick.ResID;
     });
 }
 
 std::int64_t BagSale::Gold() const {
     std::int64_t gold = 0;
-    for (const auto& [grid, resID] : m_ticks)
-        gold += Prices::Sell(resID, MyGameEntry::MyGameData->GetBagGridResCount(grid));
+    for (const auto& [grid, resID] : m_selectedResIconSet)
+        gold += Prices::Sell(resID, State().GetBagGridResCount(grid));
     return gold;
 }
 
 std::string BagSale::Describe() const {
-    std::string text = Localize("ConfirmSellGridResDataContent", Count(m_ticks)) + "\n" + Localize("WillGetGold") +
+    std::string text = Localize("ConfirmSellGridResDataContent", Count(m_selectedResIconSet)) + "\n" + Localize("WillGetGold") +
                        "：" + ColorTool::Tint(ExtendTool::GetFormatNumber(Gold()), GameDataComponent::HasGold);
-    for (const auto& [grid, resID] : m_ticks) text += "\n" + DescribeGrid(grid, resID);
+    for (const auto& [grid, resID] : m_selectedResIconSet) text += "\n" + DescribeGrid(grid, resID);
     return text;
 }
 
@@ -63,15 +64,15 @@ void BagSale::ConfirmDeleteGridResData() {
     const std::int64_t gold = Gold();
     std::vector<int> grids;
     int equipmentCount = 0;
-    for (const auto& [grid, resID] : m_ticks) {
+    for (const auto& [grid, resID] : m_selectedResIconSet) {
         grids.push_back(grid);
-        if (MyGameEntry::MyRes->GetResType(resID) == ResType::Equipment) ++equipmentCount;
+        if (Registry().GetResType(resID) == ResType::Equipment) ++equipmentCount;
     }
     Clear();
 
     Fire<RequestDeleteResByGridNumberEventArgs>(std::move(grids));
     SoundExtension::PlayUISound(UISoundID::DeleteRes);
-    if (gold > 0) MyGameEntry::MyGameData->GrantGold(gold);
+    if (gold > 0) State().GrantGold(gold);
     if (equipmentCount > 0) {
         Fire<RequestAddMagicLightEventArgs>(equipmentCount, true);
         Fire<BagSellEquipmentSuccessEventArgs>(equipmentCount);

@@ -12,10 +12,10 @@ namespace orv {
 /// and all amounts are read when they are asked for.
 class BagSale {
 public:
-    bool IsEmpty() const { return m_ticks.empty(); }
+    bool IsEmpty() const { return m_selectedResIconSet.empty(); }
     bool IsTicked(int gridNumber) const;
     void SetTicked(int gridNumber, bool ticked);
-    void Clear() { m_ticks.clear(); }
+    void Clear() { m_selectedResIconSet.clear(); }
     /// Forgets the grids that hold something else by now.
     void DropStaleTicks();
 
@@ -32,7 +32,7 @@ private:
 
     std::int64_t Gold() const;
 
-    std::vector<CachedSelectedResInfo> m_ticks;
+    std::vector<CachedSelectedResInfo> m_selectedResIconSet;
 };
 
 }  // namespace orv

@@ -12,8 +12,8 @@
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
-#include "ui/Tabs.h"
 #include "ui/UIExtension.h"
+#include "state/Access.h"
 #include "ui/windows/BagSale.h"
 
 namespace orv {
@@ -24,8 +24,8 @@ constexpr ResType Filters[] = {ResType::Null, ResType::Equipment, ResType::Gem, 
 
 /// Whether "select all" takes the resource.
 bool IsSoldInBulk(std::int64_t resID) {
-    const GeneralResData* record = MyGameEntry::MyRes->GetGeneralResData(resID);
-    const DRGeneralRes* row = record ? MyGameEntry::MyDataTable->GetGeneralResDataRow(record->DataRowId) : nullptr;
+    const GeneralResData* record = Registry().GetGeneralResData(resID);
+    const DRGeneralRes* row = record ? Tables().GetGeneralResDataRow(record->DataRowId) : nullptr;
     return !row || (row->AllowDelete && row->Special == SpecialResType::Null);
 }
 
@@ -37,8 +37,8 @@ class BagWindow : public ChildWindowBase {
                  m_btnCancel, m_btnConfirm)
 
     void Initia() override {
-        Tabs::OnChoose(m_filterSet, UISoundID::Select, [this](int index) { SetFilter(index); });
-        Tabs::Mark(m_filterSet, 0);
+        OnChoose(m_filterSet, UISoundID::Select, [this](int index) { SetFilter(index); });
+        MarkChosen(m_filterSet, 0);
         OnClickWithSound(
             *m_btnSort, [] { Fire<ReuqestSortBagEventArgs>(); }, UISoundID::SortRes);
         m_btnSell->OnClick(this, &BagWindow::OnClickedSellButton);
@@ -73,13 +73,13 @@ class BagWindow : public ChildWindowBase {
 
     void UpdateUIData() {
         m_sale.DropStaleTicks();
-        if (!IsActive()) return;
+        if (!IsActive() || m_isSelling) return;
 
-        const GridSet& bag = MyGameEntry::MyGameData->Bag();
+        const GridSet& bag = State().Bag();
         std::vector<GridData> matching;
         int used = 0, unlocked = 0;
         for (const auto& [gridID, grid] : bag) {
-            if (ShowAllRes() || MyGameEntry::MyRes->GetResType(grid.ResID) == m_filter) matching.push_back(grid);
+            if (ShowAllRes() || Registry().GetResType(grid.ResID) == m_filter) matching.push_back(grid);
             used += !grid.IsEmpty();
             unlocked += !grid.IsLock;
         }
@@ -110,7 +110,7 @@ class BagWindow : public ChildWindowBase {
 
     void SetFilter(int index) {
         m_filter = At(Filters, index);
-        Tabs::Mark(m_filterSet, index);
+        MarkChosen(m_filterSet, index);
         LeaveSellMode();
     }
 
@@ -160,7 +160,9 @@ class BagWindow : public ChildWindowBase {
         if (m_sale.IsEmpty() || !EnableDelete()) return LeaveSellMode();
 
         const auto sell = [this] {
-            m_sale.ConfirmDeleteGridResData();
+            m_isSelling = true;
+            Guard([this] { m_sale.ConfirmDeleteGridResData(); });
+            m_isSelling = false;
             LeaveSellMode();
         };
         UIExtension::OpenUIForm(UIFormId::MessageUIForm,
@@ -178,6 +180,8 @@ class BagWindow : public ChildWindowBase {
     ResIconClickType ClickType = ResIconClickType::OpenInfoUIForm;
     ResType m_filter = ResType::Null;
     BagSale m_sale;
+    /// A sale announces each of its grids; the bag is drawn once, after the last.
+    bool m_isSelling = false;
     /// What an open workshop form has taken into its slots.
     std::vector<std::int64_t> m_cachedGridResIconOccupancySet;
 };

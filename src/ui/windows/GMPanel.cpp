@@ -16,6 +16,7 @@
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
+#include "state/Access.h"
 #include "ui/UIExtension.h"
 
 namespace orv {
@@ -28,20 +29,26 @@ void Ask() {
     Fire<Request>(Payload...);
 }
 
-/// The form stays open when the hero passes a door.
-template <UIFormId Form, class Data>
-void OpenTownForm() {
-    if (!MyGameEntry::MyGameManager->IsWaitingOrOpened(Form)) UIExtension::OpenUIForm(Form, Data{});
+/// Their forms stay open when the hero passes a door.
+constexpr std::pair<const char*, UIFormId> TownButtons[] = {{"m_btnStoreHouse", UIFormId::StoreHouseUIForm},
+                                                            {"m_btnSoulHealer", UIFormId::SoulHealerUIForm},
+                                                            {"m_btnGroceries", UIFormId::GroceriesUIForm},
+                                                            {"m_btnSmithy", UIFormId::SmithyUIForm}};
+
+void OpenTownForm(UIFormId form) {
+    if (MyGameEntry::MyGameManager->IsWaitingOrOpened(form)) return;
+    UIExtension::OpenUIForm(form, MiddleUIFormBaseData{});
+    SoundExtension::PlayUISound(UISoundID::ButtonClick);
 }
 
 void ToggleDebugger() { MyGameEntry::Debugger->SetActiveWindow(!MyGameEntry::Debugger->ActiveWindow()); }
-void ClearGold() { Fire<RequestConsumeCurrencyEventArgs>(MyGameEntry::MyGameData->CurrentHeroGold()); }
-void ClearGoodEvil() { Fire<RequestHeroConsumeGoodEvilEventArgs>(MyGameEntry::MyGameData->GoodEvil()); }
+void ClearGold() { Fire<RequestConsumeCurrencyEventArgs>(State().CurrentHeroGold()); }
+void ClearGoodEvil() { Fire<RequestHeroConsumeGoodEvilEventArgs>(State().GoodEvil()); }
 
 void ExcuteGoHome(int mapNumber) {
     Fire<EnquireBattleMapUIPanelStatusEventArgs>();
     const bool isIdle = MyGameEntry::DataNode->GetData<bool>("BattleMapUIPanelStatus").value_or(false);
-    const HeroBaseEntity* hero = MyGameEntry::MyGameData->Hero();
+    const HeroBaseEntity* hero = State().Hero();
     if (isIdle && hero && !hero->IsDeath() && !hero->IsMoving()) Fire<RequestDebugGoStrongholdEventArgs>(mapNumber);
 }
 
@@ -51,10 +58,6 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"m_btnStoreHouse", OpenTownForm<UIFormId::StoreHouseUIForm, StoreHouseUIFormData>},
-    {"m_btnSoulHealer", OpenTownForm<UIFormId::SoulHealerUIForm, SoulHealerUIFormData>},
-    {"m_btnGroceries", OpenTownForm<UIFormId::GroceriesUIForm, GroceriesUIFormData>},
-    {"m_btnSmithy", OpenTownForm<UIFormId::SmithyUIForm, SmithyUIFormData>},
     {"m_btnDebug", ToggleDebugger},
     {"m_btnAddGold", Ask<AddGoldValueEventArgs, 10'000'000'000>},
     {"m_btnClearGold", ClearGold},
@@ -90,6 +93,7 @@ constexpr Command Commands[] = {
 class GMPanel : public Behaviour {
     void Bind(Binder& binder) override {
         for (const Command& command : Commands) BindCommand(binder, command.ButtonName, command.Run);
+        for (const auto& town : TownButtons) BindButton(binder, town.first, [form = town.second] { OpenTownForm(form); });
         BindCommand(binder, "m_btnCloseGM", [this] { SetActive(false); });
 
         std::vector<Text*> captions;
@@ -103,11 +107,16 @@ class GMPanel : public Behaviour {
         m_inputGameSpeed->EndEdit.Add([this](const std::string& text) { OnGameSpeedValueChanged(text); });
     }
 
-    static void BindCommand(Binder& binder, std::string_view buttonName, std::function<void()> run) {
+    static void BindButton(Binder& binder, std::string_view buttonName, std::function<void()> run) {
         Button* button = nullptr;
         binder.Member(buttonName, button);
         button->Clicked.Add([run = std::move(run)] {
-            if (!MyGameEntry::MyGameManager->IsGM()) return;
+            if (MyGameEntry::MyGameManager->IsGM()) run();
+        });
+    }
+
+    static void BindCommand(Binder& binder, std::string_view buttonName, std::function<void()> run) {
+        BindButton(binder, buttonName, [run = std::move(run)] {
             run();
             SoundExtension::PlayUISound(UISoundID::ButtonClick);
         });

@@ -9,6 +9,7 @@
 #include "shell/Tools.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/GameDataComponent.h"
+#include "state/Access.h"
 #include "ui/SoundExtension.h"
 
 namespace orv {
@@ -18,12 +19,12 @@ REGISTER_BEHAVIOUR(EquipmentCollectItem);
 REGISTER_BEHAVIOUR(ChallengeRecordItem);
 
 bool HasCollectReward(const DREquipment& row) {
-    return MyGameEntry::MyGameData->IsCollectedEquipment(row.Id) &&
-           !MyGameEntry::MyGameData->IsClaimedEquipmentCollectReward(row.Id);
+    return State().IsCollectedEquipment(row.Id) &&
+           !State().IsClaimedEquipmentCollectReward(row.Id);
 }
 
 void StatisticsItem::SetData(StatisticsType statistics) {
-    const std::int64_t value = MyGameEntry::MyGameData->GetStatisticsValue(statistics);
+    const std::int64_t value = State().GetStatisticsValue(statistics);
     m_txtContent->SetText(Localize(EnumName(statistics)) + "：" +
                           ColorTool::Tint(ExtendTool::GetFormatNumber(value), ThemeColor("title")));
 }
@@ -35,7 +36,7 @@ void EquipmentCollectItem::OnCreated() {
 
 void EquipmentCollectItem::SetData(const DREquipment* dataRow) {
     m_drEquip = dataRow;
-    const bool collected = MyGameEntry::MyGameData->IsCollectedEquipment(dataRow->Id);
+    const bool collected = State().IsCollectedEquipment(dataRow->Id);
     m_imgEmpty->SetActive(!collected);
     m_imgIcon->SetActive(collected);
     m_btnLock->SetActive(collected);
@@ -45,7 +46,7 @@ void EquipmentCollectItem::SetData(const DREquipment* dataRow) {
 }
 
 void EquipmentCollectItem::UpdateLockStatus() {
-    const bool locked = MyGameEntry::MyGameData->EquipmentCollectLockStatus(m_drEquip->Id);
+    const bool locked = State().EquipmentCollectLockStatus(m_drEquip->Id);
     m_goLockOn->SetActive(locked);
     m_goLockOff->SetActive(!locked);
 }
@@ -54,7 +55,7 @@ void EquipmentCollectItem::OnClickedSelectButton() {
     SoundExtension::PlayUISound(UISoundID::Select);
     if (HasCollectReward(*m_drEquip)) {
         Fire<RequestClaimEquipmentCollectRewardEventArgs>(m_drEquip->Id);
-    } else if (MyGameEntry::MyGameData->IsCollectedEquipment(m_drEquip->Id)) {
+    } else if (State().IsCollectedEquipment(m_drEquip->Id)) {
         ItemView::Of(ResType::Equipment, m_drEquip->Id).OpenPreview();
     }
 }
@@ -62,14 +63,14 @@ void EquipmentCollectItem::OnClickedSelectButton() {
 void EquipmentCollectItem::OnClickedLockButton() {
     SoundExtension::PlayUISound(UISoundID::Select);
     Fire<RequestSetEquipmentCollectLockStatusEventArgs>(
-        m_drEquip->Id, !MyGameEntry::MyGameData->EquipmentCollectLockStatus(m_drEquip->Id));
+        m_drEquip->Id, !State().EquipmentCollectLockStatus(m_drEquip->Id));
     UpdateLockStatus();
 }
 
 void ChallengeRecordItem::SetData(int mapNumber) {
     m_txtMapName->SetText(Localize(Format("MapName_{0}", mapNumber)));
     for (int level = 0; level < Count(m_txtDifficultyLevelRecordSet); ++level) {
-        const float time = MyGameEntry::MyGameData->GetMapChallengeTime(mapNumber, level);
+        const float time = State().GetMapChallengeTime(mapNumber, level);
         m_txtDifficultyLevelRecordSet[level]->SetText(time > 0 ? TimerComponent::GetTimeFormat(time) : "");
     }
 }

@@ -9,7 +9,7 @@
 #include "state/GameDataComponent.h"
 #include "ui/ChildWindowBase.h"
 #include "ui/FormTools.h"
-#include "ui/Tabs.h"
+#include "state/Access.h"
 #include "ui/windows/LogItems.h"
 
 namespace orv {
@@ -23,7 +23,7 @@ constexpr float BottomZone = 0.05f;
 constexpr int LinesThatFit = 13;
 
 const RowList<DREquipment>& EquipmentOfPart(int part) {
-    return MyGameEntry::MyDataTable->GetPartEquipmentSet(static_cast<EquipPartType>(part));
+    return Tables().GetPartEquipmentSet(static_cast<EquipPartType>(part));
 }
 
 }  // namespace
@@ -36,15 +36,15 @@ class LogWindow : public ChildWindowBase {
                  m_allEquipMentCollectPartButton, m_allEquipmentCollectItemSet, m_txtChallengeRecordDifficultyLevelSet,
                  m_allChallengeRecordItemSet, m_goChallengeRecordEmpty)
 
-    static int& LogWindowIndex() { return MyGameEntry::MyGameData->LogWindowIndex(); }
+    static int& LogWindowIndex() { return State().LogWindowIndex(); }
 
     void Initia() override {
-        Tabs::OnChoose(m_tabSet, UISoundID::Select, [this](int page) {
+        OnChoose(m_tabSet, UISoundID::Select, [this](int page) {
             LogWindowIndex() = page;
             UpdateChildUIForm();
         });
-        Tabs::OnChoose(m_allEquipMentCollectPartButton, UISoundID::Select, [this](int part) {
-            MyGameEntry::MyGameData->EquipmentCollectPart() = static_cast<EquipPartType>(part);
+        OnChoose(m_allEquipMentCollectPartButton, UISoundID::Select, [this](int part) {
+            State().EquipmentCollectPart() = static_cast<EquipPartType>(part);
             UpdateEquipmentCollect();
         });
         OnClickWithSound(*m_btnClearMessage, [this] {
@@ -53,7 +53,7 @@ class LogWindow : public ChildWindowBase {
         });
         // Saved from the top down, so that a new save starts at the first line.
         m_scrollBarStatistics->ValueChanged.Add(
-            [](float value) { MyGameEntry::MyGameData->StatisticsWindowScrollBarValue() = 1 - value; });
+            [](float value) { State().StatisticsWindowScrollBarValue() = 1 - value; });
         LogWindowIndex() = Clamp(LogWindowIndex(), 0, Count(m_goChildUIFormSet) - 1);
     }
 
@@ -67,7 +67,7 @@ class LogWindow : public ChildWindowBase {
         Subscribe<HeroMapChallengeRecordChangedEventArgs>(&LogWindow::UpdateChallengeRecordData);
 
         UpdateChildUIForm();
-        m_scrollBarStatistics->SetValue(1 - MyGameEntry::MyGameData->StatisticsWindowScrollBarValue());
+        m_scrollBarStatistics->SetValue(1 - State().StatisticsWindowScrollBarValue());
     }
 
     void OnClose(const UserData&) override { UnspawnAllSystemMessage(); }
@@ -79,7 +79,7 @@ class LogWindow : public ChildWindowBase {
     bool IsShowing(Page page) const { return At(m_goChildUIFormSet, page)->IsActive(); }
 
     void UpdateChildUIForm() {
-        Tabs::Mark(m_tabSet, LogWindowIndex());
+        MarkChosen(m_tabSet, LogWindowIndex());
         ShowOnly(m_goChildUIFormSet, LogWindowIndex());
         if (LogWindowIndex() == Messages) UpdateMessage();
         UpdateSavedPages();
@@ -93,7 +93,7 @@ class LogWindow : public ChildWindowBase {
 
     void UpdateMessage() {
         UnspawnAllSystemMessage();
-        for (const std::string& message : MyGameEntry::MyGameData->CachedSystemMessageSet) AddMessageLine(message);
+        for (const std::string& message : State().CachedSystemMessageSet) AddMessageLine(message);
         m_scrollSystemMessage->SetValue(0);
     }
 
@@ -109,21 +109,18 @@ class LogWindow : public ChildWindowBase {
         if (!line) return;
         line->GetNode().SetParent(*m_tfSystemMessageParent);
         m_allSystemMessageSet.emplace_back(line);
-        line->SetData(message, Guarded([this](ItemBase& gone) {
-                          std::erase_if(m_allSystemMessageSet,
-                                        [&](const auto& kept) { return !kept || kept.Get() == &gone; });
-                      }));
+        line->SetData(message, Guarded([this](ItemBase& gone) { OnUnspawnSystemMessageItemCallBack(gone); }));
+    }
+
+    void OnUnspawnSystemMessageItemCallBack(const ItemBase& gone) {
+        std::erase_if(m_allSystemMessageSet, [&](const auto& kept) { return !kept || kept.Get() == &gone; });
     }
 
     void UnspawnOldestMessage() {
         if (!m_allSystemMessageSet.empty() && m_allSystemMessageSet.front()) m_allSystemMessageSet.front()->Unspawn();
     }
 
-    void UnspawnAllSystemMessage() {
-        for (const auto& line : std::exchange(m_allSystemMessageSet, {})) {
-            if (line) line->Unspawn();
-        }
-    }
+    void UnspawnAllSystemMessage() { UnspawnAll(m_allSystemMessageSet); }
 
     void UpdateStatistics() {
         if (!IsShowing(Statistics)) return;
@@ -133,11 +130,11 @@ class LogWindow : public ChildWindowBase {
 
     void UpdateEquipmentCollect() {
         if (!IsActive()) return;
-        m_goRedPointEquipmentCollect->SetActive(MyGameEntry::MyGameData->HasClaimableEquipmentCollectReward());
+        m_goRedPointEquipmentCollect->SetActive(State().HasClaimableEquipmentCollectReward());
         if (!IsShowing(Collection)) return;
 
-        const int chosen = static_cast<int>(MyGameEntry::MyGameData->EquipmentCollectPart());
-        Tabs::Mark(m_allEquipMentCollectPartButton, chosen);
+        const int chosen = static_cast<int>(State().EquipmentCollectPart());
+        MarkChosen(m_allEquipMentCollectPartButton, chosen);
         RowList<DREquipment> rows = EquipmentOfPart(chosen);
         std::erase_if(rows, [](const DREquipment* row) { return !row->AllowCollect; });
         FillList(m_allEquipmentCollectItemSet, rows, &EquipmentCollectItem::SetData);
@@ -151,7 +148,7 @@ class LogWindow : public ChildWindowBase {
 
     void UpdateChallengeRecordData() {
         if (!IsShowing(Records)) return;
-        GameDataComponent& state = *MyGameEntry::MyGameData;
+        GameDataComponent& state = State();
         for (int level = 0; level < Count(m_txtChallengeRecordDifficultyLevelSet); ++level) {
             m_txtChallengeRecordDifficultyLevelSet[level]->SetActive(level <= state.CurrentHeroMaxDifficultyLevel());
         }

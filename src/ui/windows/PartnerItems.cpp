@@ -5,6 +5,7 @@
 #include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
+#include "state/Access.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv {
@@ -26,9 +27,9 @@ void PartnerSelectItem::SetData(const PartnerData& data, int number) {
     m_imgIcon->SetSprite(PartnerIcon(data));
     m_txtNumber->SetText(ToText(number));
     m_txtStartLevel->SetText(StarsText(data.StarLevel));
-    m_txtActiveStatus->SetText(MyGameEntry::MyGameData->PartnerActiveStatus(data.ResID) ? Localize("Current") : "");
+    m_txtActiveStatus->SetText(State().PartnerActiveStatus(data.ResID) ? Localize("Current") : "");
 
-    const bool selected = data.ResID == MyGameEntry::MyGameData->SelectPartnerResID();
+    const bool selected = data.ResID == State().SelectPartnerResID();
     m_goOn->SetActive(selected);
     m_goOff->SetActive(!selected);
 }

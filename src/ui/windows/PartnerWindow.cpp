@@ -13,6 +13,7 @@
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/windows/PartnerItems.h"
+#include "state/Access.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv {
@@ -36,12 +37,12 @@ std::string DescribeBuffs(const DRPartnerBaseProperties& kind) {
 }
 
 std::string TalentValueText(const PartnerData& partner, Talent talent) {
-    GameDataComponent& state = *MyGameEntry::MyGameData;
+    GameDataComponent& state = State();
     const float value = state.GetPartnerTalentProperties(partner.ResID, talent);
     if (talent != Talent::Attack) return ToText(ExtendTool::GetKeepFloat(value, 3));
 
     const DRDifficultyLevel* difficulty =
-        MyGameEntry::MyDataTable->GetDifficultyLevel(state.CurrentHeroDifficultyLevel());
+        Tables().GetDifficultyLevel(state.CurrentHeroDifficultyLevel());
     const float difficultyRatio = difficulty ? difficulty->PartnerAttackRatio : 1;
     return ToText(ToInt(value * state.GetPartnerAttackRatio(partner.ResID) * difficultyRatio *
                         state.GetSoulSacrificeFireSupport()));
@@ -58,7 +59,7 @@ std::string DescribeProperties(const PartnerData& partner) {
 template <class Request>
 void AskOnClick(Button& button) {
     button.Clicked.Add([] {
-        const PartnerData* partner = MyGameEntry::MyGameData->GetSelectedPartnerData();
+        const PartnerData* partner = State().GetSelectedPartnerData();
         if (!partner) return;
         Fire<Request>(partner->ResID);
         SoundExtension::PlayUISound(UISoundID::ButtonClick);
@@ -83,7 +84,7 @@ class PartnerWindow : public ChildWindowBase {
         AskOnClick<RequestUpgradePartnerStarLevelEventArgs>(*m_btnUpgrade);
         // Saved from the top down, so that a new save starts at the first partner.
         m_scrollBar->ValueChanged.Add([this](float value) {
-            if (m_count++ >= UnsavedScrollChanges) MyGameEntry::MyGameData->PartnerWindowScrollBarValue() = 1 - value;
+            if (m_count++ >= UnsavedScrollChanges) State().PartnerWindowScrollBarValue() = 1 - value;
         });
     }
 
@@ -103,7 +104,7 @@ class PartnerWindow : public ChildWindowBase {
     void SetStatus(bool status) override {
         if (!status) return;
         UpdateUIData();
-        m_scrollBar->SetValue(1 - MyGameEntry::MyGameData->PartnerWindowScrollBarValue());
+        m_scrollBar->SetValue(1 - State().PartnerWindowScrollBarValue());
     }
 
     void UpdateUIData() {
@@ -114,13 +115,13 @@ class PartnerWindow : public ChildWindowBase {
     void UpdatePartnerSelectListData() {
         if (!IsActive()) return;
         int number = 0;
-        FillList(m_allPartnerSelect, MyGameEntry::MyGameData->CurrentHeroData().MyPartner.AllPartnerSet,
+        FillList(m_allPartnerSelect, State().CurrentHeroData().MyPartner.AllPartnerSet,
                  [&](PartnerSelectItem& item, const auto& entry) { item.SetData(entry.second, ++number); });
     }
 
     void UpdateSelectedPartnerData() {
         if (!IsActive()) return;
-        GameDataComponent& state = *MyGameEntry::MyGameData;
+        GameDataComponent& state = State();
         const PartnerData* partner = state.GetSelectedPartnerData();
         m_goPropertiesPanel->SetActive(partner != nullptr);
         m_txtPartnerEmpty->SetActive(!partner);
@@ -141,9 +142,9 @@ class PartnerWindow : public ChildWindowBase {
     }
 
     void ShowIntroduction(const PartnerData& partner) {
-        const DREntity* entity = MyGameEntry::MyDataTable->GetEntity(partner.PartnerTypeID);
+        const DREntity* entity = Tables().GetEntity(partner.PartnerTypeID);
         const DRPartnerBaseProperties* kind =
-            MyGameEntry::MyDataTable->GetPartnerBasePropertiesDataRow(partner.PartnerTypeID);
+            Tables().GetPartnerBasePropertiesDataRow(partner.PartnerTypeID);
         if (!entity || !kind) Fail("The partner type {0} has no row.", partner.PartnerTypeID);
 
         m_imgPortrait->SetSprite(PartnerIcon(partner));
@@ -155,14 +156,14 @@ class PartnerWindow : public ChildWindowBase {
     /// The talents' limits are advanced to the top of the star level, and then the star level is upgraded.
     void ShowNextStep(const PartnerData& partner) {
         const bool advances = HasLimitBelowCap(partner);
-        const bool upgrades = !advances && partner.StarLevel < MyGameEntry::MyDataTable->PartnerMaxStarLevel;
+        const bool upgrades = !advances && partner.StarLevel < Tables().PartnerMaxStarLevel;
         m_btnAdvance->SetActive(advances);
         m_btnUpgrade->SetActive(upgrades);
         m_goConsume->SetActive(advances || upgrades);
         if (advances)
-            m_txtGold->SetText(GoldPriceText(MyGameEntry::MyGameData->GetPartnerAdvanceConsume(partner.ResID)));
+            m_txtGold->SetText(GoldPriceText(State().GetPartnerAdvanceConsume(partner.ResID)));
         if (upgrades)
-            m_txtGold->SetText(GoldPriceText(MyGameEntry::MyGameData->GetPartnerUpgradeConsume(partner.ResID)));
+            m_txtGold->SetText(GoldPriceText(State().GetPartnerUpgradeConsume(partner.ResID)));
     }
 
     ScrollView* m_scrollBar{};

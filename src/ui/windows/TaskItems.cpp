@@ -8,6 +8,7 @@
 #include "shell/Tools.h"
 #include "state/GameDataComponent.h"
 #include "ui/SoundExtension.h"
+#include "state/Access.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv {
@@ -19,7 +20,7 @@ struct EquipmentLevels {
 
 /// From the current main task's "quality_strengthen_properties_slots"; all 0 for any other text.
 EquipmentLevels MainTaskEquipmentLevels() {
-    const DRTaskMain* row = MyGameEntry::MyDataTable->GetTaskMain(MyGameEntry::MyGameData->CurrentTaskMainID());
+    const DRTaskMain* row = Tables().GetTaskMain(State().CurrentTaskMainID());
     if (!row) return {};
     std::vector<int> values;
     for (const std::string_view piece : Split(row->CustomData, '_')) {
@@ -61,7 +62,7 @@ bool TaskResRequirementPreviewItem::SetResData(ResType res, int dataRowID, std::
     const ItemView item = ItemView::Of(res, dataRowID);
     item.ShowIcon(*m_imgIcon, m_iconSize);
     m_txtCount->SetColor(item.NameColor());
-    const int owned = MyGameEntry::MyGameData->GetBagResCountByDataRowID(dataRowID);
+    const int owned = State().GetBagResCountByDataRowID(dataRowID);
     const bool enough = owned >= resCount;
     if (res == ResType::Equipment) {
         m_txtCount->SetText(Localize(Format("PropertiesLevel_{0}", 0)));
@@ -87,7 +88,7 @@ void TaskDailyItem::OnCreated() {
 bool TaskDailyItem::SetData(const TaskDailyData& task) {
     m_taskID = task.TaskID;
     m_taskStatus = false;
-    const DRTaskDaily* row = MyGameEntry::MyDataTable->GetTaskDaily(task.TaskID);
+    const DRTaskDaily* row = Tables().GetTaskDaily(task.TaskID);
     SetActive(row != nullptr);
     if (!row) return false;
 

@@ -2,6 +2,7 @@
 
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 
 namespace orv {
@@ -18,7 +19,7 @@ TaskVerdict Counted(const std::string& lead, int count, int target) {
 
 TaskVerdict JudgePartnerStars(const std::string& name, int target) {
     int best = -1;
-    for (const auto& [resID, partner] : MyGameEntry::MyGameData->CurrentHeroData().MyPartner.AllPartnerSet) {
+    for (const auto& [resID, partner] : State().CurrentHeroData().MyPartner.AllPartnerSet) {
         best = std::max(best, partner.StarLevel);
     }
     return Compare(Format("{0}：{1}({2})", name, StarsText(target), Localize(best >= target ? "Finished" : "UnFinish")),
@@ -27,11 +28,11 @@ TaskVerdict JudgePartnerStars(const std::string& name, int target) {
 
 /// Both kinds name the highest difficulty reached, but a main task wants the hero to be playing at its own.
 TaskVerdict JudgeDifficulty(TaskKind kind, const std::string& name, int target) {
-    const int highest = MyGameEntry::MyGameData->CurrentHeroMaxDifficultyLevel();
+    const int highest = State().CurrentHeroMaxDifficultyLevel();
     const std::string levels =
         Format("({0}/{1})", Localize(Format("Difficulty_{0}", highest)), Localize(Format("Difficulty_{0}", target)));
     if (kind == TaskKind::Daily) return Compare(name + "：" + levels, highest, target);
-    return Compare(name + levels, MyGameEntry::MyGameData->CurrentHeroDifficultyLevel(), target);
+    return Compare(name + levels, State().CurrentHeroDifficultyLevel(), target);
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ TaskVerdict JudgeTask(TaskKind kind, TaskRequirementType requirement, const std:
     const std::string name = Localize(EnumName(requirement));
     const int first = At(parameters, 0);
     switch (requirement) {
-        case UseTurnTableCount: return Counted(name + "：", MyGameEntry::MyGameData->TodayTurnTableCount(), first);
+        case UseTurnTableCount: return Counted(name + "：", State().TodayTurnTableCount(), first);
         case UpgradePartnerStarLevel: return JudgePartnerStars(name, first);
         case FinishMap: return Counted(name + "：" + Localize(Format("MapName_{0}", first)), count, At(parameters, 1));
         case AttainDifficultyLevel: return JudgeDifficulty(kind, name, first);

@@ -11,9 +11,9 @@
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
-#include "ui/Tabs.h"
 #include "ui/UIExtension.h"
 #include "ui/windows/TaskItems.h"
+#include "state/Access.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv {
@@ -27,7 +27,7 @@ bool GrantsRebirth(const DRTaskMain& task) {
 /// A task that only wants a map finished once is complete when the hero has a record there.
 void CreditFinishedMap(const DRTaskMain& task) {
     if (task.Requirement != TaskRequirementType::FinishMap || !task.NeedFirstFinishMap) return;
-    GameDataComponent& state = *MyGameEntry::MyGameData;
+    GameDataComponent& state = State();
     const float record =
         state.GetMapChallengeTime(At(task.RequirementParameterSet, 0), state.CurrentHeroDifficultyLevel());
     if (record > 0 && state.CurrentTaskMainRequirementCount() < 1)
@@ -38,9 +38,9 @@ void CreditFinishedMap(const DRTaskMain& task) {
 std::string RewardLabel(const DRTaskMain& task) {
     std::string label = Localize("TaskReward") + "：";
     for (const TaskRewardData& reward : task.TaskRewardResSet) {
-        if (reward.Reward != TaskRewardType::Partner || MyGameEntry::MyGameData->HasPartnerType(reward.DataRowID))
+        if (reward.Reward != TaskRewardType::Partner || State().HasPartnerType(reward.DataRowID))
             continue;
-        if (const DREntity* partner = MyGameEntry::MyDataTable->GetEntity(reward.DataRowID))
+        if (const DREntity* partner = Tables().GetEntity(reward.DataRowID))
             label += Localize(partner->LanguageName);
     }
     return label;
@@ -58,8 +58,8 @@ class TaskWindow : public ChildWindowBase {
                  m_allTaskDailyItemSet, m_goTaskDailyLock, m_txtDeblockTaskDailyTip, m_btnTaskSpecialAgree)
 
     void Initia() override {
-        Tabs::OnChoose(m_tabSet, UISoundID::ButtonClick, [this](int page) {
-            MyGameEntry::MyGameData->TaskWindowIndex() = page;
+        OnChoose(m_tabSet, UISoundID::ButtonClick, [this](int page) {
+            State().TaskWindowIndex() = page;
             UpdateUIData();
         });
         m_btnFinished->OnClick(this, &TaskWindow::OnClickedFinishButton);
@@ -79,9 +79,9 @@ class TaskWindow : public ChildWindowBase {
     }
 
     void UpdateUIData() {
-        GameDataComponent& state = *MyGameEntry::MyGameData;
+        GameDataComponent& state = State();
         if (!HasIndex(m_pageSet, state.TaskWindowIndex())) state.TaskWindowIndex() = 0;
-        Tabs::Mark(m_tabSet, state.TaskWindowIndex());
+        MarkChosen(m_tabSet, state.TaskWindowIndex());
         ShowOnly(m_pageSet, state.TaskWindowIndex());
 
         const bool mainIsDue = UpdateTaskMainUIData();
@@ -94,9 +94,9 @@ class TaskWindow : public ChildWindowBase {
 
     /// Answers whether the page deserves a red point.
     bool UpdateTaskMainUIData() {
-        GameDataComponent& state = *MyGameEntry::MyGameData;
+        GameDataComponent& state = State();
         m_finishable = false;
-        m_drTaskMain = MyGameEntry::MyDataTable->GetTaskMain(state.CurrentTaskMainID());
+        m_drTaskMain = Tables().GetTaskMain(state.CurrentTaskMainID());
         if (!m_drTaskMain) Fail("The main task {0} has no row.", state.CurrentTaskMainID());
         const DRTaskMain& task = *m_drTaskMain;
         m_txtTaskTitle->SetText(Localize(task.TaskTitleLanguageKey));
@@ -129,14 +129,14 @@ class TaskWindow : public ChildWindowBase {
 
     /// Answers whether the page deserves a red point.
     bool UpdateTaskDailyUIData() {
-        GameDataComponent& state = *MyGameEntry::MyGameData;
-        const int gate = MyGameEntry::MyDataTable->GameConfig->DeblockTaskDailyNeedFinishTaskMainID;
+        GameDataComponent& state = State();
+        const int gate = Config().DeblockTaskDailyNeedFinishTaskMainID;
         const bool unlocked = gate < state.CurrentTaskMainID() ||
                               (gate == state.CurrentTaskMainID() && state.CurrentTaskMainConfirmFinished());
         m_goTaskDailyListParent->SetActive(unlocked);
         m_goTaskDailyLock->SetActive(!unlocked);
         if (!unlocked) {
-            const DRTaskMain* row = MyGameEntry::MyDataTable->GetTaskMain(gate);
+            const DRTaskMain* row = Tables().GetTaskMain(gate);
             m_txtDeblockTaskDailyTip->SetText(Localize("NeedFinishTaskMain") + "：" +
                                               (row ? Localize(row->TaskTitleLanguageKey) : ""));
             return false;
@@ -150,7 +150,7 @@ class TaskWindow : public ChildWindowBase {
         return isDue;
     }
 
-    bool CanFinish() const { return m_finishable && !MyGameEntry::MyGameData->CurrentTaskMainConfirmFinished(); }
+    bool CanFinish() const { return m_finishable && !State().CurrentTaskMainConfirmFinished(); }
 
     void OnClickedFinishButton() {
         SoundExtension::PlayUISound(UISoundID::ButtonClick);

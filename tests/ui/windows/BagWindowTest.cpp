@@ -59,6 +59,7 @@ TEST_F(BagWindowTest, SelectAllSellsWhatIsNeitherSpecialNorInAWorkshop) {
     EXPECT_TRUE(State().HasResInHeroBag(inWorkshop) && State().HasResInHeroBag(fruit));
     EXPECT_EQ(State().GetBagResCountByDataRowID(GameDataComponent::MagicLightDataRowID), 1);
     EXPECT_TRUE(Shows("BagWindow/m_btnSell"));
+    for (int grid = 0; grid < 4; ++grid) EXPECT_EQ(Icon(grid).ResID(), State().GetBagGridResID(grid));
 }
 
 TEST_F(BagWindowTest, ASaleFollowsTheBagWhileTheDialogIsOpen) {

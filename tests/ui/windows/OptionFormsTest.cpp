@@ -197,8 +197,11 @@ TEST_F(OptionFormsTest, OnlyHeldScrollsAreListed) {
     EXPECT_FALSE(Shows("m_txtEmptyBattlePropTip"));
 }
 
-TEST_F(OptionFormsTest, EachPressOfTheScreenshotKeyWritesTheNextPicture) {
+TEST_F(OptionFormsTest, TheScreenshotKeyWritesTheNextPictureExceptWhileTyping) {
     Press(Key::J);
+    Press(Key::J);
+    Tap("m_btnAutoSetting");
+    Tap("m_inputHp");
     Press(Key::J);
     EXPECT_TRUE(exists(m_data.Path() / "Screenshots/2.png"));
     EXPECT_FALSE(exists(m_data.Path() / "Screenshots/3.png"));
