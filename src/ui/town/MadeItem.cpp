@@ -43,8 +43,19 @@ void MadeItem::OnCreated() {
 
 void MadeItem::OnSpawn() {
     ItemBase::OnSpawn();
-    Subscribe<BagDataChangedEventArgs>(&MadeItem::UpdateResStatus);
-    Subscribe<HeroGoldCountChangedEventArgs>(&MadeItem::UpdateMadePriceStatus);
+    // Counting the materials searches the whole bag, which every drop changes.
+    Subscribe<BagDataChangedEventArgs>([this] {
+        if (IsActive()) UpdateResStatus();
+    });
+    Subscribe<HeroGoldCountChangedEventArgs>([this] {
+        if (IsActive()) UpdateMadePriceStatus();
+    });
+}
+
+void MadeItem::OnEnabled() {
+    if (!m_recipe) return;
+    UpdateResStatus();
+    UpdateMadePriceStatus();
 }
 
 void MadeItem::SetData(const DRMadeConfig& recipe) {

@@ -30,7 +30,7 @@ private:
     ItemView m_item;
 };
 
-/// One recipe of the workshop tab. It follows the bag and the gold while it is live.
+/// One recipe of the workshop tab. It follows the bag and the gold while it is shown.
 class MadeItem : public ItemBase {
 public:
     BIND_MEMBERS(ItemBase, m_madeResOutPutItem, m_allNeedMadeResInfoSet, m_allAddSymbol, m_txtPrice, m_btnMade)
@@ -40,6 +40,7 @@ public:
 private:
     void OnCreated() override;
     void OnSpawn() override;
+    void OnEnabled() override;
     void UpdateResStatus();
     void UpdateMadePriceStatus();
     void OnClickedMadeButton() const;

@@ -180,7 +180,9 @@ TEST_F(ShopsTest, ARecipeFollowsTheBagAndMakesAPotionAtOnce) {
     EXPECT_EQ(State().WorkShopWindowIndex(), 4);
     EXPECT_FALSE(IsEnabled("m_btnMade[0]"));
 
+    Game().Tap("MainUIForm/m_btnBag");
     for (const MadeNeedResInfo& need : recipe.AllNeedResInfoSet) GiveStack(need, need.Count);
+    Game().Tap("MainUIForm/m_btnWorkShop");
     const int before = Owned(recipe.OutPutDataRowID);
     SetGold(PriceOn("WorkShopWindow/m_txtPrice[0]"));
     TapTo("m_btnMade[0]", "RewardResourceUIForm");
