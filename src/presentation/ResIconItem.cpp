@@ -7,12 +7,12 @@
 #include "presentation/ResSlotItem.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Notices.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
-#include "state/Access.h"
 #include "ui/UIExtension.h"
 
 namespace orv {

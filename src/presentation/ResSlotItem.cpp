@@ -5,9 +5,9 @@
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
 #include "shell/MyGameEntry.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "state/StoreHouseComponent.h"
-#include "state/Access.h"
 #include "ui/FormTools.h"
 
 namespace orv {

@@ -6,9 +6,9 @@
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
 #include "shell/MyGameEntry.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
-#include "state/Access.h"
 #include "ui/MiddleUIFormBase.h"
 
 namespace orv {

@@ -4,9 +4,9 @@
 #include "framework/Localize.h"
 #include "shell/GameManagerComponent.h"
 #include "shell/MyGameEntry.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
-#include "state/Access.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {
@@ -48,14 +48,11 @@ class AutoSellUIForm : public UGuiForm {
 
     void OnInit(const UserData& userData) override {
         UGuiForm::OnInit(userData);
-        for (Button* close : {m_btnCloseBackGround, m_btnClose})
-            CloseOnClick(*close, *this);
-        OnClickWithSound(*m_btnAutoSell, [] {
-            Fire<RequestSetShopAutoSellStatusEventArgs>(!State().ShopAutoSellStatus());
-        });
-        OnClickWithSound(*m_btnShowSellInfo, [] {
-            Fire<RequestSetShopShowSellInfoEventArgs>(!State().ShopShowSellInfo());
-        });
+        for (Button* close : {m_btnCloseBackGround, m_btnClose}) CloseOnClick(*close, *this);
+        OnClickWithSound(*m_btnAutoSell,
+                         [] { Fire<RequestSetShopAutoSellStatusEventArgs>(!State().ShopAutoSellStatus()); });
+        OnClickWithSound(*m_btnShowSellInfo,
+                         [] { Fire<RequestSetShopShowSellInfoEventArgs>(!State().ShopShowSellInfo()); });
 
         for (int grade = 0; grade < Count(m_allGradeItems); ++grade) {
             const auto hasGrade = [&](const auto& entry) { return entry.second->GradeLevel == grade; };

@@ -37,7 +37,9 @@ void OfferBreakThrough() {
     const std::string content = Localize("BreakBlockTip") + "：" +
                                 Localize(DifficultyKeyFor(State().CurrentMapNumber())) + "\n" +
                                 Localize("ClickConfirmToBreakBlockAndBackOriginHomeTip");
-    Fire<RequestShowBackGroundPanelUIEventArgs>(content, Localize("Confirm"), Localize("Cancel"), OnClickedConfirmBackOriginStrongholdCallBack, OnClickedCancelBackOriginStrongholdCallBack);
+    Fire<RequestShowBackGroundPanelUIEventArgs>(content, Localize("Confirm"), Localize("Cancel"),
+                                                OnClickedConfirmBackOriginStrongholdCallBack,
+                                                OnClickedCancelBackOriginStrongholdCallBack);
 }
 
 /// Tips what the hero still lacks for the way to the ground.

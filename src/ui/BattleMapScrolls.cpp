@@ -7,8 +7,8 @@
 #include "presentation/items/Markers.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
-#include "state/GameDataComponent.h"
 #include "state/Access.h"
+#include "state/GameDataComponent.h"
 #include "ui/BattleMapUIPanel.h"
 
 namespace orv {
@@ -16,9 +16,7 @@ namespace {
 
 constexpr int ScrollsOnOffer = 3;
 
-float WeightOf(const DRScrollConfig* row) {
-    return At(row->SoulFavourWeightValueSet, State().ScrollFavour());
-}
+float WeightOf(const DRScrollConfig* row) { return At(row->SoulFavourWeightValueSet, State().ScrollFavour()); }
 
 }  // namespace
 

@@ -2,18 +2,17 @@
 
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
-#include "state/Access.h"
 #include "ui/UIExtension.h"
 
 namespace orv {
 
 Color GoldPriceColor(std::int64_t price) {
-    return State().CurrentHeroGold() >= price ? GameDataComponent::HasGold
-                                                               : GameDataComponent::NotHasGold;
+    return State().CurrentHeroGold() >= price ? GameDataComponent::HasGold : GameDataComponent::NotHasGold;
 }
 
 std::string GoldPriceText(std::int64_t price) {

@@ -1,9 +1,9 @@
 #include "events/WindowEvents.h"
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
-#include "state/Access.h"
 #include "ui/MiddleUIFormBase.h"
 
 namespace orv {
@@ -12,8 +12,7 @@ class ScrollPropItem : public Behaviour {
 public:
     void SetData(PropertiesScrollType scroll) {
         m_imgIcon->SetSprite(Sprite::Load(Format("Scroll/Scroll_{0}", scroll)));
-        m_txtDescription->SetText(Localize(EnumName(scroll)) +
-                                  Format("x{0}", State().GetScrollCount(scroll)));
+        m_txtDescription->SetText(Localize(EnumName(scroll)) + Format("x{0}", State().GetScrollCount(scroll)));
     }
 
     BIND_MEMBERS(Behaviour, m_imgIcon, m_txtDescription)
@@ -42,8 +41,7 @@ class HeroBattlePropUIForm : public MiddleUIFormBase {
     void UpdateUIData() {
         std::vector<PropertiesScrollType> held;
         for (const auto& [scroll, name] : Enumerators<PropertiesScrollType>) {
-            if (scroll != PropertiesScrollType::Null && State().GetScrollCount(scroll) > 0)
-                held.push_back(scroll);
+            if (scroll != PropertiesScrollType::Null && State().GetScrollCount(scroll) > 0) held.push_back(scroll);
         }
         FillList(m_allScrollPropItemSet, held, &ScrollPropItem::SetData);
         m_txtEmptyBattlePropTip->SetActive(held.empty());

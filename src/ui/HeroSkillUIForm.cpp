@@ -5,11 +5,11 @@
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
 #include "shell/MyGameEntry.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 #include "ui/SoundExtension.h"
-#include "state/Access.h"
 #include "ui/UIExtension.h"
 
 namespace orv {

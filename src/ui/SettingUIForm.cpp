@@ -15,12 +15,12 @@
 #include "shell/MyGameEntry.h"
 #include "shell/VersionInfo.h"
 #include "shell/storage/TimerComponent.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
-#include "state/Access.h"
 #include "ui/UIExtension.h"
 
 namespace orv {
@@ -67,15 +67,12 @@ class SettingUIForm : public UGuiForm {
         for (Button* upload : {m_btnUploadArcheve, m_btnIOSUploadArcheve}) {
             OnClickWithSound(*upload, [] { Fire<RequestUploadArchivesEventArgs>(true, false); });
         }
-        OnClickWithSound(*m_btnAutoUpload, [] {
-            Fire<RequestSetAutoUploadArchiveStatusEventArgs>(!State().AutoUploadArchive());
-        });
-        OnClickWithSound(*m_btnPartnerMessage, [] {
-            Fire<RequestSetPartnerMessageStatusEventArgs>(!State().PartnerMessageStatus());
-        });
-        OnClickWithSound(*m_btnPartnerInfo, [] {
-            Fire<RequestSetPartnerInfoStatusEventArgs>(!State().PartnerInfoStatus());
-        });
+        OnClickWithSound(*m_btnAutoUpload,
+                         [] { Fire<RequestSetAutoUploadArchiveStatusEventArgs>(!State().AutoUploadArchive()); });
+        OnClickWithSound(*m_btnPartnerMessage,
+                         [] { Fire<RequestSetPartnerMessageStatusEventArgs>(!State().PartnerMessageStatus()); });
+        OnClickWithSound(*m_btnPartnerInfo,
+                         [] { Fire<RequestSetPartnerInfoStatusEventArgs>(!State().PartnerInfoStatus()); });
         OnClickWithSound(*m_btnCDKeyConfirm, [this] { Fire<RequestExcuteCDKeyEventArgs>(m_inputCDKey->GetText()); });
         OnClickWithSound(*m_btnBackMain, [] { Fire<RequestBackMainEventArgs>(); });
         OnClickWithSound(*m_btnCommunity, [this] { OpenCommunity(); });
@@ -144,8 +141,7 @@ class SettingUIForm : public UGuiForm {
     }
 
     void UpdateGameTime() {
-        m_txtGameTime->SetText(Localize("GameTime") + "：" +
-                               TimerComponent::GetTimeFormat(State().TotalGameTime()));
+        m_txtGameTime->SetText(Localize("GameTime") + "：" + TimerComponent::GetTimeFormat(State().TotalGameTime()));
     }
 
     void UpdateLanguage() { m_ddLanguage->SetValue(CurrentLanguageIndex()); }

@@ -4,8 +4,8 @@
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
-#include "state/GameDataComponent.h"
 #include "state/Access.h"
+#include "state/GameDataComponent.h"
 #include "ui/SoundExtension.h"
 
 namespace orv {

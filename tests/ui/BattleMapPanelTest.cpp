@@ -1,3 +1,4 @@
+#include "battle/HeroBaseEntity.h"
 #include "events/BattleEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -81,7 +82,8 @@ TEST_F(BattleMapPanelTest, TheRightDoorLeadsOnThroughTheStory) {
     Game().Tap("m_btnBackGroundStory");
     Game().Until("m_goEnemyInfoPanel");
     EXPECT_THAT(Words("m_txtMapName"), HasSubstr(" - 2 "));
-    EXPECT_EQ(State().Hero()->GetNode().WorldPosition(), Config().MapLeftMovePoint) << "the mask uncovers no stray hero";
+    EXPECT_EQ(State().Hero()->GetNode().WorldPosition(), Config().MapLeftMovePoint)
+        << "the mask uncovers no stray hero";
 }
 
 TEST_F(BattleMapPanelTest, ALockedMapOffersTheNextDifficulty) {

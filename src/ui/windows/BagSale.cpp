@@ -6,10 +6,10 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "state/Prices.h"
 #include "state/ResComponent.h"
-#include "state/Access.h"
 #include "ui/SoundExtension.h"
 
 namespace orv {
@@ -38,9 +38,8 @@ void BagSale::SetTicked(int gridNumber, bool ticked) {
 }
 
 void BagSale::DropStaleTicks() {
-    std::erase_if(m_selectedResIconSet, [](const auto& tick) {
-        return State().GetBagGridResID(tick.GridNumber) != tick.ResID;
-    });
+    std::erase_if(m_selectedResIconSet,
+                  [](const auto& tick) { return State().GetBagGridResID(tick.GridNumber) != tick.ResID; });
 }
 
 std::int64_t BagSale::Gold() const {
@@ -51,8 +50,9 @@ std::int64_t BagSale::Gold() const {
 }
 
 std::string BagSale::Describe() const {
-    std::string text = Localize("ConfirmSellGridResDataContent", Count(m_selectedResIconSet)) + "\n" + Localize("WillGetGold") +
-                       "：" + ColorTool::Tint(ExtendTool::GetFormatNumber(Gold()), GameDataComponent::HasGold);
+    std::string text = Localize("ConfirmSellGridResDataContent", Count(m_selectedResIconSet)) + "\n" +
+                       Localize("WillGetGold") + "：" +
+                       ColorTool::Tint(ExtendTool::GetFormatNumber(Gold()), GameDataComponent::HasGold);
     for (const auto& [grid, resID] : m_selectedResIconSet) text += "\n" + DescribeGrid(grid, resID);
     return text;
 }

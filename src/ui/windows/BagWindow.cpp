@@ -5,6 +5,7 @@
 #include "framework/Localize.h"
 #include "presentation/ResSlotItem.h"
 #include "shell/MyGameEntry.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
@@ -13,7 +14,6 @@
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "state/Access.h"
 #include "ui/windows/BagSale.h"
 
 namespace orv {

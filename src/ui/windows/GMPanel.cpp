@@ -13,10 +13,10 @@
 #include "framework/Localize.h"
 #include "shell/GameManagerComponent.h"
 #include "shell/MyGameEntry.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
-#include "state/Access.h"
 #include "ui/UIExtension.h"
 
 namespace orv {
@@ -93,7 +93,8 @@ constexpr Command Commands[] = {
 class GMPanel : public Behaviour {
     void Bind(Binder& binder) override {
         for (const Command& command : Commands) BindCommand(binder, command.ButtonName, command.Run);
-        for (const auto& town : TownButtons) BindButton(binder, town.first, [form = town.second] { OpenTownForm(form); });
+        for (const auto& town : TownButtons)
+            BindButton(binder, town.first, [form = town.second] { OpenTownForm(form); });
         BindCommand(binder, "m_btnCloseGM", [this] { SetActive(false); });
 
         std::vector<Text*> captions;

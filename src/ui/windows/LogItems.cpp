@@ -8,8 +8,8 @@
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
 #include "shell/storage/TimerComponent.h"
-#include "state/GameDataComponent.h"
 #include "state/Access.h"
+#include "state/GameDataComponent.h"
 #include "ui/SoundExtension.h"
 
 namespace orv {
@@ -19,8 +19,7 @@ REGISTER_BEHAVIOUR(EquipmentCollectItem);
 REGISTER_BEHAVIOUR(ChallengeRecordItem);
 
 bool HasCollectReward(const DREquipment& row) {
-    return State().IsCollectedEquipment(row.Id) &&
-           !State().IsClaimedEquipmentCollectReward(row.Id);
+    return State().IsCollectedEquipment(row.Id) && !State().IsClaimedEquipmentCollectReward(row.Id);
 }
 
 void StatisticsItem::SetData(StatisticsType statistics) {
@@ -62,8 +61,8 @@ void EquipmentCollectItem::OnClickedSelectButton() {
 
 void EquipmentCollectItem::OnClickedLockButton() {
     SoundExtension::PlayUISound(UISoundID::Select);
-    Fire<RequestSetEquipmentCollectLockStatusEventArgs>(
-        m_drEquip->Id, !State().EquipmentCollectLockStatus(m_drEquip->Id));
+    Fire<RequestSetEquipmentCollectLockStatusEventArgs>(m_drEquip->Id,
+                                                        !State().EquipmentCollectLockStatus(m_drEquip->Id));
     UpdateLockStatus();
 }
 

@@ -6,10 +6,10 @@
 #include "presentation/ItemObjectPoolComponent.h"
 #include "presentation/items/Markers.h"
 #include "shell/MyGameEntry.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/ChildWindowBase.h"
 #include "ui/FormTools.h"
-#include "state/Access.h"
 #include "ui/windows/LogItems.h"
 
 namespace orv {

@@ -3,9 +3,9 @@
 #include "events/HeroEvents.h"
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
-#include "state/Access.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv {

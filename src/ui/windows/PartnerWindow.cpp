@@ -7,13 +7,13 @@
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "state/PartnerGrowth.h"
 #include "ui/ChildWindowBase.h"
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/windows/PartnerItems.h"
-#include "state/Access.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv {
@@ -41,8 +41,7 @@ std::string TalentValueText(const PartnerData& partner, Talent talent) {
     const float value = state.GetPartnerTalentProperties(partner.ResID, talent);
     if (talent != Talent::Attack) return ToText(ExtendTool::GetKeepFloat(value, 3));
 
-    const DRDifficultyLevel* difficulty =
-        Tables().GetDifficultyLevel(state.CurrentHeroDifficultyLevel());
+    const DRDifficultyLevel* difficulty = Tables().GetDifficultyLevel(state.CurrentHeroDifficultyLevel());
     const float difficultyRatio = difficulty ? difficulty->PartnerAttackRatio : 1;
     return ToText(ToInt(value * state.GetPartnerAttackRatio(partner.ResID) * difficultyRatio *
                         state.GetSoulSacrificeFireSupport()));
@@ -143,8 +142,7 @@ class PartnerWindow : public ChildWindowBase {
 
     void ShowIntroduction(const PartnerData& partner) {
         const DREntity* entity = Tables().GetEntity(partner.PartnerTypeID);
-        const DRPartnerBaseProperties* kind =
-            Tables().GetPartnerBasePropertiesDataRow(partner.PartnerTypeID);
+        const DRPartnerBaseProperties* kind = Tables().GetPartnerBasePropertiesDataRow(partner.PartnerTypeID);
         if (!entity || !kind) Fail("The partner type {0} has no row.", partner.PartnerTypeID);
 
         m_imgPortrait->SetSprite(PartnerIcon(partner));
@@ -160,10 +158,8 @@ class PartnerWindow : public ChildWindowBase {
         m_btnAdvance->SetActive(advances);
         m_btnUpgrade->SetActive(upgrades);
         m_goConsume->SetActive(advances || upgrades);
-        if (advances)
-            m_txtGold->SetText(GoldPriceText(State().GetPartnerAdvanceConsume(partner.ResID)));
-        if (upgrades)
-            m_txtGold->SetText(GoldPriceText(State().GetPartnerUpgradeConsume(partner.ResID)));
+        if (advances) m_txtGold->SetText(GoldPriceText(State().GetPartnerAdvanceConsume(partner.ResID)));
+        if (upgrades) m_txtGold->SetText(GoldPriceText(State().GetPartnerUpgradeConsume(partner.ResID)));
     }
 
     ScrollView* m_scrollBar{};

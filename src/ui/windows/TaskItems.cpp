@@ -6,9 +6,9 @@
 #include "presentation/ItemView.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/SoundExtension.h"
-#include "state/Access.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv {

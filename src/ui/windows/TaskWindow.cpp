@@ -6,6 +6,7 @@
 #include "events/WindowEvents.h"
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/ChildWindowBase.h"
 #include "ui/FormData.h"
@@ -13,7 +14,6 @@
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
 #include "ui/windows/TaskItems.h"
-#include "state/Access.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv {
@@ -38,10 +38,8 @@ void CreditFinishedMap(const DRTaskMain& task) {
 std::string RewardLabel(const DRTaskMain& task) {
     std::string label = Localize("TaskReward") + "：";
     for (const TaskRewardData& reward : task.TaskRewardResSet) {
-        if (reward.Reward != TaskRewardType::Partner || State().HasPartnerType(reward.DataRowID))
-            continue;
-        if (const DREntity* partner = Tables().GetEntity(reward.DataRowID))
-            label += Localize(partner->LanguageName);
+        if (reward.Reward != TaskRewardType::Partner || State().HasPartnerType(reward.DataRowID)) continue;
+        if (const DREntity* partner = Tables().GetEntity(reward.DataRowID)) label += Localize(partner->LanguageName);
     }
     return label;
 }
