@@ -30,7 +30,7 @@ def main():
     out = parser.parse_args().out
     out.mkdir(parents=True, exist_ok=True)
     copy_content(out)
-    bakers = [subprocess.Popen([sys.executable, "-B", TOOLS / name, "--out", out]) for name in BAKERS if (TOOLS / name).exists()]
+    bakers = [subprocess.Popen([sys.executable, "-B", TOOLS / name, "--out", out]) for name in BAKERS]
     return 1 if any([baker.wait() for baker in bakers]) else 0
 
 
