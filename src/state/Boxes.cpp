@@ -114,11 +114,26 @@ void OnClosePartBoxEquipmentInfoCallBack(EquipPartType part) {
     Fire<RequestUpdatePartBoxPriceEventArgs>(part);
 }
 
+/// An opening that has been refunded meanwhile yields nothing.
+template <class Finished>
+void FinishOpening(auto box) {
+    if (std::exchange(State().RefundBox, nullptr)) Fire<Finished>(box);
+}
+
 // The widget of a box calls these as its opening starts and ends.
 void OnStartOpenTimeBoxCallBack(int) { State().IsOpeningBox = true; }
-void OnEndOpenTimeBoxCallBack(int number) { Fire<OpenTimeBoxFinishedEventArgs>(number); }
+void OnEndOpenTimeBoxCallBack(int number) { FinishOpening<OpenTimeBoxFinishedEventArgs>(number); }
 void OnStartOpenPartBoxCallBack(EquipPartType) { State().IsOpeningBox = true; }
-void OnEndOpenPartBoxCallBack(EquipPartType part) { Fire<OpenPartBoxFinishedEventArgs>(part); }
+void OnEndOpenPartBoxCallBack(EquipPartType part) { FinishOpening<OpenPartBoxFinishedEventArgs>(part); }
+
+/// Notes what the current hero has just paid for a part box.
+void OweBackToHero(std::int64_t gold, int freeBoxes) {
+    State().RefundBox = [=, profession = State().CurrentHeroProfession()](GameData& data) {
+        HeroData& hero = At(data.MyHeroDatas.MyHeroSet, profession);
+        hero.Gold = SaturatingAdd(hero.Gold, gold);
+        hero.FreeBoxCount += freeBoxes;
+    };
+}
 
 bool CanMultiOpen(EquipPartType part) {
     return Shop().MultiOpen && State().HasBagEmptyGrid() && State().CurrentHeroGold() >= State().GetPartBoxPrice(part);
@@ -135,6 +150,7 @@ void OnRequestOpenTimeBoxEvent(const RequestOpenTimeBoxEventArgs& e) {
     if (!State().CheckBagRoom() || State().IsOpeningBox) return;
 
     box.Timer = Require(Tables().GetTimeBoxDataRow(e.BoxNumber)).CDTime;
+    State().RefundBox = [number = e.BoxNumber](GameData& data) { At(data.MyShop.AllTimBoxSet, number).Timer = 0; };
     Fire<AllowOpenTimeBoxEventArgs>(e.BoxNumber, OnStartOpenTimeBoxCallBack, OnEndOpenTimeBoxCallBack);
 }
 
@@ -145,11 +161,13 @@ void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
     if (State().FreeBoxCount() > 0) {
         State().CheckDailyData();
         --State().FreeBoxCount();
+        OweBackToHero(0, 1);
         Fire<AllowOpenPartBoxEventArgs>(e.PartBox, OnStartOpenPartBoxCallBack, OnEndOpenPartBoxCallBack);
         Fire<RequestUpdateAllPartBoxPriceEventArgs>();
     } else if (Shop().MultiOpen) {
         State().StartOrStopShopMultiOpen(true, e.PartBox);
     } else if (State().SpendGold(price)) {
+        OweBackToHero(price, 0);
         Fire<AllowOpenPartBoxEventArgs>(e.PartBox, OnStartOpenPartBoxCallBack, OnEndOpenPartBoxCallBack);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -75,6 +76,9 @@ public:
     bool IsFinishedGameData{};
     bool AutoBattleStatus{};
     bool IsOpeningBox{};
+    /// Gives back what a box has cost. Set from the payment until the box yields, so that no save, and no leaving of
+    /// the world, keeps the one without the other.
+    std::function<void(GameData&)> RefundBox;
     bool IsShowTaskRedPointTip{};
     std::vector<std::string> CachedSystemMessageSet;
     /// The entity of the partner that is on show or loading.

@@ -175,7 +175,11 @@ void GameDataComponent::FinishInit() {
 void GameDataComponent::SaveGameData() {
     if (!m_isLoaded) return;
     SettleAllGold();
-    MyGameEntry::Setting->SetObject(SaveKey, m_data);
+    if (!RefundBox) return MyGameEntry::Setting->SetObject(SaveKey, m_data);
+
+    GameData withBoxUnopened = m_data;
+    RefundBox(withBoxUnopened);
+    MyGameEntry::Setting->SetObject(SaveKey, withBoxUnopened);
 }
 
 }  // namespace orv

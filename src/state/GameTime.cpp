@@ -87,6 +87,7 @@ void OnEnterGameWorldEvent(const EnterGameWorldEventArgs&) {
 void OnExitGameWorldEvent(const ExitGameWorldEventArgs&) {
     State().IsEnterGameWorld = false;
     State().IsOpeningBox = false;
+    if (const auto refund = std::exchange(State().RefundBox, nullptr)) refund(State().MyData());
     State().StartOrStopShopMultiOpen(false, {});
     State().SettleAllGold();
 }

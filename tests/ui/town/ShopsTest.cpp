@@ -1,4 +1,6 @@
 #include "events/BagEvents.h"
+#include "events/FlowEvents.h"
+#include "events/ShopEvents.h"
 #include "framework/UIComponent.h"
 #include "ui/town/TownTest.h"
 
@@ -50,6 +52,48 @@ TEST_F(ShopsTest, APartBoxChargesItsPriceAndOpensAlsoBehindAnotherTab) {
     EXPECT_EQ(lid.GetSprite(), closed);
     Game().Tap("MainUIForm/m_btnShop");
     EXPECT_TRUE(Game().TextOf("ShopWindow/m_txtExp").starts_with("1/"));
+}
+
+TEST_F(ShopsTest, ABoxCostsNothingUntilItYields) {
+    constexpr std::int64_t Purse = 100'000;
+    const auto opened = [] { return State().GetStatisticsValue(StatisticsType::AddUpOpenBox); };
+    const auto tapBox = [&](std::string_view box) {
+        if (!Game().Find("ShopWindow")) Game().Tap("MainUIForm/m_btnShop");
+        Game().Tap(box);
+        ASSERT_TRUE(State().IsOpeningBox);
+    };
+    const auto restart = [&] {
+        Quit();
+        StartGame(Game());
+    };
+    SetGold(Purse);
+    Fire<RequestAllTimeBoxTimeAddSpeedEventArgs>();
+    tapBox("m_allTimeBoxSet[0]");
+    restart();
+    EXPECT_EQ(State().GetTimeBoxTimer(Tables().AllTimeBoxSet.begin()->first), 0);
+
+    State().FreeBoxCount() = 1;
+    tapBox("m_allPartBoxSet[0]");
+    restart();
+    EXPECT_EQ(std::exchange(State().FreeBoxCount(), 0), 1);
+
+    tapBox("m_allPartBoxSet[0]");
+    Fire<RequestBackMainEventArgs>();
+    Game().Until("LoginUIForm");
+    EXPECT_EQ(Gold(), Purse);
+    restart();
+    EXPECT_EQ(Gold(), Purse);
+    EXPECT_EQ(opened(), 0);
+
+    // A save that the game outlives changes nothing.
+    const std::int64_t price = State().GetPartBoxPrice(EquipPartType::Hat);
+    tapBox("m_allPartBoxSet[0]");
+    Game().Focus(false);
+    Game().Focus(true);
+    DismissPiece();
+    restart();
+    EXPECT_EQ(Gold(), Purse - price);
+    EXPECT_EQ(opened(), 1);
 }
 
 TEST_F(ShopsTest, AdvertsHurryTheTimeBoxesAndGiveFreeBoxesUpToTheDailyLimit) {
