@@ -7,11 +7,20 @@
 #include <vector>
 
 #include "engine/Controls.h"
+#include "framework/UserData.h"
 #include "ui/UISoundID.h"
 
 namespace orv {
 
 class UGuiForm;
+
+/// The open data of a form that cannot do without it.
+template <class Data>
+const Data& RequireOpenData(const UserData& userData) {
+    const Data* data = userData.As<Data>();
+    if (!data) Fail("A form was opened without its {0}.", TypeName(typeid(Data)));
+    return *data;
+}
 
 /// The colour that tells whether the hero can pay the price.
 Color GoldPriceColor(std::int64_t price);

@@ -28,7 +28,7 @@ public:
 
 private:
     void OnCreated() override {
-        OnClickWithSound(*m_btnBackGround, [this] { m_item.OpenPreview(); });
+        OnClickWithSound(*m_btnBackGround, [this] { OnClickedBackGroundButton(); });
         OnClickWithSound(*m_btnBuy, [this] { OnClickedBuyButton(); });
     }
 
@@ -45,6 +45,8 @@ private:
         m_txtBuy->SetText(Localize(sold ? "DealerSoldOut" : "DealerBuy"));
         m_btnBuy->SetInteractable(!sold);
     }
+
+    void OnClickedBackGroundButton() const { m_item.OpenPreview(); }
 
     void OnClickedBuyButton() {
         Fire<RequestBuyDealerResEventArgs>(m_goods->Id, m_goods->Res, m_goods->DataRowID, m_goods->Count, Consume());

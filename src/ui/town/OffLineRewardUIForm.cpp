@@ -16,19 +16,21 @@ class OffLineRewardUIForm : public UGuiForm {
     void OnInit(const UserData& userData) override {
         UGuiForm::OnInit(userData);
         CloseOnClick(*m_btnClose, *this);
-        OnClickWithSound(*m_btnFreeClaim, [this] { Claim(1, this); });
+        OnClickWithSound(*m_btnFreeClaim, [this] { OnClickedFreeCalimButton(); });
         OnClickWithSound(*m_btnAdClaim, [this] { OnClickedAdCalimButton(); });
     }
 
     void OnOpen(const UserData& userData) override {
         UGuiForm::OnOpen(userData);
-        m_data = *userData.As<OffLineRewardUIFormData>();
+        m_data = RequireOpenData<OffLineRewardUIFormData>(userData);
         m_txtGold->SetText(ExtendTool::GetFormatNumber(m_data.OffLineRewardGold));
         m_txtOffLineTime->SetText(Localize("OffLineTime") + "：" + TimerComponent::GetTimeFormat(m_data.OffLineTime));
         m_txtMaxOffLineTime->SetText(Localize("MaxOffLineTime") + "：" +
                                      TimerComponent::GetTimeFormat(m_data.MaxOffLineTime));
         m_txtAdClaim->SetText(Localize("Claim") + TimesText(m_data.AdCliamPower));
     }
+
+    void OnClickedFreeCalimButton() { Claim(1, this); }
 
     void OnClickedAdCalimButton() {
         const int power = m_data.AdCliamPower;

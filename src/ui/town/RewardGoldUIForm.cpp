@@ -3,6 +3,7 @@
 #include "shell/Tools.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
+#include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
 
@@ -15,7 +16,7 @@ class RewardGoldUIForm : public UGuiForm {
 
     void OnOpen(const UserData& userData) override {
         UGuiForm::OnOpen(userData);
-        m_data = *userData.As<RewardGoldUIFormData>();
+        m_data = RequireOpenData<RewardGoldUIFormData>(userData);
         m_txtCount->SetText(ExtendTool::GetFormatNumber(m_data.Gold));
         m_tfParent->SetScale(m_ac(0));
         SoundExtension::PlayUISound(UISoundID::GoldFragment);

@@ -16,7 +16,7 @@ class RewardResourceUIForm : public UGuiForm {
 
     void OnOpen(const UserData& userData) override {
         UGuiForm::OnOpen(userData);
-        FillList(m_allRewardResItemSet, userData.As<RewardResourceUIFormData>()->RewardDataSet,
+        FillList(m_allRewardResItemSet, RequireOpenData<RewardResourceUIFormData>(userData).RewardDataSet,
                  [](RewardResItem& cell, const RewardResourceData& reward) {
                      cell.SetResData(reward.Reward, reward.DataID, reward.Count);
                      cell.StartOrStopAnimation(true);

@@ -74,12 +74,14 @@ class ShopWindow : public ChildWindowBase {
 
     void OnOpen(const UserData& userData) override {
         ChildWindowBase::OnOpen(userData);
-        Subscribe<ShopAutoSellStatusChangedEventArgs, ShopMultiOpenStatusChangedEventArgs>(&ShopWindow::UpdateSwitches);
+        Subscribe<ShopAutoSellStatusChangedEventArgs>(&ShopWindow::UpdateAutoSellStatus);
+        Subscribe<ShopMultiOpenStatusChangedEventArgs>(&ShopWindow::UpdateMultiOpenStatus);
         Subscribe<CachedOpenBoxCountChangedEventArgs>(&ShopWindow::UpdateShopExp);
         Subscribe<UpgradeBoxShopLevelSuccessEventArgs>(&ShopWindow::UpdateShopLevel);
         for (TimeBoxItem* box : m_allTimeBoxSet) box->OnOpen();
         for (PartBoxItem* box : m_allPartBoxSet) box->OnOpen();
-        UpdateSwitches();
+        UpdateAutoSellStatus();
+        UpdateMultiOpenStatus();
         UpdateShopLevel();
         UpdateShopExp();
     }
@@ -89,17 +91,22 @@ class ShopWindow : public ChildWindowBase {
         for (PartBoxItem* box : m_allPartBoxSet) box->OnClose();
     }
 
-    void UpdateSwitches() {
+    void UpdateAutoSellStatus() {
         m_goAutoSellOn->SetActive(State().ShopAutoSellStatus());
         m_btnMultiOpen->SetActive(State().ShopAutoSellStatus());
-        m_goMultiOpenOn->SetActive(State().ShopMultiOpenStatus());
     }
+
+    void UpdateMultiOpenStatus() { m_goMultiOpenOn->SetActive(State().ShopMultiOpenStatus()); }
 
     void UpdateShopLevel() {
         const bool atMax = State().ShopLevel() >= Tables().MaxShopLevel;
         const std::string label = Localize("BoxShop") + Format(" Lv.{0}", State().ShopLevel());
         m_txtPartBoxLabel->SetText(atMax ? label + "(" + Localize("MaxLevel") + ")" : label);
         m_txtUpgrade->SetText(Localize(atMax ? "MaxLevel" : "Upgrade"));
+        UpdateMultiOpenCount();
+    }
+
+    void UpdateMultiOpenCount() {
         m_txtMultiOpen->SetText(Format("{0} ", LevelRow().MultiOpenCount) + Localize("MultiOpen"));
     }
 

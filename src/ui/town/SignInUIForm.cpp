@@ -35,7 +35,7 @@ class SignInUIForm : public UGuiForm {
     void OnInit(const UserData& userData) override {
         UGuiForm::OnInit(userData);
         CloseOnClick(*m_btnClose, *this);
-        OnClickWithSound(*m_btnClaim, [] { Fire<RequestSignInEventArgs>(1); });
+        OnClickWithSound(*m_btnClaim, OnClickedClaimButton);
         OnClickWithSound(*m_btnADClaim, OnClickedADClaimButton);
     }
 
@@ -58,9 +58,11 @@ class SignInUIForm : public UGuiForm {
 
     static int AdPower() { return MyGameEntry::MyDataTable->GameConfig->SignInADRewardPower; }
 
+    static void OnClickedClaimButton() { Fire<RequestSignInEventArgs>(1); }
+    static void OnADReward() { Fire<RequestSignInEventArgs>(AdPower()); }
+
     static void OnClickedADClaimButton() {
-        OfferAd("SignInAdReward", Localize("SignInAdTitle"), Localize("SignInAdContent", AdPower()),
-                [] { Fire<RequestSignInEventArgs>(AdPower()); });
+        OfferAd("SignInAdReward", Localize("SignInAdTitle"), Localize("SignInAdContent", AdPower()), OnADReward);
     }
 
     Button *m_btnClose{}, *m_btnClaim{}, *m_btnADClaim{};

@@ -88,9 +88,13 @@ class StoreHouseUIForm : public MiddleUIFormBase {
     void UpdateGoldCount() { m_txtGold->SetText(ExtendTool::GetFormatNumber(Store().Gold())); }
 
     void UpdateBatchModeStatus() {
+        m_goBatchOn->SetActive(Store().BatchMode);
+        m_goBatchOff->SetActive(!Store().BatchMode);
+        ExcuteBatchMode();
+    }
+
+    void ExcuteBatchMode() {
         const bool batch = Store().BatchMode;
-        m_goBatchOn->SetActive(batch);
-        m_goBatchOff->SetActive(!batch);
         for (ResSlotItem* slot : m_allGrids)
             slot->Icon().ClickType = batch ? ResIconClickType::BatchAccess : ResIconClickType::OpenInfoUIForm;
     }

@@ -48,9 +48,13 @@ class WorkShopWindow : public ChildWindowBase {
     void UpdateChildUIForm(int tab) {
         SavedTab() = tab;
         MarkChosen(m_tabs, tab);
+        UpdateAllMadeItem();
+    }
+
+    void UpdateAllMadeItem() {
         UnspawnAll(m_allMadeItemSet);
         for (const auto& [id, recipe] : MyGameEntry::MyDataTable->AllMadeConfigSet) {
-            if (IsListedUnder(*recipe, tab)) AddMadeItem(*recipe);
+            if (IsListedUnder(*recipe, SavedTab())) AddMadeItem(*recipe);
         }
         m_scroll->SetValue(1);
     }

@@ -4,6 +4,7 @@
 #include "presentation/ItemView.h"
 #include "state/Rules.h"
 #include "ui/FormData.h"
+#include "ui/town/TownTexts.h"
 
 namespace orv {
 
@@ -20,8 +21,7 @@ constexpr ObjectAttributeType FixedAttributes[] = {Attack, Defend,    HitRatio, 
 
 std::string NameLine(const ResEquipmentData& piece, std::string_view beforeQuality) {
     std::string line = Localize(RowOf(piece).NameLanguageKey);
-    line += Localize(Format("PropertiesLevel_{0}", piece.PropertiesLevel()));
-    if (piece.StrengthenLevel > 0) line += Format("+{0}", piece.StrengthenLevel);
+    line += EquipmentLevelText(piece.PropertiesLevel(), piece.StrengthenLevel);
     line += beforeQuality;
     return line + Localize(Format("QualityLevel_{0}", piece.QualityLevel));
 }

@@ -79,6 +79,10 @@ class InlayEquipmentUIForm : public SingleSlotForm {
 
     void TakeIn(std::int64_t equipmentResID) override {
         SingleSlotForm::TakeIn(equipmentResID);
+        FillInlaySlotSelectStatus();
+    }
+
+    void FillInlaySlotSelectStatus() {
         if (Piece() && Piece()->SlotCount() > 0) OnSelectedInlaySlotCallBack(0);
     }
 

@@ -70,6 +70,49 @@ TEST_F(PopupsTest, EveryKindOfItemHasAPreview) {
                  Format("({0})\n({1})", Localize("DontSell"), Localize("DontDelete")));
 }
 
+TEST_F(PopupsTest, TheCellsOfShopsAndPrizesPreviewTheirOwnItem) {
+    const auto expectPreview = [&](std::string_view cell, const ItemView& item) {
+        SCOPED_TRACE(cell);
+        const std::string form = Format("{0}PreviewUIForm", item.Res);
+        TapTo(cell, form);
+        EXPECT_TRUE(Shows(form + "/m_txtName", item.Name));
+        Tap(form + "/m_btnClose");
+    };
+    const auto expectPrize = [&](std::string_view cell, const auto& row) {
+        if (row.RewardType != RewardType::Gold) return expectPreview(cell, ItemView::Of(row.RewardType, row.RewardID));
+        Tap(cell);
+        Game().Wait(0.2f);
+        EXPECT_TRUE(Game().CanTap(Game().Require(cell)));
+    };
+
+    Open(UIFormId::DealerUIForm, DealerUIFormData{});
+    for (int i = 0; const DRDealer* goods : State().GetDealerResSet(8))
+        expectPreview(Format("DealerUIForm/m_btnBackGround[{0}]", i++), ItemView::Of(goods->Res, goods->DataRowID));
+    Tap("DealerUIForm/m_btnClose");
+
+    Open(UIFormId::GroceriesUIForm, GroceriesUIFormData{});
+    expectPreview("m_allPotionItems/m_txtName[0]", ItemView::Of(ResType::Potion, Potion));
+    expectPreview("m_freeClaimGeneralResSet/m_btnBackGround[0]", ItemView::Of(ResType::GeneralRes, 10073));
+    Tap("GroceriesUIForm/m_btnClose");
+
+    Tap("MainUIForm/m_btnWorkShop");
+    const DRMadeConfig& recipe = *std::ranges::find_if(Tables().AllMadeConfigSet, [](const auto& entry) {
+                                      return entry.second->OutPutRes == ResType::Equipment;
+                                  })->second;
+    const MadeNeedResInfo& need = recipe.AllNeedResInfoSet.front();
+    expectPreview("m_madeResOutPutItem/m_btnSelect[0]", ItemView::Of(recipe.OutPutRes, recipe.OutPutDataRowID));
+    expectPreview("m_allNeedMadeResInfoSet/m_btnSelect[0]", ItemView::Of(need.Res, need.DataRowID));
+
+    TapTo("MainUIForm/m_btnSignIn", "SignInUIForm");
+    for (int i = 0; const int id : State().GetSignInIDs())
+        expectPrize(Format("SignInUIForm/m_btnSelect[{0}]", i++), *At(Tables().AllSignInSet, id));
+    Tap("SignInUIForm/m_btnClose");
+
+    TapTo("MainUIForm/m_btnBtnTurnTable", "TurnTableUIForm");
+    for (int i = 0; const DRTurnTable* prize : Tables().GetRandomTurnTableSet(State().CurrentHeroDifficultyLevel()))
+        expectPrize(Format("TurnTableUIForm/m_btnSelect[{0}]", i++), *prize);
+}
+
 TEST_F(PopupsTest, StacksOfEachKindAreStoredFetchedAndSoldByTheCountPicked) {
     const std::int64_t stacks[] = {State().AddPotionToBag(Potion, 12), GiveGem(Ruby, 12),
                                    State().AddGeneralResToBag(Hammer, 12, false)};

@@ -3,6 +3,7 @@
 
 #include "engine/Controls.h"
 #include "ui/FormData.h"
+#include "ui/FormTools.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {
@@ -18,14 +19,6 @@ protected:
 private:
     Button *m_btnClose{}, *m_btnCloseBackGround{};
 };
-
-/// The open data of a form that cannot do without it.
-template <class Data>
-const Data& RequireOpenData(const UserData& userData) {
-    const Data* data = userData.As<Data>();
-    if (!data) Fail("A form was opened without its {0}.", TypeName(typeid(Data)));
-    return *data;
-}
 
 bool IsFormOpen(UIFormId form);
 
