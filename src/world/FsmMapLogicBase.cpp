@@ -60,7 +60,7 @@ void FsmMapLogicBase::OnFailed(int serialId) {
 void FsmMapLogicBase::CheckPopulated() {
     if (!std::ranges::all_of(m_entitySet, [](const Entry& entry) { return entry.Entity != nullptr; })) return;
     // Left where the last node ended, the hero or its partner would be uncovered there and then jump.
-    Fire<RequestSetHeroPositionEventArgs>(MyGameEntry::MyDataTable->GameConfig->MapLeftMovePoint);
+    Fire<RequestSetHeroPositionEventArgs>(Config().MapLeftMovePoint);
     OnPopulated();
 }
 
