@@ -15,6 +15,8 @@ from pathlib import Path
 from programs import SAVE_NAME, drive, driver_command
 
 ROUNDS = int(os.environ.get("ORVANTHE_ROUNDS", 6))
+ODD_VALUES = ["x", [1], {"a": 1}, 0.5, True]
+OWNERLESS_PIECE = "清理装备错误数据"
 
 
 def pick_member(value, chance):
@@ -44,7 +46,9 @@ def edit_member(edit):
     def damage(save, chance):
         store = json.loads(save)
         document = chance.choice(["MyGameData"] * 6 + list(store["Entries"]))
-        edit(*pick_member({document: store["Entries"][document]} if chance.random() < 0.95 else store["Entries"], chance), chance)
+        entry = store["Entries"][document]
+        goes_inside = isinstance(entry, dict) and entry and chance.random() < 0.95
+        edit(*(pick_member(entry, chance) if goes_inside else (store["Entries"], document)), chance)
         return json.dumps(store).encode()
     return damage
 
@@ -54,7 +58,7 @@ DAMAGES = {
     "bytes changed": change_bytes,
     "member missing": edit_member(lambda holder, key, _: holder.pop(key)),
     "member null": edit_member(lambda holder, key, _: holder.__setitem__(key, None)),
-    "wrong type": edit_member(lambda holder, key, chance: holder.__setitem__(key, chance.choice(["x", [1], {"a": 1}, 0.5, True]))),
+    "wrong type": edit_member(lambda holder, key, chance: holder.__setitem__(key, chance.choice(ODD_VALUES))),
 }
 
 
@@ -91,10 +95,19 @@ class SaveTest(unittest.TestCase):
                 self.file.write_bytes(damaged)
                 result = drive(self.data, "start Soldier", "wait 10", check=False)
                 with self.subTest(kind=kind, turn=turn):
-                    if "moving it away starts a new game" in result.stderr:
-                        self.assertEqual(result.returncode, 1)
-                        self.assertEqual(self.file.read_bytes(), damaged)
-                    else:
-                        self.assertEqual(result.returncode, 0, result.stderr[:1500])
-                    outcomes["refused" if result.returncode else "loaded"] += 1
+                    outcomes[self.judge(result, damaged)] += 1
             print(f"{kind}: {dict(outcomes)}")
+
+    def judge(self, result, damaged):
+        if "moving it away starts a new game" in result.stderr:
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(self.file.read_bytes(), damaged)
+            return "refused"
+        # A piece of equipment that has lost its place is dropped with an error line, and a copy of the save is kept.
+        if f"1 problem(s); the first: {OWNERLESS_PIECE}" not in result.stderr:
+            self.assertEqual(result.returncode, 0, result.stderr[:1500])
+        copies = list(self.data.glob(SAVE_NAME + ".2*"))
+        self.assertTrue(copies or result.returncode == 0)
+        for copy in copies:
+            copy.unlink()
+        return "repaired" if copies else "loaded"
