@@ -47,18 +47,20 @@ class Game:
         self.process, self.profession = process, profession
 
     def play(self, seconds):
+        """Answers None when the driver has given up."""
         with contextlib.suppress(BrokenPipeError):
-            print(f"play {seconds}\ndump MyGameData", file=self.process.stdin, flush=True)
-        answer = self.process.stdout.readline()
-        return self.read(json.loads(answer)) if answer else None
+            print(f"play {seconds}\ndump MyGameData\ndump MyResData", file=self.process.stdin, flush=True)
+        answers = [self.process.stdout.readline() for _ in range(2)]
+        return self.read(*map(json.loads, answers)) if all(answers) else None
 
-    def read(self, save):
+    def read(self, save, resources):
         hero = save["MyHeroDatas"]["MyHeroSet"][self.profession]
         counts = save["MyStatisticsData"]["DataSet"]
         records = hero["MyMapChallengeData"]["AllChallengeDataSet"]
         beaten = sum(len(times) for number, times in records.items() if int(number) < DUNGEON_MAPS)
         status = Path(f"/proc/{self.process.pid}/status").read_text()
         task = hero["MyTaskData"]["TaskMain"]
+        worn = [resources["AllEquipmentDatas"][str(res_id)] for res_id in hero["EquipFieldData"].values() if res_id]
         return Sample(
             seconds=save["TotalGameTime"],
             megabytes=int(re.search(r"VmRSS:\s*(\d+)", status)[1]) / 1024,
@@ -69,7 +71,7 @@ class Game:
             maps_beaten=hero["SamsaraCount"] * MAPS_PER_LIFE + beaten,
             task=task["TaskID"],
             is_done=task["ConfirmFinished"],
-            worn=tuple(hero["EquipFieldData"].values()),
+            worn=tuple((piece["ResID"], piece["StarLevel"], piece["StarCount"]) for piece in worn),
         )
 
 
@@ -82,7 +84,7 @@ class Run(NamedTuple):
         return next((sample.seconds for sample in self.samples if condition(sample)), None)
 
     def longest_lull(self, rebirths):
-        """The longest time of that life without a new map, difficulty, main task or piece."""
+        """The longest time of that life without a new map, difficulty, main task, piece or star."""
         life = [sample for sample in self.samples if sample.rebirths == rebirths]
         news = [b.seconds for a, b in zip(life, life[1:]) if a.novelty != b.novelty]
         times = [life[0].seconds, *news, life[-1].seconds] if life else []

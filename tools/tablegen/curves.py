@@ -17,12 +17,12 @@ GEM_LEVELS = range(1, 6)
 PLAIN_ENEMY = {"Hp": 300, "HpRecover": 1, "Mp": 20, "MpRecover": 1, "Attack": 30, "Defend": 15, "Damage": 1,
                "HitRatio": 4, "DodgeRatio": 0.7, "CriticalRatio": 0.08}
 ENEMY_ATTACK_WAIT = 1.6
-DIFFICULTY_STRENGTH = (1, 3.8, 13.5, 40, 95)
+DIFFICULTY_STRENGTH = (1, 3.6, 12.5, 37, 75)
 MAP_GROWTH = 1.45
 GROUND_MAP_RANK = 5  # it is entered without the scrolls and perks of a run
 KILL_GROWTH = 0.0015  # share of a plain enemy's numbers that every kill of the run adds
-REBIRTH_GROWTH = 1.95
-REBIRTH_RELIEF = 0.6  # a new life starts at this share of the last life's top difficulty
+REBIRTH_STRENGTH = (1, 2.6, 5.5, 11, 20, 37)  # of the top difficulty of each life
+REBIRTH_RELIEF = 0.5  # a new life starts at this share of the last life's top difficulty
 
 # The hero
 
@@ -65,8 +65,8 @@ def scaling(attribute, strength):
 def stage_strength(rebirth, difficulty):
     if rebirth == 0:
         return DIFFICULTY_STRENGTH[difficulty]
-    last_top = DIFFICULTY_STRENGTH[-1] * REBIRTH_GROWTH ** (rebirth - 1)
-    return last_top * REBIRTH_RELIEF * (REBIRTH_GROWTH / REBIRTH_RELIEF) ** (difficulty / DIFFICULTIES[-1])
+    start, top = REBIRTH_RELIEF * REBIRTH_STRENGTH[rebirth - 1], REBIRTH_STRENGTH[rebirth]
+    return DIFFICULTY_STRENGTH[-1] * start * (top / start) ** (difficulty / DIFFICULTIES[-1])
 
 
 def enemy_strength(rebirth, difficulty, map_number):

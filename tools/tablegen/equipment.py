@@ -17,9 +17,9 @@ PART_SHARES = {
 }
 MATERIALS = {"Soldier": "PlateArmour", "Master": "ClothArmor", "Assassin": "LeatherArmor"}
 PROFESSION_FACTORS = {
-    "Soldier": {"Hp": 1.15, "Attack": 0.95, "Defend": 1.2},
-    "Master": {"Hp": 0.9, "Mp": 1.6, "MpRecover": 1.5, "Attack": 1.3, "Defend": 0.9},
-    "Assassin": {"Hp": 0.95, "Attack": 0.9, "Defend": 0.9, "DodgeRatio": 1.4, "CriticalRatio": 1.4},
+    "Soldier": {"Hp": 1.15, "Attack": 1.1, "Defend": 1.2},
+    "Master": {"Mp": 1.6, "MpRecover": 1.5, "Attack": 1.3},
+    "Assassin": {"Defend": 0.9, "DodgeRatio": 1.4, "CriticalRatio": 1.4},
 }
 HAND_TYPES = {
     "Soldier": {"MainWeapon": "Sword", "Assistant": "Shield"},
@@ -91,7 +91,7 @@ def piece(profession, suit, part):
         "UpgradeConsumeGoldBase": cost(600),
         "UpgradeConsumeMoniBeadCount": light,
         "UpgradeConsumeMagicLightBase": light,
-        "RecastConsumeGoldBase": cost(1500),
+        "RecastConsumeGoldBase": cost(600),
         "RecastConsumeStrengthGemBase": 1,
         "RecastConsumeMagicLightBase": 2 * light,
         **{f"RecastConsume{kind}Stone": int(kind == recast_stone) for kind in ids.GEM_KINDS},

@@ -21,7 +21,7 @@ def game_base_config():
         "ResetDailyDateMinute": 0,
         # A door costs one power and a node takes longer than a point's return: only events drain it.
         "MaxPowerTopLimit": 200,
-        "ResumePowerCDTime": 8,
+        "ResumePowerCDTime": 5,
         "AdResumePowerCount": 80,
         "DailyInfinitePowerAdCount": 5,
         "AdDeblockBagGridCount": 8,

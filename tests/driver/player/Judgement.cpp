@@ -42,11 +42,6 @@ std::int64_t SavingsGoal() {
     return isUpgradeDue ? Tables().GetShopLevel(State().ShopLevel())->UpgradeConsumeGold : 0;
 }
 
-int StarsMissing(const ResEquipmentData& piece) {
-    const int perLevel = Tables().MaxEquipmentStarCount;
-    return (State().SamsaraCount() - std::max(piece.StarLevel - 1, 0)) * perLevel - piece.StarCount;
-}
-
 }  // namespace
 
 bool IsHeroAtRest() { return State().Hero() && !State().Hero()->IsDeath() && !State().Hero()->IsMoving(); }
@@ -108,6 +103,9 @@ bool IsBetterThanWorn(const ResEquipmentData& piece) {
     const ResEquipmentData* worn = WornOn(RowOf(piece).Part);
     if (!worn) return true;
     if (piece.ResID < worn->ResID) return false;
+    // Stars are for good, so they go on the last grade, however polished the old piece is.
+    const int gradesGained = RowOf(piece).GradeLevel - RowOf(*worn).GradeLevel;
+    if (State().SamsaraCount() > 0 && gradesGained != 0) return gradesGained > 0;
     return Worth(piece, std::max(piece.StrengthenLevel, worn->StrengthenLevel / 2)) >
            Worth(*worn, worn->StrengthenLevel);
 }
@@ -135,13 +133,16 @@ bool CanBeForged(const ResEquipmentData& piece) {
     return piece.QualityLevel < Tables().GameConfig->MaxEquipmentQualityLevel;
 }
 
-bool CanTakeStar(const ResEquipmentData& piece) { return StarsMissing(piece) > 0; }
+bool CanTakeStar(const ResEquipmentData& piece) {
+    return State().SamsaraCount() > 0 &&
+           (piece.StarLevel < State().SamsaraCount() || piece.StarCount < Tables().MaxEquipmentStarCount);
+}
 
 int NeededForStars(int dataRowID) {
     int needed = 0;
     for (const ResEquipmentData* piece : WornPieces()) {
         for (const MaterialCost& material : Prices::Recast(*piece).Materials) {
-            if (material.DataRowID == dataRowID) needed += material.Count * StarsMissing(*piece);
+            if (material.DataRowID == dataRowID && CanTakeStar(*piece)) needed += material.Count;
         }
     }
     return needed;

@@ -50,7 +50,7 @@ const DRPotion& FittingPotion(ObjectAttributeType attribute);
 bool CanBeForged(const ResEquipmentData& piece);
 /// Whether the piece has fewer stars than the hero's rebirths allow.
 bool CanTakeStar(const ResEquipmentData& piece);
-/// The units of a material that the stars still missing on the worn pieces take, at the price of the next one.
+/// The units of a material that the worn pieces' next stars take.
 int NeededForStars(int dataRowID);
 
 }  // namespace orv::player

@@ -45,7 +45,8 @@ void Play(Driver& game, float seconds) {
         }
         if (std::exchange(lastPlace, place()) != place()) lastMove = now;
         if (now - lastMove > StallSeconds)
-            Fail("The hero is stuck at node {0} of map {1}.", lastPlace.second, lastPlace.first);
+            Fail("The hero is stuck on map {0} at node {1}: {2} {3}.", lastPlace.first, lastPlace.second,
+                 State().CurrentMapNode(), State().CurrentNodeID());
     }
 }
 
