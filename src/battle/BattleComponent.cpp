@@ -8,6 +8,12 @@
 #include "events/FlowEvents.h"
 
 namespace orv {
+namespace {
+
+/// Far more than can be under way at once. The hero stays on the map for days, so he cannot remember them all.
+constexpr std::size_t RememberedAttacks = 64;
+
+}  // namespace
 
 REGISTER_BEHAVIOUR(BattleComponent);
 
@@ -27,7 +33,9 @@ void BattleComponent::OnRequestAttackBattleObjectEvent(const RequestAttackBattle
 void BattleComponent::Resolve(const BattleData& data, IBattleObject& victim) {
     if (victim.IsDeath() || !victim.Valid()) return;
     // Noted before the refusal, so that a refused attack gets no second try.
-    const bool isNew = CachedBattleData[&victim].BattleIDSet.insert(data.BattleSerialID).second;
+    std::set<int>& met = CachedBattleData[&victim].BattleIDSet;
+    const bool isNew = met.insert(data.BattleSerialID).second;
+    if (met.size() > RememberedAttacks) met.erase(met.begin());
     if (!isNew && data.OnceOrMultipleAttack) return;
     if (!victim.RequestAttack()) return;
 

@@ -30,7 +30,7 @@ protected:
 
 private:
     struct ObjectBattleInfo {
-        /// The attacks that this victim has met.
+        /// The latest attacks that this victim has met.
         std::set<int> BattleIDSet;
     };
 

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "battle/HeroSkillDataComponent.h"
 #include "driver/StartGame.h"
 #include "driver/player/Judgement.h"
 #include "driver/player/Player.h"
+#include "events/EquipmentEvents.h"
+#include "events/HeroEvents.h"
+#include "events/MapEvents.h"
+#include "events/WorkshopEvents.h"
 #include "support/GameTest.h"
 
 namespace orv {
@@ -37,6 +42,46 @@ INSTANTIATE_TEST_SUITE_P(, FirstHour,
                          testing::Values(HeroProfessionType::Soldier, HeroProfessionType::Master,
                                          HeroProfessionType::Assassin),
                          [](const auto& profession) { return ToText(profession.param); });
+
+class LastLife : public GameTest {
+protected:
+    /// Of the hit points that any fighter has had.
+    int m_largest = 0;
+};
+
+TEST_F(LastLife, TheBestHeroBeatsTheLastBossFarFromOverflow) {
+    StartGame(Game());
+    const auto& tables = player::Tables();
+    Fire<RequestSetSamsaraCountEventArgs>(tables.MaxSamsaraCount);
+    Fire<RequestSetDifficultyLevelEventArgs>(tables.MaxDifficultyLevel);
+    Fire<RequestHeroLearnAllSkillEventArgs>();
+    for (auto& [skill, level] : State().CurrentHeroData().SkillData)
+        level = MyGameEntry::MyHeroSkill->GetHeroSkillMaxLevel(skill);
+    for (const auto& part : Enumerators<EquipPartType>) {
+        const DREquipment& row =
+            *tables.GetShopPartEquipmentSet(part.value, State().CurrentHeroEquipmentMaterial(), tables.MaxShopLevel)
+                 .back();
+        ResEquipmentData& piece = *MyGameEntry::MyRes->GetEquipmentData(
+            State().AddEquipmentToBag(row.Id, tables.GameConfig->MaxEquipmentQualityLevel, tables.MaxStrengthLevel,
+                                      tables.GameConfig->MaxEquipmentPropertiesLevel, 0));
+        piece.InlayAttribute.assign(row.MaxInlaySlotCount, GameDataComponent::HealthStone_5_DataRowID);
+        piece.StarLevel = tables.MaxSamsaraCount;
+        piece.StarCount = tables.MaxEquipmentStarCount;
+        Fire<RequestEquipEquipmentEventArgs>(piece.ResID, false);
+    }
+
+    const auto isBossBeaten = [&] {
+        return State().GetMapChallengeTime(GameDataComponent::SamsaraNeedFinishedMapID, tables.MaxDifficultyLevel) > 0;
+    };
+    State().Subscribe<EnemyHpChangedEventArgs>([this](const EnemyHpChangedEventArgs& e) {
+        m_largest = std::max({m_largest, e.OldValue, State().MaxHp()});
+    });
+    for (int minutes = 0; minutes < 40 && !isBossBeaten(); ++minutes) Play(Game(), Minute);
+
+    EXPECT_TRUE(isBossBeaten());
+    // Conversions saturate, so an overflow would show as a value at the limit.
+    EXPECT_LT(m_largest, std::numeric_limits<int>::max() / 10);
+}
 
 std::string SaveAfterPlay(std::uint64_t seed) {
     const TemporaryFolder data;
