@@ -72,6 +72,9 @@ TEST_P(DamagedSave, LoadsAndPlays) {
     Enter();
     // A piece whose only place was overwritten has no owner, which the load reports.
     Game().Logged().TakeErrors("清理装备错误数据");
+    // An overwritten last-play time reads as a long absence, which is paid for first.
+    Game().Wait(1);
+    if (Game().Find("OffLineRewardUIForm")) Game().Tap("OffLineRewardUIForm/m_btnClose");
 
     for (const char* tab : {"Log", "Bag", "Task", "Partner", "WorkShop", "ByworkWindow", "Shop"}) {
         Game().Tap(Format("MainUIForm/m_btn{0}", tab));
