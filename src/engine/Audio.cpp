@@ -27,6 +27,15 @@ using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_Fre
 
 int MixerVolume(float volume) { return volume > 0 ? static_cast<int>(std::min(volume, 1.f) * MIX_MAX_VOLUME) : 0; }
 
+/// The mixer forgets to close a file that is too short to name its kind, so the file is opened and closed here.
+Mix_Chunk* LoadWholeSound(const std::filesystem::path& file) {
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (!source) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
+    return chunk;
+}
+
 void ReportUnreadable(const std::filesystem::path& file) {
     Log::Warning("Can not read sound '{0}': {1}", file.string(), Mix_GetError());
 }
@@ -84,7 +93,7 @@ struct Audio::Mixer {
 
     std::optional<Voice> PlayDecoded(const std::filesystem::path& file, const Options& options) {
         auto [entry, isNew] = Decoded.try_emplace(file);
-        if (isNew) entry->second.reset(Mix_LoadWAV(file.c_str()));
+        if (isNew) entry->second.reset(LoadWholeSound(file));
         if (isNew && !entry->second) ReportUnreadable(file);
         const Mix_Chunk* whole = entry->second.get();
         const int index = Mix_GroupAvailable(-1);
