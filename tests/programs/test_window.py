@@ -2,9 +2,11 @@
 import ctypes
 import json
 import os
+import queue
 import re
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 from pathlib import Path
@@ -14,6 +16,7 @@ from PIL import Image, ImageChops, ImageGrab, ImageStat
 from programs import BUILD, drive
 
 ZOOM = 0.5
+SCREEN_HEIGHT = 1280
 # Letters are drawn afresh at each size, so looks are compared in blocks of this many pixels.
 BLUR = 8
 PATIENCE = 120
@@ -49,9 +52,17 @@ def press_close_button(display_name, window):
     x11.XCloseDisplay(display)
 
 
-class WindowTest(unittest.TestCase):
+class DisplayTest(unittest.TestCase):
+    """Starts a display of its own, on which a program shows a window half the reference size."""
+
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        server = self.start(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "320x696x24"], stdout=subprocess.PIPE)
+        self.display = ":" + server.stdout.readline().strip()
+        # The display's own libraries keep what they allocate, which is no leak of ours.
+        self.environment = {**os.environ, "DISPLAY": self.display, "SDL_AUDIODRIVER": "dummy",
+                            "SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0",
+                            "ASAN_OPTIONS": "detect_leaks=0"}
 
     def start(self, command, **options):
         process = self.enterContext(subprocess.Popen(command, text=True, **options))
@@ -65,24 +76,94 @@ class WindowTest(unittest.TestCase):
             time.sleep(0.2)
         return result
 
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, capture_output=True,
+                              text=True).stdout
+
+    def window_of(self, program):
+        window = int(self.wait_for("the window", lambda: self.xdotool("search", "--onlyvisible", "--class", program)))
+        self.xdotool("windowmove", window, 0, 0)
+        return window
+
+
+class GalleryTest(DisplayTest):
+    """Each kind of control, worked by the pointer and the keyboard of a real display."""
+
+    def setUp(self):
+        super().setUp()
+        self.gallery = self.start([BUILD / "orvanthe-gallery"], env=self.environment, stdout=subprocess.PIPE)
+        self.lines, self.places, self.pending = queue.Queue(), {}, []
+        threading.Thread(target=lambda: [self.lines.put(line.strip()) for line in self.gallery.stdout],
+                         daemon=True).start()
+        self.window = self.window_of("orvanthe-gallery")
+
+    def take(self):
+        """The next line, noting a place on the way. Places come in screen units, y up."""
+        line = self.lines.get(timeout=PATIENCE)
+        if line.startswith("place "):
+            name, x, y, width, height = line.split()[1:]
+            top = SCREEN_HEIGHT - int(y) - int(height)
+            self.places[name] = [round(int(n) * ZOOM) for n in (x, top, width, height)]
+        return line
+
+    def next_line(self):
+        """The next thing that a control reports."""
+        while self.pending or (line := self.take()).startswith("place "):
+            if self.pending:
+                return self.pending.pop(0)
+        return line
+
+    def hear(self, expected, passing=()):
+        """Waits for what a control reports; only lines that start with one of `passing` may come first."""
+        while (line := self.next_line()) != expected:
+            self.assertTrue(line.startswith(tuple(passing)), f"'{line}' came before '{expected}'")
+
+    def point(self, name, across=0.5):
+        while name not in self.places:
+            if not (line := self.take()).startswith("place "):
+                self.pending.append(line)
+        x, y, width, height = self.places[name]
+        return x + round(width * across), y + height // 2
+
+    def test_every_control_answers_the_real_pointer_and_keyboard(self):
+        self.xdotool("mousemove", *self.point("Off"), "click", 1, "mousemove", *self.point("Button"), "click", 1)
+        self.hear("clicked Button")
+
+        self.xdotool("mousemove", *self.point("Slider", 0.02), "mousedown", 1, "sleep", 0.2, "mousemove",
+                     *self.point("Slider", 0.5), "sleep", 0.2, "mousemove", *self.point("Slider", 1.2), "sleep", 0.2,
+                     "mouseup", 1)
+        self.hear("slider 10", passing=["slider"])
+
+        self.xdotool("mousemove", *self.point("Toggle"), "click", 1)
+        self.hear("toggle 1")
+        self.xdotool("mousemove", *self.point("Dropdown"), "click", 1)
+        self.xdotool("mousemove", *self.point("Option2"), "click", 1)
+        self.hear("dropdown 2")
+
+        self.xdotool("mousemove", *self.point("Field"), "click", 1, "sleep", 0.3, "type", "--delay", 50, "gift")
+        self.xdotool("key", "Return")
+        self.hear("field gift")
+
+        self.xdotool("mousemove", *self.point("Row1"), "click", 1)
+        self.hear("clicked Row1")
+        self.xdotool("mousemove", *self.point("Scroll"), "click", 5, "click", 5, "click", 5)
+        self.assertRegex(self.next_line(), r"^scroll \d+$")
+
+        press_close_button(self.display, self.window)
+        self.assertEqual(self.gallery.wait(PATIENCE), 0)
+
+
+class WindowTest(DisplayTest):
     def test_without_a_display_it_says_so_in_one_line(self):
         result = subprocess.run([BUILD / "orvanthe", "--data-dir", self.folder], env={}, capture_output=True, text=True)
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, r"\A[^\n]*no display[^\n]*\n\Z")
 
     def test_clicks_lead_into_the_world_and_closing_saves(self):
-        server = self.start(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "320x696x24"], stdout=subprocess.PIPE)
-        display = ":" + server.stdout.readline().strip()
-        # The display's own libraries keep what they allocate, which is no leak of ours.
-        environment = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy", "SDL_RENDER_DRIVER": "software",
-                       "SDL_FRAMEBUFFER_ACCELERATION": "0", "ASAN_OPTIONS": "detect_leaks=0"}
-
-        def xdotool(*arguments):
-            return subprocess.run(["xdotool", *map(str, arguments)], env=environment, capture_output=True, text=True).stdout
-
-        game = self.start([BUILD / "orvanthe", "--data-dir", self.folder / "data"], env=environment, stderr=subprocess.PIPE)
-        window = int(self.wait_for("the window", lambda: xdotool("search", "--onlyvisible", "--class", "orvanthe")))
-        xdotool("windowmove", window, 0, 0)
+        display, xdotool = self.display, self.xdotool
+        game = self.start([BUILD / "orvanthe", "--data-dir", self.folder / "data"], env=self.environment,
+                          stderr=subprocess.PIPE)
+        window = self.window_of("orvanthe")
 
         for name, box, look in rehearse(self.folder):
             def is_shown():
