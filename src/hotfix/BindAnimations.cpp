@@ -39,10 +39,16 @@ std::shared_ptr<Data> Make(lua_State* lua, auto... frames) {
                                   Option<bool>(lua, "ResumeDataByStop"), frames...);
 }
 
-template <class Data>
+/// The keyframes come under the name of their kind, as PositionList, or under the common name TList.
+template <class Data, const char* ListName>
 std::shared_ptr<AnimationBase> MakeKeyframes(lua_State* lua) {
-    return Make<Data>(lua, Option<decltype(Data::TList)>(lua, "TList"), Option<std::vector<float>>(lua, "TimeList"));
+    auto keyframes = Option<decltype(Data::TList)>(lua, "TList");
+    Script::ReadField(lua, OptionsIndex, ListName, keyframes);
+    return Make<Data>(lua, std::move(keyframes), Option<std::vector<float>>(lua, "TimeList"));
 }
+
+constexpr char PositionList[] = "PositionList", RotationList[] = "RotationList", ScaleList[] = "ScaleList",
+               FadeList[] = "FadeList";
 
 std::shared_ptr<AnimationBase> MakeSprites(lua_State* lua) {
     const auto data = Make<SpriteAnimationData>(lua, Option<std::vector<Sprite>>(lua, "SpriteList"));
@@ -54,10 +60,10 @@ std::shared_ptr<AnimationBase> MakeSprites(lua_State* lua) {
 int Play(lua_State* lua) {
     using enum UIAnimationType;
     static const std::map<UIAnimationType, std::shared_ptr<AnimationBase> (*)(lua_State*)> makers{
-        {Position, MakeKeyframes<PositionAnimationData>},
-        {Rotation, MakeKeyframes<RotationAnimationData>},
-        {Scale, MakeKeyframes<ScaleAnimationData>},
-        {Fade, MakeKeyframes<FadeAnimationData>},
+        {Position, MakeKeyframes<PositionAnimationData, PositionList>},
+        {Rotation, MakeKeyframes<RotationAnimationData, RotationList>},
+        {Scale, MakeKeyframes<ScaleAnimationData, ScaleList>},
+        {Fade, MakeKeyframes<FadeAnimationData, FadeList>},
         {UISprite, MakeSprites},
         {UIAnimationType::SpriteRenderer, MakeSprites},
     };

@@ -22,6 +22,8 @@ float WeightOf(const DRScrollConfig* row) { return At(row->SoulFavourWeightValue
 
 void BattleMapUIPanel::OnRequestShowScrollSelectPanelEvent(const RequestShowScrollSelectPanelEventArgs& e) {
     m_scrollItem = MyGameEntry::MyItemObjectPool->Create<ScrollItem>();
+    // Without its marker the choice need not wait.
+    if (!m_scrollItem) return OpenScrollChoice();
     m_scrollItem->GetNode().SetWorldPosition(e.Position);
     m_scrollItem->SetData(Guarded([this](ItemBase&) {
         m_scrollItem = nullptr;

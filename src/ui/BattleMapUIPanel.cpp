@@ -175,6 +175,8 @@ void BattleMapUIPanel::OnRequestShowBackGroundPanelUIEvent(const RequestShowBack
 
 void BattleMapUIPanel::CloseBackGroundPanel() {
     m_goBackGroundPanel->SetActive(false);
+    m_txtBackGroundContent->SetText("");
+    m_txtBackGroundConfirm->SetText(Localize("Confirm"));
     m_btnBackGroundConfirm->Clicked.Clear();
     m_btnBackGroundCancel->Clicked.Clear();
 }

@@ -100,12 +100,17 @@ TEST_F(Bridge, AScriptReadsTablesKeepsValuesAndRunsTimers) {
 }
 
 TEST_F(Bridge, AScriptAnimatesANode) {
-    RunScript(R"(
-        MyGameEntry.MyUIAnimation.Play("Position", Stage.Screen():Find("m_btnEnter"),
-            {TList = {{x = 0, y = 0}, {x = 30, y = -40}}, TimeList = {0.5}, DOnEnd = function() Note("ended") end}))");
-    Game().Wait(1);
-    EXPECT_EQ(Game().Require("m_btnEnter").Position(), (Vec2{30, -40}));
-    EXPECT_THAT(TakeNotes(), ElementsAre("ended"));
+    for (const char* list : {"TList", "PositionList"}) {
+        RunScript(Format(R"(
+            MyGameEntry.MyUIAnimation.Play("Position", Stage.Screen():Find("m_btnEnter"),
+                {{0} = {{x = 0, y = 0}, {x = 30, y = -40}}, TimeList = {0.5},
+                 DOnEnd = function() Note("ended") end}))",
+                         list));
+        Game().Wait(1);
+        EXPECT_EQ(Game().Require("m_btnEnter").Position(), (Vec2{30, -40})) << list;
+        EXPECT_THAT(TakeNotes(), ElementsAre("ended"));
+        Game().Require("m_btnEnter").SetPosition({});
+    }
 }
 
 TEST_F(Bridge, AScriptStartsPausesAndReadsAFade) {
