@@ -85,6 +85,18 @@ TEST_F(Panels, HeroSelectionStartsAtTheFirstOpenProfessionWhenTheCurrentOneIsClo
     EXPECT_THAT(Game().TextOf("m_cardSet"), HasSubstr("法师"));
     Game().Tap("m_btnLeft");
     EXPECT_THAT(Game().TextOf("m_cardSet"), HasSubstr("刺客"));
+    Quit();
+
+    std::string closed = table;
+    for (const char* profession : {"Soldier", "Master", "Assassin"})
+        closed = ReplaceAll(closed, profession + std::string("\tTrue"), profession + std::string("\tFalse"));
+    std::ofstream(RemoveAsset("DataTables/HeroBaseProperties.txt")) << closed;
+    GoToHeroSelection(Game());
+    EXPECT_FALSE(Game().Find("m_heroSet"));
+    for (const char* button : {"m_btnLeft", "m_btnRight", "m_btnEnterGame"}) Game().Tap(button);
+    Game().Wait(1);
+    EXPECT_TRUE(Game().Find("SelectHeroUIForm"));
+    EXPECT_FALSE(Game().Find("MainUIForm"));
 }
 
 }  // namespace

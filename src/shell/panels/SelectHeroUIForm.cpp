@@ -65,6 +65,8 @@ class SelectHeroUIForm : public UGuiForm {
     }
 
     void OnClickedEnterGameButton() {
+        // With no profession open there is nothing to enter with.
+        if (m_openHeroSet.empty()) return;
         if (!IsShownHeroUnlocked()) {
             SoundExtension::PlayUISound(UISoundID::Disable);
             return;
