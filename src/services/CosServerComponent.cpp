@@ -116,7 +116,7 @@ Routine CosServerComponent::CheckMainArchives() {
             ExisMainArchive = exists;
             FireQueued<CheckCOSArchiveFinishedEventArgs>();
         } else {
-            FireQueued(CheckCOSArchiveFailEventArgs::Create(call.Response().Error));
+            FireQueued(CheckCOSArchiveFailEventArgs::Create(call.Response().Error + "\n堆栈跟踪：\n"));
         }
     }
 }

@@ -147,7 +147,7 @@ void TapSDKComponent::FailLogin(const AccountError& error) {
     EngineLog::Info("{0}", DescribeError(error));
     FireQueued<TapLoginFailEventArgs>(static_cast<int>(error.Code));
     Services::QueueLog(Format("Tap登录失败：{0}，\n错误消息：{1}，\n堆栈跟踪：{2}", error.Code, error.Message, ""));
-    Services::QueueLog("Tap登录异常！错误消息：" + error.Message);
+    Services::QueueLog("Tap登录异常！错误消息：" + error.Message + "\n堆栈跟踪：");
 }
 
 void TapSDKComponent::OnRequestTapTapLogOutEvent() {
@@ -259,7 +259,7 @@ Routine TapSDKComponent::ExcuteDownLoadUserHead(std::string headURL, bool keepFi
     UserHeadSprite = head.Image;
     if (const std::error_code error =
             keepFile ? WriteFileAtomically(UserHeadFilePath(), head.Bytes) : std::error_code()) {
-        Services::LogFailure("处理下载网络用户头像异常：" + error.message());
+        Services::LogFailure("处理下载网络用户头像异常：" + error.message() + "\n堆栈跟踪：\n");
     }
     Fire<UserHeadChangedEventArgs>();
 }
