@@ -88,7 +88,8 @@ std::unique_ptr<DataTableBase> CreateDataTable(std::string_view dataTableName) {
     const std::string_view kindName = dataTableName.substr(0, dataTableName.find('_'));
     const TableKind* kind = std::ranges::find(TableKinds, kindName, &TableKind::Name);
     if (kind == std::end(TableKinds)) {
-        Log::Warning("Can not get data row type with class name '{0}{1}'.", DataRowClassPrefixName, kindName);
+        Log::Warning("Can not get data row type with class name '{0}'.",
+                     Format("{0}{1}", DataRowClassPrefixName, kindName));
         return nullptr;
     }
     return kind->Create(std::string(dataTableName));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/Enums.h"
@@ -40,12 +41,17 @@ struct ShowOrHideUpdateResourcesUIFormEventArgs : Event<ShowOrHideUpdateResource
     bool Visable{};
 };
 
-/// Progress of the resource download; sizes are compressed bytes.
+/// Progress of the resource download; sizes are compressed bytes. It carries no user data: what is given is dropped.
 struct UpdateResourcesProcessEventArgs : Event<UpdateResourcesProcessEventArgs> {
     int NeedUpdateResourcesTotalCount{};
     int CurrentUpdatedResourcesTotalCount{};
     std::int64_t NeedUpdateResourcesTotalSize{};
     std::int64_t CurrentUpdatedResourcesTotalSize{};
+
+    template <class... Payload>
+    static UpdateResourcesProcessEventArgs Create(orv::UserData, Payload&&... payload) {
+        return Event::Create({}, std::forward<Payload>(payload)...);
+    }
 };
 
 struct ShowOrHidePreloadResourcesUIFormEventArgs : Event<ShowOrHidePreloadResourcesUIFormEventArgs> {

@@ -29,7 +29,7 @@ struct Event {
     }
     template <class... Payload>
     Derived& Fill(orv::UserData userData, Payload&&... payload) {
-        return static_cast<Derived&>(*this) = Create(std::move(userData), std::forward<Payload>(payload)...);
+        return static_cast<Derived&>(*this) = Derived::Create(std::move(userData), std::forward<Payload>(payload)...);
     }
     void Clear() { Fill({}); }
 };

@@ -33,6 +33,18 @@ TEST(EventCatalogue, CreateTakesThePayloadInOrderAndClearDropsIt) {
     EXPECT_EQ(record.Consume, 0);
 }
 
+TEST(EventCatalogue, TheDownloadProgressDropsItsUserData) {
+    auto progress = UpdateResourcesProcessEventArgs::Create(7, 3, 1, std::int64_t{4096}, std::int64_t{512});
+    EXPECT_TRUE(progress.UserData.IsEmpty());
+    EXPECT_EQ(progress.NeedUpdateResourcesTotalCount, 3);
+    EXPECT_EQ(progress.CurrentUpdatedResourcesTotalSize, 512);
+
+    progress.Fill(7, 5);
+    EXPECT_TRUE(progress.UserData.IsEmpty());
+    EXPECT_EQ(progress.NeedUpdateResourcesTotalCount, 5);
+    EXPECT_EQ(progress.NeedUpdateResourcesTotalSize, 0);
+}
+
 TEST(EventCatalogue, QueuedRecordsOwnTheirTextsAndReachOnlyTheirOwnHandlers) {
     EventBus bus;
     Listener listener;
