@@ -94,6 +94,11 @@ std::string GetLogicName(int typeId) {
     return kind ? Format(kind->LogicName, typeId - kind->FirstTypeId + 1) : "";
 }
 
+std::string_view GetGroupName(int typeId) {
+    const EntityKind* kind = FindKind(typeId);
+    return kind ? kind->Group : std::string_view{};
+}
+
 void HideEntity(const Entity& entity, const UserData& userData) {
     EntityComponent::Instance().HideEntity(entity.Id(), userData);
 }

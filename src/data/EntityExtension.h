@@ -20,6 +20,8 @@ bool ShowEntity(UserData entityData);
 
 /// The registered name of the class that entities of that type get; empty for an id of no kind.
 std::string GetLogicName(int typeId);
+/// "Hero", "Partner", "NPC", "Enemy" or "RandomEvent"; empty for an id of no kind.
+std::string_view GetGroupName(int typeId);
 
 void HideEntity(const Entity& entity, const UserData& userData = {});
 void AttachEntity(const Entity& entity, int ownerId, std::string_view parentTransformPath = {},

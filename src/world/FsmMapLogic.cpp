@@ -42,7 +42,7 @@ void FsmMapLogic_Stronghold::BeginVisit() {
     Subscribe<DifficultyLevelChangedEventArgs>(&FsmMapLogic_Stronghold::UpdateDoorLockTip);
 
     m_map.UpdateMapStatus();
-    Spawn({StoreHouseID, SoulHealerID, GroceriesID, SmithyID});
+    Spawn({StoreHouseID, SoulHealerID, GroceriesID, SmithyID}, "NPC");
     State().SetHpValue(State().MaxHp(), true);
     State().SetMpValue(State().MaxMp(), true);
 }
@@ -113,7 +113,7 @@ void FsmMapLogic_Enemy::BeginVisit() {
     if (cleared) {
         ResumeClearedNode();
     } else {
-        Spawn({State().CurrentNodeID()});
+        Spawn({State().CurrentNodeID()}, "Enemy");
     }
     m_map.SetLeftDoorStatus(!cleared, false);
     m_map.SetRightDoorStatus(cleared, false);
@@ -180,7 +180,7 @@ void FsmMapLogic_RandomEvent::BeginVisit() {
     if (State().CurrentMapStatus() != MapStatusType::Null) {
         ResumeClearedNode();
     } else {
-        Spawn({State().CurrentNodeID()});
+        Spawn({State().CurrentNodeID()}, "RandomEvent");
     }
     m_map.SetLeftDoorStatus(true, false);
     m_map.SetRightDoorStatus(true, false);
@@ -202,7 +202,7 @@ void FsmMapLogic_Dealer::BeginVisit() {
     Subscribe<HideNPCSuccessEventArgs>([this](const auto& e) { Forget(*e.NPC); });
 
     m_map.UpdateMapStatus();
-    Spawn({DealerID});
+    Spawn({DealerID}, "NPC");
     m_map.SetLeftDoorStatus(true, false);
     m_map.SetRightDoorStatus(true, false);
 }

@@ -27,7 +27,7 @@ void FsmMapLogicBase::OnLeave(double time, const orv::UserData& userData) {
     EndLife();
 }
 
-void FsmMapLogicBase::Spawn(const std::vector<int>& typeIds) {
+void FsmMapLogicBase::Spawn(const std::vector<int>& typeIds, std::string_view group) {
     // The cover lies still while the entities load, and the map would look idle.
     Panel().SetMoveFinished(false);
     Subscribe<ShowEntityFailureEventArgs>([this](const ShowEntityFailureEventArgs& e) { OnFailed(e.EntityId); });
@@ -40,7 +40,9 @@ void FsmMapLogicBase::Spawn(const std::vector<int>& typeIds) {
         m_entitySet.push_back({requests.back().Id});
     }
     for (const EntityData& request : requests) {
-        if (!EntityExtension::ShowEntity(request)) OnFailed(request.Id);
+        const bool fits = EntityExtension::GetGroupName(request.TypeId) == group;
+        if (!fits) Log::Warning("Entity id '{0}' is no {1}.", request.TypeId, group);
+        if (!fits || !EntityExtension::ShowEntity(request)) OnFailed(request.Id);
     }
 }
 

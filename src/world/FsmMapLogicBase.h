@@ -30,9 +30,10 @@ public:
 
 protected:
     virtual void BeginVisit() = 0;
-    /// Shows one entity of each row, and makes the panel busy until the hero has arrived.
+    /// Shows one entity of each row, and makes the panel busy until the hero has arrived. A row of another group than
+    /// `group` is left out, as the state would never hear of its entity.
     /// The state passes its show and hide records on to OnShown and Forget.
-    void Spawn(const std::vector<int>& typeIds);
+    void Spawn(const std::vector<int>& typeIds, std::string_view group);
     void OnShown(ObjectBaseEntity& entity);
     /// Once after Spawn, when each entity is shown or has turned out not to exist.
     virtual void OnPopulated() = 0;

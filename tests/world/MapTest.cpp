@@ -218,9 +218,12 @@ TEST_F(MapTest, NodesWhoseEntityCannotBeShownAreWalkedThrough) {
     PlaceNext(MapNodeType::Dealer);
     PlaceNext(MapNodeType::Enemy, 49999);
     PlaceNext(MapNodeType::RandomEvent, 50037);
+    // Rows that exist, but of another kind than the node's.
+    PlaceNext(MapNodeType::Enemy, 50008);
+    PlaceNext(MapNodeType::RandomEvent, 40001);
     const_cast<DREntity*>(Tables().GetEntity(30005))->AssetName = "Missing";
     SetAutoBattle(true);
-    EXPECT_TRUE(Game().WaitFor([] { return State().CurrentMapIndex() == 4; }, 60));
+    EXPECT_TRUE(Game().WaitFor([] { return State().CurrentMapIndex() == 6; }, 90));
     EXPECT_TRUE(Game().Logged().Has("goes on without it"));
     Game().Logged().TakeErrors("Missing");
 }
