@@ -96,6 +96,14 @@ TEST_F(HeroFightTest, AMoveOfNoLengthEndsThereAndASecondMoveIsDroppedUnlessItFol
     EXPECT_EQ(calls, "start arrived");
     EXPECT_EQ(Hero().Position(), there);
     EXPECT_EQ(Hero().MyAnimation().PlaySpeed, 1);
+
+    // While the game is paused, the first update comes at the very time of the entry.
+    MyGameEntry::Base->SetGameSpeed(0);
+    Fire<RequestHeroMoveEventArgs>(there, there);
+    Game().Step();
+    EXPECT_EQ(Hero().CurrentType(), FsmType::Idle);
+    EXPECT_EQ(Hero().Position(), there);
+    MyGameEntry::Base->SetGameSpeed(1);
 }
 
 TEST_F(HeroFightTest, EveryActiveSkillIsPaidForAndStrikesOnceWithItsOwnValues) {
