@@ -53,8 +53,12 @@ bool EditSlots(Piece& piece, int step) {
     return true;
 }
 
+/// The last star of a level takes the level with it. A level without stars is stepped down to a full one below.
 void RemoveStar(Piece& piece) {
-    if (piece.StarCount > 1 || piece.StarLevel == 0) {
+    if (piece.StarCount == 0) {
+        --piece.StarLevel;
+        piece.StarCount = Tables().MaxEquipmentStarCount;
+    } else if (piece.StarCount > 1 || piece.StarLevel == 0) {
         --piece.StarCount;
     } else {
         --piece.StarLevel;

@@ -97,6 +97,8 @@ protected:
                 const auto level = [&](int index) { return ParseInt(At(levels, index)).value(); };
                 ExpectLevels(level(0), level(1), level(2));
                 EXPECT_LE(level(3), Require(Tables().GetEquipment(first)).MaxInlaySlotCount);
+                EXPECT_EQ(reward.DataRowID, first)
+                    << "the task window shows the reward's row, the rule gives the first parameter's";
             } else if (reward.Reward != TaskRewardType::Samsara) {
                 ExpectGoods(static_cast<RewardType>(reward.Reward), reward.DataRowID, reward.Count);
             }
@@ -185,6 +187,7 @@ TEST_F(ShippedTables, ItemsHaveIdsOfTheirOwnAndDoWhatTheirIdsPromise) {
     for (const auto* set : {&skills.ActiveSkillInfoSet(), &skills.UnActiveSkillInfoSet()}) {
         for (const auto& [id, skill] : *set) {
             EXPECT_THAT(skill.SkillLevelDataSet, SizeIs(skill.MaxLevel)) << id;
+            EXPECT_GE(id, 10) << "an empty function slot n holds the target n";
             EXPECT_TRUE(t.GetGeneralResDataRow(At(skill.SkillLevelDataSet, 0).ConsumeSkillBookID)) << id;
         }
     }

@@ -158,6 +158,8 @@ TEST_F(Crafting, TheGameMasterStepsThroughStarsAndSlots) {
     EXPECT_EQ(after(add, 5, 5), std::pair(5, 5));
     EXPECT_EQ(after(minus, 2, 1), std::pair(1, 5));
     EXPECT_EQ(after(minus, 1, 1), std::pair(0, 0));
+    EXPECT_EQ(after(minus, 2, 0), std::pair(1, 5));
+    EXPECT_EQ(after(minus, 1, 0), std::pair(0, 5));
     EXPECT_EQ(after(minus, 0, 0), std::pair(0, 0));
 
     Row().MaxInlaySlotCount = 2;

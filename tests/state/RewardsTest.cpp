@@ -99,6 +99,26 @@ TEST_F(DailyRewards, TheOnlineRewardWaitsForRoomAndGrowsPastThirtyTwoBits) {
     EXPECT_EQ(State().OnlineRewardCount(), std::int64_t{1} << 32);
 }
 
+TEST_F(DailyRewards, DrawsFromTablesTooSmallTakeWhatThereIs) {
+    const RowList<DRSignIn> loops = Tables().GetRandomSignInDataRowSet();
+    ASSERT_GT(Count(loops), 3);
+    for (const DRSignIn* row : std::span(loops).subspan(3)) Edit(row).IsLoop = false;
+    SignInData& signIns = State().MyData().MySignIn;
+    signIns.SignInSet.clear();
+    signIns.SignCount = 1000;
+    State().InitiaSignInData();
+    EXPECT_THAT(State().GetSignInIDs(), testing::UnorderedElementsAre(loops[0]->Id, loops[1]->Id, loops[2]->Id));
+
+    for (const auto& [id, row] : Tables().AllOnlineRewardSet) {
+        if (id != State().OnlineRewardID()) Edit(row).RandomWeightValue = 0;
+    }
+    const int only = State().OnlineRewardID();
+    State().OnlineRewardTime() = 0;
+    Fire<RequestClaimOnlineRewardEventArgs>(1);
+    EXPECT_EQ(State().OnlineRewardID(), only);
+    EXPECT_EQ(State().OnlineRewardTime(), Tables().GetOnlineReward(only)->WaitTime);
+}
+
 TEST_F(Tasks, TheMainTaskTradesItsHandInsForAllItsRewardsOrNothing) {
     using enum TaskRewardType;
     SetMainTask(

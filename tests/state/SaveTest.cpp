@@ -81,6 +81,19 @@ TEST_F(Saves, MissingAndNullMembersGetTheirNewGameValues) {
     EXPECT_TRUE(State().HasBagEmptyGrid() && StoreHouse().HasEmptyGrid());
 }
 
+TEST_F(Saves, ATimeBoxNewerThanTheSaveStartsAtItsFirstCooldown) {
+    auto& boxes = State().MyData().MyShop.AllTimBoxSet;
+    ASSERT_GE(boxes.size(), 2u);
+    const int kept = boxes.begin()->first, added = std::next(boxes.begin())->first;
+    boxes[kept].Timer = 1000;
+    boxes.erase(added);
+    Reload();
+    EXPECT_NEAR(State().GetTimeBoxTimer(kept), 1000, 1);
+    EXPECT_EQ(State().GetTimeBoxTimer(added), Tables().GetTimeBoxDataRow(added)->OriginCDTime);
+    Fire<RequestOpenTimeBoxEventArgs>(added);
+    ExpectTip("TimeBox CDTime did not arrive");
+}
+
 TEST_F(Saves, AnUnreadableDocumentIsNeverSavedOver) {
     AddPiece();
     const std::string game = Save()[0];
