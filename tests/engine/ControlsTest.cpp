@@ -74,6 +74,9 @@ TEST_F(ControlsTest, AFieldEditsByCodePoint) {
     field.SetText("old");
     input.TypeText("unfocused");
     Tap(Named("Field"));
+    input.ComposeText("li");
+    input.SetKey(Key::Backspace, true);  // the input method's while it composes
+    EXPECT_EQ(Named("Field").FindDescendant("Text")->Require<Text>().GetText(), "oldli");
     input.TypeText("礼包\n");
     input.TypeText("abcde");
     for (int i = 0; i < 5; ++i) input.SetKey(Key::Backspace, true);
