@@ -21,9 +21,9 @@ std::string ReadConfigFile(const std::filesystem::path& file) {
     const auto text = ReadWholeFile(file, error);
     if (!text) Fail("The configuration file '{0}' cannot be read: {1}.", file.string(), error.message());
     try {
-        if (!JsonDocument(*text).Root().IsObject()) Fail("It must hold one JSON object.");
+        if (!JsonDocument(*text).Root().IsObject()) Fail("it must hold one JSON object");
     } catch (const Error& problem) {
-        Fail("The configuration file '{0}' is not valid: {1}", file.string(), problem.what());
+        Fail("The configuration file '{0}' is not valid: {1}.", file.string(), problem.what());
     }
     return *text;
 }
