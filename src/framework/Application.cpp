@@ -14,11 +14,13 @@ namespace orv {
 namespace {
 
 constexpr int MostFramesInAStep = 100;
+/// Far more than any set of addresses and keys, and little enough to read at once.
+constexpr std::size_t MostConfigBytes = 1 << 20;
 
 std::string ReadConfigFile(const std::filesystem::path& file) {
     if (file.empty()) return "{}";
     std::error_code error;
-    const auto text = ReadWholeFile(file, error);
+    const auto text = ReadWholeFile(file, error, MostConfigBytes);
     if (!text) Fail("The configuration file '{0}' cannot be read: {1}.", file.string(), error.message());
     try {
         if (!JsonDocument(*text).Root().IsObject()) Fail("it must hold one JSON object");
