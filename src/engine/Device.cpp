@@ -5,7 +5,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netpacket/packet.h>
+#include <pwd.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -127,7 +129,11 @@ std::vector<std::pair<std::string, std::string>> Facts() {
 std::filesystem::path DefaultDataFolder() {
     const std::filesystem::path dataHome = Variable("XDG_DATA_HOME");
     if (dataHome.is_absolute()) return dataHome / "orvanthe";
-    return std::filesystem::path(Variable("HOME")) / ".local/share/orvanthe";
+    std::filesystem::path home = Variable("HOME");
+    // Without a home in the environment, the save would land wherever the game was started from.
+    if (const passwd* user = home.is_absolute() ? nullptr : getpwuid(getuid()); user && user->pw_dir)
+        home = user->pw_dir;
+    return home / ".local/share/orvanthe";
 }
 
 }  // namespace orv::Device

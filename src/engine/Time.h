@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,8 @@ namespace orv {
 class Time {
 public:
     static constexpr float FixedDeltaTime = 0.02f;
+    /// Beyond this, a frame would take longer to compute than to show.
+    static constexpr float FastestSpeed = 100;
 
     static double Now() { return s_state.now; }
     static double UnscaledNow() { return s_state.unscaledNow; }
@@ -20,7 +23,8 @@ public:
     static float UnscaledDeltaTime() { return s_state.unscaledDelta; }
     static std::int64_t FrameCount() { return s_state.frame; }
     static float Speed() { return s_state.speed; }
-    static void SetSpeed(float speed) { s_state.speed = speed > 0 ? speed : 0; }
+    /// 0 holds the game; NaN does too.
+    static void SetSpeed(float speed) { s_state.speed = speed > 0 ? std::min(speed, FastestSpeed) : 0; }
 
 private:
     friend class Stage;

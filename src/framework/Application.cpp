@@ -14,16 +14,18 @@ namespace orv {
 namespace {
 
 constexpr int MostFramesInAStep = 100;
+/// Far more than any set of addresses and keys, and little enough to read at once.
+constexpr std::size_t MostConfigBytes = 1 << 20;
 
 std::string ReadConfigFile(const std::filesystem::path& file) {
     if (file.empty()) return "{}";
     std::error_code error;
-    const auto text = ReadWholeFile(file, error);
+    const auto text = ReadWholeFile(file, error, MostConfigBytes);
     if (!text) Fail("The configuration file '{0}' cannot be read: {1}.", file.string(), error.message());
     try {
-        if (!JsonDocument(*text).Root().IsObject()) Fail("It must hold one JSON object.");
+        if (!JsonDocument(*text).Root().IsObject()) Fail("it must hold one JSON object");
     } catch (const Error& problem) {
-        Fail("The configuration file '{0}' is not valid: {1}", file.string(), problem.what());
+        Fail("The configuration file '{0}' is not valid: {1}.", file.string(), problem.what());
     }
     return *text;
 }

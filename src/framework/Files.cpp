@@ -42,7 +42,8 @@ std::error_code WriteAndFlush(const std::filesystem::path& file, std::string_vie
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::error_code& error) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::error_code& error,
+                                         std::size_t mostBytes) {
     error.clear();
     const OpenFile in(file, O_RDONLY);
     std::string content;
@@ -52,6 +53,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
         if (count == 0) return content;
         if (count < 0 && errno != EINTR) break;
         if (count > 0) content.append(block, count);
+        if (content.size() > mostBytes) {
+            error = std::make_error_code(std::errc::file_too_large);
+            return std::nullopt;
+        }
     }
     error = LastError();
     return std::nullopt;

@@ -8,8 +8,9 @@
 
 namespace orv {
 
-/// The whole file, or none with the reason in `error`.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::error_code& error);
+/// The whole file, or none with the reason in `error`, which is "file too large" past `mostBytes`.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::error_code& error,
+                                         std::size_t mostBytes = std::string::npos);
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 /// Replaces the file, readable by its owner only, and makes its folder if need be. A kill or a failure at any moment

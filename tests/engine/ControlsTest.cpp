@@ -74,6 +74,9 @@ TEST_F(ControlsTest, AFieldEditsByCodePoint) {
     field.SetText("old");
     input.TypeText("unfocused");
     Tap(Named("Field"));
+    input.ComposeText("li");
+    input.SetKey(Key::Backspace, true);  // the input method's while it composes
+    EXPECT_EQ(Named("Field").FindDescendant("Text")->Require<Text>().GetText(), "oldli");
     input.TypeText("礼包\n");
     input.TypeText("abcde");
     for (int i = 0; i < 5; ++i) input.SetKey(Key::Backspace, true);
@@ -100,11 +103,13 @@ TEST_F(ControlsTest, ScrollingCancelsTheClickAndClipsTheRows) {
     EXPECT_EQ(scroll.Value(), 1);
 }
 
-TEST_F(StageTest, DrawsInOrderWithClippingAtAnyZoom) {
+TEST_F(StageTest, DrawsInOrderWithClippingAndGroupAlphaAtAnyZoom) {
     Build(R"(<Node stretch="0">
                <Image rect="0 0 100 100" color="#ff0000" order="1"/>
                <Node rect="0 0 200 100" clip="true"><Image rect="0 0 400 100" sprite="Common/White" color="#00ff00"/></Node>
                <Image rect="0 200 400 100" sprite="Common/White" color="#0000ff" fillAmount="0.5" scale="-1 1"/>
+               <Image rect="0 400 100 100" color="#000000"/>
+               <Node rect="0 400 100 100" alpha="0.5"><Image stretch="0" color="#ffffff" alpha="0.5"/></Node>
              </Node>)");
     for (const float zoom : {1.f, 0.5f}) {
         Display::Offscreen(zoom)->SavePng(stage, folder.Path() / "shot.png");
@@ -115,6 +120,7 @@ TEST_F(StageTest, DrawsInOrderWithClippingAtAnyZoom) {
         EXPECT_EQ(at(250, 50), at(600, 900));
         EXPECT_EQ(at(100, 250), at(600, 900));
         EXPECT_EQ(at(300, 250), 0x0000FF);
+        EXPECT_NEAR(at(50, 450) & 0xFF, 64, 2);  // a quarter of white: the group's alpha times the image's
     }
 }
 

@@ -88,6 +88,16 @@ TEST_F(LifetimeTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(log.TakeErrors("broken"), 1);
 }
 
+TEST_F(LifetimeTest, AWaitOfNoTimeStillTakesAFrame) {
+    bool first = true;
+    probe.onFrame = [&] {
+        trace.push_back("frame");
+        if (std::exchange(first, false)) probe.StartRoutine(Note("resumed", 0));
+    };
+    Frames(2);
+    EXPECT_THAT(trace, ElementsAre("start", "frame", "frame", "resumed"));
+}
+
 TEST_F(LifetimeTest, StepsAndWaitsFollowTheGameSpeed) {
     Time::SetSpeed(100);
     probe.StartRoutine(Note("early", 90));
@@ -95,6 +105,13 @@ TEST_F(LifetimeTest, StepsAndWaitsFollowTheGameSpeed) {
     Frames(60);
     EXPECT_NEAR(probe.fixedSteps, 5000, 1);
     EXPECT_THAT(trace, ElementsAre("start", "early"));
+
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> speeds[] = {{1e9f, 100}, {infinity, 100}, {-1, 0}, {std::nanf(""), 0}};
+    for (const auto& [asked, given] : speeds) {
+        Time::SetSpeed(asked);
+        EXPECT_EQ(Time::Speed(), given) << asked;
+    }
 }
 
 TEST_F(LifetimeTest, ARoutineStoppedFromWithinRunsNoTail) {

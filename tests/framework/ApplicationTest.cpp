@@ -144,6 +144,8 @@ TEST_F(ApplicationTest, TheConfigurationIsReadOrRefusedByName) {
     }
     m_options.ConfigFile = m_content.Path() / "absent.json";
     ExpectRefusal(HasSubstr("absent.json"));
+    m_options.ConfigFile = "/dev/zero";
+    ExpectRefusal(HasSubstr("'/dev/zero' cannot be read: File too large"));
 }
 
 }  // namespace

@@ -162,5 +162,28 @@ TEST(DeviceTest, OnlyWebAddressesAreOpened) {
     EXPECT_EQ(Device::LastOpenedURL(), "HTTPS://example.org/?a=1");
 }
 
+/// Puts an environment variable back as it was.
+struct KeptVariable {
+    explicit KeptVariable(const char* name) : name(name) {
+        if (const char* value = std::getenv(name)) old = value;
+    }
+    ~KeptVariable() { old ? setenv(name, old->c_str(), 1) : unsetenv(name); }
+
+    const char* name;
+    std::optional<std::string> old;
+};
+
+TEST(DeviceTest, TheSaveGoesToTheUsersDataFolderWhateverTheEnvironmentLacks) {
+    const KeptVariable home("HOME"), dataHome("XDG_DATA_HOME");
+    setenv("XDG_DATA_HOME", "/tmp/data", 1);
+    EXPECT_EQ(Device::DefaultDataFolder(), "/tmp/data/orvanthe");
+    setenv("XDG_DATA_HOME", "relative", 1);
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(Device::DefaultDataFolder(), "/home/player/.local/share/orvanthe");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    EXPECT_TRUE(Device::DefaultDataFolder().is_absolute()) << Device::DefaultDataFolder();
+}
+
 }  // namespace
 }  // namespace orv

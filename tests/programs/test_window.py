@@ -143,6 +143,11 @@ class GalleryTest(DisplayTest):
         self.xdotool("mousemove", *self.point("Field"), "click", 1, "sleep", 0.3, "type", "--delay", 50, "gift")
         self.xdotool("key", "Return")
         self.hear("field gift")
+        subprocess.run(["xclip", "-selection", "clipboard"], input="礼包\n", env=self.environment, text=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        self.xdotool("mousemove", *self.point("Field"), "click", 1, "sleep", 0.3, "key", "ctrl+v", "sleep", 0.3,
+                     "key", "Return")
+        self.hear("field 礼包")
 
         self.xdotool("mousemove", *self.point("Row1"), "click", 1)
         self.hear("clicked Row1")

@@ -30,9 +30,9 @@ struct OpenTags {
 
     bool Apply(std::string_view tag) {
         if (tag == "b" || tag == "/b") {
-            bold += tag == "b" ? 1 : -1;
+            bold = tag == "b" ? bold + 1 : std::max(bold - 1, 0);
         } else if (tag == "i" || tag == "/i") {
-            italic += tag == "i" ? 1 : -1;
+            italic = tag == "i" ? italic + 1 : std::max(italic - 1, 0);
         } else if (tag == "/color") {
             if (!colors.empty()) colors.pop_back();
         } else if (tag == "/size") {

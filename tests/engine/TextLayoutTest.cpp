@@ -1,0 +1,67 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/Format.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/TextLayout.h"
+
+namespace orv {
+namespace {
+
+using testing::ElementsAre;
+
+/// Each letter with what the tags made of it: * bold, / italic, @ its size, # its colour.
+std::vector<std::string> Letters(std::string_view text, bool rich = true) {
+    std::vector<std::string> letters;
+    for (const auto& character : TextLayout::Arrange(text, {.rich = rich}, TextLayout::Unbounded).characters) {
+        std::string letter(1, static_cast<char>(character.codePoint));
+        if (character.bold) letter += '*';
+        if (character.italic) letter += '/';
+        if (character.fontSize != 20) letter += Format("@{0}", character.fontSize);
+        if (const auto color = character.color)
+            letter +=
+                fmt::format("#{:02x}{:02x}{:02x}", ToInt(color->r * 255), ToInt(color->g * 255), ToInt(color->b * 255));
+        letters.push_back(letter);
+    }
+    return letters;
+}
+
+/// The lines that the text falls into at this width.
+std::vector<std::u32string> Lines(std::string_view text, float width) {
+    std::vector<std::u32string> lines;
+    float lastBaseline = -1;
+    for (const auto& character : TextLayout::Arrange(text, {}, width).characters) {
+        if (character.pen.y != lastBaseline) lines.emplace_back();
+        lastBaseline = character.pen.y;
+        lines.back() += character.codePoint;
+    }
+    return lines;
+}
+
+TEST(TextLayoutTest, TagsNestAndCloseInOrder) {
+    EXPECT_THAT(Letters("a<b>b</b><i>c</i><size=40>d</size><color=#FF0000>e<color=#00ff00>f</color>g</color>h"),
+                ElementsAre("a", "b*", "c/", "d@40", "e#ff0000", "f#00ff00", "g#ff0000", "h"));
+    EXPECT_THAT(Letters("<b><i><size=30>x</size>y</b>z</i>"), ElementsAre("x*/@30", "y*/", "z/"));
+    EXPECT_EQ(StripTags("<color=#123456>金币</color> <b>+5</b>"), "金币 +5");
+}
+
+TEST(TextLayoutTest, WhatIsNoTagStaysText) {
+    EXPECT_THAT(Letters("<u>"), ElementsAre("<", "u", ">"));
+    EXPECT_THAT(Letters("<color=red>"), ElementsAre("<", "c", "o", "l", "o", "r", "=", "r", "e", "d", ">"));
+    EXPECT_THAT(Letters("<size=big><b"), ElementsAre("<", "s", "i", "z", "e", "=", "b", "i", "g", ">", "<", "b"));
+    EXPECT_THAT(Letters("<b>x", false), ElementsAre("<", "b", ">", "x"));
+    // A stray closing tag closes nothing, and what follows is as it says.
+    EXPECT_THAT(Letters("</b></i></size></color><b>x</b>y"), ElementsAre("x*", "y"));
+}
+
+TEST(TextLayoutTest, ChineseWrapsWithoutSpacesButKeepsPunctuationAndWordsTogether) {
+    const float glyph = Font::Advance(U'一', false) * 20;
+    EXPECT_THAT(Lines("一二三四五六七八九十", glyph * 4), ElementsAre(U"一二三四", U"五六七八", U"九十"));
+    EXPECT_THAT(Lines("一二三四五六七八九，十", glyph * 9), ElementsAre(U"一二三四五六七八", U"九，十"));
+    EXPECT_THAT(Lines("一（二三", glyph * 2.5f), ElementsAre(U"一", U"（二", U"三"));
+    EXPECT_THAT(Lines("一二 Orvanthe", glyph * 5), ElementsAre(U"一二 ", U"Orvanthe"));
+    EXPECT_THAT(Lines("一\n\n二", glyph * 5), ElementsAre(U"一\n", U"\n", U"二"));
+}
+
+}  // namespace
+}  // namespace orv
