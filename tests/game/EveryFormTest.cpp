@@ -141,7 +141,7 @@ const Way Ways[] = {
     {UIFormId::OffLineRewardUIForm,
      Call<UIFormId::OffLineRewardUIForm>(OffLineRewardUIFormData{
          .OffLineRewardGold = 123'456, .OffLineTime = 7200, .MaxOffLineTime = 28800, .AdCliamPower = 2})},
-    {UIFormId::RewardGoldUIForm, [](Driver&) { State().GrantGold(123'456); }, ""},
+    {UIFormId::RewardGoldUIForm, Taps({"MainUIForm/m_btnSignIn", "SignInUIForm/m_btnClaim"}), ""},
     {UIFormId::HeroBattlePropUIForm, Taps({"MainUIForm/m_btnBattleProp"})},
     {UIFormId::RewardResourceUIForm,
      [](Driver&) {
