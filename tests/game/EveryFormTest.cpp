@@ -11,7 +11,6 @@
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
 #include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
 #include "state/Access.h"
 #include "support/GameTest.h"
 #include "ui/FormData.h"
@@ -75,6 +74,20 @@ std::int64_t Piece() { return State().AddEquipmentToBag(HatRow, 3, 5, 2, 0); }
 std::int64_t Gem() { return State().AddGemToBag(GemType::InlayGem, Ruby, 3); }
 std::int64_t Tool() { return State().AddGeneralResToBag(Hammer, 3, false); }
 
+/// Makes the first potion that can be made, with what it takes put in the bag.
+void Craft(Driver& game) {
+    TapEach(game, {"MainUIForm/m_btnBag"});
+    const auto made = std::ranges::find_if(
+        Tables().AllMadeConfigSet, [](const auto& entry) { return entry.second->OutPutRes == ResType::Potion; });
+    const DRMadeConfig& recipe = *made->second;
+    for (const MadeNeedResInfo& need : recipe.AllNeedResInfoSet) {
+        if (need.Res == ResType::Potion) State().AddPotionToBag(need.DataRowID, need.Count);
+        if (need.Res == ResType::GeneralRes) State().AddGeneralResToBag(need.DataRowID, need.Count, false);
+    }
+    State().AddGoldValue(recipe.MadeConsumeGold, false);
+    TapEach(game, {"MainUIForm/m_btnWorkShop", "WorkShopWindow/m_btnPotion", "m_btnMade[0]"});
+}
+
 template <UIFormId Form, class Data>
 auto Call(Data data) {
     return [data](Driver&) { UIExtension::OpenUIForm(Form, data); };
@@ -83,7 +96,7 @@ auto Call(Data data) {
 const Way Ways[] = {
     {UIFormId::MessageUIForm, Taps({"HeroInfoWindow/m_btnPower"})},
     {UIFormId::TipUIForm, Taps({"m_mapUIPanel/m_btnDungeonDoor"}), ""},
-    {UIFormId::SuperTipUIForm, [](Driver&) { ShowSuperTip(Localize("MadeSuccess"), TipColors::Success); }, ""},
+    {UIFormId::SuperTipUIForm, Craft, ""},
     {UIFormId::StoreHouseUIForm, Townsman(30001)},
     {UIFormId::SoulHealerUIForm, Townsman(30002)},
     {UIFormId::ScrollFavourUIForm, Townsman(30002, {"SoulHealerUIForm/m_btnScrollFavour"})},
@@ -137,20 +150,9 @@ const Way Ways[] = {
      "m_btnRefuse"},
     {UIFormId::AutoSellUIForm, Taps({"MainUIForm/m_btnShop", "ShopWindow/m_btnAutoSell"})},
     {UIFormId::UpgradeShopUIForm, Taps({"MainUIForm/m_btnShop", "ShopWindow/m_btnUpgrade"})},
-    // A long absence is paid for at the launch.
-    {UIFormId::OffLineRewardUIForm,
-     Call<UIFormId::OffLineRewardUIForm>(OffLineRewardUIFormData{
-         .OffLineRewardGold = 123'456, .OffLineTime = 7200, .MaxOffLineTime = 28800, .AdCliamPower = 2})},
     {UIFormId::RewardGoldUIForm, Taps({"MainUIForm/m_btnSignIn", "SignInUIForm/m_btnClaim"}), ""},
     {UIFormId::HeroBattlePropUIForm, Taps({"MainUIForm/m_btnBattleProp"})},
-    {UIFormId::RewardResourceUIForm,
-     [](Driver&) {
-         UIExtension::OpenUIForm(UIFormId::RewardResourceUIForm,
-                                 RewardResourceUIFormData{{{RewardType::Equipment, Piece(), 1},
-                                                           {RewardType::Potion, 10000006, 5},
-                                                           {RewardType::InlayGem, Ruby, 2},
-                                                           {RewardType::Gold, 0, 99'999'999}}});
-     }},
+    {UIFormId::RewardResourceUIForm, Craft},
     {UIFormId::SelectEquipmentUIForm, Townsman(30004, {"SmithyUIForm/m_btnInlay", "InlayEquipmentUIForm/m_btnAdd"})},
     {UIFormId::OnlineRewardUIForm, Taps({"MainUIForm/m_btnOnlineReward"})},
 };
@@ -200,6 +202,21 @@ protected:
         ADD_FAILURE() << "Forms stay open.";
     }
 
+    void OpenAndClose(const Way& way) {
+        const std::string form(EnumName(way.Form));
+        SCOPED_TRACE(form);
+        way.Reach(Game());
+        Game().Until(form, 3);
+        Game().Wait(0.5f);
+        ExpectClean(form);
+        if (!way.Close.empty()) {
+            EXPECT_TRUE(TapClose(Game().Require(form), way.Close)) << form << " has no close button";
+        }
+        EXPECT_TRUE(Game().WaitFor([&] { return !Game().Find(form); }, 5)) << form << " stays open";
+        CloseTheRest();
+        ExpectClean("MainUIForm");
+    }
+
     void SwitchLanguage(Language language) {
         Game().Tap("MainUIForm/m_btnSetting");
         const std::string option = Format("m_ddLanguage/Option{0}", language == Language::ChineseTraditional ? 1 : 0);
@@ -223,20 +240,11 @@ TEST_P(EveryForm, OpensAndClosesWithItsWordsInTheirBoxes) {
     Game().Wait(2);
     ExpectClean("MainUIForm");
 
-    for (const Way& way : Ways) {
-        const std::string form(EnumName(way.Form));
-        SCOPED_TRACE(form);
-        way.Reach(Game());
-        Game().Until(form, 3);
-        Game().Wait(0.5f);
-        ExpectClean(form);
-        if (!way.Close.empty()) {
-            EXPECT_TRUE(TapClose(Game().Require(form), way.Close)) << form << " has no close button";
-        }
-        EXPECT_TRUE(Game().WaitFor([&] { return !Game().Find(form); }, 5)) << form << " stays open";
-        CloseTheRest();
-        ExpectClean("MainUIForm");
-    }
+    for (const Way& way : Ways) OpenAndClose(way);
+    // A long absence is paid for at the next launch.
+    Quit();
+    *m_options.Now += std::chrono::hours(3);
+    OpenAndClose({UIFormId::OffLineRewardUIForm, [](Driver& game) { StartGame(game); }});
 
     Fire<RequestBackMainEventArgs>();
     Game().Until("LoginUIForm");
