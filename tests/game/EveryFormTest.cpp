@@ -6,6 +6,8 @@
 #include "engine/Stage.h"
 #include "engine/controls/Text.h"
 #include "events/FlowEvents.h"
+#include "events/HeroEvents.h"
+#include "events/MapEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/Localize.h"
 #include "framework/UIComponent.h"
@@ -31,10 +33,10 @@ struct Way {
 
 using Nodes = std::vector<std::string_view>;
 
-/// Waits for each node's form to load, and taps it.
+/// Waits for each node's form to load, brings the node into view, and taps it.
 void TapEach(Driver& game, const Nodes& nodes) {
     for (const std::string_view node : nodes) {
-        game.Until(node, 3);
+        game.ScrollTo(game.Until(node, 3));
         game.Step();
         game.Tap(node);
     }
@@ -164,7 +166,28 @@ void VisitShown(Node& node, const std::function<void(Node&)>& visit) {
     for (Node* child : node.Children()) VisitShown(*child, visit);
 }
 
-class EveryForm : public GameTest, public testing::WithParamInterface<Language> {
+/// The highest numbers that the forms may have to show.
+void MakeLegend() {
+    const auto& tables = Tables();
+    Fire<RequestSetSamsaraCountEventArgs>(tables.MaxSamsaraCount);
+    Fire<RequestSetDifficultyLevelEventArgs>(tables.MaxDifficultyLevel);
+    Fire<RequestHeroLearnAllSkillEventArgs>();
+    State().ShopLevel() = tables.MaxShopLevel;
+    HeroData& hero = State().CurrentHeroData();
+    hero.Gold = 99'999'999'999'999;
+    hero.GoodEvil = -99999;
+    hero.CurrentChallengeTime = 999 * 3600;
+    // Late pieces of each part, at the top quality, strength and properties.
+    for (int i = 0; i < 30; ++i) State().AddEquipmentToBag(HatRow + 80 + i % 10, 6, 15, 6, 0);
+    State().AddPotionToBag(10000006, 9999);
+    State().AddGemToBag(GemType::InlayGem, Ruby, 9999);
+    State().ResetHeroProperties();
+}
+
+/// In a language, with a new hero or a legend.
+using Run = std::tuple<Language, bool>;
+
+class EveryForm : public GameTest, public testing::WithParamInterface<Run> {
 protected:
     /// Fails for each text of the form that leaves its box, and for each problem logged since the last look.
     void ExpectClean(std::string_view form) {
@@ -225,9 +248,10 @@ protected:
 };
 
 TEST_P(EveryForm, OpensAndClosesWithItsWordsInTheirBoxes) {
-    if (GetParam() != Language::ChineseSimplified) {
+    const auto [language, isLegend] = GetParam();
+    if (language != Language::ChineseSimplified) {
         StartGame(Game());
-        SwitchLanguage(GetParam());
+        SwitchLanguage(language);
     }
     GoToLogin(Game());
     ExpectClean("LoginUIForm");
@@ -235,8 +259,9 @@ TEST_P(EveryForm, OpensAndClosesWithItsWordsInTheirBoxes) {
     ExpectClean("SelectHeroUIForm");
     EXPECT_FALSE(Game().Find("LoginUIForm"));
     StartGame(Game());
-    ASSERT_EQ(MyGameEntry::Localization->GetLanguage(), GetParam());
+    ASSERT_EQ(MyGameEntry::Localization->GetLanguage(), language);
     EXPECT_FALSE(Game().Find("SelectHeroUIForm"));
+    if (isLegend) MakeLegend();
     Game().Wait(2);
     ExpectClean("MainUIForm");
 
@@ -251,8 +276,12 @@ TEST_P(EveryForm, OpensAndClosesWithItsWordsInTheirBoxes) {
     EXPECT_FALSE(Game().Find("MainUIForm"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryForm, testing::Values(Language::ChineseSimplified, Language::ChineseTraditional),
-                         [](const auto& language) { return ToText(language.param); });
+INSTANTIATE_TEST_SUITE_P(, EveryForm,
+                         testing::Combine(testing::Values(Language::ChineseSimplified, Language::ChineseTraditional),
+                                          testing::Bool()),
+                         [](const auto& run) {
+                             return ToText(std::get<0>(run.param)) + (std::get<1>(run.param) ? "Legend" : "NewHero");
+                         });
 
 }  // namespace
 }  // namespace orv
