@@ -135,10 +135,15 @@ TEST_P(RandomHands, MayTouchAnythingWithoutAFault) {
     };
     for (int action = 0; action < Actions; ++action) {
         timed([&] { done.push_back(Act()); });
-        // Mostly a moment, now and then long enough for a fight.
+        // Mostly a moment, now and then long enough for a fight. A game master's speed brings the end nearer.
         const float wait = Pick(10) == 0 ? 20.f : Pick(10) / 10.f;
-        for (float waited = 0; waited < wait && Game().IsRunning(); waited += Driver::FrameSeconds)
+        for (double waited = 0, played = 0; waited < wait && played < wait && Game().IsRunning();
+             waited += Driver::FrameSeconds) {
+            const double before = Time::Now();
             timed([&] { Game().Step(); });
+            // A restart sets the game clock back.
+            played += std::max(0.0, Time::Now() - before);
+        }
 
         ASSERT_TRUE(Game().IsRunning()) << "The game ended after:\n" << recent();
         // A developer is told of each fall of the hero as of an error.
