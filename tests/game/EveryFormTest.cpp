@@ -90,11 +90,6 @@ void Craft(Driver& game) {
     TapEach(game, {"MainUIForm/m_btnWorkShop", "WorkShopWindow/m_btnPotion", "m_btnMade[0]"});
 }
 
-template <UIFormId Form, class Data>
-auto Call(Data data) {
-    return [data](Driver&) { UIExtension::OpenUIForm(Form, data); };
-}
-
 const Way Ways[] = {
     {UIFormId::MessageUIForm, Taps({"HeroInfoWindow/m_btnPower"})},
     {UIFormId::TipUIForm, Taps({"m_mapUIPanel/m_btnDungeonDoor"}), ""},
@@ -114,11 +109,12 @@ const Way Ways[] = {
     // Recasting waits for the first rebirth.
     {UIFormId::RecastEquipmentUIForm,
      [](Driver& game) {
-         State().CurrentHeroData().SamsaraCount = 1;
+         int& rebirths = State().CurrentHeroData().SamsaraCount;
+         rebirths = std::max(rebirths, 1);
          Townsman(30004, {"SmithyUIForm/m_btnRecast"})(game);
      }},
     // The travelling merchant stands on the road only now and then.
-    {UIFormId::DealerUIForm, Call<UIFormId::DealerUIForm>(DealerUIFormData{})},
+    {UIFormId::DealerUIForm, [](Driver&) { UIExtension::OpenUIForm(UIFormId::DealerUIForm, DealerUIFormData{}); }},
     {UIFormId::SettingUIForm, Taps({"MainUIForm/m_btnSetting"})},
     {UIFormId::SetCountUIForm,
      [](Driver& game) {
