@@ -186,8 +186,8 @@ void Driver::Hold(const Node& node, float seconds) {
     Release();
 }
 
-void Driver::Drag(std::string_view node, float dx, float dy) {
-    const Vec2 start = Press(Reachable(node));
+void Driver::Drag(const Node& node, float dx, float dy) {
+    const Vec2 start = Press(node);
     for (int frame = 1; frame <= DragFrames && IsRunning(); ++frame) {
         Finger().MovePointer(start + Vec2{dx, -dy} * (static_cast<float>(frame) / DragFrames));
         Step();

@@ -61,7 +61,8 @@ public:
     void Hold(std::string_view node, float seconds) { Hold(Reachable(node), seconds); }
     void Hold(const Node& node, float seconds);
     /// In screen units, x to the right and y down, as in Tree and Shot.
-    void Drag(std::string_view node, float dx, float dy);
+    void Drag(std::string_view node, float dx, float dy) { Drag(Reachable(node), dx, dy); }
+    void Drag(const Node& node, float dx, float dy);
     /// Turns the wheel over the list that the node lies in, if any, until the node's centre is in view.
     void ScrollTo(const Node& node);
     void Type(std::string_view text);
