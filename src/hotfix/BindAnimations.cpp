@@ -40,15 +40,12 @@ std::shared_ptr<Data> Make(lua_State* lua, auto... frames) {
 }
 
 /// The keyframes come under the name of their kind, as PositionList, or under the common name TList.
-template <class Data, const char* ListName>
-std::shared_ptr<AnimationBase> MakeKeyframes(lua_State* lua) {
+template <class Data>
+std::shared_ptr<AnimationBase> MakeKeyframes(lua_State* lua, const char* listName) {
     auto keyframes = Option<decltype(Data::TList)>(lua, "TList");
-    Script::ReadField(lua, OptionsIndex, ListName, keyframes);
+    Script::ReadField(lua, OptionsIndex, listName, keyframes);
     return Make<Data>(lua, std::move(keyframes), Option<std::vector<float>>(lua, "TimeList"));
 }
-
-constexpr char PositionList[] = "PositionList", RotationList[] = "RotationList", ScaleList[] = "ScaleList",
-               FadeList[] = "FadeList";
 
 std::shared_ptr<AnimationBase> MakeSprites(lua_State* lua) {
     const auto data = Make<SpriteAnimationData>(lua, Option<std::vector<Sprite>>(lua, "SpriteList"));
@@ -60,10 +57,10 @@ std::shared_ptr<AnimationBase> MakeSprites(lua_State* lua) {
 int Play(lua_State* lua) {
     using enum UIAnimationType;
     static const std::map<UIAnimationType, std::shared_ptr<AnimationBase> (*)(lua_State*)> makers{
-        {Position, MakeKeyframes<PositionAnimationData, PositionList>},
-        {Rotation, MakeKeyframes<RotationAnimationData, RotationList>},
-        {Scale, MakeKeyframes<ScaleAnimationData, ScaleList>},
-        {Fade, MakeKeyframes<FadeAnimationData, FadeList>},
+        {Position, [](lua_State* lua) { return MakeKeyframes<PositionAnimationData>(lua, "PositionList"); }},
+        {Rotation, [](lua_State* lua) { return MakeKeyframes<RotationAnimationData>(lua, "RotationList"); }},
+        {Scale, [](lua_State* lua) { return MakeKeyframes<ScaleAnimationData>(lua, "ScaleList"); }},
+        {Fade, [](lua_State* lua) { return MakeKeyframes<FadeAnimationData>(lua, "FadeList"); }},
         {UISprite, MakeSprites},
         {UIAnimationType::SpriteRenderer, MakeSprites},
     };

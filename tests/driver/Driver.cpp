@@ -23,18 +23,6 @@ Input& Finger() { return Stage::Current().GetInput(); }
 
 int FramesIn(float seconds) { return ToInt(static_cast<double>(seconds) / Driver::FrameSeconds + 0.5); }
 
-/// Calls `visit(node, depth)` for the node and all below it that are shown and not faded out.
-void VisitVisible(Node& node, const auto& visit, int depth = 0) {
-    if (!node.IsActive() || node.Alpha() == 0) return;
-    visit(node, depth);
-    for (Node* child : node.Children()) VisitVisible(*child, visit, depth + 1);
-}
-
-void VisitStage(const auto& visit) {
-    VisitVisible(Stage::Current().Screen(), visit);
-    VisitVisible(Stage::Current().World(), visit);
-}
-
 bool HasAncestors(const Node& node, std::span<const std::string_view> names) {
     for (const Node* above = node.Parent(); above && !names.empty(); above = above->Parent()) {
         if (above->Name() == names.back()) names = names.first(names.size() - 1);

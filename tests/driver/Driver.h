@@ -10,6 +10,7 @@
 
 #include "engine/Display.h"
 #include "engine/Node.h"
+#include "engine/Stage.h"
 #include "engine/Time.h"
 #include "framework/Application.h"
 #include "support/LogRecorder.h"
@@ -25,6 +26,19 @@ struct DriverOptions {
     /// What to run in place of the game.
     Application::Boot Boot{};
 };
+
+/// Calls `visit(node, depth)` for the node and all below it that are shown and not faded out.
+void VisitVisible(Node& node, const auto& visit, int depth = 0) {
+    if (!node.IsActive() || node.Alpha() == 0) return;
+    visit(node, depth);
+    for (Node* child : node.Children()) VisitVisible(*child, visit, depth + 1);
+}
+
+/// The same for the whole stage: the screen's nodes before the world's.
+void VisitStage(const auto& visit) {
+    VisitVisible(Stage::Current().Screen(), visit);
+    VisitVisible(Stage::Current().World(), visit);
+}
 
 /// Plays the whole real game with no window, on a virtual clock, as fast as the processor allows.
 ///

@@ -155,13 +155,6 @@ const Way Ways[] = {
     {UIFormId::OnlineRewardUIForm, Taps({"MainUIForm/m_btnOnlineReward"})},
 };
 
-/// Calls `visit` for the node and all below it that are shown and not faded out.
-void VisitShown(Node& node, const std::function<void(Node&)>& visit) {
-    if (!node.IsActive() || node.Alpha() == 0) return;
-    visit(node);
-    for (Node* child : node.Children()) VisitShown(*child, visit);
-}
-
 /// The highest numbers that the forms may have to show.
 void MakeLegend() {
     const auto& tables = Tables();
@@ -188,7 +181,7 @@ protected:
     /// Fails for each text of the form that leaves its box, and for each problem logged since the last look.
     void ExpectClean(std::string_view form) {
         Stage::Current().UpdateLayout();
-        VisitShown(Game().Require(form), [&](Node& node) {
+        VisitVisible(Game().Require(form), [&](Node& node, int) {
             Text* text = node.Get<Text>();
             if (!text || text->GetText().empty()) return;
             EXPECT_FALSE(text->Overflows()) << node.Path() << " \"" << text->PlainText() << "\" leaves its box";
@@ -202,7 +195,7 @@ protected:
     /// Taps the first button of the form that the pointer reaches and whose name starts so.
     bool TapClose(Node& form, std::string_view button = "m_btnClose") {
         Node* close = nullptr;
-        VisitShown(form, [&](Node& node) {
+        VisitVisible(form, [&](Node& node, int) {
             if (!close && node.Name().starts_with(button) && Game().CanTap(node)) close = &node;
         });
         if (close) Game().Tap(*close);

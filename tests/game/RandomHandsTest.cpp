@@ -41,16 +41,12 @@ const std::string_view Typed[] = {"",           "0",
 /// Shown, not faded out, and able to take the pointer at its centre.
 std::vector<Node*> Touchable(const Driver& game) {
     std::vector<Node*> found;
-    const std::function<void(Node&)> visit = [&](Node& node) {
-        if (!node.IsActive() || node.Alpha() == 0) return;
+    VisitStage([&](Node& node, int) {
         const bool handles = std::ranges::any_of(
             node.Behaviours(), [](const auto& behaviour) { return dynamic_cast<PointerHandler*>(behaviour.get()); });
         const Vec2 size = node.ScreenRect().Size();
         if (handles && node.Name() != Refusal && size.x > 0 && size.y > 0 && game.CanTap(node)) found.push_back(&node);
-        for (Node* child : node.Children()) visit(*child);
-    };
-    visit(Stage::Current().Screen());
-    visit(Stage::Current().World());
+    });
     return found;
 }
 
