@@ -12,6 +12,7 @@
 #include "framework/Component.h"
 #include "shell/Constant.h"
 #include "state/GameData.h"
+#include "state/ResData.h"
 
 namespace orv {
 
@@ -472,6 +473,14 @@ private:
         double NextTime{};
     };
 
+    /// What the worn pieces add to each attribute, with copies of the pieces, in the order that they are worn, and
+    /// of the hero's row that it was worked out from. It holds while those stand as they are.
+    struct WornValues {
+        const DRHeroBaseProperties* Properties{};
+        std::vector<ResEquipmentData> Pieces;
+        std::map<ObjectAttributeType, float> Values;
+    };
+
     std::int64_t Recall(const std::string& key);
     void Remember(const std::string& key, std::int64_t value);
     MapNodeData CurrentNode();
@@ -480,6 +489,8 @@ private:
     void FillSkillCooldowns();
     void OnOpenUIFormFailureEvent(const OpenUIFormFailureEventArgs& e);
     void ExcutePartBoxMultiOpen();
+    /// Empties the worn values unless the worn pieces and the hero's row are still those that they were made from.
+    WornValues& CurrentWornValues();
 
     GameData m_data;
     bool m_isLoaded{};
@@ -491,6 +502,7 @@ private:
     std::map<int, PendingGold> m_pendingGold;
     int m_lastGoldTicket{};
     std::optional<MultiOpenRun> m_multiOpen;
+    WornValues m_wornValues;
 };
 
 }  // namespace orv
