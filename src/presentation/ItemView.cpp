@@ -9,6 +9,7 @@
 #include "state/ResComponent.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 

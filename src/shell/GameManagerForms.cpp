@@ -11,6 +11,7 @@
 #include "ui/FormData.h"
 #include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

@@ -4,6 +4,7 @@
 #include "framework/EventBus.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 

@@ -13,6 +13,7 @@
 #include "state/Access.h"
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 

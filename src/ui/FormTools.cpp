@@ -8,6 +8,7 @@
 #include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 

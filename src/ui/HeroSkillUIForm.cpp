@@ -11,6 +11,7 @@
 #include "ui/MiddleUIFormBase.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 

@@ -15,6 +15,7 @@
 #include "state/Access.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

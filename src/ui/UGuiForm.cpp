@@ -8,6 +8,7 @@
 #include "shell/MyGameEntry.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 

@@ -2,6 +2,7 @@
 #include "battle/NPCBaseEntity.h"
 #include "engine/Stage.h"
 #include "shell/GameManagerComponent.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

@@ -6,6 +6,7 @@
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "support/MainScreenTest.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

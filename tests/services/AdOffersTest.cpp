@@ -5,6 +5,7 @@
 #include "shell/GameManagerComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "support/FrameworkTest.h"
+#include "ui/UIFormId.h"
 #include "ui/town/TownTest.h"
 
 namespace orv {

@@ -8,6 +8,7 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

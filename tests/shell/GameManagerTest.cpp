@@ -7,6 +7,7 @@
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

@@ -10,6 +10,7 @@
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
+#include "ui/UIFormId.h"
 #include "world/MapRandonEventComponent.h"
 
 namespace orv {

@@ -8,6 +8,7 @@
 #include "ui/MiddleUIFormBase.h"
 #include "ui/SoulSacrificeItem.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

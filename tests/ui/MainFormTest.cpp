@@ -9,6 +9,7 @@
 #include "support/MainScreenTest.h"
 #include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

@@ -12,6 +12,7 @@
 #include "support/GameTest.h"
 #include "ui/BattleMapUIPanel.h"
 #include "ui/UGuiForm.h"
+#include "ui/UIFormId.h"
 #include "world/MapController.h"
 
 namespace orv {

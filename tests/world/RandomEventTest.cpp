@@ -2,6 +2,7 @@
 #include "engine/controls/Text.h"
 #include "events/BagEvents.h"
 #include "state/ResComponent.h"
+#include "ui/UIFormId.h"
 #include "world/AdventureTest.h"
 #include "world/MapRandonEventComponent.h"
 

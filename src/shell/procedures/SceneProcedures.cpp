@@ -12,6 +12,7 @@
 #include "state/GameDataComponent.h"
 #include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 

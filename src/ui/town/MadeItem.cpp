@@ -8,6 +8,7 @@
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 #include "ui/town/TownTexts.h"
 
 namespace orv {

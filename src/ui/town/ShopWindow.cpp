@@ -7,6 +7,7 @@
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 #include "ui/town/ShopBoxes.h"
 #include "ui/town/TownTexts.h"
 

@@ -1,5 +1,6 @@
 #include "shell/Notices.h"
 #include "state/Access.h"
+#include "ui/UIFormId.h"
 #include "ui/town/TownMenuForm.h"
 
 namespace orv {

@@ -1,3 +1,4 @@
+#include "ui/UIFormId.h"
 #include "ui/town/TownMenuForm.h"
 
 namespace orv {

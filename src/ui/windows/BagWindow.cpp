@@ -14,6 +14,7 @@
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 #include "ui/windows/BagSale.h"
 
 namespace orv {

@@ -18,6 +18,7 @@
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

@@ -13,6 +13,7 @@
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 #include "ui/windows/TaskItems.h"
 #include "ui/windows/TaskRequirement.h"
 

@@ -4,6 +4,7 @@
 #include "events/EquipmentEvents.h"
 #include "shell/Tools.h"
 #include "state/Rules.h"
+#include "ui/UIFormId.h"
 #include "ui/town/popups/PopupTools.h"
 #include "ui/workshop/WorkshopForm.h"
 

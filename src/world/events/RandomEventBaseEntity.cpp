@@ -13,6 +13,7 @@
 #include "state/Access.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 #include "world/events/RandomEventCommonUIForm.h"
 
 namespace orv {

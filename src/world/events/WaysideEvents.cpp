@@ -3,6 +3,7 @@
 #include "shell/GameManagerComponent.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {

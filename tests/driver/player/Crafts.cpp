@@ -2,6 +2,7 @@
 #include "driver/player/Habits.h"
 #include "state/Recipes.h"
 #include "state/Rewards.h"
+#include "ui/UIFormId.h"
 
 namespace orv::player {
 namespace {

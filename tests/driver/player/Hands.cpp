@@ -2,6 +2,7 @@
 
 #include "driver/player/Judgement.h"
 #include "shell/GameManagerComponent.h"
+#include "ui/UIFormId.h"
 
 namespace orv::player {
 namespace {

@@ -1,6 +1,7 @@
 // Keeping the hero on his way.
 #include "driver/player/Habits.h"
 #include "engine/controls/Button.h"
+#include "ui/UIFormId.h"
 
 namespace orv::player {
 namespace {

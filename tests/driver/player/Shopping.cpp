@@ -2,6 +2,7 @@
 #include "driver/player/Habits.h"
 #include "framework/Localize.h"
 #include "state/Boxes.h"
+#include "ui/UIFormId.h"
 
 namespace orv::player {
 namespace {

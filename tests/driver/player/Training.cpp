@@ -2,6 +2,7 @@
 #include "battle/HeroSkillDataComponent.h"
 #include "driver/player/Habits.h"
 #include "state/PartnerGrowth.h"
+#include "ui/UIFormId.h"
 
 namespace orv::player {
 namespace {

@@ -1,6 +1,7 @@
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Rewards.h"
+#include "ui/UIFormId.h"
 #include "ui/town/TownTest.h"
 
 namespace orv {

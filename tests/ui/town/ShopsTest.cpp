@@ -2,6 +2,7 @@
 #include "events/FlowEvents.h"
 #include "events/ShopEvents.h"
 #include "framework/UIComponent.h"
+#include "ui/UIFormId.h"
 #include "ui/town/TownTest.h"
 
 namespace orv {

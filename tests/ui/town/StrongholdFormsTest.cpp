@@ -4,6 +4,7 @@
 #include "events/HeroEvents.h"
 #include "presentation/ResSlotItem.h"
 #include "state/StoreHouseComponent.h"
+#include "ui/UIFormId.h"
 #include "ui/town/TownTest.h"
 
 namespace orv {

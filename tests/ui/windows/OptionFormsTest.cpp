@@ -10,6 +10,7 @@
 #include "shell/procedures/ProcedureCheckVersion.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

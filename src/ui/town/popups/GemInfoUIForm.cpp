@@ -2,6 +2,7 @@
 #include "events/WorkshopEvents.h"
 #include "state/Rules.h"
 #include "ui/SoundExtension.h"
+#include "ui/UIFormId.h"
 #include "ui/town/popups/StackInfoUIForm.h"
 
 namespace orv {

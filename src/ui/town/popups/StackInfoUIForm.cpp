@@ -11,6 +11,7 @@
 #include "state/StoreHouseComponent.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace orv {
 
