@@ -2,6 +2,7 @@
 
 #include "battle/BattleRules.h"
 #include "battle/HeroBaseEntity.h"
+#include "data/UIFormId.h"
 #include "engine/controls/Button.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
@@ -10,7 +11,6 @@
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

@@ -1,6 +1,7 @@
 #include "presentation/ItemView.h"
 
 #include "data/DataTableCacheComponent.h"
+#include "data/UIFormId.h"
 #include "framework/Localize.h"
 #include "shell/AssetsComponent.h"
 #include "shell/GameManagerComponent.h"
@@ -9,7 +10,6 @@
 #include "state/ResComponent.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 

@@ -1,6 +1,7 @@
 #include "presentation/ResIconItem.h"
 
 #include "data/DataTableCacheComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WindowEvents.h"
 #include "presentation/ItemView.h"
@@ -14,7 +15,6 @@
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 

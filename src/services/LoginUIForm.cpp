@@ -1,5 +1,6 @@
 #include "services/LoginUIForm.h"
 
+#include "data/UIFormId.h"
 #include "engine/BuildSettings.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -16,7 +17,6 @@
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

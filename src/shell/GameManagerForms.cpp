@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "data/UIFormId.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
@@ -11,7 +12,6 @@
 #include "ui/FormData.h"
 #include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

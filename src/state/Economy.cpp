@@ -1,5 +1,6 @@
 // Gold, power, statistics and the message log.
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -12,7 +13,6 @@
 #include "state/Rules.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 

@@ -1,5 +1,6 @@
 // The quick bar, and what each consumable does.
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
@@ -11,7 +12,6 @@
 #include "state/Rules.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 

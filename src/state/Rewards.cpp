@@ -1,10 +1,10 @@
 #include "state/Rewards.h"
 
+#include "data/UIFormId.h"
 #include "state/Rules.h"
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv::Rewards {
 

@@ -1,6 +1,7 @@
 #include "ui/BattleMapUIPanel.h"
 
 #include "battle/EnemyBaseEntity.h"
+#include "data/UIFormId.h"
 #include "events/BattleEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -13,7 +14,6 @@
 #include "state/Access.h"
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 

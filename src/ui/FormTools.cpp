@@ -1,5 +1,6 @@
 #include "ui/FormTools.h"
 
+#include "data/UIFormId.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
 #include "state/Access.h"
@@ -8,7 +9,6 @@
 #include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 

@@ -1,6 +1,7 @@
 #include "ui/HeroInfoWindow.h"
 
 #include "battle/EnemyBaseEntity.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/BattleEvents.h"
 #include "events/EquipmentEvents.h"
@@ -18,7 +19,6 @@
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

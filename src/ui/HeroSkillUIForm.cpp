@@ -1,4 +1,5 @@
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
@@ -11,7 +12,6 @@
 #include "ui/MiddleUIFormBase.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 

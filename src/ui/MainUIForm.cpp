@@ -1,5 +1,6 @@
 #include "ui/MainUIForm.h"
 
+#include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "events/BagEvents.h"
@@ -15,7 +16,6 @@
 #include "state/Access.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

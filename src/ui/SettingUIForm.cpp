@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "engine/BuildSettings.h"
 #include "engine/Device.h"
 #include "engine/controls/Dropdown.h"
@@ -22,7 +23,6 @@
 #include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "framework/BaseComponent.h"
 #include "shell/MyGameEntry.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 

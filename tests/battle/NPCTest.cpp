@@ -1,8 +1,8 @@
 #include "battle/ArenaTest.h"
 #include "battle/NPCBaseEntity.h"
+#include "data/UIFormId.h"
 #include "engine/Stage.h"
 #include "shell/GameManagerComponent.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

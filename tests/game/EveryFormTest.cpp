@@ -2,6 +2,7 @@
 // that shows lies inside its box.
 #include <gmock/gmock.h>
 
+#include "data/UIFormId.h"
 #include "driver/StartGame.h"
 #include "engine/Stage.h"
 #include "engine/controls/Text.h"
@@ -17,7 +18,6 @@
 #include "support/GameTest.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

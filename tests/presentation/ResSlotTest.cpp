@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/WindowEvents.h"
@@ -6,7 +7,6 @@
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "support/MainScreenTest.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "engine/Device.h"
 #include "engine/Stage.h"
 #include "framework/Json.h"
@@ -8,7 +9,6 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "events/ServiceEvents.h"
 #include "framework/SettingComponent.h"
 #include "framework/UIComponent.h"
@@ -7,7 +8,6 @@
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

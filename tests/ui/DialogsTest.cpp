@@ -1,4 +1,5 @@
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
+#include "data/UIFormId.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "events/ServiceEvents.h"
@@ -8,7 +9,6 @@
 #include "ui/MiddleUIFormBase.h"
 #include "ui/SoulSacrificeItem.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

@@ -1,4 +1,5 @@
 #include "data/DataTableExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Binder.h"
 #include "engine/Stage.h"
 #include "engine/Template.h"
@@ -12,7 +13,6 @@
 #include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

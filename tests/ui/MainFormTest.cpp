@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -9,7 +10,6 @@
 #include "support/MainScreenTest.h"
 #include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

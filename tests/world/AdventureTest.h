@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/HeroBaseEntity.h"
+#include "data/UIFormId.h"
 #include "driver/StartGame.h"
 #include "events/FlowEvents.h"
 #include "events/MapEvents.h"
@@ -12,7 +13,6 @@
 #include "support/GameTest.h"
 #include "ui/BattleMapUIPanel.h"
 #include "ui/UGuiForm.h"
-#include "ui/UIFormId.h"
 #include "world/MapController.h"
 
 namespace orv {

@@ -3,6 +3,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "data/EntityData.h"
 #include "data/EntityExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "events/MapEvents.h"
@@ -12,7 +13,6 @@
 #include "state/GameDataComponent.h"
 #include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 

@@ -1,5 +1,6 @@
 #include "ui/town/MadeItem.h"
 
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "shell/Tools.h"
@@ -8,7 +9,6 @@
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/town/TownTexts.h"
 
 namespace orv {

@@ -1,5 +1,6 @@
 #include "ui/town/RewardCells.h"
 
+#include "data/UIFormId.h"
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
@@ -8,7 +9,6 @@
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/town/TownTexts.h"
 
 namespace orv {

@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "engine/controls/Slider.h"
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
@@ -7,7 +8,6 @@
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/town/ShopBoxes.h"
 #include "ui/town/TownTexts.h"
 

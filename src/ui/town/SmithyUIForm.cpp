@@ -1,6 +1,6 @@
+#include "data/UIFormId.h"
 #include "shell/Notices.h"
 #include "state/Access.h"
-#include "ui/UIFormId.h"
 #include "ui/town/TownMenuForm.h"
 
 namespace orv {

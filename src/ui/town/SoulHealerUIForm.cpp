@@ -1,4 +1,4 @@
-#include "ui/UIFormId.h"
+#include "data/UIFormId.h"
 #include "ui/town/TownMenuForm.h"
 
 namespace orv {

@@ -1,4 +1,5 @@
 #include "data/DataTableCacheComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
@@ -14,7 +15,6 @@
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/windows/BagSale.h"
 
 namespace orv {

@@ -1,4 +1,5 @@
 #include "battle/HeroBaseEntity.h"
+#include "data/UIFormId.h"
 #include "engine/Controls.h"
 #include "engine/controls/InputField.h"
 #include "events/BagEvents.h"
@@ -18,7 +19,6 @@
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

@@ -1,4 +1,5 @@
 #include "data/DataTableCacheComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
@@ -13,7 +14,6 @@
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/windows/TaskItems.h"
 #include "ui/windows/TaskRequirement.h"
 

@@ -1,10 +1,10 @@
 #include "ui/workshop/EquipmentInfoItemUIForm.h"
 
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "shell/Tools.h"
 #include "state/Rules.h"
-#include "ui/UIFormId.h"
 #include "ui/town/popups/PopupTools.h"
 #include "ui/workshop/WorkshopForm.h"
 

@@ -1,5 +1,6 @@
 #include "ui/workshop/WorkshopForm.h"
 
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
@@ -9,7 +10,6 @@
 #include "ui/FormTools.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 

@@ -2,6 +2,7 @@
 
 #include "battle/FrameAnimation.h"
 #include "battle/HeroBaseEntity.h"
+#include "data/UIFormId.h"
 #include "events/MapEvents.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
@@ -13,7 +14,6 @@
 #include "state/Access.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 #include "world/events/RandomEventCommonUIForm.h"
 
 namespace orv {

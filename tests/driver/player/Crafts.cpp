@@ -1,8 +1,8 @@
 // The smithy and the workshop's recipes.
+#include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "state/Recipes.h"
 #include "state/Rewards.h"
-#include "ui/UIFormId.h"
 
 namespace orv::player {
 namespace {

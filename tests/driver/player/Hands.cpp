@@ -1,8 +1,8 @@
 #include "driver/player/Hands.h"
 
+#include "data/UIFormId.h"
 #include "driver/player/Judgement.h"
 #include "shell/GameManagerComponent.h"
-#include "ui/UIFormId.h"
 
 namespace orv::player {
 namespace {

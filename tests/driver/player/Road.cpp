@@ -1,7 +1,7 @@
 // Keeping the hero on his way.
+#include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "engine/controls/Button.h"
-#include "ui/UIFormId.h"
 
 namespace orv::player {
 namespace {

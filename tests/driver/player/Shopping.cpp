@@ -1,8 +1,8 @@
 // The box shop, the grocery and the dealer.
+#include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "framework/Localize.h"
 #include "state/Boxes.h"
-#include "ui/UIFormId.h"
 
 namespace orv::player {
 namespace {

@@ -1,8 +1,8 @@
 // Skills and the partner.
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "state/PartnerGrowth.h"
-#include "ui/UIFormId.h"
 
 namespace orv::player {
 namespace {

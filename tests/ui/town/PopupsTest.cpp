@@ -1,6 +1,6 @@
+#include "data/UIFormId.h"
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
-#include "ui/UIFormId.h"
 #include "ui/workshop/ItemFormsTest.h"
 
 namespace orv {

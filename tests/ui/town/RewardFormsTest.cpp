@@ -1,7 +1,7 @@
+#include "data/UIFormId.h"
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Rewards.h"
-#include "ui/UIFormId.h"
 #include "ui/town/TownTest.h"
 
 namespace orv {

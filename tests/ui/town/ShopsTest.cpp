@@ -1,8 +1,8 @@
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/ShopEvents.h"
 #include "framework/UIComponent.h"
-#include "ui/UIFormId.h"
 #include "ui/town/TownTest.h"
 
 namespace orv {

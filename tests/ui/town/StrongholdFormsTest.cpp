@@ -1,10 +1,10 @@
+#include "data/UIFormId.h"
 #include "engine/controls/InputField.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "presentation/ResSlotItem.h"
 #include "state/StoreHouseComponent.h"
-#include "ui/UIFormId.h"
 #include "ui/town/TownTest.h"
 
 namespace orv {

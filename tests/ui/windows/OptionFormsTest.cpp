@@ -1,5 +1,6 @@
 // The settings, auto-battle, auto-sell, skill and scroll forms, and the screenshot key.
 #include "WindowTest.h"
+#include "data/UIFormId.h"
 #include "engine/Device.h"
 #include "engine/controls/InputField.h"
 #include "engine/controls/ScrollView.h"
@@ -10,7 +11,6 @@
 #include "shell/procedures/ProcedureCheckVersion.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 namespace {

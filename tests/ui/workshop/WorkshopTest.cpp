@@ -1,7 +1,7 @@
+#include "data/UIFormId.h"
 #include "events/FlowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Prices.h"
-#include "ui/UIFormId.h"
 #include "ui/workshop/ItemFormsTest.h"
 
 namespace orv {

@@ -1,8 +1,8 @@
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Rules.h"
 #include "ui/SoundExtension.h"
-#include "ui/UIFormId.h"
 #include "ui/town/popups/StackInfoUIForm.h"
 
 namespace orv {

@@ -1,5 +1,6 @@
 #include "ui/town/popups/StackInfoUIForm.h"
 
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/TownEvents.h"
 #include "framework/Localize.h"
@@ -11,7 +12,6 @@
 #include "state/StoreHouseComponent.h"
 #include "ui/SoundExtension.h"
 #include "ui/UIExtension.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
 
