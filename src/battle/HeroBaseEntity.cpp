@@ -3,7 +3,7 @@
 #include "battle/BattleItems.h"
 #include "battle/BattleRules.h"
 #include "battle/FighterStates.h"
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
 #include "events/BattleEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"

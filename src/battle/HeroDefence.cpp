@@ -3,8 +3,8 @@
 #include "battle/BattleRules.h"
 #include "battle/FighterStates.h"
 #include "battle/HeroBaseEntity.h"
-#include "battle/HeroSkillDataComponent.h"
-#include "battle/SoulSacrificeComponent.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "engine/Random.h"
 #include "shell/Notices.h"
 

@@ -1,4 +1,4 @@
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
 
 #include "battle/LevelTable.h"
 #include "data/HeroRows.h"

@@ -3,7 +3,7 @@
 #include "battle/BattleItems.h"
 #include "battle/BattleRules.h"
 #include "battle/HeroBaseEntity.h"
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
 #include "events/BagEvents.h"
 #include "events/BattleEvents.h"
 #include "events/HeroEvents.h"

@@ -2,7 +2,7 @@
 #include "battle/BattleRules.h"
 #include "battle/FighterStates.h"
 #include "battle/HeroBaseEntity.h"
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "engine/Log.h"
 #include "events/BattleEvents.h"
 #include "events/MapEvents.h"

@@ -2,6 +2,7 @@
 
 #include "battle/BattleRules.h"
 #include "battle/HeroBaseEntity.h"
+#include "data/UIFormId.h"
 #include "engine/controls/Button.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"

@@ -1,4 +1,4 @@
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
 
 #include "battle/LevelTable.h"
 #include "engine/Binder.h"

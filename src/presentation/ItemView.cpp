@@ -1,6 +1,7 @@
 #include "presentation/ItemView.h"
 
 #include "data/DataTableCacheComponent.h"
+#include "data/UIFormId.h"
 #include "framework/Localize.h"
 #include "shell/AssetsComponent.h"
 #include "shell/GameManagerComponent.h"

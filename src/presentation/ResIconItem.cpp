@@ -1,6 +1,7 @@
 #include "presentation/ResIconItem.h"
 
 #include "data/DataTableCacheComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WindowEvents.h"
 #include "presentation/ItemView.h"

@@ -1,5 +1,6 @@
 #include "services/LoginUIForm.h"
 
+#include "data/UIFormId.h"
 #include "engine/BuildSettings.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"

@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "data/UIFormId.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"

@@ -1,5 +1,6 @@
 #include "shell/Notices.h"
 
+#include "data/UIFormId.h"
 #include "events/FlowEvents.h"
 #include "framework/EventBus.h"
 #include "ui/FormData.h"

@@ -1,4 +1,5 @@
 // What the road gives and takes: drops, scrolls, random rewards, timed buffs, good and evil, and death.
+#include "data/MapRandonEventComponent.h"
 #include "events/BattleEvents.h"
 #include "events/HeroEvents.h"
 #include "events/SideJobEvents.h"
@@ -8,7 +9,6 @@
 #include "shell/Tools.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
-#include "world/MapRandonEventComponent.h"
 
 namespace orv {
 

@@ -1,6 +1,7 @@
 // The box shop: time boxes, part boxes, automatic selling, multi-open and the shop's level.
 #include "state/Boxes.h"
 
+#include "data/UIFormId.h"
 #include "engine/Time.h"
 #include "events/BagEvents.h"
 #include "events/ShopEvents.h"

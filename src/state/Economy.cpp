@@ -1,5 +1,6 @@
 // Gold, power, statistics and the message log.
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"

@@ -1,5 +1,6 @@
 // The quick bar, and what each consumable does.
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"

@@ -1,6 +1,7 @@
 // What the passing of time does: the two ticks, the game day, and time away with its reward.
 #include <fmt/core.h>
 
+#include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "events/FlowEvents.h"

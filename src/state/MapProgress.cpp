@@ -1,5 +1,5 @@
 // The run: from node to node and map to map, the difficulty, deaths and returns home.
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "engine/Log.h"
 #include "events/BagEvents.h"
 #include "events/BattleEvents.h"

@@ -1,5 +1,5 @@
 // Drinking and feeding: who may have a potion, the cooldown channels, and the healing that one map allows.
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "events/BagEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"

@@ -1,5 +1,6 @@
 #include "state/Rewards.h"
 
+#include "data/UIFormId.h"
 #include "state/Rules.h"
 #include "ui/FormData.h"
 #include "ui/SoundExtension.h"

@@ -1,5 +1,5 @@
 // Learning and upgrading skills, their cooldowns, and which of them fire by themselves.
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
 #include "engine/Time.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"

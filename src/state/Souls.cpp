@@ -1,5 +1,5 @@
 // The souls of a run, and the perks that they are invested in.
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "events/BattleEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"

@@ -1,6 +1,7 @@
 #include "ui/BattleMapUIPanel.h"
 
 #include "battle/EnemyBaseEntity.h"
+#include "data/UIFormId.h"
 #include "events/BattleEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"

@@ -1,5 +1,6 @@
 #include "ui/FormTools.h"
 
+#include "data/UIFormId.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"
 #include "state/Access.h"

@@ -1,6 +1,7 @@
 #include "ui/HeroInfoWindow.h"
 
 #include "battle/EnemyBaseEntity.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/BattleEvents.h"
 #include "events/EquipmentEvents.h"

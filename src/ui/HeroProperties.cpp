@@ -1,7 +1,7 @@
 #include "ui/HeroProperties.h"
 
 #include "battle/BattleObjectBaseEntity.h"
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"

@@ -1,4 +1,5 @@
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"

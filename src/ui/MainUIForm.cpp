@@ -1,5 +1,6 @@
 #include "ui/MainUIForm.h"
 
+#include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "events/BagEvents.h"

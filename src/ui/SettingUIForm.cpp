@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "engine/BuildSettings.h"
 #include "engine/Device.h"
 #include "engine/controls/Dropdown.h"

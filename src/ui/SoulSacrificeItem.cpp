@@ -1,6 +1,6 @@
 #include "ui/SoulSacrificeItem.h"
 
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"

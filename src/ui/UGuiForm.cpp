@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "framework/BaseComponent.h"

@@ -2,6 +2,7 @@
 // that shows lies inside its box.
 #include <gmock/gmock.h>
 
+#include "data/UIFormId.h"
 #include "driver/StartGame.h"
 #include "engine/Stage.h"
 #include "engine/controls/Text.h"

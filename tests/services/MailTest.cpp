@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "engine/Device.h"
 #include "engine/Stage.h"
 #include "framework/Json.h"

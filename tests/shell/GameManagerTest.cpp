@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "events/ServiceEvents.h"
 #include "framework/SettingComponent.h"
 #include "framework/UIComponent.h"

@@ -1,4 +1,5 @@
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
+#include "data/UIFormId.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "events/ServiceEvents.h"

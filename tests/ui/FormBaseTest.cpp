@@ -1,4 +1,5 @@
 #include "data/DataTableExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Binder.h"
 #include "engine/Stage.h"
 #include "engine/Template.h"

@@ -3,6 +3,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "data/EntityData.h"
 #include "data/EntityExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "events/MapEvents.h"

@@ -1,5 +1,6 @@
 #include "ui/town/MadeItem.h"
 
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "shell/Tools.h"

@@ -1,5 +1,6 @@
 #include "ui/town/RewardCells.h"
 
+#include "data/UIFormId.h"
 #include "framework/Localize.h"
 #include "shell/MyGameEntry.h"
 #include "shell/Tools.h"

@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "engine/controls/Slider.h"
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"

@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "shell/Notices.h"
 #include "state/Access.h"
 #include "ui/town/TownMenuForm.h"

@@ -1,4 +1,5 @@
 #include "data/DataTableCacheComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"

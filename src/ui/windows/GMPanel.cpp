@@ -1,4 +1,5 @@
 #include "battle/HeroBaseEntity.h"
+#include "data/UIFormId.h"
 #include "engine/Controls.h"
 #include "engine/controls/InputField.h"
 #include "events/BagEvents.h"

@@ -1,5 +1,6 @@
 #include "ui/workshop/EquipmentInfoItemUIForm.h"
 
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "shell/Tools.h"

@@ -1,5 +1,6 @@
 #include "ui/workshop/WorkshopForm.h"
 
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/Localize.h"

@@ -2,6 +2,7 @@
 
 #include "battle/FrameAnimation.h"
 #include "battle/HeroBaseEntity.h"
+#include "data/UIFormId.h"
 #include "events/MapEvents.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"

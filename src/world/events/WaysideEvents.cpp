@@ -1,5 +1,6 @@
 // Those who have something to tell or to sell.
 #include "battle/HeroBaseEntity.h"
+#include "data/UIFormId.h"
 #include "shell/GameManagerComponent.h"
 #include "ui/FormData.h"
 #include "ui/UIExtension.h"

@@ -1,5 +1,6 @@
 // The settings, auto-battle, auto-sell, skill and scroll forms, and the screenshot key.
 #include "WindowTest.h"
+#include "data/UIFormId.h"
 #include "engine/Device.h"
 #include "engine/controls/InputField.h"
 #include "engine/controls/ScrollView.h"

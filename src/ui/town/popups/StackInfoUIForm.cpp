@@ -1,5 +1,6 @@
 #include "ui/town/popups/StackInfoUIForm.h"
 
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/TownEvents.h"
 #include "framework/Localize.h"
