@@ -3,6 +3,7 @@
 #include "battle/BattleItems.h"
 #include "battle/BattleRules.h"
 #include "battle/FighterStates.h"
+#include "common/Notices.h"
 #include "data/HeroSkillDataComponent.h"
 #include "events/BattleEvents.h"
 #include "events/FlowEvents.h"
@@ -10,7 +11,6 @@
 #include "events/MapEvents.h"
 #include "events/SideJobEvents.h"
 #include "presentation/items/Effects.h"
-#include "shell/Notices.h"
 
 namespace orv {
 namespace {

@@ -2,6 +2,7 @@
 #include "battle/BattleRules.h"
 #include "battle/FighterStates.h"
 #include "battle/HeroBaseEntity.h"
+#include "common/SoundExtension.h"
 #include "data/SoulSacrificeComponent.h"
 #include "engine/Log.h"
 #include "events/BattleEvents.h"
@@ -9,7 +10,6 @@
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
 #include "framework/Localize.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {

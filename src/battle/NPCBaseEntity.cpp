@@ -2,6 +2,8 @@
 
 #include "battle/BattleRules.h"
 #include "battle/HeroBaseEntity.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
 #include "data/UIFormId.h"
 #include "engine/controls/Button.h"
 #include "events/BagEvents.h"
@@ -9,8 +11,6 @@
 #include "events/MapEvents.h"
 #include "shell/GameManagerComponent.h"
 #include "ui/FormData.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

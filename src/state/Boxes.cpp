@@ -1,6 +1,10 @@
 // The box shop: time boxes, part boxes, automatic selling, multi-open and the shop's level.
 #include "state/Boxes.h"
 
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
+#include "common/UIExtension.h"
 #include "data/UIFormId.h"
 #include "engine/Time.h"
 #include "events/BagEvents.h"
@@ -8,13 +12,9 @@
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/Notices.h"
-#include "shell/Tools.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "ui/FormData.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

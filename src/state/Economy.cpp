@@ -1,4 +1,7 @@
 // Gold, power, statistics and the message log.
+#include "common/Notices.h"
+#include "common/Tools.h"
+#include "common/UIExtension.h"
 #include "data/SoulSacrificeComponent.h"
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
@@ -8,11 +11,8 @@
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
 #include "framework/UIComponent.h"
-#include "shell/Notices.h"
-#include "shell/Tools.h"
 #include "state/Rules.h"
 #include "ui/FormData.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

@@ -1,4 +1,6 @@
 // The quick bar, and what each consumable does.
+#include "common/Notices.h"
+#include "common/UIExtension.h"
 #include "data/HeroSkillDataComponent.h"
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
@@ -8,10 +10,8 @@
 #include "framework/DataNodeComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "shell/GuideComponent.h"
-#include "shell/Notices.h"
 #include "state/Rules.h"
 #include "ui/FormData.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

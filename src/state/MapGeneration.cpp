@@ -1,6 +1,6 @@
 // Lays out the nodes of one map: a stronghold, then camps with events and dealers among them, then the boss.
+#include "common/Tools.h"
 #include "data/MapRandonEventComponent.h"
-#include "shell/Tools.h"
 #include "state/Rules.h"
 
 namespace orv {

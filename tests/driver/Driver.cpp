@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "common/MyGameEntry.h"
 #include "engine/Containers.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -11,7 +12,6 @@
 #include "events/FlowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/SettingComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {

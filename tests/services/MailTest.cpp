@@ -1,3 +1,4 @@
+#include "common/UIExtension.h"
 #include "data/UIFormId.h"
 #include "engine/Device.h"
 #include "engine/Stage.h"
@@ -8,7 +9,6 @@
 #include "services/ServiceTest.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

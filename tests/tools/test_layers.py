@@ -7,8 +7,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 SOURCES = ROOT / "src"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-# A row of the table: `from` | `to`, `to` | why.
-ROW = re.compile(r"^\|\s*`([^`]+)`\s*\|([^|]*)\|")
+# A row of the table: `from`, `from` | `to`, `to` | why. A from is a folder of src/ or one file in it.
+ROW = re.compile(r"^\|\s*(`[^|]+`)\s*\|([^|]*)\|")
 
 
 def allowed_edges(page):
@@ -21,7 +21,8 @@ def allowed_edges(page):
     for line in section[1].splitlines():
         row = ROW.match(line)
         if row:
-            table.setdefault(row[1], set()).update(re.findall(r"`([^`]+)`", row[2]))
+            for source in re.findall(r"`([^`]+)`", row[1]):
+                table.setdefault(source, set()).update(re.findall(r"`([^`]+)`", row[2]))
     return table
 
 
@@ -55,7 +56,12 @@ def check(sources, table):
                 break
         else:
             offending.append(f"src/{name}:{number}: {source or '.'} -> {target} (\"{included}\")")
-    unused = [f"{key} -> {target}" for key, targets in table.items() for target in targets if (key, target) not in used]
+    unused = [
+        f"{key} -> {target}"
+        for key, targets in table.items()
+        for target in targets
+        if (key, target) not in used and target not in (key, folder_of(key))
+    ]
     return offending, sorted(unused)
 
 
@@ -88,6 +94,21 @@ class LayersTest(unittest.TestCase):
             )
             table["state/Partners.cpp"] = {"ui"}
             self.assertEqual(check(sources, table), ([], ["ui -> engine"]))
+
+    def test_a_row_may_name_several_sources_and_give_its_reason(self):
+        import tempfile
+
+        with tempfile.TemporaryDirectory() as folder:
+            page = Path(folder) / "page.md"
+            page.write_text(
+                "## Allowed includes\n\n| from | may include | why |\n|---|---|---|\n"
+                "| `state` | `engine`, `data` | |\n| `state/A.cpp`, `state/B.cpp` | `ui` | the form's data |\n"
+                "| `state/A.cpp` | `battle` | the hero |\n\n## Next\n\n| `ui` | `state` |\n"
+            )
+            self.assertEqual(
+                allowed_edges(page),
+                {"state": {"engine", "data"}, "state/A.cpp": {"ui", "battle"}, "state/B.cpp": {"ui"}},
+            )
 
 
 if __name__ == "__main__":

@@ -1,3 +1,4 @@
+#include "common/UIExtension.h"
 #include "data/SoulSacrificeComponent.h"
 #include "data/UIFormId.h"
 #include "events/FlowEvents.h"
@@ -8,7 +9,6 @@
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 #include "ui/SoulSacrificeItem.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

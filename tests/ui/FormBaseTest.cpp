@@ -1,3 +1,5 @@
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
 #include "data/DataTableExtension.h"
 #include "data/UIFormId.h"
 #include "engine/Binder.h"
@@ -10,9 +12,7 @@
 #include "framework/UIComponent.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "support/FrameworkTest.h"
-#include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

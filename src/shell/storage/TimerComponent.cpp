@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {

@@ -1,5 +1,5 @@
+#include "common/Notices.h"
 #include "data/UIFormId.h"
-#include "shell/Notices.h"
 #include "state/Access.h"
 #include "ui/town/TownMenuForm.h"
 

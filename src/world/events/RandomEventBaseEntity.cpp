@@ -2,6 +2,10 @@
 
 #include "battle/FrameAnimation.h"
 #include "battle/HeroBaseEntity.h"
+#include "common/MyGameEntry.h"
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
 #include "data/UIFormId.h"
 #include "events/MapEvents.h"
 #include "framework/SoundComponent.h"
@@ -9,11 +13,7 @@
 #include "presentation/ItemObjectPoolComponent.h"
 #include "presentation/items/Effects.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
 #include "state/Access.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 #include "world/events/RandomEventCommonUIForm.h"
 
 namespace orv {
