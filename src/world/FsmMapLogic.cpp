@@ -127,7 +127,10 @@ void FsmMapLogic_Enemy::OnPopulated() {
             m_map.SetLeftDoorStatus(false, true);
             Fire<HeroMoveEndEventArgs>();
         });
-        PostSystemMessage(SystemMessageType::Warn, Announcement("RunIntoEnemy"));
+        std::string message = Localize("RunIntoEnemy");
+        const std::string names = ArrivalNames();
+        if (names.find_first_not_of(',') != std::string::npos) message += ":" + names;
+        PostSystemMessage(SystemMessageType::Warn, message);
     });
 }
 
@@ -204,7 +207,7 @@ void FsmMapLogic_RandomEvent::OnPopulated() {
             Fire<HeroMoveEndEventArgs>();
             DelayAutoBattleUnless(State().RandomEventStopAutoBattle());
         });
-        PostSystemMessage(SystemMessageType::Player, Announcement("RunIntoRandomEvent"));
+        PostSystemMessage(SystemMessageType::Player, Localize("RunIntoRandomEvent") + ":" + ArrivalNames());
         State().AddStatisticsValue(StatisticsType::AddUpRandomEvent);
     });
 }
