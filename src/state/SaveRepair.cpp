@@ -1,8 +1,6 @@
 // A save may have been edited, or written with other tables. What is merely missing is added by the load.
 #include "state/SaveRepair.h"
 
-#include <fmt/core.h>
-
 #include <set>
 
 #include "battle/HeroSkillDataComponent.h"
@@ -243,10 +241,7 @@ std::string DocumentsText() { return ToJson(State().MyData()) + ToJson(Registry(
 }  // namespace
 
 void KeepUnrepairedCopy() {
-    const LocalTime now = WallClock::ToLocal(WallClock::Now());
-    std::filesystem::path copy = MyGameEntry::Setting->FilePath();
-    copy +=
-        fmt::format(".{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second);
+    const std::filesystem::path copy = MyGameEntry::Setting->DatedCopyPath();
     if (const std::error_code error = WriteFileAtomically(copy, MyGameEntry::Setting->Serialize()))
         return EngineLog::Error("Can not keep the unrepaired save as '{0}': {1}.", copy.string(), error.message());
     EngineLog::Warning("The save had to be repaired. The old one is '{0}'.", copy.string());
