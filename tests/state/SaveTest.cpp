@@ -193,6 +193,26 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
     EXPECT_EQ(*KeyValueStore::Parse(ReadWholeFile(copies[0], error).value())->GetJson("MyResData"), registry);
 }
 
+TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t kept = AddPiece().ResID;
+    ResEquipmentData beyond = *Registry().GetEquipmentData(AddPiece().ResID);
+    State().Bag()[State().GetGridNumber(beyond.ResID)].ResID = Largest - 1;
+    Registry().MyResData().AllEquipmentDatas.erase(beyond.ResID);
+    Registry().MyResData().AllEquipmentDatas[Largest - 1] = beyond;
+    Registry().MyResData().ResSerialID = Largest;
+    State().MyData().MyShop.AllPartBoxSet[EquipPartType::Hat].OpenCount = std::numeric_limits<int>::max();
+    Reload();
+    m_log.TakeErrors("清理装备错误数据");
+
+    EXPECT_EQ(Registry().MyResData().ResSerialID, kept + 1);
+    EXPECT_THAT(Registry().MyResData().AllEquipmentDatas, ElementsAre(testing::Key(kept)));
+    const std::int64_t next = AddPiece().ResID;
+    EXPECT_EQ(next, kept + 1);
+    EXPECT_EQ(State().GetBagResCount(next), 1);
+    EXPECT_LT(State().MyData().MyShop.AllPartBoxSet[EquipPartType::Hat].OpenCount, std::numeric_limits<int>::max());
+}
+
 TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
     for (const auto& [id, row] : Tables().EquipmentSet)
         Registry().CreateEquipment(id, Config().MaxEquipmentQualityLevel, 0, Config().MaxEquipmentPropertiesLevel, 1);
