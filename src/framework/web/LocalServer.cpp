@@ -33,7 +33,7 @@ WebResponse AnswerWithFile(const WebRequest& request, const fs::path& file, Loca
     if (!fs::is_regular_file(file, error)) return WebResponse::Answered(NotFound);
     if (request.Method == WebMethod::Head) return WebResponse::Answered(Ok);
     if (fs::file_size(file, error) > request.MaxResponseBytes) return WebResponse::Failed("The answer is too large.");
-    auto body = ReadWholeFile(file);
+    auto body = ReadDataFile(file, error, request.MaxResponseBytes);
     return body ? WebResponse::Answered(Ok, {}, std::move(*body)) : WebResponse::Answered(ServerError);
 }
 
