@@ -65,7 +65,7 @@ Driver::Driver(DriverOptions options) {
     Random::Seed(options.Seed.value_or(std::random_device()()));
     LocalizationComponent::MissingKeys().clear();
     options.Launch.Headless = true;
-    m_display = Display::Offscreen();
+    m_display = options.Window ? Display::OpenWindow("Orvanthe") : Display::Offscreen();
 
     WallClock::Override([this] { return m_launchTime + m_frames * FrameTime; });
     try {
