@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/Covering.h"
 #include "driver/Driver.h"
 #include "driver/StartGame.h"
 #include "driver/player/Player.h"
@@ -83,6 +84,10 @@ constexpr Command Commands[] = {
      }},
     {"play", "SECONDS", 1, 1, [](const Call& call) { Play(call.Game, call.Seconds(0)); }},
     {"tree", "", 0, 0, [](const Call& call) { call.Answers << call.Game.Tree(); }},
+    {"covered", "", 0, 0,
+     [](const Call& call) {
+         for (const Covering& covering : FindCoverings()) call.Answers << covering.Describe() << '\n';
+     }},
     {"dump", "KEY", 1, AnyNumber, [](const Call& call) { call.Answers << call.Game.Dump(call.Rest) << '\n'; }},
     {"shot", "FILE", 1, AnyNumber, [](const Call& call) { call.Game.Shot(call.Rest); }},
 };
