@@ -1,3 +1,5 @@
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
 #include "data/AssetUtility.h"
 #include "data/DataTableCacheComponent.h"
 #include "data/EntityExtension.h"
@@ -18,8 +20,6 @@
 #include "services/AdvertComponent.h"
 #include "services/PrivacyUIForm.h"
 #include "shell/MessageComponent.h"
-#include "shell/MyGameEntry.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

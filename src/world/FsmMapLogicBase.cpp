@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "common/MyGameEntry.h"
 #include "data/EntityExtension.h"
 #include "data/ObjectBaseEntity.h"
 #include "engine/Log.h"
 #include "events/MapEvents.h"
 #include "framework/EntityComponent.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "ui/BattleMapUIPanel.h"
 #include "world/MapController.h"

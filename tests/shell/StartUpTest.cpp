@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "common/Constant.h"
+#include "common/SoundExtension.h"
 #include "engine/Stage.h"
 #include "events/ServiceEvents.h"
 #include "framework/LocalizationComponent.h"
@@ -11,11 +13,9 @@
 #include "hotfix/HotFixComponent.h"
 #include "services/TopOnComponent.h"
 #include "shell/AssetsComponent.h"
-#include "shell/Constant.h"
 #include "shell/ShellTest.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "state/GameDataComponent.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {

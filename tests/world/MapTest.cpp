@@ -242,6 +242,27 @@ TEST_F(MapTest, AClearedCampStaysClearedAfterARelaunch) {
     EXPECT_TRUE(RightDoorIsOpen());
 }
 
+TEST_F(MapTest, ACampLeftWhileItsEnemyDiesIsClearedAndNotFoughtAgain) {
+    MakeHeroMighty();
+    const Heard<EnemyDeathEventArgs> died;
+    const Heard<HideEnemySuccessEventArgs> hidden;
+    EnterCamp();
+    const int camp = State().CurrentMapIndex();
+    ASSERT_TRUE(Game().WaitFor([&] { return !died.Records.empty(); }));
+    ASSERT_TRUE(hidden.Records.empty());
+    const std::int64_t gold = State().CurrentHeroGold();
+
+    Fire<RequestBackMainEventArgs>();
+    StartGame(Game(), HeroProfessionType::Soldier);
+    AwaitIdle();
+    EXPECT_EQ(State().CurrentMapIndex(), camp);
+    EXPECT_EQ(State().CurrentMapStatus(), MapStatusType::Finished);
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
+    EXPECT_EQ(died.Records.size(), 1u);
+    EXPECT_LE(State().CurrentHeroGold(), gold);
+    EXPECT_TRUE(RightDoorIsOpen());
+}
+
 TEST_F(MapTest, NodesWhoseEntityCannotBeShownAreWalkedThrough) {
     PlaceNext(MapNodeType::Dealer);
     PlaceNext(MapNodeType::Enemy, 49999);

@@ -1,5 +1,8 @@
 #include "shell/procedures/StartUpProcedures.h"
 
+#include "common/Constant.h"
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "framework/BaseComponent.h"
@@ -8,12 +11,9 @@
 #include "framework/SettingComponent.h"
 #include "hotfix/HotFixComponent.h"
 #include "shell/BuiltinDataComponent.h"
-#include "shell/Constant.h"
-#include "shell/MyGameEntry.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "shell/procedures/ProcedureCheckVersion.h"
 #include "shell/procedures/ProcedurePreload.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {

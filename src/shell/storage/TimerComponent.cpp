@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
@@ -9,7 +10,6 @@
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
 #include "hotfix/HotFixComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {
