@@ -181,6 +181,22 @@ TEST_F(AttackTest, AStatusReplacesItsOwnKindOnlyAndTicksUntilItsTimeIsUp) {
     EXPECT_EQ(Shown("ObjectBuffHeadIconItem"), 0);
 }
 
+TEST_F(AttackTest, AStatusTicksAtEachWholeIntervalWithinItsTime) {
+    Start();
+    EnemyBaseEntity& enemy = Show({.Hp = 1000});
+    const double start = Time::Now();
+    enemy.AddPoisonDamageBuffStatusData(nullptr, 1, 3, 1, 10);
+    std::vector<double> ticks;
+    int hp = enemy.Hp();
+    Game().WaitFor(
+        [&] {
+            if (std::exchange(hp, enemy.Hp()) != hp) ticks.push_back(Time::Now() - start);
+            return false;
+        },
+        4);
+    EXPECT_THAT(ticks, testing::Pointwise(testing::DoubleNear(1e-6), std::vector<double>{1, 2}));
+}
+
 TEST_F(AttackTest, AStatusKillsOnceAndEndsWithTheDeath) {
     Start();
     EnemyBaseEntity& enemy = Show({.Hp = 5});
