@@ -1,7 +1,7 @@
 #include "WindowTest.h"
+#include "common/Notices.h"
 #include "engine/controls/ScrollView.h"
 #include "events/MapEvents.h"
-#include "shell/Notices.h"
 
 namespace orv {
 namespace {
