@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "common/MyGameEntry.h"
 #include "engine/Containers.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -11,7 +12,6 @@
 #include "events/FlowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/SettingComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {
@@ -65,7 +65,7 @@ Driver::Driver(DriverOptions options) {
     Random::Seed(options.Seed.value_or(std::random_device()()));
     LocalizationComponent::MissingKeys().clear();
     options.Launch.Headless = true;
-    m_display = Display::Offscreen();
+    m_display = options.Window ? Display::OpenWindow("Orvanthe") : Display::Offscreen();
 
     WallClock::Override([this] { return m_launchTime + m_frames * FrameTime; });
     try {

@@ -25,6 +25,8 @@ struct DriverOptions {
     std::optional<Instant> Now{};
     /// What to run in place of the game.
     Application::Boot Boot{};
+    /// Draws into a real window, which needs a display, in place of a picture in memory.
+    bool Window = false;
 };
 
 /// Calls `visit(node, depth)` for the node and all below it that are shown and not faded out.
