@@ -150,12 +150,27 @@ void PartnerBaseEntity::UpdateLevel() {
 
 void PartnerBaseEntity::UpdateUIInfo() { UIInfo->SetActive(State().PartnerInfoStatus()); }
 
+bool PartnerBaseEntity::MeetsATownsmansName(const Rect& label) const {
+    const Node* entities = GetNode().Parent() ? GetNode().Parent()->Parent() : nullptr;
+    if (!entities) return false;
+    for (const Node* group : entities->Children()) {
+        if (group->Name() != "NPC") continue;
+        for (const Node* townsman : group->Children()) {
+            const Node* name = townsman->FindDescendant("Name");
+            if (name && name->IsActive() && !label.Intersection(name->ScreenRect()).IsEmpty()) return true;
+        }
+    }
+    return false;
+}
+
 void PartnerBaseEntity::ShowLabelsWhereReadable() {
-    const Rect label = m_txtLv->GetNode().ScreenRect();
-    const bool onScreen = label.min.x >= 0 && label.max.x <= ScreenSize.x;
-    const float alpha = onScreen && !m_underScrollChoice ? 1 : 0;
-    UIInfo->SetAlpha(alpha);
-    m_messageCanvas->SetAlpha(alpha);
+    const Rect text = m_txtLv->GetNode().ScreenRect(), bar = m_imgUpgrade->GetNode().Parent()->ScreenRect();
+    const Rect level{{std::min(text.min.x, bar.min.x), std::min(text.min.y, bar.min.y)},
+                     {std::max(text.max.x, bar.max.x), std::max(text.max.y, bar.max.y)}};
+    const bool readable = level.min.x >= 0 && level.max.x <= ScreenSize.x && !m_underScrollChoice;
+    // In the stronghold the partner may stand before a townsman, whose name goes first.
+    UIInfo->SetAlpha(readable && !MeetsATownsmansName(level) ? 1 : 0);
+    m_messageCanvas->SetAlpha(readable ? 1 : 0);
     // Near the right door the bubble would run off the screen: it moves left as far as it must.
     const Vec2 shift = TalkMessageCG->Position();
     const float overflow = TalkMessageCG->ScreenRect().max.x - shift.x - ScreenSize.x;

@@ -74,8 +74,10 @@ private:
     void UpdateLevel();
     void UpdateUIInfo();
     /// The level and the speech bubble show only while the level is whole on the screen and no scroll choice lies
-    /// over the road: a partner walks in from beyond the left edge. The bubble keeps inside the right edge.
+    /// over the road: a partner walks in from beyond the left edge. The level also gives way to a townsman's name.
+    /// The bubble keeps inside the right edge.
     void ShowLabelsWhereReadable();
+    bool MeetsATownsmansName(const Rect& label) const;
     void ExcuteAutoFeedPotion();
     void AttackCallBack();
 

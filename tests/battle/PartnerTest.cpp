@@ -116,7 +116,7 @@ TEST_F(PartnerTest, ItTypesWholeCharactersAndSpeaksAgainAfterAHideInMidSentence)
     }
 }
 
-TEST_F(PartnerTest, ItsLevelAndBubbleShowOnlyWholeOnTheScreenAndClearOfTheScrollChoice) {
+TEST_F(PartnerTest, ItsLevelAndBubbleShowOnlyWhereTheyCanBeRead) {
     Start();
     DRPartnerBaseProperties& row = Edit(Tables().GetPartnerBasePropertiesDataRow(Cat));
     row.MessageRandomMinCDTime = row.MessageRandomMaxCDTime = 1;
@@ -129,7 +129,8 @@ TEST_F(PartnerTest, ItsLevelAndBubbleShowOnlyWholeOnTheScreenAndClearOfTheScroll
     ASSERT_TRUE(Game().WaitFor([&] { return bubble.Alpha() == 1; }, 1.1f));
     Game().Wait(0.6f);
     ASSERT_EQ(bubble.Child("Message").Require<Text>().GetText(), Localize(row.MessageLanguageKey + "0"));
-    // A hero's place on the road, in world units from the middle of the screen, 16 units wide.
+    // A hero's place, in world units from the middle of the screen, 16 units wide. At 2 and at 7.8 the level is clear
+    // of the townsfolk's names.
     const auto standAt = [&](float x) {
         Hero().GetNode().SetWorldPosition({x, Hero().Position().y});
         Stage::Current().UpdateLayout();
@@ -139,18 +140,25 @@ TEST_F(PartnerTest, ItsLevelAndBubbleShowOnlyWholeOnTheScreenAndClearOfTheScroll
     };
     const auto shown = [&] { return std::pair{level.Alpha(), words.Alpha()}; };
 
-    standAt(0);
+    standAt(2);
     EXPECT_EQ(shown(), std::pair(1.f, 1.f));
     // Walking in from beyond the left edge.
     standAt(-6.5f);
     EXPECT_EQ(shown(), std::pair(0.f, 0.f));
     // Before the right door, the bubble keeps inside the screen.
-    standAt(7);
+    standAt(7.8f);
     EXPECT_EQ(shown(), std::pair(1.f, 1.f));
     EXPECT_LE(bubble.ScreenRect().max.x, ScreenSize.x + 0.01f);
     EXPECT_GT(bubble.ScreenRect().min.x, 0);
-    standAt(0);
+    standAt(2);
     EXPECT_NEAR(bubble.ScreenRect().min.x, level.ScreenRect().min.x - 24, 30);
+
+    // Before a townsman in the stronghold, the level gives way to his name.
+    const std::vector<Node*> names = Game().FindAll("NPC/Name");
+    ASSERT_FALSE(names.empty());
+    standAt(names.front()->Parent()->WorldPosition().x + Hero().Position().x - cat.Position().x);
+    EXPECT_EQ(shown(), std::pair(0.f, 1.f));
+    standAt(2);
 
     Fire<RequestShowScrollSelectPanelEventArgs>(Vec2{2, -3.5f});
     Game().Step();
