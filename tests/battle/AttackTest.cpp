@@ -114,6 +114,20 @@ TEST_F(AttackTest, EachOutcomeShowsItsOwnItemsAndAHideTakesThemBack) {
     EXPECT_THAT(items(), ElementsAre(1, 0, 0, 1));
 }
 
+TEST_F(AttackTest, ABossesNumbersRiseBehindItsFaceAndOtherFightersNumbersOverThem) {
+    Start();
+    for (const auto& [typeId, aside] : {std::pair{40001, 0.f}, {45001, 1.4f}}) {
+        SCOPED_TRACE(typeId);
+        EnemyBaseEntity& enemy = Show({.TypeId = typeId});
+        Hit(Hero(), enemy, 5);
+        Node& text = Game().Require("DamageTextItem/m_tfText");
+        EXPECT_NEAR(text.WorldPosition().x - enemy.Position().x, aside, 0.01f);
+        EXPECT_NEAR(text.WorldPosition().y - enemy.Position().y, 1, 0.1f);
+        enemy.HideSelf();
+        Game().Wait(1);
+    }
+}
+
 TEST_F(AttackTest, AHiddenEnemyIsNobodysOpponentEvenWhenItsBodyIsReused) {
     Start();
     EnemyBaseEntity& enemy = Fight();
