@@ -1,5 +1,6 @@
 #include "presentation/items/FloatingTexts.h"
 
+#include "battle/BattleObjectBaseEntity.h"
 #include "engine/Time.h"
 #include "events/FlowEvents.h"
 
@@ -19,7 +20,7 @@ void FloatingTextItem::Float(BattleObjectBaseEntity* fighter, Color color, Unspa
 }
 
 void FloatingTextItem::MakeRoomFor(const ItemBase* newer, const BattleObjectBaseEntity* fighter) {
-    if (newer != this && fighter == m_cachedVictim) m_moveSpeedPower += m_moveSpeedPowerOffset;
+    if (newer != this && fighter && m_cachedVictim == fighter) m_moveSpeedPower += m_moveSpeedPowerOffset;
 }
 
 void FloatingTextItem::OnFrame() {
