@@ -120,7 +120,16 @@ void BindGame(lua_State* lua) {
         .Add("StartEntryRoutine", &HotFixComponent::StartEntryRoutine)
         .Add("StopEntryRoutines", &HotFixComponent::StopEntryRoutines)
         .Add("DoInstantiate", &HotFixComponent::DoInstantiate)
-        .Add("DoDestroyObject", &HotFixComponent::DoDestroyObject);
+        .Add("DoDestroyObject", &HotFixComponent::DoDestroyObject)
+        .AddField<bool>(
+            "IsFocus", [] { return HotFixComponent::Instance().IsFocus; },
+            [](bool on) { HotFixComponent::Instance().IsFocus = on; })
+        .AddField<bool>(
+            "IsPause", [] { return HotFixComponent::Instance().IsPause; },
+            [](bool on) { HotFixComponent::Instance().IsPause = on; })
+        .AddField<bool>(
+            "IsEnterHotFix", [] { return HotFixComponent::Instance().IsEnterHotFix; },
+            [](bool on) { HotFixComponent::Instance().IsEnterHotFix = on; });
     Library(lua, "MyGameEntry.MyDataTable")
         .Add("IsCachedDataTableRow", &DataTableCacheComponent::IsCachedDataTableRow)
         .Add("GetDataTableAllRows", &DataTableCacheComponent::GetDataTableAllRows)

@@ -198,7 +198,7 @@ void MailBoxComponent::CheckMailImage() {
 Routine MailBoxComponent::LoadOrDownLoadImage(int id, Language language, std::string imageURL) {
     const std::string name = ImageFileName(id, language);
     const std::filesystem::path file = Services::DataFolder() / name;
-    if (const auto cached = HasMailID(id) && GetMail(id)->ImageURL == imageURL ? ReadWholeFile(file) : std::nullopt) {
+    if (const auto cached = HasMailID(id) && GetMail(id)->ImageURL == imageURL ? ReadDataFile(file) : std::nullopt) {
         if (const Sprite image = Sprite::FromImageBytes(*cached)) co_return CacheMailImage(name, image);
         Services::LogFailure("IO加载本地图片异常：" + file.string());
     }

@@ -19,11 +19,19 @@ namespace orv {
 namespace {
 
 void InitLanguageSettings() {
+    Language language = MyGameEntry::Localization->GetLanguage();
     const std::string stored = MyGameEntry::Setting->GetString(Constant::Setting::Language);
-    Language language = ParseEnum<Language>(stored).value_or(MyGameEntry::Localization->GetLanguage());
-    // The game has texts in the two Chinese scripts only.
-    if (language != Language::ChineseTraditional) language = Language::ChineseSimplified;
-    MyGameEntry::Setting->SetString(Constant::Setting::Language, EnumName(language));
+    if (stored.empty()) {
+        MyGameEntry::Setting->SetString(Constant::Setting::Language, EnumName(language));
+    } else if (const auto parsed = ParseEnum<Language>(stored)) {
+        language = *parsed;
+    }
+    // The game has texts in the two Chinese scripts only. A stored name that cannot be read is left as it is
+    // when the device speaks one of them.
+    if (language != Language::ChineseSimplified && language != Language::ChineseTraditional) {
+        language = Language::ChineseSimplified;
+        MyGameEntry::Setting->SetString(Constant::Setting::Language, EnumName(language));
+    }
     MyGameEntry::Localization->SetLanguage(language);
     Log::Info("Init language settings complete, current language is '{0}'.", language);
 }
