@@ -57,6 +57,8 @@ std::string KeyValueStore::Serialize() const {
     return text + "\n}}\n";
 }
 
+bool KeyValueStore::RemoveSetting(std::string_view key) { return m_entries.erase(std::string(key)) > 0; }
+
 bool KeyValueStore::GetBool(std::string_view key, bool fallback) const {
     const std::string* json = GetJson(key);
     return json && (*json == "true" || *json == "false") ? *json == "true" : fallback;

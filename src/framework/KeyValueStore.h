@@ -17,6 +17,7 @@ public:
     std::string Serialize() const;
 
     bool HasSetting(std::string_view key) const { return m_entries.contains(key); }
+    bool RemoveSetting(std::string_view key);
 
     bool GetBool(std::string_view key, bool fallback = false) const;
     int GetInt(std::string_view key, int fallback = 0) const;

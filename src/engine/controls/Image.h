@@ -16,6 +16,7 @@ public:
     const Sprite& GetSprite() const { return m_sprite; }
     void SetSprite(Sprite sprite);
     void SetNativeSize();
+    float FillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount) { m_fillAmount = amount > 0 ? Clamp01(amount) : 0; }
 
     void Bind(Binder& binder) override;
