@@ -11,7 +11,7 @@ from PIL import Image
 
 from . import ArtError
 
-SCALE = 2
+SCALE = 1
 PADDING = 2
 MAX_SIDE = 2048
 # librsvg allocates a surface of the whole sheet for each filter and mask, so several small sheets beat a large one.
