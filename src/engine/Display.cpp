@@ -248,6 +248,7 @@ std::vector<Display::Notice> Display::PumpEvents(Stage& stage) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) notices.push_back(Notice::FocusGained);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) notices.push_back(Notice::FocusLost);
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) m_output->canvas->Invalidate();
                 break;
         }
     }
@@ -260,25 +261,34 @@ bool Display::IsVisible() const {
            !(SDL_GetWindowFlags(m_output->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
-void Display::Draw(Stage& stage) {
-    m_output->canvas->DrawStage(stage, m_output->Viewport());
-    SDL_RenderPresent(m_output->renderer.get());
+bool Display::Draw(Stage& stage) {
+    // What is on the window stays there until something changes.
+    const bool changed = m_output->canvas->DrawStage(stage, m_output->Viewport());
+    if (changed) SDL_RenderPresent(m_output->renderer.get());
+    return changed;
+}
+
+Pixels Display::Shown() const {
+    const PixelRect viewport = m_output->Viewport();
+    Pixels pixels(viewport.width, viewport.height);
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
+    if (SDL_RenderReadPixels(m_output->renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
+                             pixels.width * 4) != 0)
+        Fail("The screen cannot be read: {0}", SDL_GetError());
+    for (std::uint32_t& pixel : pixels.argb) pixel |= 0xFF000000;
+    return pixels;
 }
 
 void Display::SavePng(Stage& stage, const std::filesystem::path& file, std::optional<Vec2> size) {
-    const PixelRect viewport = m_output->Viewport();
-    m_output->canvas->DrawStage(stage, viewport);
-    Pixels pixels(viewport.width, viewport.height);
-    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
-    const bool read = SDL_RenderReadPixels(m_output->renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888,
-                                           pixels.argb.data(), pixels.width * 4) == 0;
-    for (std::uint32_t& pixel : pixels.argb) pixel |= 0xFF000000;
+    m_output->canvas->Invalidate();
+    m_output->canvas->DrawStage(stage, m_output->Viewport());
+    Pixels pixels = Shown();
     if (size) {
         Pixels scaled(std::max(1, ToInt(size->x)), std::max(1, ToInt(size->y)));
         Resample(pixels, {0, 0, pixels.width, pixels.height}, {}, scaled, {});
         pixels = std::move(scaled);
     }
-    if (!read || IMG_SavePNG(ViewOf(pixels).get(), file.c_str()) != 0)
+    if (IMG_SavePNG(ViewOf(pixels).get(), file.c_str()) != 0)
         Fail("'{0}' cannot be written: {1}", file.string(), SDL_GetError());
 }
 

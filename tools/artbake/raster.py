@@ -111,6 +111,8 @@ def write_atlas(atlas, folder):
         node.set("offset", format_numbers(corner / SCALE for corner in boxes[sprite][:2]))
         node.set("pivot", format_numbers(sprite.pivot))
         node.set("border", format_numbers(sprite.border))
+        if trimmed[sprite].getchannel("A").getextrema()[0] == 255:
+            node.set("opaque", "true")
     for name, frames in atlas.animations.items():
         animation = ElementTree.SubElement(root, "Animation", name=name)
         for frame in frames:
