@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <numbers>
+#include <optional>
 
 #include "engine/Assets.h"
 #include "engine/Containers.h"
@@ -154,7 +155,9 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     }
     m_commands.clear();
     m_vertices.clear();
-    std::vector<Group> before = std::exchange(m_groups, {});
+    std::swap(m_groups, m_lastGroups);
+    m_groups.clear();
+    const std::vector<Group>& before = m_lastGroups;
 
     stage.UpdateLayout();
     m_list.CollectGraphics(stage);
@@ -197,28 +200,37 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
 }
 
 std::vector<PixelRect> Canvas::ChangedAreas(const std::vector<Group>& before, bool& changed) const {
-    std::unordered_map<const Node*, std::size_t> earlier;
-    earlier.reserve(before.size());
-    for (std::size_t i = 0; i < before.size(); ++i) earlier.emplace(before[i].node, i);
     std::vector<bool> matched(before.size());
     std::vector<PixelRect> areas;
     const auto add = [&](const PixelRect& rect) {
         changed = true;
         if (!IsEmpty(rect)) areas.push_back(rect);
     };
+    // Most frames draw the same nodes in the same order, so each is looked for where the last one was found.
+    std::unordered_map<const Node*, std::size_t> earlier;
+    const auto find = [&](const Node* node, std::size_t next) -> std::optional<std::size_t> {
+        if (next < before.size() && before[next].node == node) return next;
+        if (earlier.empty()) {
+            earlier.reserve(before.size());
+            for (std::size_t i = 0; i < before.size(); ++i) earlier.emplace(before[i].node, i);
+        }
+        const auto found = earlier.find(node);
+        return found == earlier.end() ? std::nullopt : std::optional(found->second);
+    };
     // A node drawn before another that it used to follow changes what shows where they meet.
-    std::size_t latest = 0;
+    std::size_t next = 0, latest = 0;
     bool any = false;
     for (const Group& group : m_groups) {
-        const auto found = earlier.find(group.node);
-        if (found == earlier.end() || matched[found->second]) {
+        const std::optional<std::size_t> found = find(group.node, next);
+        if (!found || matched[*found]) {
             add(group.bounds);
             continue;
         }
-        const Group& old = before[found->second];
-        matched[found->second] = true;
-        const bool reordered = any && found->second < latest;
-        latest = std::max(latest, found->second);
+        const Group& old = before[*found];
+        matched[*found] = true;
+        next = *found + 1;
+        const bool reordered = any && *found < latest;
+        latest = std::max(latest, *found);
         any = true;
         if (old.hash != group.hash || reordered || !(old.bounds == group.bounds)) {
             add(old.bounds);

@@ -121,7 +121,7 @@ private:
     DrawList m_list;
     std::vector<Command> m_commands;
     std::vector<Vertex> m_vertices;
-    std::vector<Group> m_groups;
+    std::vector<Group> m_groups, m_lastGroups;
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
     std::size_t m_pictureBytes = 0;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, Picture> m_sheets;
