@@ -17,7 +17,7 @@
 namespace orv {
 namespace {
 
-constexpr std::size_t PictureBudget = 24 << 20, SheetBudget = 64 << 20;
+constexpr std::size_t PictureBudget = 16 << 20, SheetBudget = 64 << 20;
 constexpr int FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
 /// A larger picture is made at this size and stretched.
 constexpr int LongestSide = 4096;
