@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,16 @@ namespace orv {
 namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+class NotRegularCategory : public std::error_category {
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int) const override { return "it is no regular file"; }
+};
+
+std::error_code NotRegular() {
+    static const NotRegularCategory category;
+    return {1, category};
+}
 
 class OpenFile {
 public:
@@ -40,12 +51,7 @@ std::error_code WriteAndFlush(const std::filesystem::path& file, std::string_vie
     return fsync(out) == 0 ? std::error_code() : LastError();
 }
 
-}  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::error_code& error,
-                                         std::size_t mostBytes) {
-    error.clear();
-    const OpenFile in(file, O_RDONLY);
+std::optional<std::string> ReadAll(int in, std::error_code& error, std::size_t mostBytes) {
     std::string content;
     char block[16384];
     while (in >= 0) {
@@ -62,9 +68,43 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::error_code& error,
+                                         std::size_t mostBytes) {
+    error.clear();
+    return ReadAll(OpenFile(file, O_RDONLY), error, mostBytes);
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     std::error_code ignored;
     return ReadWholeFile(file, ignored);
+}
+
+std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::error_code& error,
+                                        std::size_t mostBytes) {
+    error.clear();
+    // Opening a pipe to read would wait for a writer; without blocking it returns at once, and is refused below.
+    const OpenFile in(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat status {};
+    if (in < 0 || fstat(in, &status) != 0) {
+        error = LastError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = NotRegular();
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
+        error = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    }
+    return ReadAll(in, error, mostBytes);
+}
+
+std::optional<std::string> ReadDataFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return ReadDataFile(file, ignored);
 }
 
 std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {

@@ -13,6 +13,15 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
                                          std::size_t mostBytes = std::string::npos);
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
+/// Far more than anything that the game writes into its data folder: a late save is some 60 kB.
+inline constexpr std::size_t MostDataFileBytes = 16 << 20;
+
+/// A file that the game itself wrote, as ReadWholeFile, but only when it is a regular file of at most `mostBytes`.
+/// Anything else, such as a pipe, a device or a link to one, is refused at once with the reason in `error`.
+std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::error_code& error,
+                                        std::size_t mostBytes = MostDataFileBytes);
+std::optional<std::string> ReadDataFile(const std::filesystem::path& file);
+
 /// Replaces the file, readable by its owner only, and makes its folder if need be. A kill or a failure at any moment
 /// leaves the old content or the new, never a mixture.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view content);

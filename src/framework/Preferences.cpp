@@ -6,8 +6,15 @@
 namespace orv {
 
 Preferences::Preferences() : m_file(Application::Instance().Options().DataFolder / "Preferences.dat") {
-    const auto text = ReadWholeFile(m_file);
-    if (!text) return;
+    std::error_code error;
+    const auto text = ReadDataFile(m_file, error);
+    if (!text) {
+        if (error != std::errc::no_such_file_or_directory) {
+            Log::Warning("The preferences '{0}' cannot be read ({1}) and start afresh.", m_file.string(),
+                         error.message());
+        }
+        return;
+    }
     if (auto store = Parse(*text)) {
         KeyValueStore::operator=(std::move(*store));
     } else {

@@ -1,6 +1,9 @@
 #include "framework/SettingComponent.h"
 
+#include <fmt/core.h>
+
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "framework/Application.h"
 
 namespace orv {
@@ -10,7 +13,7 @@ SettingComponent::SettingComponent() : m_file(Application::Instance().Options().
     std::error_code error;
     if (symlink_status(m_file, error).type() == std::filesystem::file_type::not_found) return;
 
-    const auto text = ReadWholeFile(m_file, error);
+    const auto text = ReadDataFile(m_file, error);
     if (!text) throw Error(Refusal(error.message()));
     auto store = Parse(*text);
     if (!store) throw Error(Refusal("it is damaged, or is no save of this game"));
@@ -27,6 +30,10 @@ bool SettingComponent::Save() {
 bool SettingComponent::CanLoad(std::string_view text) const {
     const auto store = Parse(text);
     if (!store) return false;
+    if (!m_mainKey.empty()) {
+        const std::string* main = store->GetJson(m_mainKey);
+        if (!main || *main == "null") return false;
+    }
     try {
         for (const auto& [key, read] : m_readers) {
             if (const std::string* json = store->GetJson(key)) read(*json);
@@ -35,6 +42,14 @@ bool SettingComponent::CanLoad(std::string_view text) const {
     } catch (const Error&) {
         return false;
     }
+}
+
+std::filesystem::path SettingComponent::DatedCopyPath() const {
+    const LocalTime now = WallClock::ToLocal(WallClock::Now());
+    std::filesystem::path copy = m_file;
+    copy +=
+        fmt::format(".{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second);
+    return copy;
 }
 
 // There is no later chance, so a failure here must not pass for a clean end.

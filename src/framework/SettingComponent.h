@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 
 #include "framework/Json.h"
@@ -22,8 +24,11 @@ public:
     /// Answers whether the file was written. A failure is logged and leaves the old file.
     bool Save();
 
-    /// Whether the text is a save in which every object that this run has asked for can be read.
+    /// Whether the text is a save that holds the main entry and in which every object that this run has asked for can
+    /// be read.
     bool CanLoad(std::string_view text) const;
+    /// Beside the file, named after the device's time now, as in "Orvanthe.dat.20310310-120000".
+    std::filesystem::path DatedCopyPath() const;
 
     /// None when the key is absent. An entry that is no T ends the application and leaves the file as it is.
     template <class T>
@@ -37,6 +42,20 @@ public:
         }
     }
 
+    /// The entry without which a save holds no game. It is none only for a new game, whose store holds none of the
+    /// `companions` either. Held as null, or missing beside a companion, it ends the application as an entry that is no
+    /// T does. A save that CanLoad accepts must hold it.
+    template <class T>
+    std::optional<T> GetMainObject(std::string_view key, std::initializer_list<std::string_view> companions) {
+        m_mainKey = key;
+        const bool isHeld = GetJson(key) != nullptr;
+        std::optional<T> object = GetObject<T>(key);
+        if (!object && isHeld) RefuseEntry(key, "it is empty");
+        if (!object && std::ranges::any_of(companions, [&](std::string_view other) { return HasSetting(other); }))
+            RefuseEntry(key, "it is missing");
+        return object;
+    }
+
     template <class T>
     void SetObject(std::string_view key, const T& object) {
         SetJson(key, ToJson(object));
@@ -48,6 +67,7 @@ private:
     [[noreturn]] void RefuseEntry(std::string_view key, std::string_view reason) const;
 
     std::filesystem::path m_file;
+    std::string m_mainKey;
     /// By key: each throws for an entry that is not of the type that was asked for.
     mutable std::map<std::string, void (*)(const std::string& json)> m_readers;
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/MyGameEntry.h"
+#include "common/Notices.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -13,8 +15,6 @@
 #include "services/TapSDKComponent.h"
 #include "services/providers/ObjectStore.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
 
 namespace orv {
 namespace {
@@ -136,7 +136,7 @@ void CosServerComponent::OnRequestUploadArchivesEvent(const RequestUploadArchive
 
 Routine CosServerComponent::StartUploadMainArchiveAsync(bool automatic) {
     std::error_code error;
-    const auto archive = ReadWholeFile(MainArchiveFilePath(), error);
+    const auto archive = ReadDataFile(MainArchiveFilePath(), error);
     if (error == std::errc::no_such_file_or_directory) {
         co_return Services::LogFailure("不存在路径：" + MainArchiveFilePath().string());
     }
@@ -189,9 +189,19 @@ void CosServerComponent::OnDownLoadMainArchiveSuccessEvent(const DownLoadArchive
     if (!archive) return;
     // What is saved on the way to the restart would overwrite the restored file.
     SettingComponent::EnableSaveData = false;
-    if (const std::error_code error = WriteFileAtomically(MainArchiveFilePath(), *archive)) {
+    // The save that the restore replaces stays beside it, as the copies of repaired saves do.
+    std::error_code error;
+    const std::filesystem::path copy = MyGameEntry::Setting->DatedCopyPath();
+    if (const auto local = ReadDataFile(MainArchiveFilePath(), error)) {
+        error = WriteFileAtomically(copy, *local);
+    } else if (error == std::errc::no_such_file_or_directory) {
+        error.clear();
+    }
+    if (error) return FailDownload(error.message() + "\n" + copy.string());
+    if ((error = WriteFileAtomically(MainArchiveFilePath(), *archive))) {
         return FailDownload(error.message() + "\n" + MainArchiveFilePath().string());
     }
+    EngineLog::Info("The save that the restore replaced is '{0}'.", copy.string());
     Fire<RequestShutdownRestartEventArgs>();
 }
 

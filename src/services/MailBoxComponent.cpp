@@ -1,5 +1,6 @@
 #include "services/MailBoxComponent.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -10,7 +11,6 @@
 #include "framework/WebRequestComponent.h"
 #include "services/ServiceSupport.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "state/Rewards.h"
 
@@ -204,7 +204,7 @@ void MailBoxComponent::CheckMailImage() {
 Routine MailBoxComponent::LoadOrDownLoadImage(int id, Language language, std::string imageURL) {
     const std::string name = ImageFileName(id, language);
     const std::filesystem::path file = Services::DataFolder() / name;
-    if (const auto cached = HasMailID(id) && GetMail(id)->ImageURL == imageURL ? ReadWholeFile(file) : std::nullopt) {
+    if (const auto cached = HasMailID(id) && GetMail(id)->ImageURL == imageURL ? ReadDataFile(file) : std::nullopt) {
         if (const Sprite image = Sprite::FromImageBytes(*cached)) co_return CacheMailImage(name, image);
         Services::LogFailure("IO加载本地图片异常：" + file.string());
     }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/Constant.h"
 #include "engine/Math.h"
 #include "framework/Component.h"
-#include "shell/Constant.h"
 #include "state/GameData.h"
 
 namespace orv {

@@ -2,7 +2,7 @@
 // tables give it everything it lacks.
 #include <set>
 
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
 #include "engine/BuildSettings.h"
 #include "engine/Log.h"
 #include "events/WindowEvents.h"
@@ -141,7 +141,9 @@ void ClearEquipmentErrorData() {
 void GameDataComponent::InitAllData() {
     // The three documents share ids, so none is of use without the others.
     if (!Registry().IsLoaded() || !MyGameEntry::MyStoreHouse->IsLoaded()) return;
-    m_data = MyGameEntry::Setting->GetObject<GameData>(SaveKey).value_or(GameData{});
+    // A save that holds the other two documents without this one is no new game.
+    m_data =
+        MyGameEntry::Setting->GetMainObject<GameData>(SaveKey, {"MyResData", "MyStoreHouseData"}).value_or(GameData{});
     RepairSave();
 
     if (!Contains(m_data.CachedVersionSet, BuildSettings::Version))

@@ -1,18 +1,16 @@
 // A save may have been edited, or written with other tables. What is merely missing is added by the load.
 #include "state/SaveRepair.h"
 
-#include <fmt/core.h>
-
 #include <set>
 
-#include "battle/HeroSkillDataComponent.h"
-#include "battle/SoulSacrificeComponent.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/MapRandonEventComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "engine/Log.h"
 #include "framework/Files.h"
 #include "framework/SettingComponent.h"
 #include "state/Rules.h"
 #include "state/StoreHouseComponent.h"
-#include "world/MapRandonEventComponent.h"
 
 namespace orv {
 
@@ -21,6 +19,11 @@ using namespace rules;
 namespace {
 
 constexpr int MaxScrollFavour = 2;
+/// Beyond what any play reaches: a new item every millisecond for thirty thousand years. Counting on from a loaded
+/// value above it could wrap.
+constexpr std::int64_t MostResID = std::int64_t{1} << 50;
+/// The same for the counts that play raises one by one.
+constexpr int MostCount = 1'000'000'000;
 
 auto& Heroes() { return State().MyData().MyHeroDatas.MyHeroSet; }
 StoreHouseData& StoreHouse() { return MyGameEntry::MyStoreHouse->MyStoreHouseData(); }
@@ -40,7 +43,7 @@ void KeepOnly(auto& map, auto isSound) {
 
 void RepairPiece(ResEquipmentData& piece) {
     Limit(piece.QualityLevel, 0, Count(Config().EquipmentQualityLevelEffectRatioSet) - 1);
-    Limit(piece.StrengthenLevel, 0);
+    Limit(piece.StrengthenLevel, 0, MostCount);
     Limit(piece.StarLevel, 0, Count(Tables().AllEquipmentStarSet) - 1);
     Limit(piece.StarCount, 0, Tables().MaxEquipmentStarCount);
     std::erase_if(piece.RandomAttribute, [](const RandomAttributeData& rolled) {
@@ -51,10 +54,12 @@ void RepairPiece(ResEquipmentData& piece) {
     }
 }
 
+bool IsReachable(std::int64_t resID) { return resID > 0 && resID < MostResID; }
+
 /// An id that is in use must never be handed out again.
 void Reserve(std::int64_t resID) {
     std::int64_t& next = Registry().MyResData().ResSerialID;
-    next = std::max(next, SaturatingAdd(resID, 1));
+    if (resID < MostResID) next = std::max(next, resID + 1);
 }
 
 void RepairRecords(auto& records) {
@@ -62,10 +67,13 @@ void RepairRecords(auto& records) {
         record.ResID = resID;
         Reserve(resID);
     }
-    KeepOnly(records, [](std::int64_t resID, const auto&) { return resID > 0 && Registry().GetItemInfo(resID); });
+    KeepOnly(records,
+             [](std::int64_t resID, const auto&) { return IsReachable(resID) && Registry().GetItemInfo(resID); });
 }
 
 void RepairRegistry(AllResData& registry) {
+    // The ids in use decide where the count goes on.
+    if (registry.ResSerialID >= MostResID) registry.ResSerialID = 1;
     Reserve(0);
     RepairRecords(registry.AllEquipmentDatas);
     RepairRecords(registry.AllPotionDatas);
@@ -101,19 +109,23 @@ void RepairPartner(PartnerData& partner) {
     const DRPartnerBaseProperties& kind = RowOf(partner);
     Limit(partner.StarLevel, 0, Tables().PartnerMaxStarLevel);
     Limit(partner.SatietyValue, 0, kind.MaxSatiety);
-    Limit(partner.Level, 1);
+    Limit(partner.Level, 1, MostCount);
     Limit(partner.GrowValue, 0);
     for (const auto& talent : Enumerators<PartnerTalentType>) {
         if (talent.value == PartnerTalentType::Null) continue;
         partner.TalentSet.try_emplace(
             talent.value, PartnerTalentInfo{kind.OriginTalentRandomMinValue, kind.OriginTalentToplimitMinValue});
     }
+    for (auto& [talent, info] : partner.TalentSet) {
+        Limit(info.CurrentValue, 0, MostCount);
+        Limit(info.MaxValue, 0, MostCount);
+    }
 }
 
 void RepairPartners(AllPartnerData& partners) {
     auto& owned = partners.AllPartnerSet;
     KeepOnly(owned, [](std::int64_t resID, const PartnerData& partner) {
-        return resID > 0 && Tables().GetPartnerBasePropertiesDataRow(partner.PartnerTypeID);
+        return IsReachable(resID) && Tables().GetPartnerBasePropertiesDataRow(partner.PartnerTypeID);
     });
     for (auto& [resID, partner] : owned) {
         partner.ResID = resID;
@@ -177,6 +189,11 @@ void RepairRun(HeroData& hero) {
 
     AllMapData& run = hero.MapData;
     ResetIfUnnamed(run.CurrentMapStatus);
+    Limit(run.GraceReliveCount, 0, MostCount);
+    Limit(run.TotalDrinkHpPotion, 0, MostCount);
+    for (auto& [mapNumber, kills] : run.CachedEnemyCountSet) Limit(kills, 0, MostCount);
+    for (int* count : {&hero.TimeBoxAdCount, &hero.FreeBoxAdCount, &hero.FreeBoxCount}) Limit(*count, 0, MostCount);
+    if (hero.PowerInfo) Limit(hero.PowerInfo->PowerAdCount, 0, MostCount);
     if (!std::ranges::all_of(run.DataSet, IsPlayable))
         State().FillMapData(hero, Clamp(run.DataSet.front().MapNumber, 0, Tables().MaxMapNumber));
 }
@@ -209,7 +226,7 @@ void RepairHeroes(AllHeroData& heroes) {
 void RepairSideJobs(ByworkData& jobs) {
     DeepSeaExplorationData& sea = jobs.SeaExploration;
     Limit(sea.PigboatLevel, 1, Tables().MaxPigboatLevel);
-    Limit(sea.FishArrowCount, 0);
+    Limit(sea.FishArrowCount, 0, MostCount);
     sea.DivingdeDurability = Clamp01(sea.DivingdeDurability);
 
     MapExplorationData& trip = jobs.MapExploration;
@@ -224,13 +241,17 @@ void RepairSharedRecords(GameData& game) {
     ResetIfUnnamed(game.ChildWindow, GameData{}.ChildWindow);
     ResetIfUnnamed(game.EquipmentCollectPart);
     Limit(game.MyShop.Level, 1, Tables().MaxShopLevel);
+    Limit(game.MyShop.CachedOpenBoxCount, 0, MostCount);
+    for (auto& [number, box] : game.MyShop.AllTimBoxSet) Limit(box.OpenCount, 0, MostCount);
+    for (auto& [part, box] : game.MyShop.AllPartBoxSet) Limit(box.OpenCount, 0, MostCount);
+    Limit(game.MyTurnTable.DailyRunCount, 0, MostCount);
     Limit(game.OffLineTime, 0);
     RepairSideJobs(game.MyBywork);
     KeepOnly(game.MyEquipmentCollect.CollectSet, [](int row, const auto&) { return Tables().GetEquipment(row); });
 
     // The load draws these two anew.
     auto& days = game.MySignIn.SignInSet;
-    Limit(game.MySignIn.SignCount, 0);
+    Limit(game.MySignIn.SignCount, 0, MostCount);
     if (std::ranges::any_of(days, [](const auto& day) { return !Tables().GetSignInDataRow(day.first); })) days.clear();
     if (!Tables().GetOnlineReward(game.OnlineRewardID)) {
         game.OnlineRewardID = 0;
@@ -243,10 +264,7 @@ std::string DocumentsText() { return ToJson(State().MyData()) + ToJson(Registry(
 }  // namespace
 
 void KeepUnrepairedCopy() {
-    const LocalTime now = WallClock::ToLocal(WallClock::Now());
-    std::filesystem::path copy = MyGameEntry::Setting->FilePath();
-    copy +=
-        fmt::format(".{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second);
+    const std::filesystem::path copy = MyGameEntry::Setting->DatedCopyPath();
     if (const std::error_code error = WriteFileAtomically(copy, MyGameEntry::Setting->Serialize()))
         return EngineLog::Error("Can not keep the unrepaired save as '{0}': {1}.", copy.string(), error.message());
     EngineLog::Warning("The save had to be repaired. The old one is '{0}'.", copy.string());

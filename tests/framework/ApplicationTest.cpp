@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "framework/BaseComponent.h"
 #include "framework/DataNodeComponent.h"
@@ -106,6 +111,37 @@ TEST_F(ApplicationTest, AnUnreadableSaveIsNamedAndNeverWrittenOver) {
         ExpectRefusal(AllOf(HasSubstr(SaveFile().string()), HasSubstr("moving it away starts a new game")));
         EXPECT_TRUE(ReadWholeFile(SaveFile()) == content);
     }
+}
+
+TEST_F(ApplicationTest, ASaveThatIsNoRegularFileIsRefusedWithoutWaitingOrFillingMemory) {
+    m_application.reset();
+    for (const char* name : {"Orvanthe.dat", "Preferences.dat"}) {
+        std::filesystem::remove(m_data.Path() / name);
+        ASSERT_EQ(mkfifo((m_data.Path() / name).c_str(), 0600), 0);
+    }
+    // Should the launch wait for a writer, this one ends the wait, and the launch reads an empty save.
+    std::atomic<bool> isDone = false;
+    std::jthread writer([&] {
+        for (int tries = 0; !isDone; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            for (const char* name : {"Orvanthe.dat", "Preferences.dat"}) {
+                const int pipe = tries < 100 ? -1 : open((m_data.Path() / name).c_str(), O_WRONLY | O_NONBLOCK);
+                if (pipe >= 0) close(pipe);
+            }
+        }
+    });
+    const auto launched = std::chrono::steady_clock::now();
+    ExpectRefusal(AllOf(HasSubstr(SaveFile().string()), HasSubstr("it is no regular file")));
+    isDone = true;
+    EXPECT_LT(std::chrono::steady_clock::now() - launched, std::chrono::seconds(1));
+    EXPECT_TRUE(std::filesystem::is_fifo(SaveFile()));
+
+    remove(SaveFile());
+    std::filesystem::create_symlink("/dev/zero", SaveFile());
+    ExpectRefusal(HasSubstr("it is no regular file"));
+    remove(SaveFile());
+    m_data.Write("Orvanthe.dat", std::string(MostDataFileBytes + 1, ' '));
+    ExpectRefusal(HasSubstr("File too large"));
 }
 
 TEST_F(ApplicationTest, AnEntryOfTheWrongShapeEndsTheRunWithoutSaving) {

@@ -86,12 +86,21 @@ TEST_F(CloudArchive, TheDefaultStoreIsAFolderAndFurtherRestoresCostAnAd) {
     ReachLogin();
     UploadMarked(1);
     MyGameEntry::Setting->SetInt("Mark", 2);
+    ASSERT_TRUE(MyGameEntry::Setting->Save());
     EXPECT_EQ(Check(), Localize("CheckArchiveFinished"));
     Archive().SetTodayDownLoadArchivesCount(MyGameEntry::MyDataTable->GameConfig->DailyFreeDownLoadArchiveCount);
     Game().Tap(Game().Until("m_btnDownloadArchives"));
     Game().Tap(Game().Until("MessageUIForm/m_btnWatchAd"));
     Game().Tap(Game().Until("m_btnClaimAd"));
     EXPECT_EQ(MarkAfterRestart(), 1);
+
+    // The save that was replaced is kept beside the file.
+    std::vector<int> keptMarks;
+    for (const auto& file : std::filesystem::directory_iterator(m_data.Path())) {
+        if (!file.path().filename().string().starts_with("Orvanthe.dat.2")) continue;
+        keptMarks.push_back(KeyValueStore::Parse(FileText(file.path().filename().string()))->GetInt("Mark"));
+    }
+    EXPECT_THAT(keptMarks, ElementsAre(2));
 }
 
 TEST_F(CloudArchive, ABadDownloadLeavesTheSaveAlone) {
@@ -107,6 +116,10 @@ TEST_F(CloudArchive, ABadDownloadLeavesTheSaveAlone) {
         [](auto& answer) { answer.set_content("<html>Please log in</html>", "text/html"); },
         [&](auto& answer) { answer.set_content(save.substr(0, save.size() / 2), "text/plain"); },
         [](auto& answer) { answer.set_content(SaveWith("TapData", "5"), "text/plain"); },
+        // Readable, but without a game to restore.
+        [](auto& answer) { answer.set_content(KeyValueStore().Serialize(), "text/plain"); },
+        [](auto& answer) { answer.set_content(SaveWith("MyGameData", "null"), "text/plain"); },
+        [](auto& answer) { answer.set_content(SaveWith("MyStoreHouseData", R"({"Gold": 5})"), "text/plain"); },
         [](auto& answer) { answer.set_content(SaveWith("MyStoreHouseData", R"({"Gold": []})"), "text/plain"); },
         [](auto& answer) { answer.set_content_provider(999, "text/plain", [](auto, auto, auto&) { return false; }); },
     };

@@ -1,3 +1,5 @@
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Device.h"
 #include "engine/Stage.h"
 #include "framework/Json.h"
@@ -7,7 +9,6 @@
 #include "services/ServiceTest.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

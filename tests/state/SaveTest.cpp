@@ -19,6 +19,15 @@ std::string MemberNames(JsonValue object) {
     return Join(names, " ");
 }
 
+/// The copies that repairs have left beside the save.
+std::vector<std::filesystem::path> UnrepairedCopies() {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& file : std::filesystem::directory_iterator(MyGameEntry::Setting->FilePath().parent_path())) {
+        if (file.path().filename().string().starts_with("Orvanthe.dat.2031")) copies.push_back(file);
+    }
+    return copies;
+}
+
 TEST_F(Saves, ANewGameHasTheStoredFormat) {
     const std::vector<std::string> documents = Save();
     const JsonDocument game(documents[0]);
@@ -109,6 +118,40 @@ TEST_F(Saves, AnUnreadableDocumentIsNeverSavedOver) {
     EXPECT_EQ(after[1], broken);
 }
 
+TEST_F(Saves, ASaveWithoutItsGameIsRefusedAndLeftButOneWithNoDocumentIsANewGame) {
+    Gold() = 77;
+    AddPiece();
+    Save();
+    m_application.reset();
+    const std::filesystem::path file = m_data.Path() / "Orvanthe.dat";
+    const KeyValueStore played = KeyValueStore::Parse(ReadWholeFile(file).value()).value();
+    const auto launchWith = [&](const std::function<void(KeyValueStore&)>& change) {
+        KeyValueStore store = played;
+        change(store);
+        m_data.Write("Orvanthe.dat", store.Serialize());
+        Launch();
+        Load();
+        return store.Serialize();
+    };
+    for (const char* game : {"", "null"}) {
+        const std::string damaged = launchWith([&](KeyValueStore& store) {
+            *game ? store.SetJson("MyGameData", game) : void(store.RemoveSetting("MyGameData"));
+        });
+        EXPECT_FALSE(State().IsFinishedGameData);
+        EXPECT_THAT(m_application->Failure(), HasSubstr("moving it away starts a new game"));
+        EXPECT_EQ(m_log.TakeErrors("entry 'MyGameData'"), 1u);
+        EXPECT_THAT(UnrepairedCopies(), IsEmpty());
+        m_application.reset();
+        EXPECT_EQ(ReadWholeFile(file), damaged);
+    }
+
+    launchWith([](KeyValueStore& store) {
+        for (const char* key : {"MyGameData", "MyResData", "MyStoreHouseData"}) store.RemoveSetting(key);
+    });
+    EXPECT_TRUE(State().IsFinishedGameData);
+    EXPECT_EQ(Gold(), Config().OriginGold);
+}
+
 TEST_F(Saves, TheLoadRemovesOnlyOwnerlessAndTemporaryEquipment) {
     const std::int64_t worn = AddPiece().ResID, stored = AddPiece().ResID, carried = AddPiece().ResID;
     Fire<RequestEquipEquipmentEventArgs>(worn);
@@ -121,15 +164,6 @@ TEST_F(Saves, TheLoadRemovesOnlyOwnerlessAndTemporaryEquipment) {
                 ElementsAre(testing::Key(worn), testing::Key(stored), testing::Key(carried)));
     EXPECT_EQ(m_log.TakeErrors("清理临时装备数据:"), 1u);
     EXPECT_EQ(m_log.TakeErrors("清理装备错误数据:4_3"), 1u);
-}
-
-/// The copies that repairs have left beside the save.
-std::vector<std::filesystem::path> UnrepairedCopies() {
-    std::vector<std::filesystem::path> copies;
-    for (const auto& file : std::filesystem::directory_iterator(MyGameEntry::Setting->FilePath().parent_path())) {
-        if (file.path().filename().string().starts_with("Orvanthe.dat.2031")) copies.push_back(file);
-    }
-    return copies;
 }
 
 TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
@@ -157,6 +191,26 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
     ASSERT_EQ(copies.size(), 1u);
     std::error_code error;
     EXPECT_EQ(*KeyValueStore::Parse(ReadWholeFile(copies[0], error).value())->GetJson("MyResData"), registry);
+}
+
+TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t kept = AddPiece().ResID;
+    ResEquipmentData beyond = *Registry().GetEquipmentData(AddPiece().ResID);
+    State().Bag()[State().GetGridNumber(beyond.ResID)].ResID = Largest - 1;
+    Registry().MyResData().AllEquipmentDatas.erase(beyond.ResID);
+    Registry().MyResData().AllEquipmentDatas[Largest - 1] = beyond;
+    Registry().MyResData().ResSerialID = Largest;
+    State().MyData().MyShop.AllPartBoxSet[EquipPartType::Hat].OpenCount = std::numeric_limits<int>::max();
+    Reload();
+    m_log.TakeErrors("清理装备错误数据");
+
+    EXPECT_EQ(Registry().MyResData().ResSerialID, kept + 1);
+    EXPECT_THAT(Registry().MyResData().AllEquipmentDatas, ElementsAre(testing::Key(kept)));
+    const std::int64_t next = AddPiece().ResID;
+    EXPECT_EQ(next, kept + 1);
+    EXPECT_EQ(State().GetBagResCount(next), 1);
+    EXPECT_LT(State().MyData().MyShop.AllPartBoxSet[EquipPartType::Hat].OpenCount, std::numeric_limits<int>::max());
 }
 
 TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {

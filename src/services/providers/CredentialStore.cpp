@@ -67,8 +67,8 @@ bool CredentialStore::Erase(const std::string& name) {
 
 // The sealed file is the nonce, then the box.
 CredentialStore::Secrets CredentialStore::Read() const {
-    const auto salt = ReadWholeFile(m_folder / SaltFile);
-    const auto sealed = ReadWholeFile(m_folder / SealedFile);
+    const auto salt = ReadDataFile(m_folder / SaltFile);
+    const auto sealed = ReadDataFile(m_folder / SealedFile);
     if (!salt || !sealed || sealed->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) return {};
 
     const std::string_view box = std::string_view(*sealed).substr(crypto_secretbox_NONCEBYTES);
@@ -79,7 +79,7 @@ CredentialStore::Secrets CredentialStore::Read() const {
 }
 
 bool CredentialStore::Write(const Secrets& secrets) const {
-    auto salt = ReadWholeFile(m_folder / SaltFile);
+    auto salt = ReadDataFile(m_folder / SaltFile);
     if (!salt) {
         salt = RandomBytes(crypto_secretbox_KEYBYTES);
         if (WriteFileAtomically(m_folder / SaltFile, *salt)) return false;

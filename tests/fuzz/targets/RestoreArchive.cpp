@@ -1,8 +1,8 @@
 // The archive that a restore downloads, checked by the running game before it is written over the save.
+#include "common/MyGameEntry.h"
 #include "driver/StartGame.h"
 #include "framework/SettingComponent.h"
 #include "fuzz/FuzzTarget.h"
-#include "shell/MyGameEntry.h"
 #include "support/TemporaryFolder.h"
 
 namespace orv {
