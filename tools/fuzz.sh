@@ -44,9 +44,10 @@ for program in "$build"/fuzz-*; do
     reader=${program##*/fuzz-}
     mkdir -p "$build/fuzzing/$reader/corpus"
     mapfile -t folders < <(seeds "$reader")
-    # The first start of a game under the sanitizers takes seconds: only a much longer input counts as a hang.
+    # The first start of a game under the sanitizers takes seconds: only a much longer input counts as a hang. What
+    # the game prints is dropped; the sanitizers still report.
     "$program" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -dict=tests/fuzz/json.dict \
-        -artifact_prefix="$build/findings/$reader-" -print_final_stats=1 \
+        -artifact_prefix="$build/findings/$reader-" -print_final_stats=1 -close_fd_mask=3 \
         "$build/fuzzing/$reader/corpus" "${folders[@]}" >"$build/fuzzing/$reader/log" 2>&1 &
     running[$reader]=$!
 done
