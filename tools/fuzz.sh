@@ -24,8 +24,9 @@ fi
 # seeds READER: the folders that its fuzzer starts from.
 seeds() {
     local reader=$1 shipped="$build/fuzzing/$1/shipped"
-    echo tests/fuzz/seeds/"$reader"
-    [ ! -d tests/fuzz/findings/"$reader" ] || echo tests/fuzz/findings/"$reader"
+    for kept in tests/fuzz/seeds/"$reader" tests/fuzz/findings/"$reader"; do
+        [ ! -d "$kept" ] || echo "$kept"
+    done
     mkdir -p "$shipped"
     while read -r name file; do
         [ "$name" != "$reader" ] || cp "$file" "$shipped/"
