@@ -12,12 +12,12 @@ install_packages() {
     local command="apt-get install --no-install-recommends ${missing[*]}"
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
-            echo "These packages are missing, and there is no sudo to install them. As root, run:" >&2
+            echo "Packages are missing, and there is no sudo to install them. As root, run:" >&2
             echo "    apt-get update && $command" >&2
             return 1
         fi
         if ! sudo -n true 2>/dev/null && ! [ -t 0 ]; then
-            echo "These packages are missing, and sudo needs a password but there is no terminal to ask. Run:" >&2
+            echo "Packages are missing, and sudo needs a password but there is no terminal to ask for it. Run:" >&2
             echo "    sudo apt-get update && sudo $command" >&2
             return 1
         fi
