@@ -1,16 +1,40 @@
 # Shared by ./play, ./check and .ci/run. Source it from the project's root.
 
-# Installs those of tools/packages.txt that the machine lacks.
+# install_packages LIST... installs those of the listed packages that the machine lacks, through sudo unless this
+# is root. The package manager's output goes to a log that is shown only when it fails.
 install_packages() {
     local package missing=() as_root=()
-    for package in $(grep -v '^#' tools/packages.txt); do
+    for package in $(cat "$@" | grep -v '^#'); do
         dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
-    ((EUID == 0)) || as_root=(sudo)
-    echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+    local command="apt-get install --no-install-recommends ${missing[*]}"
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Packages are missing, and there is no sudo to install them. As root, run:" >&2
+            echo "    apt-get update && $command" >&2
+            return 1
+        fi
+        if ! sudo -n true 2>/dev/null && ! [ -t 0 ]; then
+            echo "Packages are missing, and sudo needs a password but there is no terminal to ask for it. Run:" >&2
+            echo "    sudo apt-get update && sudo $command" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
+
+    echo "Installing ${#missing[@]} packages: ${missing[*]}"
+    local log
+    log=$(mktemp)
+    if ! { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"; } >"$log" 2>&1; then
+        grep -E '^(E|W): ' "$log" >&2 || tail -n 20 "$log" >&2
+        echo "The installation failed; the whole output is in $log." >&2
+        return 1
+    fi
+    rm -f "$log"
 }
 
 # build PRESET FOLDER [TARGET...]
@@ -19,6 +43,13 @@ build() {
     shift 2
     [ -f "$folder/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build "$folder" --target "${@:-all}"
+}
+
+# A folder that ./play configured without the test libraries is configured again once they are there.
+configure_tests() {
+    if grep -q '^ORVANTHE_TESTS_LEFT_OUT:INTERNAL=ON' "$2/CMakeCache.txt" 2>/dev/null; then
+        cmake --preset "$1" --log-level=WARNING >/dev/null
+    fi
 }
 
 # The tests read simplified Chinese, which is what the game picks in a neutral locale.

@@ -91,7 +91,7 @@ void MailBoxComponent::OnStart() {
 void MailBoxComponent::StartOrStopDownLoadMailBox(bool value) {
     if (!value) return m_corDownLoadGMList.Stop();
     const auto accept = [this](const std::string& body) {
-        MailBoxInfo = ReadList<MailBoxItemInfoDataSet>(body, "MailBoxItemSet");
+        MailBoxInfo = ReadMailList(body);
         SyncMailBoxData();
     };
     StartRoutine(m_corDownLoadGMList, DownLoadList(MailList, accept));
@@ -99,9 +99,15 @@ void MailBoxComponent::StartOrStopDownLoadMailBox(bool value) {
 
 void MailBoxComponent::StartOrStopDownLoadGift(bool value) {
     if (!value) return m_corDownGift.Stop();
-    const auto accept = [this](const std::string& body) { GiftInfo = ReadList<GiftData>(body, "GiftList"); };
+    const auto accept = [this](const std::string& body) { GiftInfo = ReadGiftList(body); };
     StartRoutine(m_corDownGift, DownLoadList(GiftList, accept));
 }
+
+MailBoxItemInfoDataSet MailBoxComponent::ReadMailList(const std::string& body) {
+    return ReadList<MailBoxItemInfoDataSet>(body, "MailBoxItemSet");
+}
+
+GiftData MailBoxComponent::ReadGiftList(const std::string& body) { return ReadList<GiftData>(body, "GiftList"); }
 
 void MailBoxComponent::InitAllData() {
     MyData = MyGameEntry::Setting->GetObject<MailBoxDataSet>(SaveKey).value_or(MailBoxDataSet{});

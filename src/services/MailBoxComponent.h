@@ -35,6 +35,10 @@ public:
     bool IsClaimedGift(const std::string& code) const;
     void ClaimGift(const std::string& code);
 
+    /// The downloaded lists. Each throws for a document that lacks its list, or whose values do not fit.
+    static MailBoxItemInfoDataSet ReadMailList(const std::string& body);
+    static GiftData ReadGiftList(const std::string& body);
+
     /// None until the game data is readied.
     std::optional<MailBoxDataSet> MyData;
     /// The last lists that were downloaded in this run.
