@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "framework/Files.h"
 #include "framework/SettingComponent.h"
+#include "shell/GameManagerComponent.h"
 #include "state/Rules.h"
 #include "state/StoreHouseComponent.h"
 #include "world/MapRandonEventComponent.h"
@@ -246,6 +247,10 @@ void RepairSharedRecords(GameData& game) {
     for (auto& [part, box] : game.MyShop.AllPartBoxSet) Limit(box.OpenCount, 0, MostCount);
     Limit(game.MyTurnTable.DailyRunCount, 0, MostCount);
     Limit(game.OffLineTime, 0);
+    // Time away counts only from a last game time that is earlier, so one from a wrong clock would swallow every later
+    // absence. Without it the next server time starts the count again.
+    const auto last = WallClock::ParseIso(game.LastGameTime.value_or(""));
+    if (last && *last > WallClock::Now() + GameManagerComponent::MostTimeAhead) game.LastGameTime.reset();
     RepairSideJobs(game.MyBywork);
     KeepOnly(game.MyEquipmentCollect.CollectSet, [](int row, const auto&) { return Tables().GetEquipment(row); });
 
