@@ -1,8 +1,9 @@
-// What a frame costs: unseen, drawn, and while the window is minimised.
-#include <SDL.h>
+// What a frame costs: unseen, drawn in a window, and while the window is minimised.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "driver/StartGame.h"
 #include "driver/player/Player.h"
 #include "engine/Stage.h"
+#include "engine/draw/Pixels.h"
 #include "framework/Subscribing.h"
 #include "framework/WindowLoop.h"
 #include "state/Access.h"
@@ -35,6 +37,9 @@ namespace orv {
 namespace {
 
 constexpr int FramesPerSecond = 60;
+
+/// The quick form, for CI, measures for a few seconds where the full one takes minutes.
+bool IsQuick() { return std::getenv("ORVANTHE_BENCH_QUICK") != nullptr; }
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -62,45 +67,65 @@ struct World {
     Driver game{{.Launch = {.DataFolder = data.Path()}, .Seed = 1}};
 };
 
-/// The yardstick of drawing: one unscaled, blended copy over the whole screen, in software.
-double FullScreenCopySeconds() {
-    constexpr int Copies = 200;
-    const int width = ToInt(ScreenSize.x), height = ToInt(ScreenSize.y);
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Surface* veil = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(veil, nullptr, 0x80406080);
-    const double start = ProcessorSeconds();
-    for (int i = 0; i < Copies; ++i) SDL_BlitSurface(veil, nullptr, screen, nullptr);
-    const double seconds = (ProcessorSeconds() - start) / Copies;
-    SDL_FreeSurface(veil);
-    SDL_FreeSurface(screen);
-    return seconds;
+/// The data folder that ten minutes of seeded play by the reference player leave behind.
+struct LateSave {
+    LateSave() {
+        Driver game(
+            {.Launch = {.DataFolder = data.Path()}, .Seed = 1, .Now = WallClock::FromLocal({2031, 3, 10, 12, 0, 0})});
+        StartGame(game);
+        Play(game, 10 * 60);
+        game.Quit();
+    }
+
+    TemporaryFolder data;
+};
+
+/// The share of frames at or below the figure: `share` 0.5 is the median.
+double Percentile(std::vector<double> sorted, double share) {
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
 }
 
-/// At most 10 full-screen copies, in under 200 MB. It comes first, so that the memory is its own.
-void DrawnFightFrame(benchmark::State& state) {
-    World world;
-    for (int minute = 0; minute < 30; ++minute) {
-        world.ReachAFight(60);
-        DrawFrame();
-    }
-    for (int piece = 0; State().HasBagEmptyGrid(); ++piece)
-        State().AddEquipmentToBag(100000001 + piece % 90, piece % 7, piece % 15, 3, 1);
-    world.game.Tap("MainUIForm/m_btnBag");
-    DrawFrame();
-
-    const double start = ProcessorSeconds();
-    for (auto _ : state) {
+/// The late save continued with the bag open and auto battle on, each frame stepped, drawn and shown, in a real window
+/// when there is a display. Ten minutes of frames after the first second in the world: 99% within 17 ms, none above
+/// 33 ms, and no picture decoded.
+void DrawnFight(benchmark::State& state) {
+    const LateSave save;
+    const bool inWindow = std::getenv("DISPLAY") != nullptr;
+    Driver game({.Launch = {.DataFolder = save.data.Path()}, .Seed = 1, .Window = inWindow});
+    StartGame(game);
+    game.Tap("MainUIForm/m_btnBag");
+    game.Tap("HeroInfoWindow/m_btnAuto");
+    const auto frame = [] {
+        Display::Current()->PumpEvents(Stage::Current());
         StepFrame();
         DrawFrame();
-    }
-    const double frameSeconds = (ProcessorSeconds() - start) / static_cast<double>(state.iterations());
-    state.counters["resident MB"] = ResidentMegabytes();
-    state.counters["full-screen copies"] = frameSeconds / FullScreenCopySeconds();
-}
-BENCHMARK(DrawnFightFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+    };
+    for (int i = 0; i < FramesPerSecond; ++i) frame();
 
-/// At least 500 game seconds for each second of processor time.
+    const int frames = (IsQuick() ? 10 : 10 * 60) * FramesPerSecond;
+    std::vector<double> milliseconds;
+    milliseconds.reserve(frames);
+    const std::uint64_t decodedBefore = Pixels::DecodeCount();
+    for (auto _ : state) {
+        for (int i = 0; i < frames; ++i) {
+            const auto begun = std::chrono::steady_clock::now();
+            frame();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begun;
+            milliseconds.push_back(took.count());
+        }
+    }
+    state.counters["frames"] = static_cast<double>(milliseconds.size());
+    state.counters["p50 ms"] = Percentile(milliseconds, 0.5);
+    state.counters["p99 ms"] = Percentile(milliseconds, 0.99);
+    state.counters["max ms"] = Percentile(milliseconds, 1);
+    state.counters["decoded"] = static_cast<double>(Pixels::DecodeCount() - decodedBefore);
+    state.counters["resident MB"] = ResidentMegabytes();
+    state.counters["in a window"] = inWindow ? 1 : 0;
+}
+BENCHMARK(DrawnFight)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// At least 5,000 game seconds for each second of processor time.
 void PlayWithoutDrawing(benchmark::State& state) {
     constexpr int Seconds = 20;
     World world;
@@ -113,7 +138,7 @@ void PlayWithoutDrawing(benchmark::State& state) {
     }
     state.counters["game seconds"] = {Seconds, benchmark::Counter::kIsIterationInvariantRate};
 }
-BENCHMARK(PlayWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(PlayWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(IsQuick() ? 5 : 50);
 
 /// Under 2% of a core: the window's loop while it draws nothing.
 void Minimised(benchmark::State& state) {
@@ -128,7 +153,7 @@ void Minimised(benchmark::State& state) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begun;
     state.counters["% of a core"] = 100 * (ProcessorSeconds() - start) / elapsed.count();
 }
-BENCHMARK(Minimised)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(Minimised)->Unit(benchmark::kMillisecond)->Iterations(IsQuick() ? 8 : 40);
 
 /// The main screen with the game clock stopped, drawn. It should allocate nothing.
 void UnchangedFrame(benchmark::State& state) {

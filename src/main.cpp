@@ -1,10 +1,10 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "common/MyGameEntry.h"
 #include "engine/Random.h"
 #include "framework/LastWords.h"
 #include "framework/WindowLoop.h"
-#include "shell/MyGameEntry.h"
 
 int main(int argc, char** argv) {
     orv::LaunchOptions options;

@@ -23,3 +23,15 @@ build() {
 
 # The tests read simplified Chinese, which is what the game picks in a neutral locale.
 run_tests() { LC_ALL=C.UTF-8 ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error; }
+
+# run_bench FOLDER [quick]: the game's window measured from outside on a display of its own, then the bench's other
+# loops. The quick form measures for seconds where the full one takes about a quarter of an hour.
+run_bench() {
+    local folder=$1 quick=()
+    if [ "${2:-}" = quick ]; then
+        quick=(--quick)
+        export ORVANTHE_BENCH_QUICK=1
+    fi
+    ORVANTHE_BUILD=$folder /usr/bin/python3 -B bench/window.py "${quick[@]}"
+    "$folder/orvanthe-bench" --benchmark_filter='-DrawnFight|PlayWithoutDrawing'
+}

@@ -10,9 +10,9 @@
 #include "battle/BattleData.h"
 #include "battle/FrameAnimation.h"
 #include "battle/FsmLogicBase.h"
+#include "data/BuffData.h"
 #include "data/Enums.h"
 #include "data/ObjectBaseEntity.h"
-#include "state/BuffData.h"
 
 namespace orv {
 

@@ -2,9 +2,9 @@
 
 #include "battle/BattleRules.h"
 #include "battle/FighterStates.h"
+#include "common/Notices.h"
 #include "events/BattleEvents.h"
 #include "events/WorkshopEvents.h"
-#include "shell/Notices.h"
 
 namespace orv {
 namespace {

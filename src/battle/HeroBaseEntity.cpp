@@ -3,14 +3,14 @@
 #include "battle/BattleItems.h"
 #include "battle/BattleRules.h"
 #include "battle/FighterStates.h"
-#include "battle/HeroSkillDataComponent.h"
+#include "common/Notices.h"
+#include "data/HeroSkillDataComponent.h"
 #include "events/BattleEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
 #include "events/SideJobEvents.h"
 #include "presentation/items/Effects.h"
-#include "shell/Notices.h"
 
 namespace orv {
 namespace {

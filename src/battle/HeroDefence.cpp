@@ -3,10 +3,10 @@
 #include "battle/BattleRules.h"
 #include "battle/FighterStates.h"
 #include "battle/HeroBaseEntity.h"
-#include "battle/HeroSkillDataComponent.h"
-#include "battle/SoulSacrificeComponent.h"
+#include "common/Notices.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "engine/Random.h"
-#include "shell/Notices.h"
 
 namespace orv {
 namespace {

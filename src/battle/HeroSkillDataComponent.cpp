@@ -1,12 +1,12 @@
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
 
 #include "battle/LevelTable.h"
+#include "common/MyGameEntry.h"
+#include "common/Tools.h"
 #include "data/HeroRows.h"
 #include "engine/Binder.h"
 #include "events/FlowEvents.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "state/GameDataComponent.h"
 
 namespace orv {

@@ -3,12 +3,12 @@
 #include "battle/BattleItems.h"
 #include "battle/BattleRules.h"
 #include "battle/HeroBaseEntity.h"
-#include "battle/HeroSkillDataComponent.h"
+#include "common/Notices.h"
+#include "data/HeroSkillDataComponent.h"
 #include "events/BagEvents.h"
 #include "events/BattleEvents.h"
 #include "events/HeroEvents.h"
 #include "presentation/items/HeroSkillEffectItem.h"
-#include "shell/Notices.h"
 
 namespace orv {
 namespace {

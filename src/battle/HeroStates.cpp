@@ -2,14 +2,14 @@
 #include "battle/BattleRules.h"
 #include "battle/FighterStates.h"
 #include "battle/HeroBaseEntity.h"
-#include "battle/SoulSacrificeComponent.h"
+#include "common/SoundExtension.h"
+#include "data/SoulSacrificeComponent.h"
 #include "engine/Log.h"
 #include "events/BattleEvents.h"
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
 #include "framework/Localize.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {

@@ -2,14 +2,15 @@
 
 #include "battle/BattleRules.h"
 #include "battle/HeroBaseEntity.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/controls/Button.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/MapEvents.h"
 #include "shell/GameManagerComponent.h"
 #include "ui/FormData.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

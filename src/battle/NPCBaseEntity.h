@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "battle/FrameAnimation.h"
 #include "data/ObjectBaseEntity.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
+
+/// A form; its members are in UIFormId.h, which only the code that names one needs.
+enum class UIFormId : std::uint8_t;
 
 struct NPCKind {
     std::string_view LogicName;

@@ -1,10 +1,10 @@
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
 
 #include "battle/LevelTable.h"
+#include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "events/FlowEvents.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 
 namespace orv {

@@ -36,6 +36,8 @@ fs::path PackageRoot() { return fs::read_symlink("/proc/self/exe").parent_path()
 
 void SetRoots(std::vector<fs::path> roots) { Roots() = std::move(roots); }
 
+const std::vector<fs::path>& GetRoots() { return Roots(); }
+
 std::optional<fs::path> Locate(std::string_view name) {
     if (!IsConfinedName(name)) return std::nullopt;
     for (const fs::path& root : Roots()) {

@@ -20,6 +20,7 @@ namespace Assets {
 std::filesystem::path PackageRoot();
 /// The folders to search, in order. At the start, only the package's.
 void SetRoots(std::vector<std::filesystem::path> roots);
+const std::vector<std::filesystem::path>& GetRoots();
 
 std::optional<std::filesystem::path> Locate(std::string_view name);
 /// Throws, naming the asset, when it is missing or unreadable.

@@ -23,6 +23,12 @@ public:
     static float UnscaledDeltaTime() { return s_state.unscaledDelta; }
     static std::int64_t FrameCount() { return s_state.frame; }
     static float Speed() { return s_state.speed; }
+    /// The clock reading from which `span` seconds after `start` have passed. The clock adds up frame times that are
+    /// floats, each up to a part in 2^24 off the time it stands for, so a millionth of the span is allowed for: five
+    /// frames of 0.02 s make 0.1 s.
+    static double Due(double start, double span) { return start + span * (1 - 1e-6); }
+    /// Whether `span` seconds of game time have passed since the game clock read `start`.
+    static bool HasPassed(double start, double span) { return Now() >= Due(start, span); }
     /// 0 holds the game; NaN does too.
     static void SetSpeed(float speed) { s_state.speed = speed > 0 ? std::min(speed, FastestSpeed) : 0; }
 

@@ -12,9 +12,11 @@
 #include "engine/Time.h"
 #include "framework/Event.h"
 #include "framework/Language.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
+
+/// A form; its members are in UIFormId.h, which only the code that names one needs.
+enum class UIFormId : std::uint8_t;
 
 class BattleObjectBaseEntity;
 class BuffStatusItem;

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
+#include "data/BuffData.h"
 #include "data/Enums.h"
 #include "engine/OrderedMap.h"
 #include "framework/Event.h"
-#include "state/BuffData.h"
 
 namespace orv {
 

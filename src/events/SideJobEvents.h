@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "data/MapRandomEventSettings.h"
 #include "framework/Event.h"
-#include "state/Rewards.h"
 
 namespace orv {
 

@@ -1,5 +1,6 @@
 #include "framework/WebRequestComponent.h"
 
+#include "engine/Assets.h"
 #include "engine/Math.h"
 #include "engine/Time.h"
 #include "framework/Application.h"
@@ -8,7 +9,15 @@ namespace orv {
 
 WebRequestComponent::WebRequestComponent() {
     const LaunchOptions& options = Application::Instance().Options();
-    Mount("assets", options.PackageFolder / "Assets/GameMain", LocalServer::Access::ReadOnly);
+    // Found as every other asset is: in an installed update first, then in the package.
+    m_client.Local().Mount(
+        "assets",
+        [] {
+            std::vector<std::filesystem::path> folders;
+            for (const auto& root : Assets::GetRoots()) folders.push_back(root / "Assets/GameMain");
+            return folders;
+        },
+        LocalServer::Access::ReadOnly);
     Mount("data", options.DataFolder / "Local", LocalServer::Access::ReadWrite);
 }
 

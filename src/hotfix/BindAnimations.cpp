@@ -1,7 +1,7 @@
+#include "common/MyGameEntry.h"
 #include "hotfix/ScriptBindings.h"
 #include "hotfix/ScriptCall.h"
 #include "presentation/UIAnimationComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
+#include "common/MyGameEntry.h"
 #include "hotfix/ScriptBindings.h"
 #include "hotfix/ScriptCall.h"
-#include "shell/MyGameEntry.h"
 #include "shell/storage/ArchivesComponent.h"
 #include "shell/storage/DateDataComponent.h"
 #include "shell/storage/TimerComponent.h"

@@ -1,3 +1,5 @@
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
 #include "data/AssetUtility.h"
 #include "data/DataTableCacheComponent.h"
 #include "data/EntityExtension.h"
@@ -18,8 +20,6 @@
 #include "services/AdvertComponent.h"
 #include "services/PrivacyUIForm.h"
 #include "shell/MessageComponent.h"
-#include "shell/MyGameEntry.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 
@@ -120,7 +120,16 @@ void BindGame(lua_State* lua) {
         .Add("StartEntryRoutine", &HotFixComponent::StartEntryRoutine)
         .Add("StopEntryRoutines", &HotFixComponent::StopEntryRoutines)
         .Add("DoInstantiate", &HotFixComponent::DoInstantiate)
-        .Add("DoDestroyObject", &HotFixComponent::DoDestroyObject);
+        .Add("DoDestroyObject", &HotFixComponent::DoDestroyObject)
+        .AddField<bool>(
+            "IsFocus", [] { return HotFixComponent::Instance().IsFocus; },
+            [](bool on) { HotFixComponent::Instance().IsFocus = on; })
+        .AddField<bool>(
+            "IsPause", [] { return HotFixComponent::Instance().IsPause; },
+            [](bool on) { HotFixComponent::Instance().IsPause = on; })
+        .AddField<bool>(
+            "IsEnterHotFix", [] { return HotFixComponent::Instance().IsEnterHotFix; },
+            [](bool on) { HotFixComponent::Instance().IsEnterHotFix = on; });
     Library(lua, "MyGameEntry.MyDataTable")
         .Add("IsCachedDataTableRow", &DataTableCacheComponent::IsCachedDataTableRow)
         .Add("GetDataTableAllRows", &DataTableCacheComponent::GetDataTableAllRows)

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include "common/MyGameEntry.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -13,7 +14,6 @@
 #include "hotfix/ScriptBindings.h"
 #include "hotfix/ScriptCall.h"
 #include "shell/MessageBoxUIForm.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {

@@ -1,10 +1,10 @@
 #include "hotfix/HotFixInstanceSets.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "engine/Containers.h"
 #include "hotfix/HotFixComponent.h"
 #include "hotfix/ScriptDomain.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 

@@ -1,8 +1,8 @@
 #include "hotfix/HotFixUGuiForm.h"
 
+#include "common/MyGameEntry.h"
 #include "framework/UIComponent.h"
 #include "hotfix/ScriptCall.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {

@@ -1,12 +1,12 @@
 #include "hotfix/InputForwarders.h"
 
+#include "common/MyGameEntry.h"
+#include "common/UIExtension.h"
 #include "engine/Binder.h"
 #include "engine/Log.h"
 #include "engine/controls/Slider.h"
 #include "hotfix/HotFixComponent.h"
 #include "hotfix/HotFixInstanceSets.h"
-#include "shell/MyGameEntry.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

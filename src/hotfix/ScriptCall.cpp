@@ -41,6 +41,44 @@ lua_State* PushTableAt(lua_State* lua, std::string_view path) {
     return lua;
 }
 
+// The accessors of a library's fields are kept by name in a table, the one upvalue of each metamethod.
+int IndexField(lua_State* lua) {
+    lua_pushvalue(lua, 2);
+    if (lua_rawget(lua, lua_upvalueindex(1)) == LUA_TNIL) return 1;
+    lua_call(lua, 0, 1);
+    return 1;
+}
+
+int AssignField(lua_State* lua) {
+    lua_pushvalue(lua, 2);
+    if (lua_rawget(lua, lua_upvalueindex(1)) == LUA_TNIL) {
+        lua_pop(lua, 1);
+        lua_rawset(lua, 1);
+        return 0;
+    }
+    lua_pushvalue(lua, 3);
+    lua_call(lua, 1, 0);
+    return 0;
+}
+
+constexpr const char* FieldAccessors[] = {"getters", "setters"};
+
+/// Pushes the metatable that gives the table at `table` its fields, which it makes on first use.
+void PushFieldMetatable(lua_State* lua, int table) {
+    if (lua_getmetatable(lua, table)) return;
+    lua_createtable(lua, 0, 4);
+    const lua_CFunction handlers[] = {IndexField, AssignField};
+    for (int i = 0; i < 2; ++i) {
+        lua_newtable(lua);
+        lua_pushvalue(lua, -1);
+        lua_setfield(lua, -3, FieldAccessors[i]);
+        lua_pushcclosure(lua, handlers[i], 1);
+        lua_setfield(lua, -2, i == 0 ? "__index" : "__newindex");
+    }
+    lua_pushvalue(lua, -1);
+    lua_setmetatable(lua, table);
+}
+
 template <class... T>
 bool PushAsAnyOf(lua_State* lua, const UserData& data) {
     return ((data.As<T>() && (Push(lua, *data.As<T>()), true)) || ...);
@@ -97,6 +135,19 @@ Library Library::Methods(lua_State* lua) {
 Library& Library::AddRaw(const char* name, NativeFunction function) {
     PushFunction(m_lua, std::move(function));
     lua_setfield(m_lua, m_table, name);
+    return *this;
+}
+
+Library& Library::AddFieldRaw(const char* name, NativeFunction get, NativeFunction set) {
+    PushFieldMetatable(m_lua, m_table);
+    NativeFunction accessors[] = {std::move(get), std::move(set)};
+    for (int i = 0; i < 2; ++i) {
+        lua_getfield(m_lua, -1, FieldAccessors[i]);
+        PushFunction(m_lua, std::move(accessors[i]));
+        lua_setfield(m_lua, -2, name);
+        lua_pop(m_lua, 1);
+    }
+    lua_pop(m_lua, 1);
     return *this;
 }
 

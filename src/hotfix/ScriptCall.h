@@ -240,6 +240,13 @@ public:
     Library& Add(const char* name, auto function) { return AddRaw(name, Adapt(std::function(function))); }
     Library& AddRaw(const char* name, NativeFunction function);
 
+    /// A field that the script reads and writes as `table.Name`, through the two functions.
+    template <class T>
+    Library& AddField(const char* name, std::function<T()> get, std::function<void(T)> set) {
+        return AddFieldRaw(name, Adapt(std::move(get)), Adapt(std::move(set)));
+    }
+    Library& AddFieldRaw(const char* name, NativeFunction get, NativeFunction set);
+
     /// Binds a method of whichever instance of the component is registered at the time of the call.
     template <class Owner, class Result, class... Args>
     Library& Add(const char* name, Result (Owner::*method)(Args...)) {

@@ -1,10 +1,10 @@
 #include "hotfix/ScriptProxy.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Containers.h"
 #include "hotfix/HotFixComponent.h"
 #include "hotfix/HotFixInstanceSets.h"
 #include "hotfix/ScriptDomain.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 

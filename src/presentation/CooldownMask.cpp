@@ -1,7 +1,7 @@
 #include "presentation/CooldownMask.h"
 
+#include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 
 namespace orv {

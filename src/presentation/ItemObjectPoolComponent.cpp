@@ -1,11 +1,11 @@
 #include "presentation/ItemObjectPoolComponent.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Stage.h"
 #include "engine/Template.h"
 #include "events/BattleEvents.h"
 #include "presentation/items/Markers.h"
 #include "shell/AssetsComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {

@@ -1,14 +1,15 @@
 #include "presentation/ItemView.h"
 
+#include "common/MyGameEntry.h"
+#include "common/Tools.h"
+#include "common/UIExtension.h"
 #include "data/DataTableCacheComponent.h"
+#include "data/UIFormId.h"
 #include "framework/Localize.h"
 #include "shell/AssetsComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "state/ResComponent.h"
 #include "ui/FormData.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

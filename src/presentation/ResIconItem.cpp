@@ -1,19 +1,20 @@
 #include "presentation/ResIconItem.h"
 
+#include "common/MyGameEntry.h"
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
 #include "data/DataTableCacheComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WindowEvents.h"
 #include "presentation/ItemView.h"
 #include "presentation/ResSlotItem.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/FormData.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

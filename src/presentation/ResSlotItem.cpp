@@ -1,10 +1,10 @@
 #include "presentation/ResSlotItem.h"
 
+#include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
 #include "events/BagEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "state/StoreHouseComponent.h"

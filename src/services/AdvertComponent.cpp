@@ -1,5 +1,8 @@
 #include "services/AdvertComponent.h"
 
+#include "common/MyGameEntry.h"
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
 #include "engine/Binder.h"
 #include "events/FlowEvents.h"
 #include "events/ServiceEvents.h"
@@ -8,9 +11,6 @@
 #include "services/ServiceSupport.h"
 #include "services/TopOnComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {

@@ -1,5 +1,6 @@
 #include "services/AppStoreAppraiseComponent.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -10,7 +11,6 @@
 #include "framework/web/WebMessage.h"
 #include "services/ServiceSupport.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 #include "shell/VersionInfo.h"
 #include "state/GameDataComponent.h"
 

@@ -1,5 +1,6 @@
 #include "services/BuglyComponent.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "engine/BuildSettings.h"
 #include "engine/Device.h"
@@ -11,7 +12,6 @@
 #include "services/providers/Provider.h"
 #include "shell/DeviceIDComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {

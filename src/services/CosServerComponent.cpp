@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/MyGameEntry.h"
+#include "common/Notices.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -13,8 +15,6 @@
 #include "services/TapSDKComponent.h"
 #include "services/providers/ObjectStore.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
 
 namespace orv {
 namespace {

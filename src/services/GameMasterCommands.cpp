@@ -1,5 +1,7 @@
 #include "services/GameMasterCommands.h"
 
+#include "common/MyGameEntry.h"
+#include "common/Notices.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "events/ServiceEvents.h"
@@ -8,8 +10,6 @@
 #include "services/AppStoreAppraiseComponent.h"
 #include "services/ServiceSupport.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "state/Access.h"
 #include "state/Rewards.h"

@@ -1,6 +1,8 @@
 // The gift-code field: the grammar of codes, and the part of the MailBoxComponent that answers what is typed.
 #include "services/GiftCode.h"
 
+#include "common/MyGameEntry.h"
+#include "common/Notices.h"
 #include "engine/Device.h"
 #include "services/GameMasterCommands.h"
 #include "services/MailBoxComponent.h"
@@ -8,8 +10,6 @@
 #include "services/TapSDKComponent.h"
 #include "shell/DeviceIDComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
 #include "state/GameDataComponent.h"
 #include "state/Rewards.h"
 

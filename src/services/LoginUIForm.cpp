@@ -1,5 +1,9 @@
 #include "services/LoginUIForm.h"
 
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/BuildSettings.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -11,11 +15,8 @@
 #include "services/TapAntiAddictionComponent.h"
 #include "services/TapSDKComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "ui/FormData.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

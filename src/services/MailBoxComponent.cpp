@@ -1,5 +1,6 @@
 #include "services/MailBoxComponent.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -10,7 +11,6 @@
 #include "framework/WebRequestComponent.h"
 #include "services/ServiceSupport.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "state/Rewards.h"
 

@@ -1,9 +1,9 @@
 #include "services/MailBoxTitleItem.h"
 
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
 #include "services/MailBoxComponent.h"
 #include "services/MailBoxUIForm.h"
-#include "shell/MyGameEntry.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

@@ -1,13 +1,13 @@
 #include "services/MailBoxUIForm.h"
 
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
 #include "engine/Template.h"
 #include "events/ServiceEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "services/MailBoxComponent.h"
 #include "services/MailBoxTitleItem.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

@@ -1,8 +1,8 @@
 #include "services/PrivacyUIForm.h"
 
+#include "common/MyGameEntry.h"
 #include "framework/BaseComponent.h"
 #include "framework/Preferences.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {

@@ -1,12 +1,12 @@
 #include "services/ServiceSupport.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "framework/Application.h"
 #include "framework/BaseComponent.h"
 #include "framework/WebRequestComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv::Services {
 namespace {

@@ -1,5 +1,6 @@
 #include "services/TapAntiAddictionComponent.h"
 
+#include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -9,7 +10,6 @@
 #include "services/TapSDKComponent.h"
 #include "services/providers/PlayTimeService.h"
 #include "services/providers/Provider.h"
-#include "shell/MyGameEntry.h"
 #include "shell/VersionInfo.h"
 
 namespace orv {

@@ -1,5 +1,6 @@
 #include "services/TapDBComponent.h"
 
+#include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/BuildSettings.h"
 #include "events/FlowEvents.h"
@@ -8,7 +9,6 @@
 #include "services/TapSDKComponent.h"
 #include "services/providers/FileAnalytics.h"
 #include "services/providers/Provider.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 

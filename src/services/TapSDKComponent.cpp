@@ -1,5 +1,6 @@
 #include "services/TapSDKComponent.h"
 
+#include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -11,7 +12,6 @@
 #include "services/providers/LocalAccountService.h"
 #include "services/providers/Provider.h"
 #include "shell/DeviceIDComponent.h"
-#include "shell/MyGameEntry.h"
 #include "shell/VersionInfo.h"
 
 namespace orv {

@@ -1,5 +1,6 @@
 #include "services/TopOnComponent.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "engine/Log.h"
 #include "events/ServiceEvents.h"
@@ -9,7 +10,6 @@
 #include "services/providers/Provider.h"
 #include "shell/DeviceIDComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {

@@ -1,11 +1,11 @@
 #include "shell/AssetsComponent.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "events/FlowEvents.h"
 #include "framework/ResourceComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {

@@ -1,12 +1,12 @@
 #include "shell/BuiltinDataComponent.h"
 
+#include "common/MyGameEntry.h"
 #include "data/AssetUtility.h"
 #include "engine/Assets.h"
 #include "engine/Binder.h"
 #include "engine/Log.h"
 #include "framework/ConfigFile.h"
 #include "framework/LocalizationComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {

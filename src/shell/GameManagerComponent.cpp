@@ -1,5 +1,8 @@
 #include "shell/GameManagerComponent.h"
 
+#include "common/Constant.h"
+#include "common/MyGameEntry.h"
+#include "common/Notices.h"
 #include "engine/Binder.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -9,9 +12,6 @@
 #include "framework/LocalizationComponent.h"
 #include "framework/SettingComponent.h"
 #include "hotfix/HotFixComponent.h"
-#include "shell/Constant.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
 #include "state/GameDataComponent.h"
 
 namespace orv {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,9 +10,11 @@
 #include "engine/Math.h"
 #include "engine/Time.h"
 #include "framework/Component.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
+
+/// A form; its members are in UIFormId.h, which only the code that names one needs.
+enum class UIFormId : std::uint8_t;
 
 struct RequestSaveGameDataFileEventArgs;
 struct RequestSwitchLanguageEventArgs;

@@ -1,16 +1,17 @@
 #include <ranges>
 
+#include "common/MyGameEntry.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "events/FlowEvents.h"
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "ui/FormData.h"
 #include "ui/UGuiForm.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

@@ -1,3 +1,4 @@
+#include "common/MyGameEntry.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
@@ -11,7 +12,6 @@
 #include "shell/BuiltinDataComponent.h"
 #include "shell/DeviceIDComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {

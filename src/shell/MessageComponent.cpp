@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "engine/Containers.h"
 #include "engine/Device.h"
@@ -10,7 +11,6 @@
 #include "framework/Json.h"
 #include "framework/WebRequestComponent.h"
 #include "shell/BuiltinDataComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "shell/MyGameEntry.h"
+#include "common/MyGameEntry.h"
 
 #include "engine/Stage.h"
 #include "engine/Template.h"

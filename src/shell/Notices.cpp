@@ -1,9 +1,10 @@
-#include "shell/Notices.h"
+#include "common/Notices.h"
 
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "events/FlowEvents.h"
 #include "framework/EventBus.h"
 #include "ui/FormData.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "shell/Tools.h"
+#include "common/Tools.h"
 
 #include <fmt/core.h>
 

@@ -1,10 +1,10 @@
 #include "shell/UIAutoFillAdaptationComponent.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 

@@ -1,9 +1,9 @@
 // Short names for what nearly every rule and form reads.
 #pragma once
 
+#include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/Require.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "state/ResComponent.h"
 

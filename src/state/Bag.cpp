@@ -1,6 +1,6 @@
 // The current hero's bag: queries, gains and consumption.
+#include "common/Notices.h"
 #include "events/BagEvents.h"
-#include "shell/Notices.h"
 #include "state/Rules.h"
 
 namespace orv {

@@ -1,14 +1,14 @@
 // What the road gives and takes: drops, scrolls, random rewards, timed buffs, good and evil, and death.
+#include "common/Notices.h"
+#include "common/Tools.h"
+#include "data/MapRandonEventComponent.h"
 #include "events/BattleEvents.h"
 #include "events/HeroEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
-#include "shell/Notices.h"
-#include "shell/Tools.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
-#include "world/MapRandonEventComponent.h"
 
 namespace orv {
 

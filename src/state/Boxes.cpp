@@ -1,19 +1,20 @@
 // The box shop: time boxes, part boxes, automatic selling, multi-open and the shop's level.
 #include "state/Boxes.h"
 
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Time.h"
 #include "events/BagEvents.h"
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/Notices.h"
-#include "shell/Tools.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "ui/FormData.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 
@@ -114,10 +115,22 @@ void OnClosePartBoxEquipmentInfoCallBack(EquipPartType part) {
     Fire<RequestUpdatePartBoxPriceEventArgs>(part);
 }
 
-/// An opening that has been refunded meanwhile yields nothing.
+/// Gives back, in play, what an opening took, and shows the gold and the prices that change with it.
+void Refund(const std::function<void(GameData&)>& refund) {
+    const std::int64_t gold = State().CurrentHeroGold();
+    refund(State().MyData());
+    if (State().CurrentHeroGold() != gold) Fire<HeroGoldCountChangedEventArgs>(gold, State().CurrentHeroGold());
+    Fire<RequestUpdateAllPartBoxPriceEventArgs>();
+}
+
+/// An opening that has been refunded meanwhile yields nothing. One whose room has been filled while its animation
+/// played yields nothing either, so it gives back what it took before the finished box finds no room.
 template <class Finished>
 void FinishOpening(auto box) {
-    if (std::exchange(State().RefundBox, nullptr)) Fire<Finished>(box);
+    const auto refund = std::exchange(State().RefundBox, nullptr);
+    if (!refund) return;
+    if (!State().HasBagEmptyGrid()) Refund(refund);
+    Fire<Finished>(box);
 }
 
 // The widget of a box calls these as its opening starts and ends.

@@ -1,10 +1,10 @@
 // The smithy's seven operations on one piece. None takes anything before all its checks have passed.
 #include "state/Crafting.h"
 
+#include "common/Notices.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "events/WorkshopEvents.h"
-#include "shell/Notices.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 

@@ -1,9 +1,9 @@
 // The recurring rewards: sign-in, turntable, the dealer's goods and the online reward.
+#include "common/Tools.h"
 #include "events/BagEvents.h"
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
-#include "shell/Tools.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
 

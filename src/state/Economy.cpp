@@ -1,5 +1,9 @@
 // Gold, power, statistics and the message log.
-#include "battle/SoulSacrificeComponent.h"
+#include "common/Notices.h"
+#include "common/Tools.h"
+#include "common/UIExtension.h"
+#include "data/SoulSacrificeComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -7,11 +11,8 @@
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
 #include "framework/UIComponent.h"
-#include "shell/Notices.h"
-#include "shell/Tools.h"
 #include "state/Rules.h"
 #include "ui/FormData.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

@@ -1,10 +1,10 @@
 // Putting equipment on and taking it off, and changing the profession.
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
 #include "events/EquipmentEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WorkshopEvents.h"
-#include "shell/Notices.h"
 #include "state/Rules.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

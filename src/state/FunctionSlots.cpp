@@ -1,5 +1,8 @@
 // The quick bar, and what each consumable does.
-#include "battle/HeroSkillDataComponent.h"
+#include "common/Notices.h"
+#include "common/UIExtension.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
@@ -7,10 +10,8 @@
 #include "framework/DataNodeComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "shell/GuideComponent.h"
-#include "shell/Notices.h"
 #include "state/Rules.h"
 #include "ui/FormData.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

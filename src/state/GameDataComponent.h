@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/Constant.h"
 #include "engine/Math.h"
 #include "engine/Time.h"
 #include "framework/Component.h"
-#include "shell/Constant.h"
 #include "state/GameData.h"
 
 namespace orv {

@@ -2,7 +2,7 @@
 // tables give it everything it lacks.
 #include <set>
 
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
 #include "engine/BuildSettings.h"
 #include "engine/Log.h"
 #include "events/WindowEvents.h"

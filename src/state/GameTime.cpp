@@ -1,6 +1,8 @@
 // What the passing of time does: the two ticks, the game day, and time away with its reward.
 #include <fmt/core.h>
 
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "events/FlowEvents.h"
@@ -10,7 +12,6 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Rules.h"
 #include "ui/FormData.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/BuffData.h"
 #include "data/Enums.h"
 #include "engine/OrderedMap.h"
-#include "state/BuffData.h"
 #include "state/Grids.h"
 
 namespace orv {

@@ -1,10 +1,10 @@
 // The hero's derived values. The order of the float operations is part of the rules: it decides the truncations.
 #include <cmath>
 
-#include "battle/HeroSkillDataComponent.h"
-#include "battle/SoulSacrificeComponent.h"
+#include "common/Tools.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "events/WorkshopEvents.h"
-#include "shell/Tools.h"
 #include "state/Rules.h"
 
 namespace orv {

@@ -1,7 +1,7 @@
 // Lays out the nodes of one map: a stronghold, then camps with events and dealers among them, then the boss.
-#include "shell/Tools.h"
+#include "common/Tools.h"
+#include "data/MapRandonEventComponent.h"
 #include "state/Rules.h"
-#include "world/MapRandonEventComponent.h"
 
 namespace orv {
 

@@ -1,5 +1,7 @@
 // The run: from node to node and map to map, the difficulty, deaths and returns home.
-#include "battle/SoulSacrificeComponent.h"
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
+#include "data/SoulSacrificeComponent.h"
 #include "engine/Log.h"
 #include "events/BagEvents.h"
 #include "events/BattleEvents.h"
@@ -9,9 +11,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
-#include "shell/Notices.h"
 #include "state/Rules.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "common/Notices.h"
+#include "common/Tools.h"
 #include "engine/Xml.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/Notices.h"
-#include "shell/Tools.h"
 #include "state/Rules.h"
 
 namespace orv {

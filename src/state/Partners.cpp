@@ -1,13 +1,13 @@
 // Owning partners, and calling one to the hero's side. Feeding them is in Potions.cpp.
 #include "battle/HeroBaseEntity.h"
 #include "battle/PartnerBaseEntity.h"
+#include "common/Notices.h"
 #include "data/EntityExtension.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/EntityComponent.h"
-#include "shell/Notices.h"
 #include "state/Rules.h"
 
 namespace orv {

@@ -1,12 +1,12 @@
 // Drinking and feeding: who may have a potion, the cooldown channels, and the healing that one map allows.
-#include "battle/SoulSacrificeComponent.h"
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
+#include "data/SoulSacrificeComponent.h"
 #include "events/BagEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/Notices.h"
 #include "state/Rules.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

@@ -1,9 +1,9 @@
 // Making things from the workshop's recipes.
 #include "state/Recipes.h"
 
+#include "common/Notices.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
-#include "shell/Notices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
 

@@ -1,12 +1,12 @@
 #include "state/ResComponent.h"
 
+#include "common/Tools.h"
 #include "engine/Binder.h"
 #include "engine/Log.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
-#include "shell/Tools.h"
 #include "state/Rules.h"
 
 namespace orv {

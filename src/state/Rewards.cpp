@@ -1,9 +1,10 @@
 #include "state/Rewards.h"
 
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "state/Rules.h"
 #include "ui/FormData.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv::Rewards {
 

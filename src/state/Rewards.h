@@ -16,15 +16,6 @@ struct RewardResourceData {
     std::int64_t Count{};
 };
 
-/// One option of a random event's reward. The count is drawn below MaxCount.
-struct RandomRewardData {
-    float RandomWeight{};
-    ResType RewardRes{};
-    int DataRowID{};
-    int MinCount{};
-    int MaxCount{};
-};
-
 /// One thing to give. An equipment entry is one piece, whatever its count shows.
 struct RewardItem {
     RewardType Reward{};

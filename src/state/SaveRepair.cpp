@@ -3,15 +3,15 @@
 
 #include <set>
 
-#include "battle/HeroSkillDataComponent.h"
-#include "battle/SoulSacrificeComponent.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/MapRandonEventComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "engine/Log.h"
 #include "framework/Files.h"
 #include "framework/SettingComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Rules.h"
 #include "state/StoreHouseComponent.h"
-#include "world/MapRandonEventComponent.h"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 // Selling from the bag.
+#include "common/Notices.h"
 #include "events/BagEvents.h"
 #include "events/TownEvents.h"
-#include "shell/Notices.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 

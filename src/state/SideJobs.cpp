@@ -1,9 +1,9 @@
 // Exploration and fishing as far as they are saved and paid for, and rebirth.
+#include "common/Notices.h"
 #include "events/MapEvents.h"
 #include "events/ShopEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
-#include "shell/Notices.h"
 #include "state/Prices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"

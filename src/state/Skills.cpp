@@ -1,13 +1,13 @@
 // Learning and upgrading skills, their cooldowns, and which of them fire by themselves.
-#include "battle/HeroSkillDataComponent.h"
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
+#include "data/HeroSkillDataComponent.h"
 #include "engine/Time.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
-#include "shell/Notices.h"
 #include "state/Rules.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

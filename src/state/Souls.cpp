@@ -1,10 +1,10 @@
 // The souls of a run, and the perks that they are invested in.
-#include "battle/SoulSacrificeComponent.h"
+#include "common/Notices.h"
+#include "data/SoulSacrificeComponent.h"
 #include "events/BattleEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
-#include "shell/Notices.h"
 #include "state/Rules.h"
 
 namespace orv {

@@ -1,12 +1,12 @@
 #include "state/StoreHouseComponent.h"
 
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
 #include "engine/Binder.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
-#include "shell/Notices.h"
 #include "state/Rules.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

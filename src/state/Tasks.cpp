@@ -1,10 +1,10 @@
 // The main task, the daily tasks and the equipment collection. The task window judges whether a task is complete.
 #include "battle/HeroBaseEntity.h"
+#include "common/Notices.h"
 #include "events/EquipmentEvents.h"
 #include "events/MapEvents.h"
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
-#include "shell/Notices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
 

@@ -1,3 +1,4 @@
+#include "common/MyGameEntry.h"
 #include "engine/controls/InputField.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
@@ -5,7 +6,6 @@
 #include "events/WindowEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"

@@ -1,11 +1,11 @@
 #include "battle/HeroBaseEntity.h"
+#include "common/MyGameEntry.h"
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
 #include "state/Access.h"
 #include "ui/BattleMapUIPanel.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {

@@ -1,6 +1,9 @@
 #include "ui/BattleMapUIPanel.h"
 
 #include "battle/EnemyBaseEntity.h"
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "data/UIFormId.h"
 #include "events/BattleEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -9,10 +12,8 @@
 #include "framework/DataNodeComponent.h"
 #include "framework/Localize.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "ui/FormTools.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 #include "ui/CommonButton.h"
 
+#include "common/UIExtension.h"
 #include "engine/Binder.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

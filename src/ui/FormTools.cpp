@@ -1,13 +1,14 @@
 #include "ui/FormTools.h"
 
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
-#include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

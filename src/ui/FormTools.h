@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/UISoundID.h"
 #include "engine/Controls.h"
 #include "framework/UserData.h"
-#include "ui/UISoundID.h"
 
 namespace orv {
 

@@ -1,10 +1,10 @@
 #include "ui/FunctionSlots.h"
 
 #include "battle/HeroBaseEntity.h"
+#include "common/MyGameEntry.h"
 #include "engine/Log.h"
 #include "events/BagEvents.h"
 #include "presentation/ItemView.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 
 namespace orv {

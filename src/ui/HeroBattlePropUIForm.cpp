@@ -1,6 +1,6 @@
+#include "common/MyGameEntry.h"
 #include "events/WindowEvents.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"

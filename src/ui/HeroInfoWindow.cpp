@@ -1,6 +1,11 @@
 #include "ui/HeroInfoWindow.h"
 
 #include "battle/EnemyBaseEntity.h"
+#include "common/MyGameEntry.h"
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/BattleEvents.h"
 #include "events/EquipmentEvents.h"
@@ -11,13 +16,9 @@
 #include "events/WorkshopEvents.h"
 #include "presentation/ItemView.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
 #include "ui/FormData.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

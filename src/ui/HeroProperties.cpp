@@ -1,10 +1,10 @@
 #include "ui/HeroProperties.h"
 
 #include "battle/BattleObjectBaseEntity.h"
-#include "battle/SoulSacrificeComponent.h"
+#include "common/MyGameEntry.h"
+#include "common/Tools.h"
+#include "data/SoulSacrificeComponent.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 

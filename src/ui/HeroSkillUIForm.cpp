@@ -1,16 +1,17 @@
-#include "battle/HeroSkillDataComponent.h"
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

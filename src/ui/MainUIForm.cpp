@@ -1,5 +1,9 @@
 #include "ui/MainUIForm.h"
 
+#include "common/MyGameEntry.h"
+#include "common/Tools.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "events/BagEvents.h"
@@ -9,12 +13,9 @@
 #include "framework/Localize.h"
 #include "framework/ResourceComponent.h"
 #include "services/MailBoxComponent.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
 #include "ui/FormData.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

@@ -1,11 +1,11 @@
 #include "ui/MapWidgets.h"
 
+#include "common/MyGameEntry.h"
+#include "common/Tools.h"
 #include "data/DataTableCacheComponent.h"
 #include "events/HeroEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 

@@ -1,7 +1,7 @@
 #include "ui/MessageUIForm.h"
 
+#include "common/SoundExtension.h"
 #include "events/ServiceEvents.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {

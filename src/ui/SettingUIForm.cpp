@@ -1,3 +1,7 @@
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/BuildSettings.h"
 #include "engine/Device.h"
 #include "engine/controls/Dropdown.h"
@@ -12,16 +16,13 @@
 #include "framework/Localize.h"
 #include "services/TapSDKComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 #include "shell/VersionInfo.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
-#include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

@@ -1,12 +1,12 @@
 #include "ui/SoulSacrificeItem.h"
 
-#include "battle/SoulSacrificeComponent.h"
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
+#include "data/SoulSacrificeComponent.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {

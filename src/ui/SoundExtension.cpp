@@ -1,13 +1,13 @@
-#include "ui/SoundExtension.h"
+#include "common/SoundExtension.h"
 
+#include "common/Constant.h"
+#include "common/MyGameEntry.h"
 #include "data/AssetRows.h"
 #include "data/AssetUtility.h"
 #include "engine/Log.h"
 #include "framework/DataTableComponent.h"
 #include "framework/SettingComponent.h"
 #include "framework/SoundComponent.h"
-#include "shell/Constant.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv::SoundExtension {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/SuperTipUIForm.h"
 
+#include "common/MyGameEntry.h"
 #include "events/FlowEvents.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 #include "ui/FormData.h"
 
 namespace orv {

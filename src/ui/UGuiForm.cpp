@@ -2,12 +2,13 @@
 
 #include <filesystem>
 
+#include "common/MyGameEntry.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "framework/BaseComponent.h"
-#include "shell/MyGameEntry.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Node.h"
 #include "framework/UIFormLogic.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
+
+/// A form; its members are in UIFormId.h, which only the code that names one needs.
+enum class UIFormId : std::uint8_t;
 
 /// The base of every form of the game. It fills the screen, fades in and out, sorts itself within its group, and
 /// announces its opening and closing. An override of a hook begins with the base's step.
@@ -14,7 +18,7 @@ namespace orv {
 class UGuiForm : public UIFormLogic {
 public:
     /// From the name of the template's file; Null when that names no form.
-    UIFormId MyUIFormId = UIFormId::Null;
+    UIFormId MyUIFormId{};
 
     /// Stops the form's routines and closes it: inside the call with `ignoreFade`, otherwise after fading out.
     /// Does nothing once it is closed.

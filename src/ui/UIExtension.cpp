@@ -1,5 +1,6 @@
-#include "ui/UIExtension.h"
+#include "common/UIExtension.h"
 
+#include "common/MyGameEntry.h"
 #include "data/AssetRows.h"
 #include "data/AssetUtility.h"
 #include "engine/Log.h"
@@ -7,7 +8,6 @@
 #include "events/FlowEvents.h"
 #include "framework/DataTableComponent.h"
 #include "framework/UIComponent.h"
-#include "shell/MyGameEntry.h"
 #include "ui/UGuiForm.h"
 
 namespace orv::UIExtension {

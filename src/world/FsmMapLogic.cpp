@@ -3,10 +3,10 @@
 #include "battle/EnemyBaseEntity.h"
 #include "battle/HeroBaseEntity.h"
 #include "battle/NPCBaseEntity.h"
+#include "common/Notices.h"
 #include "events/BattleEvents.h"
 #include "events/MapEvents.h"
 #include "events/SideJobEvents.h"
-#include "shell/Notices.h"
 #include "state/Access.h"
 #include "ui/BattleMapUIPanel.h"
 #include "world/MapController.h"
@@ -121,12 +121,16 @@ void FsmMapLogic_Enemy::BeginVisit() {
 
 void FsmMapLogic_Enemy::OnPopulated() {
     m_survivors = ShownEntities().size();
+    m_camp = {State().CurrentMapNumber(), State().CurrentMapIndex()};
     Uncover([this] {
         WalkIn(Config().MapHeroBattlePoint, [this] {
             m_map.SetLeftDoorStatus(false, true);
             Fire<HeroMoveEndEventArgs>();
         });
-        PostSystemMessage(SystemMessageType::Warn, Announcement("RunIntoEnemy"));
+        std::string message = Localize("RunIntoEnemy");
+        const std::string names = ArrivalNames();
+        if (names.find_first_not_of(',') != std::string::npos) message += ":" + names;
+        PostSystemMessage(SystemMessageType::Warn, message);
     });
 }
 
@@ -154,6 +158,17 @@ void FsmMapLogic_Enemy::OnEnemyHidden(BattleObjectBaseEntity& enemy) {
     Panel().UpdateDoorTip();
     Fire<RequestDropScrollEventArgs>(enemy.EffectParent().WorldPosition() + ScrollDropOffset);
     FinishNode();
+}
+
+void FsmMapLogic_Enemy::OnLeave(double time, const orv::UserData& userData) {
+    // Left before its dead have been hidden, the camp has been cleared all the same: were it left open, the hero would
+    // fight it and be paid for it again. The scene ends, so no scroll is offered.
+    const bool isCleared = m_camp && m_survivors == 0 && HasEntities() &&
+                           *m_camp == std::pair{State().CurrentMapNumber(), State().CurrentMapIndex()};
+    if (isCleared && State().CurrentMapStatus() == MapStatusType::Null)
+        Fire<RequestSetCurrentMapStatusEventArgs>(MapStatusType::Finished);
+    m_camp.reset();
+    FsmMapLogicBase::OnLeave(time, userData);
 }
 
 void FsmMapLogic_Enemy::FinishNode() {
@@ -192,7 +207,7 @@ void FsmMapLogic_RandomEvent::OnPopulated() {
             Fire<HeroMoveEndEventArgs>();
             DelayAutoBattleUnless(State().RandomEventStopAutoBattle());
         });
-        PostSystemMessage(SystemMessageType::Player, Announcement("RunIntoRandomEvent"));
+        PostSystemMessage(SystemMessageType::Player, Localize("RunIntoRandomEvent") + ":" + ArrivalNames());
         State().AddStatisticsValue(StatisticsType::AddUpRandomEvent);
     });
 }

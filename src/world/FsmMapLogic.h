@@ -26,6 +26,7 @@ private:
 class FsmMapLogic_Enemy : public FsmMapLogicBase {
 public:
     using FsmMapLogicBase::FsmMapLogicBase;
+    void OnLeave(double time, const orv::UserData& userData) override;
 
 private:
     void BeginVisit() override;
@@ -38,6 +39,8 @@ private:
 
     /// Those of this visit that have not died, hidden ones included.
     std::size_t m_survivors = 0;
+    /// The node of this visit, once its enemies stand: map number and index.
+    std::optional<std::pair<int, int>> m_camp;
 };
 
 class FsmMapLogic_RandomEvent : public FsmMapLogicBase {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "common/MyGameEntry.h"
 #include "data/EntityExtension.h"
 #include "data/ObjectBaseEntity.h"
 #include "engine/Log.h"
 #include "events/MapEvents.h"
 #include "framework/EntityComponent.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "ui/BattleMapUIPanel.h"
 #include "world/MapController.h"
@@ -80,13 +80,13 @@ std::vector<ObjectBaseEntity*> FsmMapLogicBase::ShownEntities() const {
     return shown;
 }
 
-std::string FsmMapLogicBase::Announcement(std::string_view key) const {
+std::string FsmMapLogicBase::ArrivalNames() const {
     std::vector<std::string> names;
     for (const ObjectBaseEntity* entity : ShownEntities()) {
         const DREntity* row = Tables().GetEntity(entity->MyData()->TypeId);
-        if (row && !row->LanguageName.empty()) names.push_back(Localize(row->LanguageName));
+        names.push_back(row && !row->LanguageName.empty() ? Localize(row->LanguageName) : "");
     }
-    return names.empty() ? Localize(key) : Localize(key) + ":" + Join(names, ",");
+    return Join(names, ",");
 }
 
 void FsmMapLogicBase::Uncover(std::function<void()> uncovered) {

@@ -41,8 +41,8 @@ protected:
     /// Answers whether the entity was one of this node's.
     bool Forget(const ObjectBaseEntity& entity);
     std::vector<ObjectBaseEntity*> ShownEntities() const;
-    /// The text of `key`, then ":" and the names of the entities, if they have any.
-    std::string Announcement(std::string_view key) const;
+    /// The names of the shown entities, in order and joined with ","; one without a name adds an empty one.
+    std::string ArrivalNames() const;
 
     void Uncover(std::function<void()> uncovered);
     /// From the left edge. On arrival the panel counts as idle again.

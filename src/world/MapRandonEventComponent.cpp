@@ -1,4 +1,4 @@
-#include "world/MapRandonEventComponent.h"
+#include "data/MapRandonEventComponent.h"
 
 #include "engine/Binder.h"
 

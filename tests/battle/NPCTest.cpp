@@ -1,5 +1,6 @@
 #include "battle/ArenaTest.h"
 #include "battle/NPCBaseEntity.h"
+#include "data/UIFormId.h"
 #include "engine/Stage.h"
 #include "shell/GameManagerComponent.h"
 

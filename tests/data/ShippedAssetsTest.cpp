@@ -1,14 +1,14 @@
 // The fighters' animations are checked with the fighters, in battle/ContentTest.cpp.
 #include "battle/BattleData.h"
-#include "battle/HeroSkillDataComponent.h"
 #include "data/AssetUtility.h"
+#include "data/HeroSkillDataComponent.h"
 #include "data/ShippedContent.h"
+#include "data/UIFormId.h"
+#include "data/UISoundID.h"
 #include "engine/Assets.h"
 #include "engine/Require.h"
 #include "engine/Sprite.h"
 #include "framework/DataTableComponent.h"
-#include "ui/UIFormId.h"
-#include "ui/UISoundID.h"
 
 namespace orv {
 namespace {

@@ -1,10 +1,11 @@
 #include <set>
 
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/MapRandonEventComponent.h"
 #include "data/ShippedContent.h"
 #include "engine/Require.h"
 #include "shell/GuideComponent.h"
-#include "world/MapRandonEventComponent.h"
+#include "state/Rewards.h"
 
 namespace orv {
 namespace {

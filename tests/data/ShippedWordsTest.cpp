@@ -1,14 +1,14 @@
 #include <set>
 
 #include "battle/BattleData.h"
-#include "battle/HeroSkillDataComponent.h"
 #include "data/AssetUtility.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/MapRandonEventComponent.h"
 #include "data/ShippedContent.h"
 #include "engine/Template.h"
 #include "engine/TemplateExpander.h"
 #include "engine/draw/Font.h"
 #include "framework/Localize.h"
-#include "world/MapRandonEventComponent.h"
 
 namespace orv {
 namespace {

@@ -5,14 +5,19 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "driver/Covering.h"
 #include "driver/Driver.h"
 #include "driver/StartGame.h"
 #include "driver/player/Player.h"
+#include "engine/Time.h"
 
 namespace orv {
 namespace {
@@ -55,6 +60,26 @@ struct Call {
     }
 };
 
+/// Takes a shot whenever so much game time has passed, and also before a tap once a third of it has, since forms are
+/// open mostly between taps. Writes beside each shot what lies over what.
+void Watch(const Call& call, float seconds) {
+    const std::string rest = call.Rest.substr(call.Rest.find(call.Words[1]));
+    const std::filesystem::path folder(rest);
+    std::filesystem::create_directories(folder);
+    auto last = std::make_shared<double>(-seconds);
+    Driver& game = call.Game;
+    game.Watch(seconds, [&game, folder, seconds, last] {
+        const double now = Time::Now();
+        if (now - *last < seconds / 3) return;
+        *last = now;
+        const auto time = static_cast<long>(now);
+        const std::string name = fmt::format("{}h{:02}m{:02}s", time / 3600, time / 60 % 60, time % 60);
+        game.Shot(folder / (name + ".png"));
+        std::ofstream covered(folder / "covered.txt", std::ios::app);
+        for (const Covering& covering : FindCoverings()) covered << name << ' ' << covering.Describe() << '\n';
+    });
+}
+
 struct Command {
     std::string_view Name;
     std::string_view Arguments;
@@ -83,6 +108,11 @@ constexpr Command Commands[] = {
      }},
     {"play", "SECONDS", 1, 1, [](const Call& call) { Play(call.Game, call.Seconds(0)); }},
     {"tree", "", 0, 0, [](const Call& call) { call.Answers << call.Game.Tree(); }},
+    {"watch", "SECONDS FOLDER", 2, AnyNumber, [](const Call& call) { Watch(call, call.Seconds(0)); }},
+    {"covered", "", 0, 0,
+     [](const Call& call) {
+         for (const Covering& covering : FindCoverings()) call.Answers << covering.Describe() << '\n';
+     }},
     {"dump", "KEY", 1, AnyNumber, [](const Call& call) { call.Answers << call.Game.Dump(call.Rest) << '\n'; }},
     {"shot", "FILE", 1, AnyNumber, [](const Call& call) { call.Game.Shot(call.Rest); }},
 };

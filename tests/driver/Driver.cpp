@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "common/MyGameEntry.h"
 #include "engine/Containers.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -11,7 +12,6 @@
 #include "events/FlowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/SettingComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {
@@ -65,7 +65,7 @@ Driver::Driver(DriverOptions options) {
     Random::Seed(options.Seed.value_or(std::random_device()()));
     LocalizationComponent::MissingKeys().clear();
     options.Launch.Headless = true;
-    m_display = Display::Offscreen();
+    m_display = options.Window ? Display::OpenWindow("Orvanthe") : Display::Offscreen();
 
     WallClock::Override([this] { return m_launchTime + m_frames * FrameTime; });
     try {
@@ -91,7 +91,14 @@ void Driver::Step() {
     ++m_frames;
     m_application->Step(FrameSeconds);
     // A window lays out every frame in order to draw, and the game may read the sizes.
-    if (IsRunning()) Stage::Current().UpdateLayout();
+    if (!IsRunning()) return;
+    Stage::Current().UpdateLayout();
+    if (m_look && m_frames % m_lookFrames == 0) m_look();
+}
+
+void Driver::Watch(float seconds, std::function<void()> look) {
+    m_look = std::move(look);
+    m_lookFrames = std::max(1, FramesIn(seconds));
 }
 
 void Driver::Wait(float seconds) {
@@ -156,6 +163,7 @@ Vec2 Driver::Press(const Node& node) {
         const Node* hit = Finger().HitTest(centre);
         Fail("The pointer on '{0}' hits {1}.", node.Path(), hit ? Format("'{0}'", hit->Path()) : "nothing");
     }
+    if (m_look) m_look();
     Finger().MovePointer(centre);
     Finger().PressPointer();
     Step();

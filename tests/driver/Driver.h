@@ -25,6 +25,8 @@ struct DriverOptions {
     std::optional<Instant> Now{};
     /// What to run in place of the game.
     Application::Boot Boot{};
+    /// Draws into a real window, which needs a display, in place of a picture in memory.
+    bool Window = false;
 };
 
 /// Calls `visit(node, depth)` for the node and all below it that are shown and not faded out.
@@ -54,6 +56,9 @@ public:
     ~Driver();
 
     void Step();
+    /// Calls `look` whenever so much game time has passed, and before each press of the pointer. An empty `look` ends
+    /// it. It must leave the game as it is.
+    void Watch(float seconds, std::function<void()> look);
     void Wait(float seconds);
     /// Answers whether the condition came true in time.
     bool WaitFor(const std::function<bool()>& condition, float seconds = PatienceSeconds);
@@ -105,6 +110,8 @@ private:
     LogRecorder m_log;
     Instant m_launchTime;
     std::int64_t m_frames = 0;
+    std::function<void()> m_look;
+    int m_lookFrames = 1;
     std::unique_ptr<Display> m_display;
     std::optional<Application> m_application;
 };

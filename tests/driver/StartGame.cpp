@@ -1,9 +1,9 @@
 #include "driver/StartGame.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Containers.h"
 #include "engine/controls/Button.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 
 namespace orv {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "common/MyGameEntry.h"
 #include "driver/Commands.h"
 #include "engine/Assets.h"
 #include "engine/Controls.h"
@@ -11,7 +12,6 @@
 #include "framework/LocalizationComponent.h"
 #include "framework/Services.h"
 #include "framework/SettingComponent.h"
-#include "shell/MyGameEntry.h"
 #include "support/GameTest.h"
 
 namespace orv {

@@ -2,6 +2,9 @@
 // that shows lies inside its box.
 #include <gmock/gmock.h>
 
+#include "common/MyGameEntry.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "driver/StartGame.h"
 #include "engine/Stage.h"
 #include "engine/controls/Text.h"
@@ -12,11 +15,9 @@
 #include "framework/Localize.h"
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "support/GameTest.h"
 #include "ui/FormData.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

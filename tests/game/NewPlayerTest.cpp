@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "common/MyGameEntry.h"
 #include "driver/StartGame.h"
 #include "events/FlowEvents.h"
 #include "framework/LocalizationComponent.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "support/GameTest.h"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
 #include "driver/StartGame.h"
 #include "driver/player/Judgement.h"
 #include "driver/player/Player.h"

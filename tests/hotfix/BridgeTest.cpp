@@ -99,6 +99,25 @@ TEST_F(Bridge, AScriptReadsTablesKeepsValuesAndRunsTimers) {
     EXPECT_THAT(TakeNotes(), ElementsAre("Assets/GameMain/Scenes/Login.xml nil", "1 3", "3 true fine", "egg soft"));
 }
 
+TEST_F(Bridge, AScriptReadsAndWritesTheFocusThatTimersFollow) {
+    RunScript(R"(
+        local HotFix = MyGameEntry.MyHotFix
+        Note(HotFix.IsFocus, HotFix.IsPause, HotFix.IsEnterHotFix)
+        MyGameEntry.MyTimer.StartTimer({Label = "egg", TotalSecond = 1,
+          DOnPause = function(label) Note("pause " .. label) end, DOnEnd = function(label) Note("end " .. label) end})
+        HotFix.IsFocus = false)");
+    Game().Wait(1.5f);
+    EXPECT_THAT(TakeNotes(), ElementsAre("true false true", "pause egg"));
+    RunScript("MyGameEntry.MyHotFix.IsFocus = true");
+    Game().Wait(1.5f);
+    EXPECT_THAT(TakeNotes(), ElementsAre("end egg"));
+
+    Game().Focus(false);
+    RunScript("Note(MyGameEntry.MyHotFix.IsFocus) MyGameEntry.MyHotFix.Other = 1 Note(MyGameEntry.MyHotFix.Other)");
+    EXPECT_THAT(TakeNotes(), ElementsAre("false", "1"));
+    Game().Focus(true);
+}
+
 TEST_F(Bridge, AScriptAnimatesANode) {
     for (const char* list : {"TList", "PositionList"}) {
         RunScript(Format(R"(

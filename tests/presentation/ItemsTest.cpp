@@ -1,4 +1,6 @@
 #include "battle/HeroBaseEntity.h"
+#include "engine/Stage.h"
+#include "engine/Time.h"
 #include "events/FlowEvents.h"
 #include "presentation/ItemObjectPoolComponent.h"
 #include "presentation/items/Effects.h"
@@ -114,6 +116,31 @@ TEST_F(ItemsTest, TheDragonStrikesOnlyOnArrival) {
     LifeOf(fire);
     EXPECT_EQ(strikes, 1);
     EXPECT_NEAR(fire->GetNode().Child("m_sprEffect").Position().x, 4.8, 0.4);
+}
+
+TEST_F(ItemsTest, TheTuTuMovesOnceMoreInTheFrameWhereItsTimeIsUp) {
+    // Frames of a quarter of a second, as on a machine that can barely keep up.
+    Stage& stage = Stage::Current();
+    const auto lifeInLongFrames = [&](const Handle<ItemBase>& item) {
+        const double start = Time::Now();
+        for (int frame = 0; item && frame < 20; ++frame) stage.Step(0.25f);
+        return Time::Now() - start;
+    };
+    stage.Step(0.25f);
+
+    // It moves at 0, 0.25, 0.5, 0.75 and 1, and goes back at 1.25.
+    auto* tutu = Pools().Create<TuTuAttackEffectItem>();
+    tutu->SetData();
+    const Node& tutuSprite = tutu->GetNode().Child("m_sprEffect");
+    EXPECT_EQ(tutuSprite.Position().x, 5);
+    EXPECT_EQ(lifeInLongFrames(tutu), 1.25);
+    EXPECT_EQ(tutuSprite.Position().x, 25);
+
+    // The others ask first: in its 0.3 s the fire ball moves at 0 and 0.25, and goes back at 0.5.
+    auto* ball = Pools().Create<MasterFireBallEffectItem>();
+    ball->SetData();
+    EXPECT_EQ(lifeInLongFrames(ball), 0.5);
+    EXPECT_EQ(ball->GetNode().Child("m_sprEffect").Position().x, 8);
 }
 
 TEST_F(ItemsTest, NewerTextsPushOlderOnesOfTheSameFighterAndFamily) {

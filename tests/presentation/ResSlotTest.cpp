@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/WindowEvents.h"

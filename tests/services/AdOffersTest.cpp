@@ -1,5 +1,6 @@
 // Every offer of the game world, taken by an ordinary player who sits through the house advert. The login screen's
 // offer is with the archive's tests.
+#include "data/UIFormId.h"
 #include "events/HeroEvents.h"
 #include "events/ShopEvents.h"
 #include "shell/GameManagerComponent.h"

@@ -1,5 +1,7 @@
 #include <SDL2/SDL_image.h>
 
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Device.h"
 #include "engine/Stage.h"
 #include "framework/Json.h"
@@ -9,7 +11,6 @@
 #include "services/ServiceTest.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

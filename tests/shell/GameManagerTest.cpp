@@ -1,3 +1,5 @@
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "events/ServiceEvents.h"
 #include "framework/SettingComponent.h"
 #include "framework/UIComponent.h"
@@ -6,7 +8,6 @@
 #include "shell/ShellTest.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

@@ -1,5 +1,5 @@
+#include "common/Notices.h"
 #include "shell/MessageBoxUIForm.h"
-#include "shell/Notices.h"
 #include "shell/ShellTest.h"
 #include "shell/panels/StartUpPanels.h"
 #include "state/GameDataComponent.h"

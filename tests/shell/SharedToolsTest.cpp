@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "common/Tools.h"
 #include "engine/Random.h"
-#include "shell/Tools.h"
 
 namespace orv {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "common/MyGameEntry.h"
 #include "driver/StartGame.h"
 #include "events/FlowEvents.h"
-#include "shell/MyGameEntry.h"
 #include "support/FrameworkTest.h"
 #include "support/GameTest.h"
 

@@ -1,5 +1,8 @@
+#include <cstdlib>
 #include <fstream>
 
+#include "common/Constant.h"
+#include "common/SoundExtension.h"
 #include "engine/Stage.h"
 #include "events/ServiceEvents.h"
 #include "framework/LocalizationComponent.h"
@@ -10,11 +13,9 @@
 #include "hotfix/HotFixComponent.h"
 #include "services/TopOnComponent.h"
 #include "shell/AssetsComponent.h"
-#include "shell/Constant.h"
 #include "shell/ShellTest.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "state/GameDataComponent.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {
@@ -36,6 +37,41 @@ TEST_F(StartUp, KeepsVolumesAndChineseButNoMuteAndNoOtherLanguage) {
         EXPECT_EQ(SoundExtension::GetVolume("Music"), 0.3f);
     }
     EXPECT_EQ(MyGameEntry::Setting->GetString("Setting.Language"), "ChineseSimplified");
+}
+
+TEST_F(StartUp, WritesTheLanguageBackOnlyWhenItIsUnsetOrNotChinese) {
+    struct Case {
+        const char *device, *stored, *kept;
+        Language language;
+    };
+    const Case cases[] = {
+        {"zh_TW.UTF-8", "Klingon", "Klingon", Language::ChineseTraditional},
+        {"zh_CN.UTF-8", "Klingon", "Klingon", Language::ChineseSimplified},
+        {"en_US.UTF-8", "Klingon", "ChineseSimplified", Language::ChineseSimplified},
+        {"zh_TW.UTF-8", "", "ChineseTraditional", Language::ChineseTraditional},
+        {"en_US.UTF-8", "", "ChineseSimplified", Language::ChineseSimplified},
+        {"en_US.UTF-8", "ChineseTraditional", "ChineseTraditional", Language::ChineseTraditional},
+        {"zh_TW.UTF-8", "English", "ChineseSimplified", Language::ChineseSimplified},
+    };
+    const char* before = std::getenv("LC_ALL");
+    const std::string saved = before ? before : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("{0} with '{1}' stored", c.device, c.stored));
+        Game();
+        MyGameEntry::Setting->SetString("Setting.Language", c.stored);
+        Quit();
+
+        setenv("LC_ALL", c.device, 1);
+        Game();
+        EXPECT_EQ(MyGameEntry::Setting->GetString("Setting.Language"), c.kept);
+        EXPECT_EQ(MyGameEntry::Localization->GetLanguage(), c.language);
+        Quit();
+    }
+    if (before) {
+        setenv("LC_ALL", saved.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
 }
 
 TEST_F(StartUp, StartsAndShowsAdsWithoutTheScriptModule) {

@@ -1,4 +1,5 @@
 #include "framework/SettingComponent.h"
+#include "hotfix/HotFixComponent.h"
 #include "shell/ShellTest.h"
 #include "shell/storage/ArchivesComponent.h"
 #include "shell/storage/DateDataComponent.h"
@@ -10,6 +11,7 @@ namespace {
 class Storage : public FrameworkTest {
 protected:
     void Boot(Node& entry) override {
+        entry.Add<HotFixComponent>();
         entry.Add<TimerComponent>();
         entry.Add<ArchivesComponent>();
         entry.Add<DateDataComponent>();

@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "framework/ConfigComponent.h"
 #include "framework/Json.h"
+#include "framework/WebRequestComponent.h"
 #include "framework/update/VersionList.h"
 #include "hotfix/HotFixComponent.h"
 #include "shell/GameManagerComponent.h"
@@ -123,6 +124,22 @@ TEST_F(Update, FetchesOnlyWhatDiffersFromThePackageAndFromEarlierUpdates) {
     EXPECT_EQ(MottoAfterLaunch(), "second");
     EXPECT_EQ(m_downloads, 1);
     EXPECT_FALSE(Assets::Locate(ExtraAsset));
+}
+
+TEST_F(Update, ALocalAssetAddressReadsTheInstalledUpdateBeforeThePackage) {
+    const auto readExtra = [this] {
+        const Heard<WebRequestSuccessEventArgs> answered;
+        MyGameEntry::WebRequest->AddWebRequest("local:assets/Extra.txt", {});
+        EXPECT_TRUE(Game().WaitFor([&] { return !answered.Records.empty(); }, 1));
+        // The game manager names an answer that it did not ask for.
+        Game().Logged().TakeErrors("请求错误");
+        return answered.Records.empty() ? "" : answered.Records.back().Response.Body;
+    };
+    EXPECT_EQ(MottoAfterLaunch(), "first");
+    EXPECT_EQ(readExtra(), "first");
+    Publish("second");
+    EXPECT_EQ(MottoAfterLaunch(), "second");
+    EXPECT_EQ(readExtra(), "second");
 }
 
 TEST_F(Update, ACutConnectionOrADamagedFileLeavesTheInstalledResourcesUsable) {

@@ -1,5 +1,5 @@
 // Gold, the bag, selling and the store house.
-#include "battle/SoulSacrificeComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "framework/UIComponent.h"
 #include "state/StateTest.h"
 

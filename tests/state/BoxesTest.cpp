@@ -10,13 +10,15 @@ protected:
 
     void SetUp() override {
         StateTest::SetUp();
-        m_widgets.Subscribe<AllowOpenTimeBoxEventArgs>([](const AllowOpenTimeBoxEventArgs& e) {
+        m_widgets.Subscribe<AllowOpenTimeBoxEventArgs>([this](const AllowOpenTimeBoxEventArgs& e) {
             e.StartOpenCallBack(e.Number);
-            e.EndOpenCallBack(e.Number);
+            m_endOpening = [e] { e.EndOpenCallBack(e.Number); };
+            if (!m_isAnimated) EndOpening();
         });
-        m_widgets.Subscribe<AllowOpenPartBoxEventArgs>([](const AllowOpenPartBoxEventArgs& e) {
+        m_widgets.Subscribe<AllowOpenPartBoxEventArgs>([this](const AllowOpenPartBoxEventArgs& e) {
             e.StartOpenCallBack(e.Part);
-            e.EndOpenCallBack(e.Part);
+            m_endOpening = [e] { e.EndOpenCallBack(e.Part); };
+            if (!m_isAnimated) EndOpening();
         });
         DRShopPartBox& box = Edit(Tables().GetPartBoxDataRow(Hat));
         box.OriginPrice = 1000;
@@ -33,8 +35,22 @@ protected:
     }
     static std::int64_t BoxesOpened() { return State().GetStatisticsValue(StatisticsType::AddUpOpenBox); }
     void CloseResult() { Opened<EquipmentInfoUIFormData>().back().CloseCallBack({}); }
+    void EndOpening() { std::exchange(m_endOpening, nullptr)(); }
+    void OpenWhileTheBagFills(const std::function<void()>& open) {
+        m_isAnimated = true;
+        open();
+        ASSERT_TRUE(m_endOpening);
+        FillBag();
+        EndOpening();
+        ExpectTip(NoRoomTip);
+        EXPECT_EQ(BoxesOpened(), 0);
+        EXPECT_FALSE(State().IsOpeningBox);
+    }
 
     Listener m_widgets;
+    /// Whether a box's opening lasts until EndOpening, as its animation does, rather than ending at once.
+    bool m_isAnimated = false;
+    std::function<void()> m_endOpening;
 };
 
 TEST(PartBoxPrice, ClimbsInStepsToItsCap) {
@@ -116,6 +132,26 @@ TEST_F(Boxes, AKeptPieceStopsMultiOpenAndSellingOffSwitchesItOff) {
     Fire<RequestSetShopAutoSellStatusEventArgs>(false);
     Fire<RequestSetShopMultiOpenStatusEventArgs>(true);
     EXPECT_FALSE(State().ShopMultiOpenStatus());
+}
+
+// While a box's animation plays, loot can fill the bag; the box then yields nothing and gives back what it took.
+TEST_F(Boxes, APaidBoxThatFindsTheBagFilledGivesBackItsPrice) {
+    OpenWhileTheBagFills([] { Fire<RequestOpenPartBoxEventArgs>(Hat); });
+    EXPECT_EQ(Gold(), 10000);
+}
+
+TEST_F(Boxes, AFreeBoxThatFindsTheBagFilledStaysFree) {
+    Fire<RequestEnableFreeBoxEventArgs>();
+    OpenWhileTheBagFills([] { Fire<RequestOpenPartBoxEventArgs>(Hat); });
+    EXPECT_EQ(State().FreeBoxCount(), Config().FreeBoxAdRewardCount);
+    EXPECT_EQ(Gold(), 10000);
+}
+
+TEST_F(Boxes, AReadyTimeBoxThatFindsTheBagFilledStaysReady) {
+    const int number = Tables().AllTimeBoxSet.begin()->first;
+    State().MyData().MyShop.AllTimBoxSet[number].Timer = 0;
+    OpenWhileTheBagFills([&] { Fire<RequestOpenTimeBoxEventArgs>(number); });
+    EXPECT_EQ(State().GetTimeBoxTimer(number), 0);
 }
 
 TEST_F(Boxes, TheShopNeedsBoxesDifficultyAndGoldToRise) {

@@ -1,7 +1,7 @@
 // The hero's values, equipment, potions, skills and perks.
-#include "battle/HeroSkillDataComponent.h"
 #include "battle/LevelTable.h"
-#include "battle/SoulSacrificeComponent.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/SoulSacrificeComponent.h"
 #include "framework/DataNodeComponent.h"
 #include "state/StateTest.h"
 

@@ -1,8 +1,8 @@
 // Maps, progress along them, and what falls on the way.
 #include <set>
 
+#include "data/MapRandonEventComponent.h"
 #include "state/StateTest.h"
-#include "world/MapRandonEventComponent.h"
 
 namespace orv {
 namespace {

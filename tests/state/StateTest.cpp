@@ -1,16 +1,17 @@
 #include "state/StateTest.h"
 
-#include "battle/HeroSkillDataComponent.h"
-#include "battle/SoulSacrificeComponent.h"
 #include "data/AssetUtility.h"
 #include "data/DataTableExtension.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/MapRandonEventComponent.h"
+#include "data/SoulSacrificeComponent.h"
+#include "data/UIFormId.h"
 #include "engine/Binder.h"
 #include "framework/DataTableComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "world/MapRandonEventComponent.h"
 
 namespace orv {
 namespace {

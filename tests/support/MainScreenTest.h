@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/MyGameEntry.h"
 #include "driver/StartGame.h"
 #include "engine/Assets.h"
 #include "engine/Controls.h"
@@ -10,7 +11,6 @@
 #include "framework/Localize.h"
 #include "shell/DeviceIDComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "support/GameTest.h"
 

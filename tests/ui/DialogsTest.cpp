@@ -1,4 +1,6 @@
-#include "battle/SoulSacrificeComponent.h"
+#include "common/UIExtension.h"
+#include "data/SoulSacrificeComponent.h"
+#include "data/UIFormId.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "events/ServiceEvents.h"
@@ -7,7 +9,6 @@
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 #include "ui/SoulSacrificeItem.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

@@ -1,4 +1,7 @@
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
 #include "data/DataTableExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Binder.h"
 #include "engine/Stage.h"
 #include "engine/Template.h"
@@ -9,9 +12,7 @@
 #include "framework/UIComponent.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "support/FrameworkTest.h"
-#include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

@@ -1,3 +1,6 @@
+#include "common/Notices.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -5,10 +8,8 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/UIComponent.h"
-#include "shell/Notices.h"
 #include "support/MainScreenTest.h"
 #include "ui/UGuiForm.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/HeroBaseEntity.h"
+#include "data/UIFormId.h"
 #include "driver/StartGame.h"
 #include "events/FlowEvents.h"
 #include "events/MapEvents.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "common/Tools.h"
 #include "driver/StartGame.h"
 #include "engine/Stage.h"
-#include "shell/Tools.h"
 #include "state/Access.h"
 #include "support/GameTest.h"
 #include "world/byworks/FishCommon.h"

@@ -3,6 +3,7 @@
 #include "events/BattleEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WorkshopEvents.h"
+#include "framework/LocalizationComponent.h"
 #include "state/Access.h"
 #include "world/AdventureTest.h"
 #include "world/MapItem.h"
@@ -77,6 +78,33 @@ TEST_F(MapTest, DoorTapsLeadThroughAWholeMapToTheNextStronghold) {
     EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpRandomEvent), count(MapNodeType::RandomEvent));
     EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpMysticalMap), count(MapNodeType::Dealer));
     EXPECT_TRUE(WasLogged(Localize("RunIntoEnemy") + ":" + Localize("Enemy_45001")));
+}
+
+TEST_F(MapTest, ArrivalMessagesNameTheEntitiesByTheRuleOfEachKind) {
+    LocalizationComponent::Instance().AddRawString("UnspokenName", "");
+    const std::string enemy = Localize("RunIntoEnemy"), event = Localize("RunIntoRandomEvent");
+    struct Case {
+        MapNodeType node;
+        int id;
+        std::string nameKey, message;
+    };
+    const Case cases[] = {
+        {MapNodeType::Enemy, 40001, "Enemy_40001", enemy + ":" + Localize("Enemy_40001")},
+        {MapNodeType::Enemy, 40001, "UnspokenName", enemy},
+        {MapNodeType::RandomEvent, 50001, "RandomEvent_1_Title", event + ":" + Localize("RandomEvent_1_Title")},
+        {MapNodeType::RandomEvent, 50001, "UnspokenName", event + ":"},
+    };
+    MakeHeroMighty();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::string& name = const_cast<DREntity*>(Tables().GetEntity(c.id))->LanguageName;
+        const std::string shipped = std::exchange(name, c.nameKey);
+        State().Power() = 100;
+        m_messages->Records.clear();
+        WalkTo(c.node, c.id);
+        EXPECT_TRUE(WasLogged(c.message));
+        name = shipped;
+    }
 }
 
 TEST_F(MapTest, AutoBattleCrossesMapsUntilALockedStrongholdAndThenRaisesTheDifficulty) {
@@ -214,6 +242,27 @@ TEST_F(MapTest, AClearedCampStaysClearedAfterARelaunch) {
     EXPECT_TRUE(RightDoorIsOpen());
 }
 
+TEST_F(MapTest, ACampLeftWhileItsEnemyDiesIsClearedAndNotFoughtAgain) {
+    MakeHeroMighty();
+    const Heard<EnemyDeathEventArgs> died;
+    const Heard<HideEnemySuccessEventArgs> hidden;
+    EnterCamp();
+    const int camp = State().CurrentMapIndex();
+    ASSERT_TRUE(Game().WaitFor([&] { return !died.Records.empty(); }));
+    ASSERT_TRUE(hidden.Records.empty());
+    const std::int64_t gold = State().CurrentHeroGold();
+
+    Fire<RequestBackMainEventArgs>();
+    StartGame(Game(), HeroProfessionType::Soldier);
+    AwaitIdle();
+    EXPECT_EQ(State().CurrentMapIndex(), camp);
+    EXPECT_EQ(State().CurrentMapStatus(), MapStatusType::Finished);
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
+    EXPECT_EQ(died.Records.size(), 1u);
+    EXPECT_LE(State().CurrentHeroGold(), gold);
+    EXPECT_TRUE(RightDoorIsOpen());
+}
+
 TEST_F(MapTest, NodesWhoseEntityCannotBeShownAreWalkedThrough) {
     PlaceNext(MapNodeType::Dealer);
     PlaceNext(MapNodeType::Enemy, 49999);
@@ -226,6 +275,9 @@ TEST_F(MapTest, NodesWhoseEntityCannotBeShownAreWalkedThrough) {
     EXPECT_TRUE(Game().WaitFor([] { return State().CurrentMapIndex() == 6; }, 90));
     EXPECT_TRUE(Game().Logged().Has("goes on without it"));
     Game().Logged().TakeErrors("Missing");
+    // With nothing to name, the event still has its colon and the enemy has none.
+    EXPECT_TRUE(WasLogged(Localize("RunIntoRandomEvent") + ":"));
+    EXPECT_TRUE(WasLogged(Localize("RunIntoEnemy")));
 }
 
 TEST_F(MapTest, AutoBattleTakesTheOpenDungeonDoorToTheGround) {

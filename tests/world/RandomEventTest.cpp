@@ -1,9 +1,10 @@
+#include "data/MapRandonEventComponent.h"
+#include "data/UIFormId.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Text.h"
 #include "events/BagEvents.h"
 #include "state/ResComponent.h"
 #include "world/AdventureTest.h"
-#include "world/MapRandonEventComponent.h"
 
 namespace orv {
 namespace {

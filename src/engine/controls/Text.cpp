@@ -76,6 +76,14 @@ bool Text::HasMissingGlyph() {
                                [](const auto& c) { return c.codePoint > ' ' && !Font::HasGlyph(c.codePoint); });
 }
 
+Rect Text::WordsRect() {
+    const TextLayout& layout = Arranged();
+    const Rect rect = GetNode().LocalRect();
+    const Vec2 bottomLeft = rect.min + (rect.Size() - layout.size) * m_style.align;
+    const Vec2 leading{0, layout.leading / 2};
+    return {bottomLeft + leading, bottomLeft + layout.size - leading};
+}
+
 void Text::OnLayout() {
     Node& node = GetNode();
     if (node.Hints.FitsWidth()) node.SetWidth(Arranged().size.x);

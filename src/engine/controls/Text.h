@@ -27,6 +27,9 @@ public:
     /// Whether the words leave the rectangle even in the smallest font.
     bool Overflows();
     bool HasMissingGlyph();
+    /// Where the words stand, in the node's own space: the room between the lines above the first and below the last
+    /// left out.
+    Rect WordsRect();
 
     void Bind(Binder& binder) override;
     void Draw(Canvas& canvas, const Paint& paint) override;

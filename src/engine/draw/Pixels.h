@@ -21,6 +21,8 @@ struct Pixels {
     static std::optional<Pixels> Decode(std::string_view bytes);
     /// The same, scaled down as it is decoded to fit within `mostWidth` x `mostHeight`, keeping its shape.
     static std::optional<Pixels> Decode(std::string_view bytes, int mostWidth, int mostHeight);
+    /// How many pictures this process has decoded so far.
+    static std::uint64_t DecodeCount();
 
     std::uint32_t* Row(int y) { return argb.data() + std::size_t(y) * width; }
     const std::uint32_t* Row(int y) const { return argb.data() + std::size_t(y) * width; }

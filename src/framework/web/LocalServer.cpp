@@ -42,7 +42,12 @@ WebResponse AnswerWithFile(const WebRequest& request, const fs::path& file, Loca
 bool LocalServer::Serves(std::string_view url) { return url.starts_with(LocalScheme) || url.starts_with(FileScheme); }
 
 void LocalServer::Mount(std::string name, fs::path folder, Access access) {
-    m_folders.insert_or_assign(std::move(name), Folder{fs::absolute(folder), access});
+    Mount(
+        std::move(name), [folder = fs::absolute(folder)] { return std::vector{folder}; }, access);
+}
+
+void LocalServer::Mount(std::string name, Folders folders, Access access) {
+    m_folders.insert_or_assign(std::move(name), Folder{std::move(folders), access});
 }
 
 WebResponse LocalServer::Answer(const WebRequest& request, std::chrono::sys_seconds now) const {
@@ -63,9 +68,17 @@ WebResponse LocalServer::Route(const WebRequest& request) const {
     if (mounted == m_folders.end() || slash == std::string::npos) return WebResponse::Answered(NotFound);
 
     const Folder& folder = mounted->second;
-    const auto file = PathInside(folder.Path, path.substr(slash + 1));
-    if (!file || !StaysInsideThroughLinks(folder.Path, *file)) return WebResponse::Answered(Forbidden);
-    return AnswerWithFile(request, *file, folder.Rights);
+    std::optional<fs::path> first;
+    for (const fs::path& root : folder.Paths()) {
+        const auto file = PathInside(root, path.substr(slash + 1));
+        if (!file || !StaysInsideThroughLinks(root, *file)) return WebResponse::Answered(Forbidden);
+        std::error_code error;
+        if (request.Method != WebMethod::Put && fs::is_regular_file(*file, error))
+            return AnswerWithFile(request, *file, folder.Rights);
+        if (!first) first = file;
+    }
+    // No folder holds it: the first answers, and takes an upload.
+    return first ? AnswerWithFile(request, *first, folder.Rights) : WebResponse::Answered(NotFound);
 }
 
 }  // namespace orv

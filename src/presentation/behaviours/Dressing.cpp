@@ -1,9 +1,9 @@
 #include "presentation/behaviours/Dressing.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Random.h"
 #include "events/MapEvents.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
 

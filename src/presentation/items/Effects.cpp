@@ -43,12 +43,30 @@ void ProjectileItem::Launch(std::function<void()> onArrival, UnspawnCallBack onU
 
 Routine ProjectileItem::Fly(std::function<void()> onArrival) {
     for (const double start = Time::Now(); Time::Now() - start < m_flyTime;) {
-        m_sprEffect->SetPosition(m_sprEffect->Position() + Vec2{m_flySpeed * Time::DeltaTime(), 0});
+        MoveOn();
         co_await NextFrame();
     }
+    co_await Arrive(std::move(onArrival));
+}
+
+void ProjectileItem::MoveOn() {
+    m_sprEffect->SetPosition(m_sprEffect->Position() + Vec2{m_flySpeed * Time::DeltaTime(), 0});
+}
+
+Routine ProjectileItem::Arrive(std::function<void()> onArrival) {
     if (onArrival) Guard(onArrival);
     co_await StopPoint();
     Unspawn();
+}
+
+Routine TuTuAttackEffectItem::Fly(std::function<void()> onArrival) {
+    const double start = Time::Now();
+    for (bool timeIsUp = false; !timeIsUp;) {
+        timeIsUp = Time::HasPassed(start, m_flyTime);
+        MoveOn();
+        co_await NextFrame();
+    }
+    co_await Arrive(std::move(onArrival));
 }
 
 void SleepItem::SetData(float shownTime, UnspawnCallBack onUnspawnCallBack) {

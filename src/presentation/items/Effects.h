@@ -54,17 +54,31 @@ public:
 
 protected:
     void Launch(std::function<void()> onArrival, UnspawnCallBack onUnspawnCallBack);
+    /// Moves while the time lasts, and goes back at the first step after it.
+    virtual Routine Fly(std::function<void()> onArrival);
+    void MoveOn();
+    Routine Arrive(std::function<void()> onArrival);
+
+    float m_flyTime = 0.3f, m_flySpeed = 16;
 
 private:
-    Routine Fly(std::function<void()> onArrival);
-
     Node* m_sprEffect{};
-    float m_flyTime = 0.3f, m_flySpeed = 16;
     RoutineHandle m_corFly;
 };
 
 class MasterFireBallEffectItem : public ProjectileItem {};
-class TuTuAttackEffectItem : public ProjectileItem {};
+
+/// Moves first and asks after: it moves once more in the frame where its time is up.
+class TuTuAttackEffectItem : public ProjectileItem {
+public:
+    TuTuAttackEffectItem() {
+        m_flyTime = 1;
+        m_flySpeed = 20;
+    }
+
+protected:
+    Routine Fly(std::function<void()> onArrival) override;
+};
 
 class BabyDragonAttackEffectItem : public ProjectileItem {
 public:

@@ -1,6 +1,6 @@
 #include "presentation/items/Markers.h"
 
-#include "shell/Tools.h"
+#include "common/Tools.h"
 
 namespace orv {
 

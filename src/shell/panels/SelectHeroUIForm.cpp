@@ -1,11 +1,11 @@
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/Containers.h"
 #include "engine/Controls.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
-#include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {

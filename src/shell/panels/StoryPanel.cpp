@@ -1,12 +1,12 @@
 #include "shell/panels/StoryPanel.h"
 
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
 #include "engine/Stage.h"
 #include "engine/Template.h"
 #include "framework/SoundComponent.h"
-#include "shell/MyGameEntry.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

@@ -1,11 +1,11 @@
 #include "shell/procedures/ProcedureBase.h"
 
+#include "common/Constant.h"
+#include "common/MyGameEntry.h"
 #include "events/FlowEvents.h"
 #include "framework/BaseComponent.h"
 #include "hotfix/HotFixComponent.h"
-#include "shell/Constant.h"
 #include "shell/MessageBoxUIForm.h"
-#include "shell/MyGameEntry.h"
 #include "shell/procedures/ProcedureChangeScene.h"
 #include "shell/procedures/ProcedureCheckVersion.h"
 #include "shell/procedures/ProcedureInitGameData.h"

@@ -1,5 +1,8 @@
 #include "shell/procedures/ProcedureChangeScene.h"
 
+#include "common/Constant.h"
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
 #include "data/AssetRows.h"
 #include "data/AssetUtility.h"
 #include "engine/Log.h"
@@ -11,10 +14,7 @@
 #include "framework/SceneComponent.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
-#include "shell/Constant.h"
-#include "shell/MyGameEntry.h"
 #include "shell/procedures/SceneProcedures.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {

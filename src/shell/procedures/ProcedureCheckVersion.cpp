@@ -1,5 +1,6 @@
 #include "shell/procedures/ProcedureCheckVersion.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/BuildSettings.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -12,7 +13,6 @@
 #include "framework/update/ResourceUpdater.h"
 #include "shell/BuiltinDataComponent.h"
 #include "shell/MessageBoxUIForm.h"
-#include "shell/MyGameEntry.h"
 #include "shell/procedures/ProcedureUpdateResource.h"
 
 namespace orv {

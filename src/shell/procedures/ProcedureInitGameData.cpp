@@ -1,10 +1,10 @@
 #include "shell/procedures/ProcedureInitGameData.h"
 
+#include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "hotfix/HotFixComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 

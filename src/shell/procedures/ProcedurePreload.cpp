@@ -1,5 +1,6 @@
 #include "shell/procedures/ProcedurePreload.h"
 
+#include "common/MyGameEntry.h"
 #include "data/AssetUtility.h"
 #include "data/DataTableCacheComponent.h"
 #include "data/DataTableExtension.h"
@@ -9,7 +10,6 @@
 #include "framework/ConfigComponent.h"
 #include "framework/DataTableComponent.h"
 #include "framework/LocalizationComponent.h"
-#include "shell/MyGameEntry.h"
 #include "shell/procedures/ProcedureInitGameData.h"
 
 namespace orv {

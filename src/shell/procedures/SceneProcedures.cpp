@@ -1,17 +1,18 @@
 #include "shell/procedures/SceneProcedures.h"
 
+#include "common/MyGameEntry.h"
+#include "common/UIExtension.h"
 #include "data/DataTableCacheComponent.h"
 #include "data/EntityData.h"
 #include "data/EntityExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "events/MapEvents.h"
 #include "events/ServiceEvents.h"
 #include "framework/UIComponent.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "ui/UGuiForm.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

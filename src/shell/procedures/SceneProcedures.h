@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "shell/procedures/ProcedureBase.h"
-#include "ui/UIFormId.h"
 
 namespace orv {
+
+/// A form; its members are in UIFormId.h, which only the code that names one needs.
+enum class UIFormId : std::uint8_t;
 
 /// A procedure that runs for as long as its scene is loaded.
 class SceneProcedure : public ProcedureBase {

@@ -1,5 +1,8 @@
 #include "shell/procedures/StartUpProcedures.h"
 
+#include "common/Constant.h"
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "framework/BaseComponent.h"
@@ -8,22 +11,27 @@
 #include "framework/SettingComponent.h"
 #include "hotfix/HotFixComponent.h"
 #include "shell/BuiltinDataComponent.h"
-#include "shell/Constant.h"
-#include "shell/MyGameEntry.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "shell/procedures/ProcedureCheckVersion.h"
 #include "shell/procedures/ProcedurePreload.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {
 
 void InitLanguageSettings() {
+    Language language = MyGameEntry::Localization->GetLanguage();
     const std::string stored = MyGameEntry::Setting->GetString(Constant::Setting::Language);
-    Language language = ParseEnum<Language>(stored).value_or(MyGameEntry::Localization->GetLanguage());
-    // The game has texts in the two Chinese scripts only.
-    if (language != Language::ChineseTraditional) language = Language::ChineseSimplified;
-    MyGameEntry::Setting->SetString(Constant::Setting::Language, EnumName(language));
+    if (stored.empty()) {
+        MyGameEntry::Setting->SetString(Constant::Setting::Language, EnumName(language));
+    } else if (const auto parsed = ParseEnum<Language>(stored)) {
+        language = *parsed;
+    }
+    // The game has texts in the two Chinese scripts only. A stored name that cannot be read is left as it is
+    // when the device speaks one of them.
+    if (language != Language::ChineseSimplified && language != Language::ChineseTraditional) {
+        language = Language::ChineseSimplified;
+        MyGameEntry::Setting->SetString(Constant::Setting::Language, EnumName(language));
+    }
     MyGameEntry::Localization->SetLanguage(language);
     Log::Info("Init language settings complete, current language is '{0}'.", language);
 }

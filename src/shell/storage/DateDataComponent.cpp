@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "framework/SettingComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 namespace {

@@ -1,8 +1,8 @@
 #include "shell/storage/LabelList.h"
 
+#include "common/MyGameEntry.h"
 #include "engine/Containers.h"
 #include "framework/SettingComponent.h"
-#include "shell/MyGameEntry.h"
 
 namespace orv {
 

@@ -2,13 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
-#include "shell/MyGameEntry.h"
+#include "hotfix/HotFixComponent.h"
 
 namespace orv {
 namespace {
@@ -63,7 +64,10 @@ Routine TimerComponent::CountDown(Timer data) {
     co_await StopPoint{};
     data->Percent = 0;
     float untilSave = Clamp(data->SaveArchivesTime, 0, data->TotalSecond);
-    const auto paused = [&] { return data->Pause || (!m_focused && data->PauseOnApplicationLoseFocus); };
+    // The focus is the one that the script bridge keeps, which a script may set too.
+    const auto paused = [&] {
+        return data->Pause || (!MyGameEntry::MyHotFix->IsFocus && data->PauseOnApplicationLoseFocus);
+    };
 
     // A tick tests the progress that the last one reported, so one above 1 is reported before the end.
     for (float progress = data->CurrentSecond / data->TotalSecond; progress <= 1;) {

@@ -62,7 +62,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnApplicationFocus(bool focused) override { m_focused = focused; }
 
 private:
     static bool SetPaused(const Timer& data, bool paused);
@@ -73,7 +72,6 @@ private:
     LabelList m_labels{"AllTimerLabel"};
     std::map<std::string, Timer> TimerDataDict;
     std::uint64_t m_timerID = 0;
-    bool m_focused = true;
 };
 
 }  // namespace orv

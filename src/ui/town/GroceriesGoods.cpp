@@ -1,11 +1,11 @@
 #include "ui/town/GroceriesGoods.h"
 
-#include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
-#include "shell/Tools.h"
+#include "common/MyGameEntry.h"
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
 #include "state/Access.h"
 #include "ui/FormTools.h"
-#include "ui/SoundExtension.h"
 #include "ui/town/TownTexts.h"
 
 namespace orv {

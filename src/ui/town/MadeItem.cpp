@@ -1,13 +1,14 @@
 #include "ui/town/MadeItem.h"
 
+#include "common/Tools.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
-#include "shell/Tools.h"
 #include "state/GameDataComponent.h"
 #include "state/Recipes.h"
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
-#include "ui/UIExtension.h"
 #include "ui/town/TownTexts.h"
 
 namespace orv {

@@ -1,5 +1,5 @@
+#include "common/Tools.h"
 #include "events/ShopEvents.h"
-#include "shell/Tools.h"
 #include "shell/storage/TimerComponent.h"
 #include "ui/FormData.h"
 #include "ui/FormTools.h"

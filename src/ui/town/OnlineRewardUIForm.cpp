@@ -1,6 +1,6 @@
+#include "common/MyGameEntry.h"
+#include "common/Tools.h"
 #include "events/ShopEvents.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
 #include "ui/FormTools.h"

@@ -1,8 +1,8 @@
 #include "ui/town/PrizeCell.h"
 
-#include "shell/Tools.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
 #include "state/GameDataComponent.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

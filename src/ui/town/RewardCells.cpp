@@ -1,13 +1,14 @@
 #include "ui/town/RewardCells.h"
 
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "state/GameDataComponent.h"
 #include "state/ResComponent.h"
 #include "ui/FormData.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 #include "ui/town/TownTexts.h"
 
 namespace orv {

@@ -1,10 +1,10 @@
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
 #include "engine/Controls.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
-#include "ui/SoundExtension.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {

@@ -1,6 +1,6 @@
+#include "common/MyGameEntry.h"
 #include "events/HeroEvents.h"
 #include "events/TownEvents.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"

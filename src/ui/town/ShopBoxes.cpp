@@ -1,15 +1,15 @@
 #include "ui/town/ShopBoxes.h"
 
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
 #include "events/BagEvents.h"
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

@@ -1,3 +1,5 @@
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/controls/Slider.h"
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
@@ -6,7 +8,6 @@
 #include "ui/ChildWindowBase.h"
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
-#include "ui/UIExtension.h"
 #include "ui/town/ShopBoxes.h"
 #include "ui/town/TownTexts.h"
 

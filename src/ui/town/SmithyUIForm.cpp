@@ -1,4 +1,5 @@
-#include "shell/Notices.h"
+#include "common/Notices.h"
+#include "data/UIFormId.h"
 #include "state/Access.h"
 #include "ui/town/TownMenuForm.h"
 

@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "ui/town/TownMenuForm.h"
 
 namespace orv {

@@ -1,12 +1,12 @@
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 #include "ui/SoulSacrificeItem.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

@@ -1,15 +1,15 @@
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
 #include "engine/controls/InputField.h"
 #include "events/BagEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ResSlotItem.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "state/GameDataComponent.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

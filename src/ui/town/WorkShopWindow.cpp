@@ -1,7 +1,7 @@
+#include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/controls/ScrollView.h"
 #include "presentation/ItemObjectPoolComponent.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "state/Rewards.h"
 #include "ui/ChildWindowBase.h"

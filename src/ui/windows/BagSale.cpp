@@ -1,16 +1,16 @@
 #include "ui/windows/BagSale.h"
 
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
 #include "events/BagEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "state/Prices.h"
 #include "state/ResComponent.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {

@@ -1,10 +1,13 @@
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
 #include "data/DataTableCacheComponent.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ResSlotItem.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "state/ResComponent.h"
@@ -12,8 +15,6 @@
 #include "ui/ChildWindowBase.h"
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 #include "ui/windows/BagSale.h"
 
 namespace orv {

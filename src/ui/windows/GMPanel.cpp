@@ -1,4 +1,8 @@
 #include "battle/HeroBaseEntity.h"
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Controls.h"
 #include "engine/controls/InputField.h"
 #include "events/BagEvents.h"
@@ -12,12 +16,9 @@
 #include "framework/DebuggerComponent.h"
 #include "framework/Localize.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

@@ -1,16 +1,16 @@
 #include "ui/windows/LogItems.h"
 
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/Template.h"
 #include "events/EquipmentEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 

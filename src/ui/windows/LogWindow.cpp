@@ -1,3 +1,4 @@
+#include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/controls/ScrollView.h"
 #include "events/FlowEvents.h"
@@ -5,7 +6,6 @@
 #include "events/WindowEvents.h"
 #include "presentation/ItemObjectPoolComponent.h"
 #include "presentation/items/Markers.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/ChildWindowBase.h"

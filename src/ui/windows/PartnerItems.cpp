@@ -1,8 +1,8 @@
 #include "ui/windows/PartnerItems.h"
 
+#include "common/MyGameEntry.h"
 #include "events/HeroEvents.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"

@@ -1,14 +1,14 @@
 #include "ui/windows/TaskItems.h"
 
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
 #include "data/DataTableCacheComponent.h"
 #include "events/ShopEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
-#include "ui/SoundExtension.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv {

@@ -1,7 +1,7 @@
 #include "ui/windows/TaskRequirement.h"
 
+#include "common/MyGameEntry.h"
 #include "framework/Localize.h"
-#include "shell/MyGameEntry.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 

@@ -1,14 +1,14 @@
 // The five workshop forms that trade gold and materials for one step of one piece: one class, and a row for each.
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
 #include "events/EquipmentEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
-#include "shell/Tools.h"
 #include "state/Crafting.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "ui/FormTools.h"
-#include "ui/SoundExtension.h"
 #include "ui/workshop/WorkshopForm.h"
 
 namespace orv {

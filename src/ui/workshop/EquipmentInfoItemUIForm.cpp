@@ -1,8 +1,9 @@
 #include "ui/workshop/EquipmentInfoItemUIForm.h"
 
+#include "common/Tools.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
-#include "shell/Tools.h"
 #include "state/Rules.h"
 #include "ui/town/popups/PopupTools.h"
 #include "ui/workshop/WorkshopForm.h"

@@ -1,13 +1,13 @@
 #include <ranges>
 
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
 #include "events/EquipmentEvents.h"
 #include "events/WorkshopEvents.h"
 #include "presentation/ItemView.h"
-#include "shell/Notices.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "ui/FormTools.h"
-#include "ui/SoundExtension.h"
 #include "ui/workshop/WorkshopForm.h"
 
 namespace orv {

@@ -1,10 +1,10 @@
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
 #include "events/EquipmentEvents.h"
 #include "events/WorkshopEvents.h"
-#include "shell/Notices.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "ui/FormTools.h"
-#include "ui/SoundExtension.h"
 #include "ui/workshop/WorkshopForm.h"
 
 namespace orv {

@@ -1,14 +1,15 @@
 #include "ui/workshop/WorkshopForm.h"
 
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/Tools.h"
 #include "state/Rules.h"
 #include "ui/FormTools.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

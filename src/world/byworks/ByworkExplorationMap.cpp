@@ -1,5 +1,7 @@
 #include "world/byworks/ByworkExplorationMap.h"
 
+#include "common/MyGameEntry.h"
+#include "common/Tools.h"
 #include "engine/Require.h"
 #include "events/BagEvents.h"
 #include "events/ShopEvents.h"
@@ -7,8 +9,6 @@
 #include "framework/BaseComponent.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
 #include "state/Prices.h"

@@ -1,16 +1,16 @@
 #include "world/byworks/ByworkFishing.h"
 
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
 #include "engine/Time.h"
 #include "events/BagEvents.h"
 #include "events/ShopEvents.h"
 #include "events/SideJobEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ItemObjectPoolComponent.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Tools.h"
 #include "state/Access.h"
 #include "ui/FormTools.h"
-#include "ui/SoundExtension.h"
 
 namespace orv {
 namespace {

@@ -1,7 +1,7 @@
 #include "world/byworks/ExplorationRun.h"
 
+#include "common/Tools.h"
 #include "engine/Require.h"
-#include "shell/Tools.h"
 #include "state/Access.h"
 
 namespace orv {

@@ -2,15 +2,15 @@
 
 #include <numbers>
 
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Require.h"
 #include "engine/Time.h"
 #include "presentation/ItemObjectPoolComponent.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
-#include "ui/SoundExtension.h"
 #include "world/byworks/FishingItems.h"
 
 namespace orv {

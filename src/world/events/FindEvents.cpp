@@ -1,5 +1,6 @@
 // Things that can be had for some work: gathered, opened or mined.
 #include "events/SideJobEvents.h"
+#include "state/Rewards.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {

@@ -2,17 +2,18 @@
 
 #include "battle/FrameAnimation.h"
 #include "battle/HeroBaseEntity.h"
+#include "common/MyGameEntry.h"
+#include "common/Notices.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "events/MapEvents.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
 #include "presentation/ItemObjectPoolComponent.h"
 #include "presentation/items/Effects.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
-#include "shell/Notices.h"
 #include "state/Access.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 #include "world/events/RandomEventCommonUIForm.h"
 
 namespace orv {

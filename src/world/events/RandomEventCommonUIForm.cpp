@@ -1,6 +1,6 @@
 #include "world/events/RandomEventCommonUIForm.h"
 
-#include "ui/SoundExtension.h"
+#include "common/SoundExtension.h"
 
 namespace orv {
 

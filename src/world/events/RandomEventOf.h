@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "battle/FrameAnimation.h"
+#include "common/Notices.h"
+#include "common/Tools.h"
+#include "data/MapRandonEventComponent.h"
 #include "engine/Random.h"
-#include "shell/Notices.h"
-#include "shell/Tools.h"
 #include "state/Access.h"
-#include "world/MapRandonEventComponent.h"
 #include "world/events/RandomEventBaseEntity.h"
 
 namespace orv {

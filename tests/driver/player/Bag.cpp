@@ -1,5 +1,5 @@
 // Going through the bag.
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
 #include "driver/player/Habits.h"
 
 namespace orv::player {

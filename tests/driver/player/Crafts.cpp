@@ -1,4 +1,5 @@
 // The smithy and the workshop's recipes.
+#include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "state/Recipes.h"
 #include "state/Rewards.h"

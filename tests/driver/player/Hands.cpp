@@ -1,5 +1,6 @@
 #include "driver/player/Hands.h"
 
+#include "data/UIFormId.h"
 #include "driver/player/Judgement.h"
 #include "shell/GameManagerComponent.h"
 

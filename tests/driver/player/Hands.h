@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "data/Enums.h"
+#include "data/UIFormId.h"
 #include "driver/Driver.h"
 #include "engine/Format.h"
-#include "ui/UIFormId.h"
 
 namespace orv::player {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/Containers.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "state/Prices.h"
 #include "state/ResComponent.h"

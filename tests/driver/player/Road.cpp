@@ -1,4 +1,5 @@
 // Keeping the hero on his way.
+#include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "engine/controls/Button.h"
 

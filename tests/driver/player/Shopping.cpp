@@ -1,4 +1,5 @@
 // The box shop, the grocery and the dealer.
+#include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "framework/Localize.h"
 #include "state/Boxes.h"

@@ -1,5 +1,6 @@
 // Skills and the partner.
-#include "battle/HeroSkillDataComponent.h"
+#include "data/HeroSkillDataComponent.h"
+#include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "state/PartnerGrowth.h"
 

@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
 #include "ui/workshop/ItemFormsTest.h"

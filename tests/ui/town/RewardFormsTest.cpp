@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Rewards.h"

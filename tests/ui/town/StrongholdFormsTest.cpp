@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "engine/controls/InputField.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "common/Tools.h"
+#include "common/UIExtension.h"
 #include "driver/StartGame.h"
 #include "engine/Controls.h"
 #include "events/BagEvents.h"
 #include "framework/EventBus.h"
 #include "framework/Localize.h"
-#include "shell/Tools.h"
 #include "state/Access.h"
 #include "support/GameTest.h"
 #include "ui/FormData.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
 #include "WindowTest.h"
+#include "common/Notices.h"
 #include "engine/controls/ScrollView.h"
-#include "shell/Notices.h"
 
 namespace orv {
 namespace {

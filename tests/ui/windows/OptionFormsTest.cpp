@@ -1,5 +1,8 @@
 // The settings, auto-battle, auto-sell, skill and scroll forms, and the screenshot key.
 #include "WindowTest.h"
+#include "common/SoundExtension.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "engine/Device.h"
 #include "engine/controls/InputField.h"
 #include "engine/controls/ScrollView.h"
@@ -8,8 +11,6 @@
 #include "events/WindowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "shell/procedures/ProcedureCheckVersion.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 namespace {

@@ -1,3 +1,4 @@
+#include "data/UIFormId.h"
 #include "events/FlowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Prices.h"

@@ -1,6 +1,6 @@
+#include "common/SoundExtension.h"
 #include "engine/Time.h"
 #include "state/Rules.h"
-#include "ui/SoundExtension.h"
 #include "ui/town/popups/PopupTools.h"
 #include "ui/workshop/EquipmentInfoItemUIForm.h"
 

@@ -1,11 +1,11 @@
 #include <ranges>
 
+#include "common/MyGameEntry.h"
+#include "common/SoundExtension.h"
 #include "events/BagEvents.h"
 #include "events/WindowEvents.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "ui/FunctionSlots.h"
-#include "ui/SoundExtension.h"
 #include "ui/town/popups/PopupTools.h"
 
 namespace orv {

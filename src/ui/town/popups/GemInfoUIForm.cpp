@@ -1,7 +1,8 @@
+#include "common/SoundExtension.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Rules.h"
-#include "ui/SoundExtension.h"
 #include "ui/town/popups/StackInfoUIForm.h"
 
 namespace orv {

@@ -1,7 +1,7 @@
 #include "ui/town/popups/PopupTools.h"
 
+#include "common/MyGameEntry.h"
 #include "shell/GameManagerComponent.h"
-#include "shell/MyGameEntry.h"
 #include "state/GameDataComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/FormTools.h"

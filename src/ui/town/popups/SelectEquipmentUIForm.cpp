@@ -1,9 +1,9 @@
+#include "common/SoundExtension.h"
 #include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ResSlotItem.h"
 #include "state/Rules.h"
 #include "ui/FormTools.h"
-#include "ui/SoundExtension.h"
 #include "ui/town/popups/PopupTools.h"
 
 namespace orv {

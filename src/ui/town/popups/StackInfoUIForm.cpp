@@ -1,16 +1,17 @@
 #include "ui/town/popups/StackInfoUIForm.h"
 
+#include "common/SoundExtension.h"
+#include "common/Tools.h"
+#include "common/UIExtension.h"
+#include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/TownEvents.h"
 #include "framework/Localize.h"
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
-#include "shell/Tools.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/StoreHouseComponent.h"
-#include "ui/SoundExtension.h"
-#include "ui/UIExtension.h"
 
 namespace orv {
 

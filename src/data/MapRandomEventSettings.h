@@ -6,10 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "state/Rewards.h"
+#include "data/Enums.h"
 
 namespace orv {
 
+/// One option of a random event's reward. The count is drawn below MaxCount.
+struct RandomRewardData {
+    float RandomWeight{};
+    ResType RewardRes{};
+    int DataRowID{};
+    int MinCount{};
+    int MaxCount{};
+};
 BOOST_DESCRIBE_STRUCT(RandomRewardData, (), (RandomWeight, RewardRes, DataRowID, MinCount, MaxCount))
 
 struct RandomPartnerData {

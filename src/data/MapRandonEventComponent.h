@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "data/MapRandomEventSettings.h"
 #include "framework/Component.h"
-#include "world/events/MapRandomEventSettings.h"
 
 namespace orv {
 

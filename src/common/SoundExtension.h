@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "data/UISoundID.h"
 #include "framework/UserData.h"
-#include "ui/UISoundID.h"
 
 /// How game code plays music and interface sounds by their rows, and sets the groups "Music", "Sound" and "UISound".
 /// A missing row or group is a warning.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace orv {
+
+class Node;
+
+/// A text as the player sees it on the screen.
+struct SeenText {
+    const Node* node;
+    /// The form, child window, tip, entity or floating item that it belongs to.
+    const Node* owner;
+    std::string text;
+    /// The words' rectangle on the screen after every clip, y up.
+    Rect rect;
+    /// A number that rises from a blow or a kill.
+    bool isBattleNumber;
+};
+
+/// A text of one owner that lies over a text of another, or a panel that cuts through it.
+struct Covering {
+    SeenText below, above;
+    /// The panel's text is empty, and its rectangle is the panel's.
+    bool isPanel = false;
+
+    /// Both texts with their owners and rectangles, on one line.
+    std::string Describe() const;
+};
+
+/// The texts that are drawn now, back to front, with an alpha that lets them be read.
+std::vector<SeenText> SeenTexts();
+
+/// Where one owner's text lies over another's, or an opaque panel cuts through it, on the screen as it would be drawn
+/// now. A text that a panel or a curtain over the whole screen hides, such as a modal form's shade, is not read;
+/// floating battle numbers may lie on each other.
+std::vector<Covering> FindCoverings();
+
+/// A rectangle as the driver's tree gives it: "[x y w h]" from the top left corner.
+std::string DescribeRect(const Rect& rect);
+
+}  // namespace orv

@@ -1,0 +1,115 @@
+"""Holds the includes under src/ to the table of allowed edges in docs/architecture.md."""
+
+import re
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SOURCES = ROOT / "src"
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+# A row of the table: `from`, `from` | `to`, `to` | why. A from is a folder of src/ or one file in it.
+ROW = re.compile(r"^\|\s*(`[^|]+`)\s*\|([^|]*)\|")
+
+
+def allowed_edges(page):
+    """The table under the heading 'Allowed includes': {from: {to, ...}}, where from is a folder or a file of src/."""
+    text = page.read_text(encoding="utf-8")
+    section = re.search(r"^## Allowed includes\n(.*?)(?=^## |\Z)", text, re.S | re.M)
+    if not section:
+        raise AssertionError(f"{page.name} has no section 'Allowed includes'")
+    table = {}
+    for line in section[1].splitlines():
+        row = ROW.match(line)
+        if row:
+            for source in re.findall(r"`([^`]+)`", row[1]):
+                table.setdefault(source, set()).update(re.findall(r"`([^`]+)`", row[2]))
+    return table
+
+
+def folder_of(path):
+    """The folder of src/ that a path relative to src/ lies in: its first part."""
+    return path.split("/")[0] if "/" in path else ""
+
+
+def includes(sources):
+    """Every quoted include under the folder: (file relative to it, line number, included path)."""
+    for file in sorted(sources.rglob("*")):
+        if file.suffix not in {".h", ".cpp", ".in"} or not file.is_file():
+            continue
+        name = file.relative_to(sources).as_posix()
+        for number, line in enumerate(file.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if match:
+                yield name, number, match[1]
+
+
+def check(sources, table):
+    """The includes that the table lacks, as 'file:line: from -> to', and the rows of it that nothing uses."""
+    offending, used = [], set()
+    for name, number, included in includes(sources):
+        source, target = folder_of(name), folder_of(included)
+        if not target or target == source:
+            continue
+        for key in (name, source):
+            if target in table.get(key, ()):
+                used.add((key, target))
+                break
+        else:
+            offending.append(f"src/{name}:{number}: {source or '.'} -> {target} (\"{included}\")")
+    unused = [
+        f"{key} -> {target}"
+        for key, targets in table.items()
+        for target in targets
+        if (key, target) not in used and target not in (key, folder_of(key))
+    ]
+    return offending, sorted(unused)
+
+
+class LayersTest(unittest.TestCase):
+    def test_every_include_follows_an_allowed_edge(self):
+        offending, _ = check(SOURCES, allowed_edges(ROOT / "docs" / "architecture.md"))
+        self.assertEqual(offending, [], "includes that the table in docs/architecture.md does not allow")
+
+    def test_every_allowed_edge_is_still_taken(self):
+        _, unused = check(SOURCES, allowed_edges(ROOT / "docs" / "architecture.md"))
+        self.assertEqual(unused, [], "rows of the table in docs/architecture.md that no include takes: remove them")
+
+    def test_an_edge_missing_from_the_table_is_named_with_its_line(self):
+        import tempfile
+
+        with tempfile.TemporaryDirectory() as folder:
+            sources = Path(folder)
+            for name, text in {
+                "engine/Node.h": "#pragma once\n",
+                "state/Hero.h": '#include "engine/Node.h"\n',
+                "state/Partners.cpp": '#include "state/Hero.h"\n\n#include "ui/Form.h"\n',
+                "ui/Form.h": '#include "state/Hero.h"\n#include <vector>\n',
+            }.items():
+                (sources / name).parent.mkdir(parents=True, exist_ok=True)
+                (sources / name).write_text(text)
+            table = {"state": {"engine"}, "ui": {"state", "engine"}}
+            self.assertEqual(
+                check(sources, table),
+                (['src/state/Partners.cpp:3: state -> ui ("ui/Form.h")'], ["ui -> engine"]),
+            )
+            table["state/Partners.cpp"] = {"ui"}
+            self.assertEqual(check(sources, table), ([], ["ui -> engine"]))
+
+    def test_a_row_may_name_several_sources_and_give_its_reason(self):
+        import tempfile
+
+        with tempfile.TemporaryDirectory() as folder:
+            page = Path(folder) / "page.md"
+            page.write_text(
+                "## Allowed includes\n\n| from | may include | why |\n|---|---|---|\n"
+                "| `state` | `engine`, `data` | |\n| `state/A.cpp`, `state/B.cpp` | `ui` | the form's data |\n"
+                "| `state/A.cpp` | `battle` | the hero |\n\n## Next\n\n| `ui` | `state` |\n"
+            )
+            self.assertEqual(
+                allowed_edges(page),
+                {"state": {"engine", "data"}, "state/A.cpp": {"ui", "battle"}, "state/B.cpp": {"ui"}},
+            )
+
+
+if __name__ == "__main__":
+    unittest.main()
