@@ -50,8 +50,6 @@ public:
     std::optional<Instant> GMTServerTime;
     /// The game clock at that answer.
     double GetServerGMTTimePoint = 0;
-    /// A time further ahead of the device's clock than this comes from a wrong clock, and is not believed.
-    static constexpr std::chrono::hours MostTimeAhead{24};
     std::vector<std::string> TimeServerURLSet;
     std::string GMListURL;
     std::optional<GMListData> MyGM;
@@ -63,7 +61,8 @@ public:
 
     /// `clear` stops the tracked requests; `value` asks every source, and `add` tracks those requests.
     void GetServerTime(bool value, bool clear, bool add);
-    /// Answers false, and ignores the time, when it lies more than MostTimeAhead ahead of the device's clock.
+    /// Answers false, and ignores the time, when it lies more than WallClock::MostTimeAhead ahead of the device's
+    /// clock.
     bool SetSetverTime(Instant dateTime);
     /// The last server time, advanced by the real time that has passed since it came. None before the first.
     std::optional<Instant> CurrentServerTime() const;

@@ -82,7 +82,7 @@ Routine GameManagerComponent::ExcuteGetServerTime(std::string url) {
 }
 
 bool GameManagerComponent::SetSetverTime(Instant dateTime) {
-    if (dateTime > CurrentTime() + MostTimeAhead) {
+    if (dateTime > CurrentTime() + WallClock::MostTimeAhead) {
         EngineLog::Warning("A server's time far ahead of the device's is not believed: {0}.", BothTimes(dateTime));
         return false;
     }

@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "framework/Files.h"
 #include "framework/SettingComponent.h"
-#include "shell/GameManagerComponent.h"
 #include "state/Rules.h"
 #include "state/StoreHouseComponent.h"
 
@@ -250,7 +249,7 @@ void RepairSharedRecords(GameData& game) {
     // Time away counts only from a last game time that is earlier, so one from a wrong clock would swallow every later
     // absence. Without it the next server time starts the count again.
     const auto last = WallClock::ParseIso(game.LastGameTime.value_or(""));
-    if (last && *last > WallClock::Now() + GameManagerComponent::MostTimeAhead) game.LastGameTime.reset();
+    if (last && *last > WallClock::Now() + WallClock::MostTimeAhead) game.LastGameTime.reset();
     RepairSideJobs(game.MyBywork);
     KeepOnly(game.MyEquipmentCollect.CollectSet, [](int row, const auto&) { return Tables().GetEquipment(row); });
 
