@@ -35,9 +35,6 @@ public:
     bool IsClaimedGift(const std::string& code) const;
     void ClaimGift(const std::string& code);
 
-    /// Logs a one-mail list, as a model for the authors of the remote file.
-    static void Test();
-
     /// Twice the width that the mail form gives a picture, so that it stays sharp in a large window, and as tall again.
     static constexpr Vec2 PictureFit{720, 1440};
     /// The most bytes that all pictures together may hold in memory. Those beyond it are not shown.

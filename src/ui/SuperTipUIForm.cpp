@@ -26,8 +26,9 @@ void SuperTipUIForm::OnOpen(const UserData& userData) {
     m_txtContent->SetColor(data.TipColor);
     m_rectfParent->RebuildLayout();
     const float height = m_rectfParent->Size().y;
-    m_rectfParent->SetPosition(
-        {0, data.AutoPosition ? height * 0.5f + MyGameEntry::MyGameManager->GetTipUIFormHeight() : 0});
+    // One that is not asked to stack still does so when another is open, rather than lie on it.
+    const float below = MyGameEntry::MyGameManager->GetTipUIFormHeight();
+    m_rectfParent->SetPosition({0, data.AutoPosition || below > 0 ? height * 0.5f + below : 0});
     Fire<OpenTipUIFormSuccessEventArgs>(SerialId(), height);
 }
 

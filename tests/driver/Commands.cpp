@@ -73,7 +73,7 @@ void Watch(const Call& call, float seconds) {
         if (now - *last < seconds / 3) return;
         *last = now;
         const auto time = static_cast<long>(now);
-        const std::string name = fmt::format("{}h{:02}m{:02}s", time / 3600, time / 60 % 60, time % 60);
+        const std::string name = fmt::format("{}h{:02}m{:04.1f}s", time / 3600, time / 60 % 60, std::fmod(now, 60));
         game.Shot(folder / (name + ".png"));
         std::ofstream covered(folder / "covered.txt", std::ios::app);
         for (const Covering& covering : FindCoverings()) covered << name << ' ' << covering.Describe() << '\n';

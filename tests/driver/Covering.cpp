@@ -146,8 +146,9 @@ std::vector<Covering> FindCoverings() {
         },
         [&](const SeenText& panel, const Rect& opaque, std::span<const SeenText> under) {
             for (const SeenText& below : under) {
-                if (below.owner != panel.owner && Overlap(below.rect, opaque) && !Contains(opaque, below.rect))
-                    found.push_back({below, panel, true});
+                // A number that rises from a blow may pass under a panel's edge.
+                if (below.owner == panel.owner || below.isBattleNumber) continue;
+                if (Overlap(below.rect, opaque) && !Contains(opaque, below.rect)) found.push_back({below, panel, true});
             }
         });
     return found;

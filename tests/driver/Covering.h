@@ -36,7 +36,7 @@ std::vector<SeenText> SeenTexts();
 
 /// Where one owner's text lies over another's, or an opaque panel cuts through it, on the screen as it would be drawn
 /// now. A text that a panel or a curtain over the whole screen hides, such as a modal form's shade, is not read;
-/// floating battle numbers may lie on each other.
+/// floating battle numbers may lie on each other, and pass under a panel's edge.
 std::vector<Covering> FindCoverings();
 
 /// A rectangle as the driver's tree gives it: "[x y w h]" from the top left corner.

@@ -6,6 +6,7 @@
 #include "engine/controls/InputField.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/controls/Slider.h"
+#include "engine/draw/Canvas.h"
 #include "engine/draw/Pixels.h"
 
 namespace orv {
@@ -101,6 +102,16 @@ TEST_F(ControlsTest, ScrollingCancelsTheClickAndClipsTheRows) {
     EXPECT_THAT(clicked, ElementsAre(3, 10));
     input.TurnWheel({0, 99});
     EXPECT_EQ(scroll.Value(), 1);
+}
+
+TEST_F(StageTest, APictureThatTheRendererCannotMakeIsAFailureOfItsGraphicAlone) {
+    Build(R"(<Image rect="0 0 100 100" sprite="Common/White" color="#00ff00"/>)");
+    const LogRecorder log;
+    Canvas noRenderer(nullptr);
+    for (int frame = 0; frame < 2; ++frame) noRenderer.DrawStage(stage, {0, 0, 1280, 720});
+    // Nothing is kept, so the next frame tries again.
+    EXPECT_EQ(log.Errors().size(), 2u);
+    EXPECT_TRUE(log.Has("cannot make a picture"));
 }
 
 TEST_F(StageTest, DrawsInOrderWithClippingAndGroupAlphaAtAnyZoom) {

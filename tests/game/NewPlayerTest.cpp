@@ -19,7 +19,13 @@ TEST_F(NewPlayer, HearsTheStoryOnceGetsOneKitAndFindsTheGameAsItWasLeft) {
     Game().Until("StoryPanel/m_btnClickClose");
     EXPECT_THAT(Game().TextOf("StoryPanel"), testing::HasSubstr("永暮之王"));
     Game().Tap("m_btnClickClose");
-    Game().Until("SelectHeroUIForm");
+    // On the way to hero selection the story or the loading cover is in sight: the screen is never just dark.
+    float blank = 0;
+    ASSERT_TRUE(Game().WaitFor([&] {
+        if (!Game().Find("StoryPanel/m_rtf") && !Game().Find("LoadingUIForm/m_goMask")) blank += Driver::FrameSeconds;
+        return Game().Find("SelectHeroUIForm") != nullptr;
+    }));
+    EXPECT_LT(blank, 0.5f);
     StartGame(Game(), HeroProfessionType::Assassin);
 
     EXPECT_TRUE(Game().Find("MainUIForm"));

@@ -67,6 +67,36 @@ TEST_F(DialogsTest, SuperTipsStackAndGoAway) {
     EXPECT_EQ(MyGameEntry::MyGameManager->GetTipUIFormHeight(), 0);
 }
 
+bool Overlap(const Node& a, const Node& b) {
+    const Vec2 overlap = a.ScreenRect().Intersection(b.ScreenRect()).Size();
+    return overlap.x > 0 && overlap.y > 0;
+}
+
+TEST_F(DialogsTest, ANoticeThatIsNotAskedToStackStillKeepsOffAnother) {
+    for (const char* words : {"制作成功", "旅人头盔：强化成功"}) {
+        UIExtension::OpenUIForm(UIFormId::SuperTipUIForm, SuperTipUIFormData{.Content = words});
+        Game().Wait(0.2f);
+    }
+    const std::vector<Node*> tips = Game().FindAll("SuperTipUIForm/m_rectfParent");
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_FALSE(Overlap(*tips[0], *tips[1]));
+}
+
+TEST_F(DialogsTest, TipsOpenedOneAfterAnotherNeverLieOnEachOther) {
+    // A tip is pushed up by a newer one only while it is young; one a little older had not yet risen clear.
+    for (const float pause : {0.f, 0.3f, 0.6f, 0.7f, 1.2f}) {
+        Fire<RequestShowTipEventArgs>(Format("存档已上传 {0}", pause));
+        Game().Wait(pause + Driver::FrameSeconds);
+        const std::vector<Node*> tips = Game().FindAll("TipUIForm/m_rectf");
+        for (std::size_t a = 0; a < tips.size(); ++a) {
+            for (std::size_t b = a + 1; b < tips.size(); ++b) EXPECT_FALSE(Overlap(*tips[a], *tips[b])) << pause;
+        }
+    }
+    // They rise over the road, clear of the hero's values below it.
+    for (const Node* tip : Game().FindAll("TipUIForm/m_txtContent"))
+        EXPECT_GT(tip->ScreenRect().min.y, ScreenSize.y - 360);
+}
+
 class PlainMiddleForm : public MiddleUIFormBase {};
 REGISTER_BEHAVIOUR(PlainMiddleForm);
 

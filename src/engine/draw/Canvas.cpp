@@ -159,6 +159,8 @@ void Canvas::DrawPicture(const Paint& paint, Rect rect, std::uint64_t source, st
 Canvas::Picture Canvas::Upload(const Pixels& pixels) const {
     SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                              pixels.width, pixels.height);
+    if (!texture)
+        Fail("The renderer cannot make a picture of {0}x{1}: {2}", pixels.width, pixels.height, SDL_GetError());
     SDL_UpdateTexture(texture, nullptr, pixels.argb.data(), pixels.width * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const bool opaque = std::ranges::all_of(pixels.argb, [](std::uint32_t pixel) { return pixel >> 24 == 255; });

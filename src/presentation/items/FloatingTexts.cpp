@@ -1,5 +1,6 @@
 #include "presentation/items/FloatingTexts.h"
 
+#include "battle/BattleObjectBaseEntity.h"
 #include "engine/Time.h"
 #include "events/FlowEvents.h"
 
@@ -19,7 +20,7 @@ void FloatingTextItem::Float(BattleObjectBaseEntity* fighter, Color color, Unspa
 }
 
 void FloatingTextItem::MakeRoomFor(const ItemBase* newer, const BattleObjectBaseEntity* fighter) {
-    if (newer != this && fighter == m_cachedVictim) m_moveSpeedPower += m_moveSpeedPowerOffset;
+    if (newer != this && fighter && m_cachedVictim == fighter) m_moveSpeedPower += m_moveSpeedPowerOffset;
 }
 
 void FloatingTextItem::OnFrame() {
@@ -43,6 +44,7 @@ void BlowTextItem::OnSpawn() {
 
 void BlowTextItem::Show(BattleObjectBaseEntity* victim, Color color, UnspawnCallBack onUnspawnCallBack) {
     Float(victim, color, std::move(onUnspawnCallBack));
+    if (victim) StartAt(victim->BlowTextStart());
     Fire<ShowDamageTextSuccessEventArgs>(this, victim);
 }
 

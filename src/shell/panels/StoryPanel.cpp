@@ -5,6 +5,7 @@
 #include "common/UIExtension.h"
 #include "engine/Stage.h"
 #include "engine/Template.h"
+#include "events/FlowEvents.h"
 #include "framework/SoundComponent.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 
@@ -60,6 +61,8 @@ Routine StoryPanel::ExcuteFadeHidePanel(std::function<void()> onGone) {
     co_await FadeToAlpha(*m_cgForeGround, 1, 2);
     m_cgForeGround->SetActive(false);
     m_rtf->SetActive(false);
+    // The loading cover lies under the panel, so that it shows through as the dark fades, rather than nothing.
+    Fire<ShowOrHideLoadingUIFormEventArgs>(true);
     co_await FadeToAlpha(GetNode(), 0, 2);
     GetNode().Destroy();
     onGone();
