@@ -59,12 +59,17 @@ def hash_code(content):
     return ctypes.c_int32(zlib.crc32(content)).value
 
 
-def read_assets(package, key):
-    """The content of every asset by name, with a signature beside each file of the script module."""
+def read_assets(package, key, version):
+    """The content of every asset by name, with a signature beside each file of the script module.
+
+    The signature file is the resource version on a line of its own, then the signature of that line followed by the
+    module, so that the game can refuse a module older than one it has run.
+    """
     files = sorted(path for path in (package / "Assets").rglob("*") if path.is_file())
     assets = {path.relative_to(package).as_posix(): path.read_bytes() for path in files}
     for name in [name for name in assets if name.startswith(SCRIPT_FOLDER) and name.endswith(".bytes")]:
-        assets[name + ".sig"] = key.sign(assets[name])
+        line = f"{version}\n".encode()
+        assets[name + ".sig"] = line + key.sign(line + assets[name])
     return assets
 
 
@@ -88,12 +93,12 @@ def write_version(folder, version, assets):
 
 
 def pack(arguments):
-    assets = read_assets(arguments.package, SigningKey(arguments.key))
-    if BUILD_INFO not in assets:
-        raise ValueError(f"{arguments.package} holds no {BUILD_INFO}")
     record_file = arguments.out / RECORD
     record = NEW_RECORD | (json.loads(record_file.read_bytes()) if record_file.exists() else {})
     version = record["InternalResourceVersion"] + 1
+    assets = read_assets(arguments.package, SigningKey(arguments.key), version)
+    if BUILD_INFO not in assets:
+        raise ValueError(f"{arguments.package} holds no {BUILD_INFO}")
     name = json.loads(assets[BUILD_INFO])["GameResourcesVersion"].replace(".", "_")
     record |= write_version(arguments.out / f"{name}_{version}" / "Android", version, assets)
     record |= {

@@ -50,8 +50,8 @@ Sprite Sprite::Load(std::string_view fullName) {
     return sprite;
 }
 
-Sprite Sprite::FromImageBytes(std::string_view bytes) {
-    std::optional<Pixels> pixels = Pixels::Decode(bytes);
+Sprite Sprite::FromImageBytes(std::string_view bytes, std::optional<Vec2> fit) {
+    std::optional<Pixels> pixels = fit ? Pixels::Decode(bytes, ToInt(fit->x), ToInt(fit->y)) : Pixels::Decode(bytes);
     if (!pixels) return {};
     SpriteData data{.id = NextPictureId(),
                     .area = {0, 0, pixels->width, pixels->height},

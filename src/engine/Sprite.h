@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,9 @@ public:
     Sprite() = default;
     /// "Atlas/Name". Throws, naming it, when there is none.
     static Sprite Load(std::string_view fullName);
-    /// A PNG or JPEG from outside; empty when the bytes are no such picture.
-    static Sprite FromImageBytes(std::string_view bytes);
+    /// A PNG or JPEG from outside; empty when the bytes are no such picture. A larger one than `fit` (in pixels, when
+    /// given) is scaled down to it as it is decoded.
+    static Sprite FromImageBytes(std::string_view bytes, std::optional<Vec2> fit = std::nullopt);
 
     explicit operator bool() const { return m_data != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -57,6 +57,8 @@ struct LocalTime {
 namespace WallClock {
 
 Instant Now();
+/// A time that a server tells further ahead of this clock than this comes from a wrong clock, and is not believed.
+inline constexpr std::chrono::hours MostTimeAhead{24};
 /// Makes `source` answer Now; null gives the system's clock back.
 void Override(std::function<Instant()> source);
 

@@ -9,6 +9,7 @@
 #include "events/FlowEvents.h"
 #include "framework/BaseComponent.h"
 #include "framework/ConfigFile.h"
+#include "framework/Preferences.h"
 #include "framework/ResourceComponent.h"
 #include "hotfix/ScriptBindings.h"
 #include "hotfix/ScriptCall.h"
@@ -29,6 +30,25 @@ struct HotFixSettings {
     std::string PublicKey;
 };
 BOOST_DESCRIBE_STRUCT(HotFixSettings, (), (PublicKey))
+
+/// The newest version of an updated module that has run on this machine. An older one is never run again.
+constexpr char NewestModuleKey[] = "HotFix.NewestModuleVersion";
+constexpr char CheckFailed[] = "The script module failed its check";
+
+struct ModuleSignature {
+    int Version = 0;
+    /// Of the version line followed by the module.
+    std::string_view Signed, Signature;
+};
+
+/// The file beside an updated module: the resource version that it was packed as, on a line of its own, then the
+/// Ed25519 signature of that line and the module together. So a signature holds for one version only.
+std::optional<ModuleSignature> ReadSignature(std::string_view text) {
+    const std::size_t end = text.find('\n');
+    const std::optional<int> version = end == text.npos ? std::nullopt : ParseInt(text.substr(0, end));
+    if (!version || *version < 0) return std::nullopt;
+    return ModuleSignature{*version, text.substr(0, end + 1), text.substr(end + 1)};
+}
 
 bool IsSigned(std::string_view content, std::string_view signature, std::string_view publicKeyHex) {
     const auto bytes = [](std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); };
@@ -74,11 +94,19 @@ void HotFixComponent::RequestAsset(const std::string& assetName, std::optional<s
 
 void HotFixComponent::OnLoadHotFixAssetsSucess() {
     if (!DLLBytes || (Mode == HotFixMode::Debug && !PDBBytes)) return;
+    std::optional<int> version;
     try {
-        CheckOrigin();
+        version = CheckOrigin();
+    } catch (const Error& failure) {
+        return OnLoadHotFixAssetsFail(ModuleAsset, "AssetError", failure.what(), CheckFailed);
+    }
+    try {
         LoadModule();
     } catch (const Error& failure) {
         return OnLoadHotFixAssetsFail(ModuleAsset, "AssetError", failure.what());
+    }
+    if (version && *version > Preferences::Instance().GetInt(NewestModuleKey)) {
+        Preferences::Instance().SetInt(NewestModuleKey, *version);
     }
     FireQueued<UpdateHotFixStatusEventArgs>(UpdateHotFixStatus::Success);
     if (Mode == HotFixMode::Release) {
@@ -88,13 +116,20 @@ void HotFixComponent::OnLoadHotFixAssetsSucess() {
     }
 }
 
-void HotFixComponent::CheckOrigin() const {
-    if (DLLBytes == ReadFile(Application::Instance().Options().PackageFolder / ModuleAsset)) return;
+std::optional<int> HotFixComponent::CheckOrigin() const {
+    if (DLLBytes == ReadFile(Application::Instance().Options().PackageFolder / ModuleAsset)) return std::nullopt;
     const auto signatureFile = Assets::Locate(std::string(ModuleAsset) + ".sig");
-    const std::string signature = signatureFile ? ReadFile(*signatureFile).value_or("") : "";
-    if (!IsSigned(*DLLBytes, signature, ReadConfigSection<HotFixSettings>("HotFix").PublicKey)) {
+    const std::string text = signatureFile ? ReadFile(*signatureFile).value_or("") : "";
+    const std::optional<ModuleSignature> signature = ReadSignature(text);
+    if (!signature || !IsSigned(std::string(signature->Signed) + *DLLBytes, signature->Signature,
+                                ReadConfigSection<HotFixSettings>("HotFix").PublicKey)) {
         Fail("The module is not the installed one, and has no valid signature.");
     }
+    const int newest = Preferences::Instance().GetInt(NewestModuleKey);
+    if (signature->Version < newest) {
+        Fail("The module is of version {0}, older than version {1}, which has run here.", signature->Version, newest);
+    }
+    return signature->Version;
 }
 
 void HotFixComponent::LoadModule() {
@@ -109,15 +144,14 @@ void HotFixComponent::LoadModule() {
 }
 
 void HotFixComponent::OnLoadHotFixAssetsFail(const std::string& assetName, std::string_view status,
-                                             const std::string& error) {
+                                             const std::string& error, const char* advice) {
     const std::string message =
         Format("热更新HotFix资源加载失败，资源名：{0} ，资源状态：{1} ，错误消息：{2} ，用户数据：{3}", assetName,
                status, error, "");
     FireQueued(UpdateHotFixStatusEventArgs::Create(message, UpdateHotFixStatus::Failure));
     if (MessageBoxUIForm* box = MessageBoxUIForm::Find()) {
-        box->AddMessageBoxDataAndShow({.Title = "Update failed",
-                                       .Message = "Please check your network connection or reboot the app",
-                                       .Config = [] { MyGameEntry::Base->Quit(); }});
+        box->AddMessageBoxDataAndShow(
+            {.Title = "Update failed", .Message = advice, .Config = [] { MyGameEntry::Base->Quit(); }});
     }
     EngineLog::Error("{0}", message);
 }

@@ -62,9 +62,13 @@ protected:
 private:
     void RequestAsset(const std::string& assetName, std::optional<std::string>& bytes);
     void OnLoadHotFixAssetsSucess();
-    void OnLoadHotFixAssetsFail(const std::string& assetName, std::string_view status, const std::string& error);
+    /// `advice` is the key of what the box tells the player.
+    void OnLoadHotFixAssetsFail(const std::string& assetName, std::string_view status, const std::string& error,
+                                const char* advice = "Please check your network connection or reboot the app");
     void LoadModule();
-    void CheckOrigin() const;
+    /// Throws unless the module is the installed one, or an update signed for a version not older than one that has
+    /// run here. Answers that version, and none for the installed module.
+    std::optional<int> CheckOrigin() const;
 
     ScriptProxy m_entry;
     std::multimap<std::string, RoutineHandle> m_namedRoutines;

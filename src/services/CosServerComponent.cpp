@@ -192,16 +192,15 @@ void CosServerComponent::OnDownLoadMainArchiveSuccessEvent(const DownLoadArchive
     // The save that the restore replaces stays beside it, as the copies of repaired saves do.
     std::error_code error;
     const std::filesystem::path copy = MyGameEntry::Setting->DatedCopyPath();
-    if (const auto local = ReadDataFile(MainArchiveFilePath(), error)) {
-        error = WriteFileAtomically(copy, *local);
-    } else if (error == std::errc::no_such_file_or_directory) {
-        error.clear();
+    const auto local = ReadDataFile(MainArchiveFilePath(), error);
+    if (local) error = WriteFileAtomically(copy, *local);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        return FailDownload(error.message() + "\n" + copy.string());
     }
-    if (error) return FailDownload(error.message() + "\n" + copy.string());
     if ((error = WriteFileAtomically(MainArchiveFilePath(), *archive))) {
         return FailDownload(error.message() + "\n" + MainArchiveFilePath().string());
     }
-    EngineLog::Info("The save that the restore replaced is '{0}'.", copy.string());
+    if (local) EngineLog::Info("The save that the restore replaced is '{0}'.", copy.string());
     Fire<RequestShutdownRestartEventArgs>();
 }
 

@@ -205,12 +205,12 @@ Routine MailBoxComponent::LoadOrDownLoadImage(int id, Language language, std::st
     const std::string name = ImageFileName(id, language);
     const std::filesystem::path file = Services::DataFolder() / name;
     if (const auto cached = HasMailID(id) && GetMail(id)->ImageURL == imageURL ? ReadDataFile(file) : std::nullopt) {
-        if (const Sprite image = Sprite::FromImageBytes(*cached)) co_return CacheMailImage(name, image);
+        if (const Sprite image = Sprite::FromImageBytes(*cached, PictureFit)) co_return CacheMailImage(name, image);
         Services::LogFailure("IO加载本地图片异常：" + file.string());
     }
 
     Services::Picture picture;
-    co_await Services::FetchPicture(imageURL, picture);
+    co_await Services::FetchPicture(imageURL, picture, PictureFit);
     if (!picture.Image) co_return;
     if (const std::error_code error = WriteFileAtomically(file, picture.Bytes)) {
         Services::LogFailure("处理下载网络邮件图片异常：" + error.message());
@@ -223,6 +223,15 @@ Routine MailBoxComponent::LoadOrDownLoadImage(int id, Language language, std::st
 }
 
 void MailBoxComponent::CacheMailImage(const std::string& fileName, Sprite image) {
+    const auto bytesOf = [](const Sprite& picture) {
+        return picture ? std::size_t(picture.Size().x) * std::size_t(picture.Size().y) * 4 : 0;
+    };
+    const std::size_t replaced = bytesOf(ValueOr(MailImages, fileName));
+    if (m_pictureBytes - replaced + bytesOf(image) > PictureBudget) {
+        return Services::LogFailure(
+            Format("The mail picture '{0}' would pass the memory for pictures, and is not shown.", fileName));
+    }
+    m_pictureBytes += bytesOf(image) - replaced;
     MailImages[fileName] = std::move(image);
     Fire<CachedMailImageSuccessEventArgs>();
 }

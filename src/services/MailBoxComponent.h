@@ -39,6 +39,11 @@ public:
     static MailBoxItemInfoDataSet ReadMailList(const std::string& body);
     static GiftData ReadGiftList(const std::string& body);
 
+    /// Twice the width that the mail form gives a picture, so that it stays sharp in a large window, and as tall again.
+    static constexpr Vec2 PictureFit{720, 1440};
+    /// The most bytes that all pictures together may hold in memory. Those beyond it are not shown.
+    std::size_t PictureBudget = 32 << 20;
+
     /// None until the game data is readied.
     std::optional<MailBoxDataSet> MyData;
     /// The last lists that were downloaded in this run.
@@ -62,6 +67,7 @@ private:
 
     /// By the name of the cache file.
     std::map<std::string, Sprite> MailImages;
+    std::size_t m_pictureBytes = 0;
     /// The downloads of the mail list and of the gift-code list.
     RoutineHandle m_corDownLoadGMList, m_corDownGift;
 };

@@ -47,13 +47,14 @@ std::string FormatPath(std::string_view pattern, const std::string& fileName) {
     return Format(pattern, manager.Publisher, manager.PlatformChannel, manager.CurrentSystemPlatForm(), fileName);
 }
 
-Routine FetchPicture(std::string address, Picture& picture) {
+Routine FetchPicture(std::string address, Picture& picture, std::optional<Vec2> fit) {
     const std::string scheme = ToLower(address.substr(0, address.find(':') + 1));
     if (scheme != "http:" && scheme != "https:" && scheme != "local:") co_return;
     WebRequest request{.Url = address};
     const WebCall call = MyGameEntry::WebRequest->Send(std::move(request));
     co_await call.Done();
-    if (call.Response().Succeeded()) picture = {Sprite::FromImageBytes(call.Response().Body), call.Response().Body};
+    if (call.Response().Succeeded())
+        picture = {Sprite::FromImageBytes(call.Response().Body, fit), call.Response().Body};
 }
 
 }  // namespace orv::Services

@@ -33,7 +33,7 @@ struct Picture {
     std::string Bytes;
 };
 
-/// Only from http, https and `local:`, as the address comes from a remote document.
-Routine FetchPicture(std::string address, Picture& picture);
+/// Only from http, https and `local:`, as the address comes from a remote document. `fit` as in Sprite::FromImageBytes.
+Routine FetchPicture(std::string address, Picture& picture, std::optional<Vec2> fit = std::nullopt);
 
 }  // namespace orv::Services

@@ -61,7 +61,11 @@ public:
 
     /// `clear` stops the tracked requests; `value` asks every source, and `add` tracks those requests.
     void GetServerTime(bool value, bool clear, bool add);
-    void SetSetverTime(Instant dateTime);
+    /// Answers false, and ignores the time, when it lies more than WallClock::MostTimeAhead ahead of the device's
+    /// clock.
+    bool SetSetverTime(Instant dateTime);
+    /// The last server time, advanced by the real time that has passed since it came. None before the first.
+    std::optional<Instant> CurrentServerTime() const;
     bool IsGM() const;
     bool FreeAds() const;
     bool EnableCDKey() const;
@@ -116,6 +120,8 @@ private:
     RoutineHandle m_corAutoSave, m_corDownFreeAds;
     std::vector<RoutineHandle> AllTimeCorSet;
     std::string m_remoteListHost;
+    /// The real time since the start at the last server time.
+    double m_serverTimeRealPoint = 0;
     /// Both by serial id.
     std::map<int, CachedUIFormData> CachedUIFormIdSet;
     std::map<int, float> TipUIFormDatas;

@@ -52,7 +52,10 @@ void GameManagerComponent::StartRemote() {
         [this] { StartRoutine(m_corDownFreeAds, ExcuteDownLoadFreeAdsList()); });
 
     const bool isEditor = MyGameEntry::Base->IsEditor();
-    if (isEditor) GMTServerTime = WallClock::Now();
+    if (isEditor) {
+        GMTServerTime = WallClock::Now();
+        m_serverTimeRealPoint = Time::UnscaledNow();
+    }
     // With updatable resources the answer of the version check tells the time.
     if (isEditor || MyGameEntry::Resource->Mode() != ResourceMode::Updatable) GetServerTime(true, false, false);
     StartRoutine(ExcuteDownLoadGMList());
@@ -73,16 +76,27 @@ Routine GameManagerComponent::ExcuteGetServerTime(std::string url) {
     const WebCall call = MyGameEntry::WebRequest->Send({.Url = url});
     co_await call.Done();
     const auto time = DateOf(call.Response());
-    if (!time) co_return;
-    SetSetverTime(*time);
+    if (!time || !SetSetverTime(*time)) co_return;
     GetServerTime(false, true, false);
     EngineLog::Info("{0} 格林威治时间: {1}", url, BothTimes(*time));
 }
 
-void GameManagerComponent::SetSetverTime(Instant dateTime) {
+bool GameManagerComponent::SetSetverTime(Instant dateTime) {
+    if (dateTime > CurrentTime() + WallClock::MostTimeAhead) {
+        EngineLog::Warning("A server's time far ahead of the device's is not believed: {0}.", BothTimes(dateTime));
+        return false;
+    }
     GMTServerTime = dateTime;
     GetServerGMTTimePoint = Time::Now();
+    m_serverTimeRealPoint = Time::UnscaledNow();
     Fire<ServerTimeChangedEventArgs>();
+    return true;
+}
+
+std::optional<Instant> GameManagerComponent::CurrentServerTime() const {
+    if (!GMTServerTime) return std::nullopt;
+    const auto passed = std::chrono::duration<double>(Time::UnscaledNow() - m_serverTimeRealPoint);
+    return *GMTServerTime + std::chrono::duration_cast<std::chrono::milliseconds>(passed);
 }
 
 void GameManagerComponent::OnWebRequestSuccess(const WebRequestSuccessEventArgs& e) {

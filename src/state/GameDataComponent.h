@@ -10,6 +10,7 @@
 
 #include "common/Constant.h"
 #include "engine/Math.h"
+#include "engine/Time.h"
 #include "framework/Component.h"
 #include "state/GameData.h"
 #include "state/ResData.h"
@@ -94,6 +95,10 @@ public:
     bool DailyDataExpire();
     /// Runs the daily reset when the game day has changed.
     void CheckDailyData();
+    /// Sets the last game time to `now` unless it already holds a time that is not earlier. Answers whether it did.
+    bool AdvanceLastGameTime(Instant now);
+    /// Advances the last game time to the server's time now, while the game world is entered.
+    void RecordGameTime();
     void UpdateCDTime(float elapseSeconds, float realElapseSeconds);
     void UpdateFixedStart(float elapseSeconds, float realElapseSeconds);
 

@@ -177,6 +177,8 @@ void GameDataComponent::FinishInit() {
 void GameDataComponent::SaveGameData() {
     if (!m_isLoaded) return;
     SettleAllGold();
+    // Else the minutes played since the last server time would count as time away at the next launch.
+    RecordGameTime();
     if (!RefundBox) return MyGameEntry::Setting->SetObject(SaveKey, m_data);
 
     GameData withBoxUnopened = m_data;

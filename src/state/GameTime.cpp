@@ -96,11 +96,7 @@ void OnExitGameWorldEvent(const ExitGameWorldEventArgs&) {
 void OnServerTimeChangedEvent(const ServerTimeChangedEventArgs&) {
     const std::optional<Instant> now = MyGameEntry::MyGameManager->GMTServerTime;
     if (!State().IsFinishedGameData || !State().IsEnterGameWorld || !now) return;
-    std::optional<std::string>& stored = State().LastGameTime();
-    if (stored && !stored->empty() && WallClock::ParseIso(*stored).value_or(*now) >= *now) return;
-
-    stored = WallClock::ToIso(*now);
-    EngineLog::Info("保存最后游戏时间:{0}", *stored);
+    if (State().AdvanceLastGameTime(*now)) EngineLog::Info("保存最后游戏时间:{0}", *State().LastGameTime());
 }
 
 void OnWillStartAutoSaveGameDataEvent(const WillStartAutoSaveGameDataEventArgs&) {
@@ -119,6 +115,18 @@ void OnRequestClaimOffLineRewardEvent(const RequestClaimOffLineRewardEventArgs& 
 void rules::SubscribeGameTime(GameDataComponent& state) {
     SubscribeAll(state, OnEnterGameWorldEvent, OnExitGameWorldEvent, OnServerTimeChangedEvent,
                  OnWillStartAutoSaveGameDataEvent, OnRequestClaimOffLineRewardEvent);
+}
+
+bool GameDataComponent::AdvanceLastGameTime(Instant now) {
+    std::optional<std::string>& stored = LastGameTime();
+    if (stored && !stored->empty() && WallClock::ParseIso(*stored).value_or(now) >= now) return false;
+    stored = WallClock::ToIso(now);
+    return true;
+}
+
+void GameDataComponent::RecordGameTime() {
+    const std::optional<Instant> now = MyGameEntry::MyGameManager->CurrentServerTime();
+    if (IsFinishedGameData && IsEnterGameWorld && now) AdvanceLastGameTime(*now);
 }
 
 bool GameDataComponent::DailyDataExpire() {

@@ -246,6 +246,10 @@ void RepairSharedRecords(GameData& game) {
     for (auto& [part, box] : game.MyShop.AllPartBoxSet) Limit(box.OpenCount, 0, MostCount);
     Limit(game.MyTurnTable.DailyRunCount, 0, MostCount);
     Limit(game.OffLineTime, 0);
+    // Time away counts only from a last game time that is earlier, so one from a wrong clock would swallow every later
+    // absence. Without it the next server time starts the count again.
+    const auto last = WallClock::ParseIso(game.LastGameTime.value_or(""));
+    if (last && *last > WallClock::Now() + WallClock::MostTimeAhead) game.LastGameTime.reset();
     RepairSideJobs(game.MyBywork);
     KeepOnly(game.MyEquipmentCollect.CollectSet, [](int row, const auto&) { return Tables().GetEquipment(row); });
 

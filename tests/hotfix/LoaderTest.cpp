@@ -76,26 +76,53 @@ TEST_F(Loader, AModuleThatIsMissingOrCannotRunFails) {
     }
 }
 
+/// A key pair, and the signature files that it makes.
+class Signer {
+public:
+    Signer() {
+        EXPECT_GE(sodium_init(), 0);
+        crypto_sign_keypair(m_public, m_secret);
+    }
+
+    std::string PublicKey() const {
+        char hex[2 * sizeof m_public + 1];
+        return sodium_bin2hex(hex, sizeof hex, m_public, sizeof m_public);
+    }
+    /// As the packer writes it: the version on a line, then the signature of that line and the module.
+    std::string SignatureFile(int version, const std::string& module) const {
+        const std::string line = Format("{0}\n", version);
+        return line + Sign(line + module);
+    }
+    std::string Sign(const std::string& content) const {
+        unsigned char signature[crypto_sign_BYTES];
+        crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(content.data()), content.size(),
+                             m_secret);
+        return std::string(std::begin(signature), std::end(signature));
+    }
+
+private:
+    unsigned char m_public[crypto_sign_PUBLICKEYBYTES], m_secret[crypto_sign_SECRETKEYBYTES];
+};
+
 TEST_F(Loader, AnUpdatedModuleRunsOnlyWithTheSignatureOfTheConfiguredKey) {
-    ASSERT_GE(sodium_init(), 0);
-    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES], secretKey[crypto_sign_SECRETKEYBYTES],
-        signature[crypto_sign_BYTES];
-    char hex[2 * sizeof publicKey + 1];
-    crypto_sign_keypair(publicKey, secretKey);
-    sodium_bin2hex(hex, sizeof hex, publicKey, sizeof publicKey);
+    const Signer signer;
     const std::string update = Module + std::string("Log.Info('updated')");
-    crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(update.data()), update.size(),
-                         secretKey);
-    const auto config = m_package.Write("config.json", Format(R"({"HotFix": {"PublicKey": "{0}"} })", hex));
+    const auto config =
+        m_package.Write("config.json", Format(R"({"HotFix": {"PublicKey": "{0}"} })", signer.PublicKey()));
     m_package.Write(HotFixComponent::ModuleAsset, Module);
+    const std::string signatureAsset = HotFixComponent::ModuleAsset + std::string(".sig");
 
     m_options.ConfigFile = config;
     m_content.Write(HotFixComponent::ModuleAsset, update + " -- and more");
     EXPECT_THAT(Load(), ElementsAre(Status::Failure)) << "unsigned";
-    m_content.Write(HotFixComponent::ModuleAsset + std::string(".sig"),
-                    std::string(std::begin(signature), std::end(signature)));
+    m_content.Write(signatureAsset, signer.SignatureFile(3, update));
     EXPECT_THAT(Load(), ElementsAre(Status::Failure)) << "altered";
     m_content.Write(HotFixComponent::ModuleAsset, update);
+    m_content.Write(signatureAsset, signer.Sign(update));
+    EXPECT_THAT(Load(), ElementsAre(Status::Failure)) << "signed without its version";
+    m_content.Write(signatureAsset, "4" + signer.SignatureFile(3, update).substr(1));
+    EXPECT_THAT(Load(), ElementsAre(Status::Failure)) << "another version";
+    m_content.Write(signatureAsset, signer.SignatureFile(3, update));
     m_options.ConfigFile.clear();
     EXPECT_THAT(Load(), ElementsAre(Status::Failure)) << "no key";
     EXPECT_FALSE(m_log.Has("updated"));
@@ -103,6 +130,27 @@ TEST_F(Loader, AnUpdatedModuleRunsOnlyWithTheSignatureOfTheConfiguredKey) {
     m_options.ConfigFile = config;
     EXPECT_THAT(Load(), ElementsAre(Status::Success));
     EXPECT_TRUE(m_log.Has("updated"));
+}
+
+TEST_F(Loader, AnOlderSignedModuleIsRefusedOnceANewerOneHasRun) {
+    const Signer signer;
+    m_options.ConfigFile =
+        m_package.Write("config.json", Format(R"({"HotFix": {"PublicKey": "{0}"} })", signer.PublicKey()));
+    m_package.Write(HotFixComponent::ModuleAsset, Module);
+    const auto serve = [&](int version) {
+        const std::string update = Module + Format("Log.Info('version {0}')", version);
+        m_content.Write(HotFixComponent::ModuleAsset, update);
+        m_content.Write(HotFixComponent::ModuleAsset + std::string(".sig"), signer.SignatureFile(version, update));
+        return Load();
+    };
+    EXPECT_THAT(serve(1), ElementsAre(Status::Success));
+    EXPECT_THAT(serve(5), ElementsAre(Status::Success));
+    EXPECT_THAT(serve(5), ElementsAre(Status::Success));
+    EXPECT_THAT(serve(4), ElementsAre(Status::Failure));
+    EXPECT_TRUE(m_log.Has("older than version 5"));
+
+    remove(m_content.Path() / HotFixComponent::ModuleAsset);
+    EXPECT_THAT(Load(), ElementsAre(Status::Success)) << "the installed module";
 }
 
 using BrokenModule = ShellTest;

@@ -1,3 +1,5 @@
+#include <SDL2/SDL_image.h>
+
 #include "common/UIExtension.h"
 #include "data/UIFormId.h"
 #include "engine/Device.h"
@@ -170,6 +172,26 @@ TEST_F(Mail, APictureIsFetchedOnceAndAgainWhenItsAddressHasChanged) {
     EXPECT_EQ(launchWith("/new.png"), 0);
     m_server.Put("/new.png", sheet("WelcomeMail"));
     EXPECT_GT(launchWith("/new.png"), oldWidth);
+}
+
+TEST_F(Mail, PicturesAreScaledToTheFormAsTheyAreReadAndNoneIsShownBeyondTheBudget) {
+    const std::filesystem::path file = m_data.Path() / "wide.png";
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> wide(
+        SDL_CreateRGBSurfaceWithFormat(0, 3000, 1000, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    ASSERT_EQ(IMG_SavePNG(wide.get(), file.c_str()), 0);
+    m_server.Put("/wide.png", ReadFile(file).value());
+    std::vector<MailBoxItemInfo> mails;
+    for (int id = 1; id <= 3; ++id) mails.push_back({.ID = id, .ImageURL = m_server.Address() + "/wide.png"});
+    Publish(mails);
+
+    Game();
+    const Vec2 fitted(720, 240);
+    Box().PictureBudget = 2 * 720 * 240 * 4;
+    ReachLogin();
+    Game().Wait(1);
+    std::vector<Vec2> shown;
+    for (int id = 1; id <= 3; ++id) shown.push_back(Box().GetMailImage(id, Language::ChineseSimplified).Size());
+    EXPECT_THAT(shown, testing::UnorderedElementsAre(fitted, fitted, Vec2()));
 }
 
 TEST(GiftCodeTest, ReadsTheTwoFormsAndRefusesTheRest) {

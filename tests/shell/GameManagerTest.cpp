@@ -60,6 +60,35 @@ TEST_F(GameManager, CountsTheAbsenceAfterAFirstVisitOfAFewSeconds) {
     EXPECT_TRUE(Game().Find("OffLineRewardUIForm"));
 }
 
+TEST_F(GameManager, TheMinutesPlayedBeforeAQuitAreNoTimeAway) {
+    StartGame(Game());
+    Game().Wait(120);
+    Quit();
+    *m_options.Now += std::chrono::hours(1);
+    StartGame(Game());
+    EXPECT_NEAR(MyGameEntry::MyGameData->OffLineTime(), 3600, 2);
+}
+
+TEST_F(GameManager, OneLaunchWithAClockFarAheadCostsNoLaterAbsence) {
+    const Instant today = *m_options.Now;
+    *m_options.Now = WallClock::FromLocal({2099, 1, 1, 12, 0, 0});
+    StartGame(Game());
+    Quit();
+    // Put right, the clock is far behind the stored time, which the launch gives up.
+    *m_options.Now = today + std::chrono::hours(1);
+    StartGame(Game());
+    EXPECT_EQ(MyGameEntry::MyGameData->OffLineTime(), 0);
+    Quit();
+    *m_options.Now += std::chrono::hours(2);
+    StartGame(Game());
+    EXPECT_NEAR(MyGameEntry::MyGameData->OffLineTime(), 7200, 2);
+
+    const std::optional<Instant> believed = Manager().GMTServerTime;
+    Manager().SetSetverTime(WallClock::FromLocal({9999, 12, 31, 23, 59, 59}));
+    EXPECT_EQ(Manager().GMTServerTime, believed);
+    EXPECT_TRUE(Game().Logged().Has("not believed"));
+}
+
 TEST_F(GameManager, TellsThePlayerWhenTheSaveCannotBeWritten) {
     SettleAtLogin();
     create_directory(m_data.Path() / "Orvanthe.dat.tmp");

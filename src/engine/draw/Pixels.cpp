@@ -93,6 +93,15 @@ std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
     return pixels;
 }
 
+std::optional<Pixels> Pixels::Decode(std::string_view bytes, int mostWidth, int mostHeight) {
+    std::optional<Pixels> whole = Decode(bytes);
+    if (!whole || (whole->width <= mostWidth && whole->height <= mostHeight)) return whole;
+    const float scale = std::min(float(mostWidth) / whole->width, float(mostHeight) / whole->height);
+    Pixels fitted(std::max(1, ToInt(whole->width * scale)), std::max(1, ToInt(whole->height * scale)));
+    Resample(*whole, {0, 0, whole->width, whole->height}, {}, fitted, {});
+    return fitted;
+}
+
 void Resample(const Pixels& source, PixelRect area, Insets from, Pixels& target, Insets to) {
     const AxisFilter across(area.x, area.width, {from.left, from.right}, target.width, {to.left, to.right});
     const AxisFilter down(area.y, area.height, {from.top, from.bottom}, target.height, {to.top, to.bottom});
