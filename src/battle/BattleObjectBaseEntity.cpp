@@ -22,6 +22,7 @@ void BattleObjectBaseEntity::OnInit(const UserData&) {
     m_animation = &BodyPart("BodyDirection/Body").Require<SpriteAnimationController>();
     m_effectParent = &BodyPart("EffectParent");
     BuffHeadIconParent = &BodyPart("BuffHeadIconParent");
+    m_blowTextPoint = GetNode().FindDescendant("BlowTextPoint");
 }
 
 void BattleObjectBaseEntity::OnShow(const UserData& userData) {

@@ -81,6 +81,9 @@ public:
 
     SpriteAnimationController& MyAnimation() const { return *m_animation; }
     Node& EffectParent() const { return *m_effectParent; }
+    /// Where this fighter's damage and miss texts begin to rise, from the item that carries them. A template gives
+    /// a big fighter a `BlowTextPoint`, so that the numbers leave its face clear.
+    Vec2 BlowTextStart() const;
     void PlayAnimation(std::string_view name, bool isLoop, IAnimationBase::EventCallBack eventCallBack = {});
     bool IsPlayEnd(std::string_view name) const { return m_animation->IsPlayEnd(name); }
     bool HasAnimation(std::string_view name) const { return m_animation->HasAnimation(name); }
@@ -217,7 +220,7 @@ private:
     std::vector<Handle<BattleObjectBaseEntity>> EnemySet;
     std::vector<Handle<ItemBase>> AllItemChilds;
     SpriteAnimationController* m_animation = nullptr;
-    Node *m_effectParent = nullptr, *BuffHeadIconParent = nullptr;
+    Node *m_effectParent = nullptr, *BuffHeadIconParent = nullptr, *m_blowTextPoint = nullptr;
 
     RoutineHandle m_flash;
     float GodTime = 0, FreezeTime = 0;

@@ -70,6 +70,10 @@ void BattleObjectBaseEntity::ApplyDamage(IBattleObject* attacker, int, int damag
     if (!wasDead && IsDeath()) OnDeath();
 }
 
+Vec2 BattleObjectBaseEntity::BlowTextStart() const {
+    return m_blowTextPoint ? m_blowTextPoint->WorldPosition() - Position() - TextOffset : Vec2{};
+}
+
 void BattleObjectBaseEntity::OnMiss() {
     if (auto* text = Battle::CreateAt<MissTextItem>(Position() + TextOffset)) text->SetData(this);
 }

@@ -75,7 +75,7 @@ Routine BattleObjectBaseEntity::DealDamageOverTime(DamageOverTime damage) {
     const double start = Time::Now();
     while (true) {
         co_await WaitSeconds(damage.CDTime);
-        if (Time::Now() - start >= damage.DurationTime || IsDeath()) co_return;
+        if (Time::HasPassed(start, damage.DurationTime) || IsDeath()) co_return;
         ApplyDamage(damage.Attacker.Get(), damage.AttackID, damage.DamageValue, false, ApplyDamageType::General);
     }
 }

@@ -5,10 +5,12 @@
 #include "battle/FighterStates.h"
 #include "battle/HeroBaseEntity.h"
 #include "engine/Random.h"
+#include "engine/Stage.h"
 #include "engine/controls/Text.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
+#include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
 #include "presentation/items/Effects.h"
 
@@ -55,7 +57,8 @@ PartnerBaseEntity::PartnerBaseEntity(const PartnerKind& kind)
 
 void PartnerBaseEntity::OnInit(const UserData& userData) {
     BattleObjectBaseEntity::OnInit(userData);
-    TalkMessageCG = &BodyPart("PartnerMessage/MessageBackGround");
+    m_messageCanvas = &BodyPart("PartnerMessage");
+    TalkMessageCG = &m_messageCanvas->Child("MessageBackGround");
     MessageText = &TalkMessageCG->Child("Message").Require<Text>();
     UIInfo = &BodyPart("PartnerInfo");
     m_txtLv = &UIInfo->Child("Info/TxtLv").Require<Text>();
@@ -67,6 +70,8 @@ void PartnerBaseEntity::OnShow(const UserData& userData) {
     Subscribe<PartnerGrowValueChangedEventArgs>(&PartnerBaseEntity::UpdateLevel);
     Subscribe<PartnerInfoStatusChangedEventArgs>(&PartnerBaseEntity::UpdateUIInfo);
     Subscribe<DifficultyLevelChangedEventArgs>(&PartnerBaseEntity::FillPropertiesData);
+    Subscribe<RequestShowScrollSelectPanelEventArgs>([this](const auto&) { m_underScrollChoice = true; });
+    Subscribe<CloseScrollSelectPanelSuccessEventArgs>([this](const auto&) { m_underScrollChoice = false; });
 
     const auto* data = GetEntityData<PartnerBaseEntityData>();
     m_resID = data ? data->ResID : 0;
@@ -74,8 +79,10 @@ void PartnerBaseEntity::OnShow(const UserData& userData) {
     CachedConsumeSatietyTimePoint = Time::Now();
     m_checkAutoFeedPotionTimePoint = 0;
     RestartMessageWait();
+    m_underScrollChoice = false;
     UpdateUIInfo();
     UpdateLevel();
+    ShowLabelsWhereReadable();
 
     FsmSet = MakeStates(*this);
     SetFsm(FsmType::Idle);
@@ -94,6 +101,7 @@ void PartnerBaseEntity::HideSelf() { Fire<RequestCallBackPartnerEventArgs>(m_res
 
 void PartnerBaseEntity::OnUpdate(float, float) {
     if (CurrentType() != FsmType::Attack) FollowHero();
+    ShowLabelsWhereReadable();
     if (Saved().SatietyValue <= 0) {
         HideSelf();
         return Fire<RequestResetActivePartnerEventArgs>(0);
@@ -141,6 +149,33 @@ void PartnerBaseEntity::UpdateLevel() {
 }
 
 void PartnerBaseEntity::UpdateUIInfo() { UIInfo->SetActive(State().PartnerInfoStatus()); }
+
+bool PartnerBaseEntity::MeetsATownsmansName(const Rect& label) const {
+    const Node* entities = GetNode().Parent() ? GetNode().Parent()->Parent() : nullptr;
+    if (!entities) return false;
+    for (const Node* group : entities->Children()) {
+        if (group->Name() != "NPC") continue;
+        for (const Node* townsman : group->Children()) {
+            const Node* name = townsman->FindDescendant("Name");
+            if (name && name->IsActive() && !label.Intersection(name->ScreenRect()).IsEmpty()) return true;
+        }
+    }
+    return false;
+}
+
+void PartnerBaseEntity::ShowLabelsWhereReadable() {
+    const Rect text = m_txtLv->GetNode().ScreenRect(), bar = m_imgUpgrade->GetNode().Parent()->ScreenRect();
+    const Rect level{{std::min(text.min.x, bar.min.x), std::min(text.min.y, bar.min.y)},
+                     {std::max(text.max.x, bar.max.x), std::max(text.max.y, bar.max.y)}};
+    const bool readable = level.min.x >= 0 && level.max.x <= ScreenSize.x && !m_underScrollChoice;
+    // In the stronghold the partner may stand before a townsman, whose name goes first.
+    UIInfo->SetAlpha(readable && !MeetsATownsmansName(level) ? 1 : 0);
+    m_messageCanvas->SetAlpha(readable ? 1 : 0);
+    // Near the right door the bubble would run off the screen: it moves left as far as it must.
+    const Vec2 shift = TalkMessageCG->Position();
+    const float overflow = TalkMessageCG->ScreenRect().max.x - shift.x - ScreenSize.x;
+    TalkMessageCG->SetPosition({overflow > 0 ? -overflow : 0, shift.y});
+}
 
 void PartnerBaseEntity::ExcuteAutoFeedPotion() {
     if (!Valid() || !State().AutoFeedSatietyStatus()) return;

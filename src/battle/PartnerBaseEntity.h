@@ -73,6 +73,11 @@ private:
     void FillPropertiesData();
     void UpdateLevel();
     void UpdateUIInfo();
+    /// The level and the speech bubble show only while the level is whole on the screen and no scroll choice lies
+    /// over the road: a partner walks in from beyond the left edge. The level also gives way to a townsman's name.
+    /// The bubble keeps inside the right edge.
+    void ShowLabelsWhereReadable();
+    bool MeetsATownsmansName(const Rect& label) const;
     void ExcuteAutoFeedPotion();
     void AttackCallBack();
 
@@ -87,7 +92,8 @@ private:
     const DRDifficultyLevel* DifficultyLevel = nullptr;
     float m_growthValue = 0;
 
-    Node *TalkMessageCG = nullptr, *UIInfo = nullptr;
+    Node *TalkMessageCG = nullptr, *UIInfo = nullptr, *m_messageCanvas = nullptr;
+    bool m_underScrollChoice = false;
     Text *MessageText = nullptr, *m_txtLv = nullptr;
     Image* m_imgUpgrade = nullptr;
     RoutineHandle m_corShowMessage;

@@ -41,7 +41,8 @@ void RoutineWait::await_suspend(Routine::Frame frame) const {
     RoutineState& state = *frame.promise().state;
     state.wait = wait;
     state.waitFrame = Time::FrameCount();
-    state.wakeTime = (wait == Wait::RealTime ? Time::UnscaledNow() : Time::Now()) + seconds;
+    // A wait ends in the first frame at which its time has passed, as the clock adds the frames up.
+    state.wakeTime = Time::Due(wait == Wait::RealTime ? Time::UnscaledNow() : Time::Now(), seconds);
 }
 
 Routine WaitUntil(std::function<bool()> condition) {

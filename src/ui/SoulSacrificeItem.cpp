@@ -48,6 +48,7 @@ void SoulSacrificeItem::UpdateUIData() {
     m_txtName->SetText(line);
     m_txtSacrifice->SetText(Localize(isTop ? "MaxLevel" : "Sacrifice"));
     m_txtSacrifice->SetColor(isTop ? Colors::White : Colors::Red);
+    m_goSacrificeButton->SetActive(!isTop);
 }
 
 bool SoulSacrificeItem::QueueSoul() {

@@ -29,7 +29,7 @@ public:
     SoulSacrificeType Sacrifice() const { return m_sacrifice; }
     int CachedCount() const { return m_cachedCount; }
 
-    BIND_MEMBERS(Behaviour, m_imgIcon, m_txtName, m_txtSacrifice, m_uel)
+    BIND_MEMBERS(Behaviour, m_imgIcon, m_txtName, m_txtSacrifice, m_goSacrificeButton, m_uel)
 
 private:
     void OnCreated() override;
@@ -38,6 +38,7 @@ private:
 
     Image* m_imgIcon{};
     Text *m_txtName{}, *m_txtSacrifice{};
+    Node* m_goSacrificeButton{};
     UIEventListener* m_uel{};
     SoulSacrificeType m_sacrifice = SoulSacrificeType::Null;
     int m_cachedCount = 0;

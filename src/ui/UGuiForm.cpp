@@ -1,5 +1,6 @@
 #include "ui/UGuiForm.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/MyGameEntry.h"
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "events/FlowEvents.h"
 #include "framework/BaseComponent.h"
+#include "framework/UIGroup.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 
 namespace orv {
@@ -48,8 +50,26 @@ void UGuiForm::OnResume() {
     FadeIn();
 }
 
-void UGuiForm::OnDepthChanged(int, int depthInUIGroup) {
-    GetNode().SetOrder(depthInUIGroup * DepthFactor + OriginalDepth);
+namespace {
+
+/// The highest of the orders at and below the node, each added to those above it, starting from `above`.
+int HighestOrder(const Node& node, int above) {
+    const int order = above + node.Order();
+    int highest = order;
+    for (const Node* child : node.Children()) highest = std::max(highest, HighestOrder(*child, order));
+    return highest;
+}
+
+}  // namespace
+
+void UGuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+    if (m_goBottomMask) m_goBottomMask->SetActive(true);
+    const int delta = uiGroupDepth * UIGroup::DepthFactor + depthInUIGroup * DepthFactor - Depth() + OriginalDepth;
+    // The orders below the root are added to its own, so this moves every node of the form, hidden ones too, by the
+    // same delta, and each keeps its own order above the root.
+    Node& root = GetNode();
+    root.SetOrder(root.Order() + delta);
+    CachedDepth = std::max(0, HighestOrder(root, root.Parent()->Order()));
     if (m_goBottomMask) m_goBottomMask->SetActive(false);
 }
 

@@ -26,6 +26,8 @@ public:
 
     /// The order at which the form is drawn, its group's included.
     int Depth() const { return GetNode().Parent()->Order() + GetNode().Order(); }
+    /// The highest order at which anything of the form, hidden or not, was drawn after its last change of depth.
+    int CachedDepth = 0;
 
 protected:
     void OnInit(const UserData& userData) override;

@@ -114,6 +114,20 @@ TEST_F(AttackTest, EachOutcomeShowsItsOwnItemsAndAHideTakesThemBack) {
     EXPECT_THAT(items(), ElementsAre(1, 0, 0, 1));
 }
 
+TEST_F(AttackTest, ABossesNumbersRiseBehindItsFaceAndOtherFightersNumbersOverThem) {
+    Start();
+    for (const auto& [typeId, aside] : {std::pair{40001, 0.f}, {45001, 1.4f}}) {
+        SCOPED_TRACE(typeId);
+        EnemyBaseEntity& enemy = Show({.TypeId = typeId});
+        Hit(Hero(), enemy, 5);
+        Node& text = Game().Require("DamageTextItem/m_tfText");
+        EXPECT_NEAR(text.WorldPosition().x - enemy.Position().x, aside, 0.01f);
+        EXPECT_NEAR(text.WorldPosition().y - enemy.Position().y, 1, 0.1f);
+        enemy.HideSelf();
+        Game().Wait(1);
+    }
+}
+
 TEST_F(AttackTest, AHiddenEnemyIsNobodysOpponentEvenWhenItsBodyIsReused) {
     Start();
     EnemyBaseEntity& enemy = Fight();
@@ -179,6 +193,22 @@ TEST_F(AttackTest, AStatusReplacesItsOwnKindOnlyAndTicksUntilItsTimeIsUp) {
     EXPECT_EQ(enemy.Hp(), 1000 - 2 * 11);
     EXPECT_EQ(removed.Records.size(), 4u);
     EXPECT_EQ(Shown("ObjectBuffHeadIconItem"), 0);
+}
+
+TEST_F(AttackTest, AStatusTicksAtEachWholeIntervalWithinItsTime) {
+    Start();
+    EnemyBaseEntity& enemy = Show({.Hp = 1000});
+    const double start = Time::Now();
+    enemy.AddPoisonDamageBuffStatusData(nullptr, 1, 3, 1, 10);
+    std::vector<double> ticks;
+    int hp = enemy.Hp();
+    Game().WaitFor(
+        [&] {
+            if (std::exchange(hp, enemy.Hp()) != hp) ticks.push_back(Time::Now() - start);
+            return false;
+        },
+        4);
+    EXPECT_THAT(ticks, testing::Pointwise(testing::DoubleNear(1e-6), std::vector<double>{1, 2}));
 }
 
 TEST_F(AttackTest, AStatusKillsOnceAndEndsWithTheDeath) {

@@ -1,4 +1,5 @@
 #include "battle/ArenaTest.h"
+#include "engine/Stage.h"
 #include "engine/controls/Text.h"
 
 namespace orv {
@@ -113,6 +114,58 @@ TEST_F(PartnerTest, ItTypesWholeCharactersAndSpeaksAgainAfterAHideInMidSentence)
         cat.HideSelf();
         Game().Step();
     }
+}
+
+TEST_F(PartnerTest, ItsLevelAndBubbleShowOnlyWhereTheyCanBeRead) {
+    Start();
+    DRPartnerBaseProperties& row = Edit(Tables().GetPartnerBasePropertiesDataRow(Cat));
+    row.MessageRandomMinCDTime = row.MessageRandomMaxCDTime = 1;
+    row.MessageRandomMinIndex = row.MessageRandomMaxIndex = 0;
+    State().PartnerMessageStatus() = true;
+    PartnerBaseEntity& cat = Call(Cat);
+    const Node& level = *cat.GetNode().FindDescendant("PartnerInfo");
+    const Node& words = *cat.GetNode().FindDescendant("PartnerMessage");
+    const Node& bubble = words.Child("MessageBackGround");
+    ASSERT_TRUE(Game().WaitFor([&] { return bubble.Alpha() == 1; }, 1.1f));
+    Game().Wait(0.6f);
+    ASSERT_EQ(bubble.Child("Message").Require<Text>().GetText(), Localize(row.MessageLanguageKey + "0"));
+    // A hero's place, in world units from the middle of the screen, 16 units wide. At 2 and at 7.8 the level is clear
+    // of the townsfolk's names.
+    const auto standAt = [&](float x) {
+        Hero().GetNode().SetWorldPosition({x, Hero().Position().y});
+        Stage::Current().UpdateLayout();
+        Game().Step();
+        Stage::Current().UpdateLayout();
+        Game().Step();
+    };
+    const auto shown = [&] { return std::pair{level.Alpha(), words.Alpha()}; };
+
+    standAt(2);
+    EXPECT_EQ(shown(), std::pair(1.f, 1.f));
+    // Walking in from beyond the left edge.
+    standAt(-6.5f);
+    EXPECT_EQ(shown(), std::pair(0.f, 0.f));
+    // Before the right door, the bubble keeps inside the screen.
+    standAt(7.8f);
+    EXPECT_EQ(shown(), std::pair(1.f, 1.f));
+    EXPECT_LE(bubble.ScreenRect().max.x, ScreenSize.x + 0.01f);
+    EXPECT_GT(bubble.ScreenRect().min.x, 0);
+    standAt(2);
+    EXPECT_NEAR(bubble.ScreenRect().min.x, level.ScreenRect().min.x - 24, 30);
+
+    // Before a townsman in the stronghold, the level gives way to his name.
+    const std::vector<Node*> names = Game().FindAll("NPC/Name");
+    ASSERT_FALSE(names.empty());
+    standAt(names.front()->Parent()->WorldPosition().x + Hero().Position().x - cat.Position().x);
+    EXPECT_EQ(shown(), std::pair(0.f, 1.f));
+    standAt(2);
+
+    Fire<RequestShowScrollSelectPanelEventArgs>(Vec2{2, -3.5f});
+    Game().Step();
+    EXPECT_EQ(shown(), std::pair(0.f, 0.f));
+    Fire<CloseScrollSelectPanelSuccessEventArgs>();
+    Game().Step();
+    EXPECT_EQ(shown(), std::pair(1.f, 1.f));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/Collider.h"
+#include "engine/Containers.h"
 #include "engine/StageTest.h"
 #include "engine/Time.h"
 
@@ -41,6 +42,38 @@ struct LifetimeTest : Traced, StageTest {
         trace.push_back(word);
     }
 };
+
+/// Notes the frame of each end of a wait of `seconds`, again and again.
+Routine NoteFrames(double seconds, std::vector<std::int64_t>& frames) {
+    while (true) {
+        co_await WaitSeconds(seconds);
+        frames.push_back(Time::FrameCount());
+    }
+}
+
+TEST_F(LifetimeTest, AWaitEndsInTheFirstFrameAtWhichItsTimeHasPassed) {
+    struct Case {
+        float frame;
+        double wait;
+        std::vector<std::int64_t> ends;
+    };
+    // The clock adds up the frames as floats: 0.02f is a little short of 0.02, and 1 / 60.f a little over.
+    const Case cases[] = {
+        {0.02f, 0.1, {5, 10, 15}}, {0.02f, 0.1f, {5, 10, 15}}, {0.02f, 1, {50, 100}},     {1 / 60.f, 0.1, {6, 12, 18}},
+        {0.03f, 0.1, {4, 8, 12}},  {0.25f, 0.5, {2, 4, 6}},    {0.02f, 0.06f, {3, 6, 9}},
+    };
+    std::vector<std::int64_t> ends;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("{0} s in frames of {1} s", c.wait, c.frame));
+        ends.clear();
+        const std::int64_t start = Time::FrameCount();
+        RoutineHandle waiting = probe.StartRoutine(NoteFrames(c.wait, ends));
+        while (Count(ends) < Count(c.ends)) stage.Step(c.frame);
+        waiting.Stop();
+        for (std::int64_t& end : ends) end -= start;
+        EXPECT_EQ(ends, c.ends);
+    }
+}
 
 TEST_F(LifetimeTest, HooksWaitForTheFirstShowing) {
     Frames(1);

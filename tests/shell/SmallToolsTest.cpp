@@ -22,11 +22,19 @@ TEST_F(Notices, StartByRankAndRepeatOnlyWhenTheyLoop) {
     m_data.Write("Local/Version.json", Format(R"({"MessageSet": {"Thai": [], "{0}": {1}}})", language, list));
 
     std::string shown;
+    std::vector<double> times;
     Listener bar;
-    bar.Subscribe<ShowMessageBarEventArgs>([&](const ShowMessageBarEventArgs& e) { shown += e.Message->Message; });
+    bar.Subscribe<ShowMessageBarEventArgs>([&](const ShowMessageBarEventArgs& e) {
+        shown += e.Message->Message;
+        times.push_back(Time::Now());
+    });
+    const double start = Time::Now();
     MyGameEntry::MyMessage->InitAllData();
     Game().Wait(6);
     EXPECT_EQ(shown, "CABBB");
+    // The list comes in the next frame, and the notices count from there.
+    for (double& time : times) time -= start + Driver::FrameSeconds;
+    EXPECT_THAT(times, testing::Pointwise(testing::DoubleNear(1e-6), std::vector<double>{1, 1, 1, 3, 5}));
 }
 
 TEST(RandomNumberBase, CountsTheSortedSectionsFromOne) {

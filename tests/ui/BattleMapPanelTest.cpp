@@ -163,8 +163,21 @@ TEST_F(BattleMapPanelTest, AScrollIsChosenByTapOrByAutoBattle) {
     EXPECT_TRUE(IsIdle());
 
     State().AutoBattleStatus = true;
+    for (int buff = 1; buff <= 7; ++buff) State().AddHeroTimeBuff({.BuffTypeID = buff, .Time = 100});
     DropScroll();
     EXPECT_NE(Words("m_txtAutoBattleTip"), "");
+    // The countdown heads the choice and covers none of the panel's other words.
+    Stage::Current().UpdateLayout();
+    const Rect tip = Game().Require("m_txtAutoBattleTip").ScreenRect();
+    for (const char* other : {"m_allBuffIconItemSet", "m_txtDoorTip", "m_txtEnemyName", "m_txtMapName"}) {
+        Panel().GetNode().Visit([&](const Node& node) {
+            if (node.Name() != other || !node.IsActive()) return;
+            const Rect place = node.ScreenRect();
+            EXPECT_TRUE(tip.Intersection(place).IsEmpty()) << other << " " << place.min.x << "," << place.min.y;
+        });
+    }
+    for (const Node* card : Game().FindAll("m_scrollPanelSet"))
+        EXPECT_TRUE(tip.Intersection(card->ScreenRect()).IsEmpty());
     Game().Wait(Config().AutoBattleDelayTime);
     EXPECT_EQ(owned(), 2);
     EXPECT_FALSE(Panel().IsShowScrollSelectPanel());

@@ -28,8 +28,15 @@ protected:
         SoundComponent::Instance().AddSoundGroup("Music", {.Voices = 2});
         m_content.Write("Assets/GameMain/UI/UIForms/Town/SmithyUIForm.xml", R"(<Form class="BareForm"/>)");
         m_content.Write("Assets/GameMain/UI/UIForms/TipUIForm.xml", R"(<Form class="BareForm"/>)");
+        m_content.Write("Assets/GameMain/UI/UIForms/Town/GroceriesUIForm.xml", R"(
+            <Form class="BareForm" order="5">
+              <Node name="Inner" order="7"/>
+              <Node name="Hidden" active="false" order="30"><Node name="Deep" order="2"/></Node>
+            </Form>)");
         m_content.Write("Assets/GameMain/Music/Tune.mp3", "");
-        Load("UIForm", "\t13\t\tTown/SmithyUIForm\tMiddle\tFalse\tFalse\n\t3\t\tTipUIForm\tMiddle\tTrue\tFalse\n");
+        Load("UIForm",
+             "\t13\t\tTown/SmithyUIForm\tMiddle\tFalse\tFalse\n\t3\t\tTipUIForm\tMiddle\tTrue\tFalse\n"
+             "\t12\t\tTown/GroceriesUIForm\tMiddle\tFalse\tFalse\n");
         Load("Music", "\t1\t\tTune\n");
     }
 
@@ -59,6 +66,28 @@ TEST_F(FormBaseTest, OpeningIsAnnouncedEvenWhenRefusedAndFormsStackInOrder) {
     EXPECT_EQ(smithy.GetNode().Alpha(), 1);
     EXPECT_EQ(Open(UIFormId::TipUIForm).Depth(), 1200);
     EXPECT_EQ(Open(UIFormId::TipUIForm).Depth(), 1300);
+}
+
+TEST_F(FormBaseTest, EveryNodeOfAFormMovesByTheDeltaOfEachDepthChange) {
+    const auto drawnAt = [](const Node& node) {
+        int order = 0;
+        for (const Node* each = &node; each; each = each->Parent()) order += each->Order();
+        return order;
+    };
+    UGuiForm& smithy = Open(UIFormId::SmithyUIForm);
+    const UGuiForm& form = Open(UIFormId::GroceriesUIForm);
+    const Node* inner = form.GetNode().FindDescendant("Inner");
+    ASSERT_TRUE(inner);
+    // Made at its group's 1000 plus its own 5, then raised to the second place: 1000 + 2 × 100 + 5.
+    EXPECT_EQ(form.Depth(), 1205);
+    EXPECT_EQ(drawnAt(*inner), 1000 + 5 + 7 + 200);
+    EXPECT_EQ(form.CachedDepth, 1205 + 30 + 2);
+
+    UIExtension::CloseUIForm(smithy);
+    Step();
+    EXPECT_EQ(form.Depth(), 1105);
+    EXPECT_EQ(drawnAt(*inner), 1000 + 5 + 7 + 200 - 100);
+    EXPECT_EQ(form.CachedDepth, 1105 + 30 + 2);
 }
 
 TEST_F(FormBaseTest, AFadedCloseEndsEvenInAHeldGameAndAShutDownIsNotAnnounced) {

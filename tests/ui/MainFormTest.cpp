@@ -128,6 +128,14 @@ TEST_F(MainFormTest, AQuickSlotDrinksAndSurvivesMissingRecords) {
     EXPECT_EQ(Words("m_functionSlotSet/m_txtCount"), "x2");
     EXPECT_NE(Words("m_functionSlotSet/m_txtCDTime"), "");
 
+    // Seven whole slots fill the view, and none lies under the arrow beside it.
+    Stage::Current().UpdateLayout();
+    const Rect view = Game().Require("m_srFunctionSlot").ScreenRect();
+    const Rect seventh = Game().Require("m_functionSlotSet[6]").ScreenRect();
+    EXPECT_LE(seventh.max.x, view.max.x + 0.5f);
+    EXPECT_LT(view.max.x, Game().Require("m_btnSwitchFunctionPanel").ScreenRect().min.x);
+    EXPECT_GT(Game().Require("m_functionSlotSet[7]").ScreenRect().min.x, view.max.x - 0.5f);
+
     Game().Drag("m_srFunctionSlot", -190, 0);
     EXPECT_GT(State().FunctionSlotSliderValue(), 0.5f);
 }

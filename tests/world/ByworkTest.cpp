@@ -44,6 +44,8 @@ protected:
 TEST_F(ByworkTest, TheJoystickMovesTheDiverAndThenTheSea) {
     Input& input = Stage::Current().GetInput();
     const Vec2 middle = Diver().ScreenRect().Center();
+    // How to swim is told above the sea until the diver first swims.
+    EXPECT_TRUE(Game().Find("m_goDivingHint"));
     input.MovePointer(middle);
     input.PressPointer();
     input.MovePointer(middle + Vec2{200, 0});
@@ -52,6 +54,7 @@ TEST_F(ByworkTest, TheJoystickMovesTheDiverAndThenTheSea) {
     Game().Wait(1);
     EXPECT_EQ(Diver().Position(), (Vec2{150, 0}));
     EXPECT_NEAR(Game().Require("m_tfWindow").Position().x, -250, 10);
+    EXPECT_FALSE(Game().Find("m_goDivingHint"));
 }
 
 TEST_F(ByworkTest, AThrowCatchesAFishOnceASecond) {

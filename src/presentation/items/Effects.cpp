@@ -42,7 +42,7 @@ void ProjectileItem::Launch(std::function<void()> onArrival, UnspawnCallBack onU
 }
 
 Routine ProjectileItem::Fly(std::function<void()> onArrival) {
-    for (const double start = Time::Now(); Time::Now() - start < m_flyTime;) {
+    for (const double start = Time::Now(); !Time::HasPassed(start, m_flyTime);) {
         MoveOn();
         co_await NextFrame();
     }

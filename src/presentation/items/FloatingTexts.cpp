@@ -1,5 +1,6 @@
 #include "presentation/items/FloatingTexts.h"
 
+#include "battle/BattleObjectBaseEntity.h"
 #include "engine/Time.h"
 #include "events/FlowEvents.h"
 
@@ -43,6 +44,7 @@ void BlowTextItem::OnSpawn() {
 
 void BlowTextItem::Show(BattleObjectBaseEntity* victim, Color color, UnspawnCallBack onUnspawnCallBack) {
     Float(victim, color, std::move(onUnspawnCallBack));
+    if (victim) StartAt(victim->BlowTextStart());
     Fire<ShowDamageTextSuccessEventArgs>(this, victim);
 }
 

@@ -20,6 +20,8 @@ public:
 protected:
     void Float(BattleObjectBaseEntity* fighter, Color color, UnspawnCallBack onUnspawnCallBack);
     void MakeRoomFor(const ItemBase* newer, const BattleObjectBaseEntity* fighter);
+    /// Moves the text, not the item, to where it begins to rise.
+    void StartAt(Vec2 position) { m_tfText->SetPosition(position); }
 
     Text* m_txt{};
     Color m_colorGeneral;

@@ -4,6 +4,7 @@
 #include "events/MapEvents.h"
 #include "presentation/ItemObjectPoolComponent.h"
 #include "presentation/ItemView.h"
+#include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
@@ -44,6 +45,10 @@ private:
         m_txtPrice->SetText(GoldPriceText(Consume()));
         m_txtBuy->SetText(Localize(sold ? "DealerSoldOut" : "DealerBuy"));
         m_btnBuy->SetInteractable(!sold);
+        // A tap without the gold does nothing, so the button looks as a spent one does.
+        const bool affordable = State().CurrentHeroGold() >= Consume();
+        m_btnBuy->GetNode().Require<Image>().SetSprite(
+            Sprite::Load(sold || affordable ? "Common/ButtonGold" : "Common/ButtonGrey"));
     }
 
     void OnClickedBackGroundButton() const { m_item.OpenPreview(); }

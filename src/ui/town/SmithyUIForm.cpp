@@ -8,7 +8,7 @@ namespace orv {
 /// The way to the seven workshop forms.
 class SmithyUIForm : public TownMenuForm {
     BIND_MEMBERS(TownMenuForm, m_btnMerge, m_btnInlay, m_btnStrengthen, m_btnAddSlot, m_btnWash, m_btnForge,
-                 m_btnRecast)
+                 m_btnRecast, m_goRecastLock)
 
     void OnInit(const UserData& userData) override {
         TownMenuForm::OnInit(userData);
@@ -19,6 +19,14 @@ class SmithyUIForm : public TownMenuForm {
         m_btnWash->OnClick(this, &SmithyUIForm::OnClickedWashButton);
         m_btnForge->OnClick(this, &SmithyUIForm::OnClickedForgeButton);
         m_btnRecast->OnClick(this, &SmithyUIForm::OnClickedRecastButton);
+    }
+
+    void OnOpen(const UserData& userData) override {
+        TownMenuForm::OnOpen(userData);
+        const bool locked = State().SamsaraCount() <= 0;
+        m_goRecastLock->SetActive(locked);
+        m_btnRecast->GetNode().Require<Image>().SetSprite(
+            Sprite::Load(locked ? "Common/ButtonGrey" : "Common/ButtonBlue"));
     }
 
     void OnClickedMergeButton() { OpenService<MergeEquipmentUIFormData>(UIFormId::MergeEquipmentUIForm); }
@@ -37,6 +45,7 @@ class SmithyUIForm : public TownMenuForm {
 
     Button *m_btnMerge{}, *m_btnInlay{}, *m_btnStrengthen{}, *m_btnAddSlot{};
     Button *m_btnWash{}, *m_btnForge{}, *m_btnRecast{};
+    Node* m_goRecastLock{};
 };
 
 REGISTER_BEHAVIOUR(SmithyUIForm);

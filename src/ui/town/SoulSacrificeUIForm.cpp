@@ -13,7 +13,7 @@ namespace orv {
 /// Where souls are invested in perks. They queue on the lines, and only a confirmation spends them.
 class SoulSacrificeUIForm : public MiddleUIFormBase, public SoulSacrificeLines {
     BIND_MEMBERS(MiddleUIFormBase, m_btnClose, m_btnResetAD, m_btnConfirm, m_btnCancel, m_txtSoulSurplus,
-                 m_soulSacrificeItemSet)
+                 m_txtSoulTotal, m_soulSacrificeItemSet)
 
     void OnInit(const UserData& userData) override {
         MiddleUIFormBase::OnInit(userData);
@@ -48,6 +48,8 @@ class SoulSacrificeUIForm : public MiddleUIFormBase, public SoulSacrificeLines {
     void UpdateSoulSurplus() override {
         const int surplus = MyGameEntry::MyGameData->GetSurplusSoulCount() - TotalCachedCount();
         m_txtSoulSurplus->SetText(Localize("SoulSurplus") + Format("：{0}", surplus));
+        // The number of the top bar, named, so that the two are told apart.
+        m_txtSoulTotal->SetText(Localize("SoulTotal") + Format("：{0}", MyGameEntry::MyGameData->CurrentHeroSoul()));
     }
 
     void UpdateButtonStatus() override {
@@ -74,7 +76,7 @@ class SoulSacrificeUIForm : public MiddleUIFormBase, public SoulSacrificeLines {
     }
 
     Button *m_btnClose{}, *m_btnResetAD{}, *m_btnConfirm{}, *m_btnCancel{};
-    Text* m_txtSoulSurplus{};
+    Text *m_txtSoulSurplus{}, *m_txtSoulTotal{};
     std::vector<SoulSacrificeItem*> m_soulSacrificeItemSet;
 };
 

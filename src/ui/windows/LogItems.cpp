@@ -24,8 +24,12 @@ bool HasCollectReward(const DREquipment& row) {
 
 void StatisticsItem::SetData(StatisticsType statistics) {
     const std::int64_t value = State().GetStatisticsValue(statistics);
-    m_txtContent->SetText(Localize(EnumName(statistics)) + "：" +
-                          ColorTool::Tint(ExtendTool::GetFormatNumber(value), ThemeColor("title")));
+    // The highest difficulty is a level, counted from 0: its name says it, where a number would read one too low.
+    const bool isDifficulty =
+        statistics == StatisticsType::MaxDifficultyLevel && value >= 0 && value <= Tables().MaxDifficultyLevel;
+    const std::string shown =
+        isDifficulty ? Localize(Format("Difficulty_{0}", value)) : ExtendTool::GetFormatNumber(value);
+    m_txtContent->SetText(Localize(EnumName(statistics)) + "：" + ColorTool::Tint(shown, ThemeColor("title")));
 }
 
 void EquipmentCollectItem::OnCreated() {

@@ -17,6 +17,7 @@ REGISTER_BEHAVIOUR(DivingControl);
 
 void DivingControl::OnPointerDown(const PointerEvent& event) {
     if (State().DivingdeDurability() <= 0) return;
+    m_goDivingHint->SetActive(false);
     m_offset = Vec2{};
     m_rtfRemoteParent->SetWorldPosition(event.Position);
     m_rtfRemoteParent->SetActive(true);

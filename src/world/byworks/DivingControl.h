@@ -10,8 +10,8 @@ namespace orv {
 /// near its edges the sea scrolls instead.
 class DivingControl : public Behaviour, public PointerHandler {
 public:
-    BIND_MEMBERS(Behaviour, m_aquanautPlayer, m_tfWindow, m_tfBackGround1, m_tfBackGround2, m_rtfRemoteParent,
-                 m_tfRemotePoint, m_tfDirection, m_minWidth, m_minHeight, m_maxPlayerX, m_maxPlayerY,
+    BIND_MEMBERS(Behaviour, m_aquanautPlayer, m_goDivingHint, m_tfWindow, m_tfBackGround1, m_tfBackGround2,
+                 m_rtfRemoteParent, m_tfRemotePoint, m_tfDirection, m_minWidth, m_minHeight, m_maxPlayerX, m_maxPlayerY,
                  m_moveDistancePercent, m_playerMoveSpeed, m_maxInputDirection, m_maxHorizontalDistance,
                  m_maxVerticalDistance, m_horizontalRatio_0, m_horizontalRatio_1, m_verticalRatio_1, m_verticalRatio_2)
 
@@ -34,6 +34,8 @@ private:
     void MoveAlongAxis(float& diver, float& sea, float step, float range, float seaMin) const;
 
     AquanautPlayer* m_aquanautPlayer{};
+    /// How to swim; it goes once the player has swum.
+    Node* m_goDivingHint{};
     Node *m_tfWindow{}, *m_tfBackGround1{}, *m_tfBackGround2{};
     Node *m_rtfRemoteParent{}, *m_tfRemotePoint{}, *m_tfDirection{};
     /// How far the sea scrolls; the other end is 0.

@@ -153,7 +153,12 @@ TEST_F(ShopsTest, TheDealerSellsEachGoodOnceAtThePriceShown) {
     const std::string shelf = Game().TextOf("DealerUIForm/m_txtName[2]");
     const DRDealer& goods = *State().GetDealerResSet(8)[2];
     const int before = Owned(goods.DataRowID);
+    // Out of reach, the button looks spent, though a tap still reaches the rule, which does nothing.
+    const auto look = [&] { return Game().Require("DealerUIForm/m_btnBuy[2]").Require<Image>().GetSprite().Name(); };
+    SetGold(PriceOn("DealerUIForm/m_txtPrice[2]") - 1);
+    EXPECT_EQ(look(), "ButtonGrey");
     SetGold(PriceOn("DealerUIForm/m_txtPrice[2]"));
+    EXPECT_EQ(look(), "ButtonGold");
     TapTo("DealerUIForm/m_btnBuy[2]", "RewardResourceUIForm");
     TakeRewards();
     EXPECT_EQ(Gold(), 0);

@@ -108,6 +108,10 @@ TEST_F(StrongholdFormsTest, SoulsAreSpentOnlyOnConfirmationAndComeBackForAnAdver
     Game().Tap("SoulSacrificeUIForm/m_btnConfirm");
     EXPECT_EQ(State().GetSoulSacrificeCount(SoulSacrificeType::ReflectDamage), 1);
     EXPECT_TRUE(surplusIs(9));
+    // The top bar counts all souls; the form names that number beside what is left.
+    EXPECT_EQ(Game().TextOf("MainUIForm/m_txtSoul"), "10");
+    EXPECT_EQ(Game().TextOf("m_txtSoulTotal"), Localize("SoulTotal") + "：10");
+    EXPECT_TRUE(Game().Find("m_soulSacrificeItemSet[1]/m_goSacrificeButton"));
 
     WatchAd("m_btnResetAD");
     EXPECT_TRUE(surplusIs(10));

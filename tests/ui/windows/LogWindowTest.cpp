@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 #include "common/Notices.h"
 #include "engine/controls/ScrollView.h"
+#include "events/MapEvents.h"
 
 namespace orv {
 namespace {
@@ -55,6 +56,12 @@ TEST_F(LogWindowTest, PagesCatchUpWithWhatHappenedWhileHidden) {
     Tap("m_btnChallengeRecord");
     EXPECT_EQ(TextOf("m_allChallengeRecordItemSet"), "迷雾沼泽\n1:02:05");
     EXPECT_EQ(CountOf("m_txtChallengeRecordDifficultyLevelSet"), 1);
+
+    // The highest difficulty is named, as the map's title names the current one.
+    Tap("m_btnStatistics");
+    EXPECT_THAT(TextOf("m_allStatisticsSet[3]"), EndsWith("：" + Localize("Difficulty_0")));
+    Fire<RequestSetDifficultyLevelEventArgs>(1);
+    EXPECT_THAT(TextOf("m_allStatisticsSet[3]"), EndsWith("：" + Localize("Difficulty_1")));
 }
 
 TEST_F(LogWindowTest, ACollectedKindIsLockedClaimedAndThenPreviewed) {

@@ -110,6 +110,7 @@ TEST_F(WorkshopTest, APieceGoesFromItsBoxThroughAllSevenFormsAndTheStoreHouseToT
 TEST_F(WorkshopTest, TheSmithyGuardsRecastingAndHandsOnItsAutomaticClose) {
     for (const bool autoClose : {true, false}) {
         Open(UIFormId::SmithyUIForm, SmithyUIFormData{{autoClose}});
+        EXPECT_TRUE(Has("m_btnRecast/m_goRecastLock"));
         Tap("m_btnRecast");
         EXPECT_EQ(LastTip(), Localize("Open this function after transbirth"));
         TapTo("m_btnForge", "ForgeEquipmentUIForm");
@@ -118,6 +119,11 @@ TEST_F(WorkshopTest, TheSmithyGuardsRecastingAndHandsOnItsAutomaticClose) {
         EXPECT_EQ(Has("ForgeEquipmentUIForm"), !autoClose);
         EXPECT_EQ(Has("SmithyUIForm"), !autoClose);
     }
+    Tap("ForgeEquipmentUIForm/m_btnClose");
+    Tap("SmithyUIForm/m_btnClose");
+    State().CurrentHeroData().SamsaraCount = 1;
+    Open(UIFormId::SmithyUIForm, SmithyUIFormData{{true}});
+    EXPECT_FALSE(Has("m_btnRecast/m_goRecastLock"));
 }
 
 TEST_F(WorkshopTest, TheBagMarksThePieceInTheSlotAndTheCostShowsWhatIsShort) {
