@@ -63,8 +63,7 @@ public:
 
     void OnFixedUpdate(float elapseSeconds) override {
         FsmLogicBase::OnFixedUpdate(elapseSeconds);
-        State().CurrentMapChallengeTime() += elapseSeconds;
-        State().CurrentChallengeTime() += elapseSeconds;
+        State().AddChallengeTime(elapseSeconds);
     }
 
 protected:
@@ -176,6 +175,7 @@ public:
         FsmLogicBase::OnEnter(time, userData);
         m_excuteGraceReliveHero = m_showShowDeathPanelUI = false;
         ObjectEntity.MyAnimation().Play("Death", true, false, Data<FsmHeroDeathData>().AnimationPercent);
+        // At error level on purpose, where the developer looks first; a test in the editor takes it as expected.
         if (MyGameEntry::Base->IsEditor()) {
             Log::Error("英雄死亡：{0}:{1}", State().CurrentMapNumber(), State().CurrentMapIndex());
         }

@@ -35,7 +35,7 @@ std::string Tint(std::string_view text, Color color);
 
 namespace RandomTool {
 
-/// An index drawn in proportion to the weights. None for an empty list; 0 when all weights are 0.
+/// An index drawn in proportion to the weights. None for an empty list, and when every weight is 0.
 std::optional<int> GetRandomIndexByWeight(const std::vector<float>& weights);
 
 /// An element drawn in proportion to its `weight` (a member pointer or a function), or null.

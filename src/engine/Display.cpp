@@ -4,6 +4,11 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
 #include "engine/Assets.h"
 #include "engine/Stage.h"
 #include "engine/draw/Canvas.h"
@@ -31,7 +36,7 @@ PixelRect Letterboxed(int width, int height) {
 }
 
 void SetIcon(SDL_Window* window) {
-    const Sprite icon = Sprite::Load("Common/WindowIcon");
+    const Sprite icon = Sprite::Load("WindowIcon/Icon");
     const std::optional<Pixels> sheet = Pixels::Decode(ReadFile(icon.Data().sheet->file).value_or(""));
     const PixelRect area = icon.Data().area;
     if (!sheet || area.x + area.width > sheet->width || area.y + area.height > sheet->height) {
@@ -40,6 +45,45 @@ void SetIcon(SDL_Window* window) {
     Pixels pixels(128, 128);
     Resample(*sheet, area, {}, pixels, {});
     SDL_SetWindowIcon(window, ViewOf(pixels).get());
+}
+
+/// Whether the machine has a graphics device that OpenGL could draw with. Without one it draws in software.
+bool HasGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    }
+    return std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+/// Whether the renderer's OpenGL is one of the rasterisers that run on the processor.
+bool DrawsWithSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return false;
+    constexpr unsigned GlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* named = getString ? getString(GlRenderer) : nullptr;
+    std::string name = named ? reinterpret_cast<const char*>(named) : "";
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "software"},
+                               [&](const char* word) { return name.find(word) != name.npos; });
+}
+
+/// On a machine without a graphics card SDL's own software renderer is several times cheaper than OpenGL drawn by the
+/// processor, and it starts no threads. A renderer that the user names is taken as it is.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    // Otherwise SDL shows the software renderer's picture through OpenGL after all.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!named && !HasGraphicsDevice()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer && !named && DrawsWithSoftwareGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    }
+    return renderer;
 }
 
 std::optional<Key> KeyOf(SDL_Keycode code, bool typing) {
@@ -157,7 +201,7 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
     if (!output.window) Fail("The game's window cannot be opened: {0}", SDL_GetError());
     SDL_SetWindowMinimumSize(output.window.get(), 160, 320);
     SetIcon(output.window.get());
-    output.UseRenderer(SDL_CreateRenderer(output.window.get(), -1, 0));
+    output.UseRenderer(CreateRenderer(output.window.get()));
     return display;
 }
 
@@ -204,6 +248,7 @@ std::vector<Display::Notice> Display::PumpEvents(Stage& stage) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) notices.push_back(Notice::FocusGained);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) notices.push_back(Notice::FocusLost);
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) m_output->canvas->Invalidate();
                 break;
         }
     }
@@ -216,25 +261,34 @@ bool Display::IsVisible() const {
            !(SDL_GetWindowFlags(m_output->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
-void Display::Draw(Stage& stage) {
-    m_output->canvas->DrawStage(stage, m_output->Viewport());
-    SDL_RenderPresent(m_output->renderer.get());
+bool Display::Draw(Stage& stage) {
+    // What is on the window stays there until something changes.
+    const bool changed = m_output->canvas->DrawStage(stage, m_output->Viewport());
+    if (changed) SDL_RenderPresent(m_output->renderer.get());
+    return changed;
+}
+
+Pixels Display::Shown() const {
+    const PixelRect viewport = m_output->Viewport();
+    Pixels pixels(viewport.width, viewport.height);
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
+    if (SDL_RenderReadPixels(m_output->renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
+                             pixels.width * 4) != 0)
+        Fail("The screen cannot be read: {0}", SDL_GetError());
+    for (std::uint32_t& pixel : pixels.argb) pixel |= 0xFF000000;
+    return pixels;
 }
 
 void Display::SavePng(Stage& stage, const std::filesystem::path& file, std::optional<Vec2> size) {
-    const PixelRect viewport = m_output->Viewport();
-    m_output->canvas->DrawStage(stage, viewport);
-    Pixels pixels(viewport.width, viewport.height);
-    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
-    const bool read = SDL_RenderReadPixels(m_output->renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888,
-                                           pixels.argb.data(), pixels.width * 4) == 0;
-    for (std::uint32_t& pixel : pixels.argb) pixel |= 0xFF000000;
+    m_output->canvas->Invalidate();
+    m_output->canvas->DrawStage(stage, m_output->Viewport());
+    Pixels pixels = Shown();
     if (size) {
         Pixels scaled(std::max(1, ToInt(size->x)), std::max(1, ToInt(size->y)));
         Resample(pixels, {0, 0, pixels.width, pixels.height}, {}, scaled, {});
         pixels = std::move(scaled);
     }
-    if (!read || IMG_SavePNG(ViewOf(pixels).get(), file.c_str()) != 0)
+    if (IMG_SavePNG(ViewOf(pixels).get(), file.c_str()) != 0)
         Fail("'{0}' cannot be written: {1}", file.string(), SDL_GetError());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/draw/Pixels.h"
 
 namespace orv {
 
@@ -30,7 +31,10 @@ public:
     std::vector<Notice> PumpEvents(Stage& stage);
     /// False while nobody can see the window.
     bool IsVisible() const;
-    void Draw(Stage& stage);
+    /// Draws what changed since the last frame, and answers whether anything did.
+    bool Draw(Stage& stage);
+    /// What the output shows of the screen.
+    Pixels Shown() const;
     /// Draws the stage and writes it as a PNG, scaled to `size` pixels if given. Throws when it cannot be written.
     void SavePng(Stage& stage, const std::filesystem::path& file, std::optional<Vec2> size = {});
 

@@ -74,7 +74,6 @@ public:
     Node* HitTest(Vec2 position) const;
     /// Stays current while the pointer moves.
     const PointerEvent& Pointer() const { return m_pointer; }
-    bool IsPointerDown() const { return m_down; }
     bool IsKeyHeld(Key key) const { return m_held[static_cast<int>(key)]; }
     /// In this frame.
     bool WasKeyPressed(Key key) const { return m_pressed[static_cast<int>(key)]; }

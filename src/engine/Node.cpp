@@ -39,6 +39,8 @@ void Node::Detach() {
 
 void Node::SetParent(Node& parent, bool keepWorldPosition) {
     if (m_destroyed) return;
+    // A root belongs to the stage, which frees it; under a parent it would be freed twice.
+    if (!m_parent) Fail("The root '{0}' cannot be given a parent.", m_name);
     if (parent.IsInside(*this)) Fail("'{0}' cannot be moved into itself.", Path());
     const Vec2 position = keepWorldPosition ? WorldPosition() : Vec2{};
     Detach();

@@ -71,11 +71,6 @@ public:
         if (T* found = Get<T>()) return *found;
         FailToFind(typeid(T));
     }
-    template <class T>
-    T& GetOrAdd() {
-        T* found = Get<T>();
-        return found ? *found : Add<T>();
-    }
     /// Of this node or its nearest ancestor that has one.
     template <class T>
     T* GetInParents() const {
@@ -110,8 +105,6 @@ public:
     float Rotation() const { return m_rotation; }
     void SetRotation(float degrees) { m_rotation = degrees; }
 
-    Vec2 AnchorMin() const { return m_anchorMin; }
-    Vec2 AnchorMax() const { return m_anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return m_pivot; }
     void SetPivot(Vec2 pivot) { m_pivot = pivot; }

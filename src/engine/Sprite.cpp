@@ -19,6 +19,7 @@ SpriteData ReadSprite(const XmlElement& xml, std::shared_ptr<const SpriteSheet> 
     xml.Read("offset", sprite.offset);
     xml.Read("pivot", sprite.pivot);
     xml.Read("border", sprite.border);
+    xml.Read("opaque", sprite.opaque);
     return sprite;
 }
 

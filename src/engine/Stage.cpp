@@ -113,10 +113,6 @@ void Stage::NotifyFocus(bool focused) {
     NotifyAll([&](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
 }
 
-void Stage::NotifyPause(bool paused) {
-    NotifyAll([&](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
-}
-
 void Stage::NotifyQuit() {
     NotifyAll([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
 }

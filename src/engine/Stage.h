@@ -47,7 +47,6 @@ public:
     void UpdateLayout();
 
     void NotifyFocus(bool focused);
-    void NotifyPause(bool paused);
     void NotifyQuit();
 
 private:

@@ -1,4 +1,5 @@
 // Fights: who fights whom, attacks, deaths, drops, relives and status effects.
+// A pointer that a record carries is valid only while it is dispatched: keep a Handle or an id instead.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // The application's own flow: start-up, scenes, saving, time, open forms, tips and the message log.
+// A pointer that a record carries is valid only while it is dispatched: keep a Handle or an id instead.
 #pragma once
 
 #include <cstdint>

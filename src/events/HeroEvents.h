@@ -1,4 +1,5 @@
 // The current hero's build: souls and perks, scrolls, skills, timed buffs and partners.
+// A pointer that a record carries is valid only while it is dispatched: keep a Handle or an id instead.
 #pragma once
 
 #include <cstdint>

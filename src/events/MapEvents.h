@@ -1,4 +1,5 @@
 // The walk along the map: nodes, returns to the stronghold, rebirth and auto battle.
+// A pointer that a record carries is valid only while it is dispatched: keep a Handle or an id instead.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // What random events do to the hero, and the side jobs: exploration and fishing.
+// A pointer that a record carries is valid only while it is dispatched: keep a Handle or an id instead.
 #pragma once
 
 #include <vector>

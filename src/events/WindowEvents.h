@@ -1,4 +1,5 @@
 // Notices that keep the main form, its tab windows and the settings forms in step with the game state.
+// A pointer that a record carries is valid only while it is dispatched: keep a Handle or an id instead.
 #pragma once
 
 #include <cstdint>

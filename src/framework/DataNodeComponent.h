@@ -28,8 +28,6 @@ public:
         m_values.insert_or_assign(std::string(name), Stored(std::move(value)));
     }
 
-    void RemoveData(std::string_view name) { m_values.erase(std::string(name)); }
-
 private:
     std::map<std::string, std::any, std::less<>> m_values;
 };

@@ -59,12 +59,6 @@ std::string KeyValueStore::Serialize() const {
 
 bool KeyValueStore::RemoveSetting(std::string_view key) { return m_entries.erase(std::string(key)) > 0; }
 
-std::vector<std::string> KeyValueStore::GetAllSettingNames() const {
-    std::vector<std::string> names;
-    for (const auto& entry : m_entries) names.push_back(entry.first);
-    return names;
-}
-
 bool KeyValueStore::GetBool(std::string_view key, bool fallback) const {
     const std::string* json = GetJson(key);
     return json && (*json == "true" || *json == "false") ? *json == "true" : fallback;

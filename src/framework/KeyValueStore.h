@@ -18,7 +18,6 @@ public:
 
     bool HasSetting(std::string_view key) const { return m_entries.contains(key); }
     bool RemoveSetting(std::string_view key);
-    std::vector<std::string> GetAllSettingNames() const;
 
     bool GetBool(std::string_view key, bool fallback = false) const;
     int GetInt(std::string_view key, int fallback = 0) const;

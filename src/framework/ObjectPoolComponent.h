@@ -85,7 +85,6 @@ class ObjectPoolComponent : public Service<ObjectPoolComponent> {
 public:
     using Pools = std::map<std::string, std::unique_ptr<ObjectPoolBase>, std::less<>>;
 
-    bool HasObjectPool(std::string_view name) const { return m_pools.contains(name); }
     const Pools& GetAllObjectPools() const { return m_pools; }
 
     /// The pool of that name, made with `settings` on first use. Throws when it holds another type.

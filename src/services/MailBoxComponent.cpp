@@ -221,20 +221,4 @@ void MailBoxComponent::CacheMailImage(const std::string& fileName, Sprite image)
     Fire<CachedMailImageSuccessEventArgs>();
 }
 
-void MailBoxComponent::Test() {
-    const MailBoxItemInfo mail{.ID = 1,
-                               .Title = "标题",
-                               .Content = "内容",
-                               .Gold = 999,
-                               .AllResDataSet = {{RewardType::Equipment, 100000001, 1},
-                                                 {RewardType::InlayGem, 1000001, 2},
-                                                 {RewardType::Potion, 10000001, 3},
-                                                 {RewardType::GeneralRes, 10029, 4}},
-                               .Author = "作者",
-                               .DateTime = "日期"};
-    MailBoxItemInfoDataSet list;
-    list.MailBoxItemSet.emplace_back().MailBoxData[ToText(Language::ChineseSimplified)] = mail;
-    EngineLog::Error("{0}", ToJson(list));
-}
-
 }  // namespace orv

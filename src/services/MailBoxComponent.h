@@ -35,9 +35,6 @@ public:
     bool IsClaimedGift(const std::string& code) const;
     void ClaimGift(const std::string& code);
 
-    /// Logs a one-mail list, as a model for the authors of the remote file.
-    static void Test();
-
     /// None until the game data is readied.
     std::optional<MailBoxDataSet> MyData;
     /// The last lists that were downloaded in this run.

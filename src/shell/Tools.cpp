@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -42,7 +43,8 @@ std::string ColorTool::Tint(std::string_view text, Color color) {
 }
 
 std::optional<int> RandomTool::GetRandomIndexByWeight(const std::vector<float>& weights) {
-    if (weights.empty()) return std::nullopt;
+    // Every weight 0 means that nothing may be drawn, not that the first is.
+    if (std::ranges::all_of(weights, [](float weight) { return weight == 0; })) return std::nullopt;
     const float draw = Random::Range(0.f, std::accumulate(weights.begin(), weights.end(), 0.f));
     float start = 0;
     for (int index = 0; index < Count(weights); ++index) {

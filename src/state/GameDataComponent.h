@@ -20,6 +20,7 @@ struct DRDealer;
 struct DRGeneralRes;
 struct DRHeroBaseProperties;
 struct DRSamsaraConfig;
+struct DRTaskMain;
 struct OpenUIFormFailureEventArgs;
 struct SkillInfo;
 struct SoulSacrificeBase;
@@ -184,6 +185,20 @@ public:
     bool& EnterStrongholdStopAutoBattle() { return AutoData().EnterStrongholdStopAutoBattle; }
     bool& DeathStopAutoBattleStatus() { return AutoData().DeathStopAutoBattleStatus; }
     bool& RandomEventStopAutoBattle() { return AutoData().RandomEventStopAutoBattle; }
+
+    // What forms keep of where the player left them: saved, and heard by no rule.
+    void SetLogWindowIndex(int page) { m_data.LogWindowIndex = page; }
+    void SetTaskWindowIndex(int page) { m_data.TaskWindowIndex = page; }
+    void SetEquipmentCollectPart(EquipPartType part) { m_data.EquipmentCollectPart = part; }
+    void SetStatisticsWindowScrollBarValue(float value) { m_data.MyStatisticsData.ScrollBarValue = value; }
+    void SetPartnerWindowScrollBarValue(float value) { CurrentHeroData().MyPartner.ScrollBarValue = value; }
+    void SetFunctionSlotSliderValue(float value) { CurrentHeroData().FunctionSlotSliderValue = value; }
+    void SetFunctionPanelIndex(int page) { CurrentHeroData().FunctionPanelIndex = page; }
+    /// The hero's clock on the current map and in the current challenge.
+    void AddChallengeTime(float seconds) {
+        CurrentMapChallengeTime() += seconds;
+        CurrentChallengeTime() += seconds;
+    }
     int SamsaraCount() { return CurrentHeroData().SamsaraCount; }
     const std::vector<TimeBuffInfo>& HeroBuffSet() { return CurrentHeroData().AllTimeBuffSet; }
     const ChallengeRecords& GetAllChallengeDataSet() {
@@ -422,6 +437,8 @@ public:
     void AdvanceTasks(TaskRequirementType requirement, int value = 1);
     void AddTaskMainDataValue(TaskRequirementType requirement, int value);
     void AddTaskDailyDataValue(TaskRequirementType requirement, int value);
+    /// A task that only wants a map finished once is complete when the hero has a record there.
+    void CreditFinishedMap(const DRTaskMain& task);
     void FillHeroTaskDailyData();
     void AddEquipmentCollect(int equipmentDataRowID);
     bool IsCollectedEquipment(int equipmentDataRowID);

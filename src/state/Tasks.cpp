@@ -155,6 +155,13 @@ void GameDataComponent::AddTaskDailyDataValue(TaskRequirementType requirement, i
     }
 }
 
+void GameDataComponent::CreditFinishedMap(const DRTaskMain& task) {
+    if (task.Requirement != TaskRequirementType::FinishMap || !task.NeedFirstFinishMap) return;
+    const float record = GetMapChallengeTime(At(task.RequirementParameterSet, 0), CurrentHeroDifficultyLevel());
+    if (record > 0 && CurrentTaskMainRequirementCount() < 1)
+        CurrentTaskMainRequirementCount() = At(task.RequirementParameterSet, 1);
+}
+
 /// Every hero without daily tasks gets those of the current hero's difficulty.
 void GameDataComponent::FillHeroTaskDailyData() {
     for (auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet) {

@@ -85,7 +85,7 @@ void HeroInfoWindow::Initia() {
         const int next = State().FunctionPanelIndex() + 1;
         Fire<RequestSetHeroFunctionPanelIndexEventArgs>(HasIndex(m_goFunctionPanelSet, next) ? next : 0);
     });
-    m_srFunctionSlot->ValueChanged.Add([](float value) { State().FunctionSlotSliderValue() = value; });
+    m_srFunctionSlot->ValueChanged.Add([](float value) { State().SetFunctionSlotSliderValue(value); });
     OnClickWithSound(*m_btnStoreHouse, [] { UseToken(GameDataComponent::StoreHouseDataRowID); });
     OnClickWithSound(*m_btnSoulHealer, [] { UseToken(GameDataComponent::SoulHealerDataRowID); });
     OnClickWithSound(*m_btnGroceries, [] { UseToken(GameDataComponent::GroceriesDataRowID); });
@@ -190,8 +190,8 @@ void HeroInfoWindow::UpdateFunctionSlots() {
 }
 
 void HeroInfoWindow::UpdateFunctionPanel() {
-    int& page = State().FunctionPanelIndex();
-    if (!HasIndex(m_goFunctionPanelSet, page)) page = 0;
+    if (!HasIndex(m_goFunctionPanelSet, State().FunctionPanelIndex())) State().SetFunctionPanelIndex(0);
+    const int page = State().FunctionPanelIndex();
     m_btnSwitchFunctionPanel->GetNode().SetScale({page != 0 ? -1.f : 1.f, 1});
     ShowOnly(m_goFunctionPanelSet, page);
 }

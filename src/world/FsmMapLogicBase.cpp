@@ -49,6 +49,7 @@ void FsmMapLogicBase::Spawn(const std::vector<int>& typeIds, std::string_view gr
 void FsmMapLogicBase::OnShown(ObjectBaseEntity& entity) {
     const auto entry = std::ranges::find(m_entitySet, entity.Id(), &Entry::SerialId);
     if (entry == m_entitySet.end()) return;
+    entry->Loaded = true;
     entry->Entity = &entity;
     CheckPopulated();
 }
@@ -60,7 +61,7 @@ void FsmMapLogicBase::OnFailed(int serialId) {
 }
 
 void FsmMapLogicBase::CheckPopulated() {
-    if (!std::ranges::all_of(m_entitySet, [](const Entry& entry) { return entry.Entity != nullptr; })) return;
+    if (!std::ranges::all_of(m_entitySet, [](const Entry& entry) { return entry.Loaded; })) return;
     // Left where the last node ended, the hero or its partner would be uncovered there and then jump.
     Fire<RequestSetHeroPositionEventArgs>(Config().MapLeftMovePoint);
     OnPopulated();
@@ -75,7 +76,7 @@ bool FsmMapLogicBase::Forget(const ObjectBaseEntity& entity) {
 std::vector<ObjectBaseEntity*> FsmMapLogicBase::ShownEntities() const {
     std::vector<ObjectBaseEntity*> shown;
     for (const Entry& entry : m_entitySet) {
-        if (entry.Entity) shown.push_back(entry.Entity);
+        if (entry.Entity) shown.push_back(entry.Entity.Get());
     }
     return shown;
 }

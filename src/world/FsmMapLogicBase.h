@@ -6,6 +6,7 @@
 
 #include "battle/FsmLogicBase.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace orv {
 
@@ -58,8 +59,9 @@ protected:
 private:
     struct Entry {
         int SerialId;
-        /// Null while it is loading.
-        ObjectBaseEntity* Entity = nullptr;
+        bool Loaded = false;
+        /// Empty while it is loading, and once the entity is put away.
+        Handle<ObjectBaseEntity> Entity;
     };
 
     void OnFailed(int serialId);

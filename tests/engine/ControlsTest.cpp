@@ -6,6 +6,8 @@
 #include "engine/controls/InputField.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/controls/Slider.h"
+#include "engine/controls/Text.h"
+#include "engine/draw/Canvas.h"
 #include "engine/draw/Pixels.h"
 
 namespace orv {
@@ -103,6 +105,16 @@ TEST_F(ControlsTest, ScrollingCancelsTheClickAndClipsTheRows) {
     EXPECT_EQ(scroll.Value(), 1);
 }
 
+TEST_F(StageTest, APictureThatTheRendererCannotMakeIsAFailureOfItsGraphicAlone) {
+    Build(R"(<Image rect="0 0 100 100" sprite="Common/White" color="#00ff00"/>)");
+    const LogRecorder log;
+    Canvas noRenderer(nullptr);
+    for (int frame = 0; frame < 2; ++frame) noRenderer.DrawStage(stage, {0, 0, 1280, 720});
+    // Nothing is kept, so the next frame tries again.
+    EXPECT_EQ(log.Errors().size(), 2u);
+    EXPECT_TRUE(log.Has("cannot make a picture"));
+}
+
 TEST_F(StageTest, DrawsInOrderWithClippingAndGroupAlphaAtAnyZoom) {
     Build(R"(<Node stretch="0">
                <Image rect="0 0 100 100" color="#ff0000" order="1"/>
@@ -122,6 +134,46 @@ TEST_F(StageTest, DrawsInOrderWithClippingAndGroupAlphaAtAnyZoom) {
         EXPECT_EQ(at(300, 250), 0x0000FF);
         EXPECT_NEAR(at(50, 450) & 0xFF, 64, 2);  // a quarter of white: the group's alpha times the image's
     }
+}
+
+TEST_F(StageTest, DrawsOnlyWhatChangedAndThatLooksAsIfItDrewTheWhole) {
+    Node& root = Build(R"(<Node stretch="0">
+               <Image name="Back" stretch="0" sprite="Common/Panel"/>
+               <Image name="Moved" rect="20 20 200 120" sprite="Common/ButtonGold"/>
+               <Image name="Tinted" rect="100 60 200 200" sprite="Common/White" color="#3080ff"/>
+               <Image name="Mirrored" rect="300 300 64 64" sprite="Common/ArrowLeft" scale="-1 1"/>
+               <Image name="Turned" rect="300 500 64 64" sprite="Common/ArrowUp" rotation="30"/>
+               <Image name="Sweep" rect="100 500 120 120" sprite="Common/Circle" fillMethod="Radial" fillAmount="0.3"/>
+               <Text name="Label" rect="40 800 400 60" text="金币 1,234" font="32" outline="2"/>
+               <Image name="Hidden" rect="400 700 100 100" sprite="Common/Star"/>
+             </Node>)");
+    auto kept = Display::Offscreen(0.5f);
+    EXPECT_TRUE(kept->Draw(stage));
+    EXPECT_FALSE(kept->Draw(stage));
+
+    const auto named = [&](std::string_view name) -> Node& { return *root.FindDescendant(name); };
+    named("Moved").SetPosition(named("Moved").Position() + Vec2{37, -11});
+    named("Tinted").Require<Image>().SetColor(Color::FromRgb(0xff8000));
+    named("Tinted").SetAsLastSibling();
+    named("Sweep").Require<Image>().SetFillAmount(0.65f);
+    named("Label").Require<Text>().SetText("金币 98");
+    named("Hidden").SetActive(false);
+    EXPECT_TRUE(kept->Draw(stage));
+    const Pixels drawn = kept->Shown();
+    kept.reset();
+
+    const auto whole = Display::Offscreen(0.5f);
+    whole->Draw(stage);
+    const Pixels expected = whole->Shown();
+    // The blenders may round a channel apart where a copy is cut short, and no further.
+    int worst = 0;
+    for (std::size_t i = 0; i < drawn.argb.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int difference = int(drawn.argb[i] >> shift & 255) - int(expected.argb[i] >> shift & 255);
+            worst = std::max(worst, std::abs(difference));
+        }
+    }
+    EXPECT_LE(worst, 1);
 }
 
 }  // namespace

@@ -103,6 +103,15 @@ TEST_F(LifetimeTest, ANodeMayDestroyItselfAndRunOn) {
     EXPECT_THROW(handle->IsActive(), Error);
 }
 
+TEST_F(LifetimeTest, AMoveThatWouldBreakTheTreeFailsAndChangesNothing) {
+    Node& inner = node.CreateChild("Inner");
+    EXPECT_THROW(node.SetParent(inner), Error);
+    EXPECT_THROW(stage.Screen().SetParent(node), Error);
+    EXPECT_EQ(stage.Screen().Parent(), nullptr);
+    EXPECT_THAT(node.Children(), ElementsAre(&inner));
+    EXPECT_EQ(node.Parent(), &stage.World());
+}
+
 TEST_F(LifetimeTest, NothingOfOneLifeReachesTheNext) {
     const Handle<Probe> first = &probe;
     const auto late = probe.Guarded([&] { trace.push_back("late"); });

@@ -25,8 +25,9 @@ TEST(SharedTools, OnASharedBoundaryTheLowerIndexWins) {
         EXPECT_EQ(RandomTool::GetRandomIndexByWeight({1, 0, 1}), index);
     }
     Random::Seed(1);
-    EXPECT_EQ(RandomTool::GetRandomIndexByWeight({0, 0}), 0);
+    EXPECT_EQ(RandomTool::GetRandomIndexByWeight({0, 0}), std::nullopt);
     EXPECT_EQ(RandomTool::GetRandomIndexByWeight({}), std::nullopt);
+    EXPECT_EQ(RandomTool::PickByWeight(std::vector{2, 5}, [](int) { return 0.f; }), nullptr);
     EXPECT_THAT(RandomTool::PickDistinctByWeight(std::vector{3, 0, 1}, 3, std::identity{}),
                 testing::UnorderedElementsAre(1, 3));
 }

@@ -43,7 +43,8 @@ class BakeArtTest(unittest.TestCase):
               <track part="spot" transform="translate(0 0); translate(10 0)"/><event frame="1" key="Hit"/></animation>""")
         self.assertEqual(self.bake().returncode, 0)
         middle = self.find("A", "Sprite[@name='Slide_1']")
-        self.assertEqual([middle.get(key) for key in ("w", "size", "offset", "pivot")], ["12", "20 20", "7 4", "0.5 0"])
+        self.assertEqual([middle.get(key) for key in ("w", "size", "offset", "pivot", "opaque")],
+                         ["6", "20 20", "7 4", "0.5 0", "true"])
         self.assertEqual(self.find("A", "Animation/Frame[@sprite='Slide_1']/Event").get("key"), "Hit")
         self.assertEqual([self.colour("A", name) for name in ("Dot", "Blue")], [(255, 0, 0, 255), (0, 0, 255, 255)])
 

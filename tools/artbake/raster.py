@@ -11,7 +11,7 @@ from PIL import Image
 
 from . import ArtError
 
-SCALE = 2
+SCALE = 1
 PADDING = 2
 MAX_SIDE = 2048
 # librsvg allocates a surface of the whole sheet for each filter and mask, so several small sheets beat a large one.
@@ -111,6 +111,8 @@ def write_atlas(atlas, folder):
         node.set("offset", format_numbers(corner / SCALE for corner in boxes[sprite][:2]))
         node.set("pivot", format_numbers(sprite.pivot))
         node.set("border", format_numbers(sprite.border))
+        if trimmed[sprite].getchannel("A").getextrema()[0] == 255:
+            node.set("opaque", "true")
     for name, frames in atlas.animations.items():
         animation = ElementTree.SubElement(root, "Animation", name=name)
         for frame in frames:

@@ -15,12 +15,6 @@ void Slider::Bind(Binder& binder) {
     ShowValue();
 }
 
-void Slider::SetRange(float min, float max) {
-    m_min = min;
-    m_max = max;
-    SetValue(m_value);
-}
-
 void Slider::SetValue(float value) {
     const float before = std::exchange(m_value, std::isnan(value) ? m_min : Clamp(value, m_min, m_max));
     ShowValue();

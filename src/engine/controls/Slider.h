@@ -13,7 +13,6 @@ public:
 
     float Value() const { return m_value; }
     void SetValue(float value);
-    void SetRange(float min, float max);
 
     void Bind(Binder& binder) override;
 

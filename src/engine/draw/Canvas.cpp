@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <numbers>
+#include <optional>
 
 #include "engine/Assets.h"
+#include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/draw/Font.h"
@@ -13,24 +17,55 @@
 namespace orv {
 namespace {
 
-constexpr std::size_t PictureBudget = 40 << 20, SheetBudget = 40 << 20;
+constexpr std::size_t PictureBudget = 16 << 20, SheetBudget = 64 << 20;
 constexpr int FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
 /// A larger picture is made at this size and stretched.
 constexpr int LongestSide = 4096;
-constexpr int SweepSteps = 90;
+/// Beyond this many separate changed areas, they are drawn as one.
+constexpr std::size_t MostAreas = 12;
 constexpr Color Letterbox = Color::FromRgb(0x0e0b1a);
+constexpr std::uint32_t FlashFactors = 0x505050, FlashOffset = (255 - 0x50) * 255;
 
 int Round(float value) { return ToInt(std::floor(value + 0.5f)); }
 
-SDL_Rect ToPixels(Rect rect) {
+PixelRect ToPixels(Rect rect) {
     const int left = Round(rect.min.x), top = Round(rect.min.y);
     return {left, top, Round(rect.max.x) - left, Round(rect.max.y) - top};
 }
 
-void SetDrawColor(SDL_Renderer* renderer, Color color) {
-    const std::uint32_t rgb = PackRgb(color);
-    SDL_SetRenderDrawColor(renderer, rgb >> 16, rgb >> 8 & 255, rgb & 255, Round(Clamp01(color.a) * 255));
-    SDL_SetRenderDrawBlendMode(renderer, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+SDL_Rect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+bool IsEmpty(const PixelRect& rect) { return rect.width <= 0 || rect.height <= 0; }
+
+bool Intersects(const PixelRect& a, const PixelRect& b) {
+    return !IsEmpty(a) && !IsEmpty(b) && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    if (!Intersects(a, b)) return {};
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    return {left, top, std::min(a.x + a.width, b.x + b.width) - left, std::min(a.y + a.height, b.y + b.height) - top};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (IsEmpty(a)) return b;
+    if (IsEmpty(b)) return a;
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+bool operator==(const PixelRect& a, const PixelRect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+std::int64_t Area(const PixelRect& rect) { return IsEmpty(rect) ? 0 : std::int64_t{rect.width} * rect.height; }
+
+std::uint32_t Argb(std::uint32_t rgb, int opacity) { return std::uint32_t(opacity) << 24 | rgb; }
+
+void SetDrawColor(SDL_Renderer* renderer, std::uint32_t argb) {
+    SDL_SetRenderDrawColor(renderer, argb >> 16 & 255, argb >> 8 & 255, argb & 255, argb >> 24);
+    SDL_SetRenderDrawBlendMode(renderer, argb >> 24 < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 /// Each colour channel becomes (channel * factor + offset) / 255.
@@ -40,16 +75,6 @@ void Recolor(Pixels& pixels, std::uint32_t factors, std::uint32_t offset) {
         for (int shift = 0; shift < 24; shift += 8)
             result |= ((pixel >> shift & 255) * (factors >> shift & 255) + offset) / 255 << shift;
         pixel = result;
-    }
-}
-
-void KeepSweep(Pixels& pixels, float sweep) {
-    for (int y = 0; y < pixels.height; ++y) {
-        for (int x = 0; x < pixels.width; ++x) {
-            const float turn = std::atan2(pixels.width / 2.f - x - 0.5f, y + 0.5f - pixels.height / 2.f) /
-                               (2 * std::numbers::pi_v<float>)+0.5f;
-            if (turn > sweep) pixels.Row(y)[x] = 0;
-        }
     }
 }
 
@@ -76,41 +101,243 @@ void Stamp(Pixels& pixels, const Font::Glyph& glyph, int penX, int penY, float s
 
 Color Shaded(Color color, float shade) { return (color * shade).WithAlpha(color.a); }
 
+/// Splits `length` pixels into a head, a middle and a tail, the borders shrunk alike when they do not fit.
+std::array<int, 3> Slices(int length, float head, float tail) {
+    const float squeeze = std::min(1.f, length / std::max(1.f, head + tail));
+    const int first = std::min(length, ToInt(head * squeeze + 0.5f));
+    const int last = std::min(length - first, ToInt(tail * squeeze + 0.5f));
+    return {first, length - first - last, last};
+}
+
+void Mix(std::size_t& hash, std::uint64_t value) { hash = (hash ^ value) * 0x100000001B3 + 0x9E3779B97F4A7C15; }
+
+std::size_t HashOf(auto begin, auto end, const auto& vertices) {
+    std::size_t hash = 0;
+    for (auto command = begin; command != end; ++command) {
+        Mix(hash, command->serial);
+        for (const PixelRect* rect : {&command->source, &command->target, &command->clip}) {
+            Mix(hash, std::uint64_t(std::uint32_t(rect->x)) << 32 | std::uint32_t(rect->y));
+            Mix(hash, std::uint64_t(std::uint32_t(rect->width)) << 32 | std::uint32_t(rect->height));
+        }
+        Mix(hash, std::uint64_t{command->color} << 8 | command->blended << 4 | command->mirrored);
+        Mix(hash, std::uint64_t(std::uint32_t(command->centerX)) << 32 | std::uint32_t(command->centerY));
+        Mix(hash, std::bit_cast<std::uint64_t>(command->angle));
+        for (int i = command->firstVertex; i < command->firstVertex + command->vertexCount; ++i) {
+            const auto& vertex = vertices[i];
+            Mix(hash, std::uint64_t(std::bit_cast<std::uint32_t>(vertex.position.x)) << 32 |
+                          std::bit_cast<std::uint32_t>(vertex.position.y));
+        }
+    }
+    return hash;
+}
+
 }  // namespace
 
 std::size_t Canvas::HashKey::operator()(const PictureKey& key) const {
     return (key.source * 0x9E3779B97F4A7C15 ^ key.variant) * 31 + key.width * 4099 + key.height;
 }
 
-void Canvas::DrawStage(Stage& stage, PixelRect viewport) {
+Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_RendererInfo info{};
+    // A software renderer draws into memory that stays as it was; OpenGL's back buffer does not.
+    m_keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     ++m_frame;
     m_toOutput = {{viewport.width / ScreenSize.x, 0},
                   {0, -viewport.height / ScreenSize.y},
                   Vec2(viewport.x, viewport.y + viewport.height)};
-    m_clip = {};
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SetDrawColor(m_renderer, Letterbox);
-    SDL_RenderClear(m_renderer);
+    if (viewport.x != m_viewport.x || viewport.y != m_viewport.y || viewport.width != m_viewport.width ||
+        viewport.height != m_viewport.height) {
+        m_viewport = viewport;
+        m_whole = true;
+    }
+    m_commands.clear();
+    m_vertices.clear();
+    std::swap(m_groups, m_lastGroups);
+    m_groups.clear();
+    const std::vector<Group>& before = m_lastGroups;
 
     stage.UpdateLayout();
     m_list.CollectGraphics(stage);
-    for (const DrawList::Item& item : m_list.Items()) Guard([&] { item.node->GetGraphic()->Draw(*this, item.paint); });
+    for (const DrawList::Item& item : m_list.Items()) {
+        const std::size_t first = m_commands.size();
+        Guard([&] { item.node->GetGraphic()->Draw(*this, item.paint); });
+        if (m_commands.size() == first) continue;
+        PixelRect bounds{};
+        for (std::size_t i = first; i < m_commands.size(); ++i) {
+            const Command& command = m_commands[i];
+            bounds = Union(bounds, Intersection(command.target, command.clip));
+        }
+        m_groups.push_back({item.node, HashOf(m_commands.begin() + first, m_commands.end(), m_vertices), bounds});
+    }
+
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    const PixelRect output{0, 0, width, height};
+    bool changed = m_whole;
+    std::vector<PixelRect> areas;
+    if (m_whole || !m_keepsPixels) {
+        if (!changed) ChangedAreas(before, changed);
+        if (changed) areas.push_back(output);
+    } else {
+        areas = ChangedAreas(before, changed);
+    }
+    m_whole = false;
+    for (const PixelRect& area : areas) {
+        const SDL_Rect pixels = ToSdl(area);
+        SDL_RenderSetClipRect(m_renderer, &pixels);
+        SetDrawColor(m_renderer, Argb(PackRgb(Letterbox), 255));
+        SDL_RenderFillRect(m_renderer, &pixels);
+        for (const Command& command : m_commands) {
+            if (Intersects(command.target, area)) Execute(command, area);
+        }
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
     DropUnusedPictures();
+    return changed;
 }
 
-void Canvas::SetClip(Rect clip) {
-    if (std::exchange(m_clip, clip) == clip) return;
-    const SDL_Rect pixels = ToPixels(m_toOutput(clip));
-    SDL_RenderSetClipRect(m_renderer, &pixels);
+std::vector<PixelRect> Canvas::ChangedAreas(const std::vector<Group>& before, bool& changed) const {
+    std::vector<bool> matched(before.size());
+    std::vector<PixelRect> areas;
+    const auto add = [&](const PixelRect& rect) {
+        changed = true;
+        if (!IsEmpty(rect)) areas.push_back(rect);
+    };
+    // Most frames draw the same nodes in the same order, so each is looked for where the last one was found.
+    std::unordered_map<const Node*, std::size_t> earlier;
+    const auto find = [&](const Node* node, std::size_t next) -> std::optional<std::size_t> {
+        if (next < before.size() && before[next].node == node) return next;
+        if (earlier.empty()) {
+            earlier.reserve(before.size());
+            for (std::size_t i = 0; i < before.size(); ++i) earlier.emplace(before[i].node, i);
+        }
+        const auto found = earlier.find(node);
+        return found == earlier.end() ? std::nullopt : std::optional(found->second);
+    };
+    // A node drawn before another that it used to follow changes what shows where they meet.
+    std::size_t next = 0, latest = 0;
+    bool any = false;
+    for (const Group& group : m_groups) {
+        const std::optional<std::size_t> found = find(group.node, next);
+        if (!found || matched[*found]) {
+            add(group.bounds);
+            continue;
+        }
+        const Group& old = before[*found];
+        matched[*found] = true;
+        next = *found + 1;
+        const bool reordered = any && *found < latest;
+        latest = std::max(latest, *found);
+        any = true;
+        if (old.hash != group.hash || reordered || !(old.bounds == group.bounds)) {
+            add(old.bounds);
+            add(group.bounds);
+        }
+    }
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!matched[i]) add(before[i].bounds);
+    }
+
+    if (areas.size() > 4 * MostAreas) {
+        for (std::size_t i = 1; i < areas.size(); ++i) areas[0] = Union(areas[0], areas[i]);
+        areas.resize(1);
+    }
+    // Areas that overlap, or lie so close that one area costs little more than two, are drawn as one.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                const PixelRect both = Union(areas[i], areas[j]);
+                if (Area(both) <= (Area(areas[i]) + Area(areas[j])) * 5 / 4 || areas.size() > MostAreas) {
+                    areas[i] = both;
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+        }
+    }
+    return areas;
 }
+
+void Canvas::Execute(const Command& command, const PixelRect& area) {
+    const SDL_Rect clip = ToSdl(Intersection(command.clip, area)), target = ToSdl(command.target);
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    if (!command.texture) {
+        SetDrawColor(m_renderer, command.color);
+        SDL_RenderFillRect(m_renderer, &target);
+        return;
+    }
+    SDL_Texture* texture = command.texture;
+    SDL_SetTextureBlendMode(texture, command.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (command.vertexCount > 0) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        std::array<SDL_Vertex, 18> fan{};
+        const int count = std::min(command.vertexCount, Count(fan));
+        for (int i = 0; i < count; ++i) {
+            const Vertex& vertex = m_vertices[command.firstVertex + i];
+            const std::uint32_t tone = vertex.color;
+            fan[i] = {{vertex.position.x, vertex.position.y},
+                      {Uint8(tone >> 16 & 255), Uint8(tone >> 8 & 255), Uint8(tone & 255), Uint8(tone >> 24)},
+                      {vertex.uv.x, vertex.uv.y}};
+        }
+        SDL_RenderGeometry(m_renderer, texture, fan.data(), count, nullptr, 0);
+        return;
+    }
+    const std::uint32_t color = command.color;
+    SDL_SetTextureColorMod(texture, color >> 16 & 255, color >> 8 & 255, color & 255);
+    SDL_SetTextureAlphaMod(texture, color >> 24);
+    const SDL_Rect source = ToSdl(command.source);
+    if (command.angle == 0 && !command.mirrored) {
+        SDL_RenderCopy(m_renderer, texture, &source, &target);
+    } else {
+        const SDL_Point center{command.centerX, command.centerY};
+        SDL_RenderCopyEx(m_renderer, texture, &source, &target, command.angle, &center,
+                         command.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+}
+
+PixelRect Canvas::ClipOf(const Paint& paint) const { return ToPixels(m_toOutput(paint.clip)); }
 
 void Canvas::FillRect(const Paint& paint, Rect rect, Color color) {
     const Rect shown = paint.toScreen(rect).Intersection(paint.clip);
     if (shown.IsEmpty() || color.a <= 0) return;
-    SetClip(paint.clip);
-    SetDrawColor(m_renderer, Shaded(color, paint.shade).WithAlpha(color.a * paint.alpha));
-    const SDL_Rect pixels = ToPixels(m_toOutput(shown));
-    SDL_RenderFillRect(m_renderer, &pixels);
+    const Color shaded = Shaded(color, paint.shade);
+    Command& command = m_commands.emplace_back();
+    command.target = ToPixels(m_toOutput(shown));
+    command.clip = ClipOf(paint);
+    command.color = Argb(PackRgb(shaded), Round(Clamp01(color.a * paint.alpha) * 255));
+}
+
+Canvas::Placement Canvas::Place(const Paint& paint, Rect rect) const {
+    const Affine toOutput = m_toOutput * paint.toScreen;
+    const Vec2 size = rect.Size() * Vec2{toOutput.xAxis.Length(), toOutput.yAxis.Length()};
+    const Vec2 corner = toOutput(rect.Center()) - size / 2;
+    // Any mirroring is one from left to right, and then a turn.
+    const Affine& space = paint.toScreen;
+    return {{Round(corner.x), Round(corner.y), Round(size.x + 0.25f), Round(size.y + 0.25f)},
+            space.xAxis.x * space.yAxis.y < space.xAxis.y * space.yAxis.x,
+            std::atan2(space.yAxis.x, space.yAxis.y) * 180 / std::numbers::pi};
+}
+
+void Canvas::AddCopy(const Paint& paint, const Picture& picture, PixelRect source, const Placement& place,
+                     std::uint32_t color, bool opaque) {
+    Command& command = m_commands.emplace_back();
+    command.texture = picture.texture.get();
+    command.serial = picture.serial;
+    command.source = source;
+    command.target = place.target;
+    command.clip = ClipOf(paint);
+    command.color = color;
+    command.blended = !opaque || color >> 24 < 255 || place.clockwise != 0;
+    command.mirrored = place.mirrored;
+    command.angle = place.clockwise;
+    command.centerX = place.target.width / 2;
+    command.centerY = place.target.height / 2;
 }
 
 void Canvas::DrawPicture(const Paint& paint, Rect rect, std::uint64_t source, std::uint64_t variant, float alpha,
@@ -118,76 +345,174 @@ void Canvas::DrawPicture(const Paint& paint, Rect rect, std::uint64_t source, st
     const int opacity = Round(Clamp01(alpha * paint.alpha) * 255);
     if (opacity == 0 || rect.IsEmpty()) return;
     if (paint.toScreen(rect).Intersection(paint.clip).IsEmpty()) return;
+    Placement place = Place(paint, rect);
+    if (place.target.width <= 0 || place.target.height <= 0) return;
 
-    const Affine toOutput = m_toOutput * paint.toScreen;
-    const Vec2 size = rect.Size() * Vec2{toOutput.xAxis.Length(), toOutput.yAxis.Length()};
-    const Vec2 corner = toOutput(rect.Center()) - size / 2;
-    // The size is rounded apart from the place, so that a moving picture stays the same picture.
-    const SDL_Rect target{Round(corner.x), Round(corner.y), Round(size.x + 0.25f), Round(size.y + 0.25f)};
-    if (target.w <= 0 || target.h <= 0) return;
-
-    // Any mirroring is one from left to right, and then a turn.
-    const Affine& space = paint.toScreen;
-    const bool mirrored = space.xAxis.x * space.yAxis.y < space.xAxis.y * space.yAxis.x;
-    const double clockwise = std::atan2(space.yAxis.x, space.yAxis.y) * 180 / std::numbers::pi;
-
-    const PictureKey key{source, variant << 1 | mirrored, std::min(target.w, LongestSide),
-                         std::min(target.h, LongestSide)};
+    const PictureKey key{source, variant, std::min(place.target.width, LongestSide),
+                         std::min(place.target.height, LongestSide)};
     auto entry = m_pictures.find(key);
     if (entry == m_pictures.end()) {
         Pixels pixels(key.width, key.height);
         make(pixels, Vec2{key.width / rect.Size().x, key.height / rect.Size().y});
-        for (int y = 0; mirrored && y < pixels.height; ++y) std::reverse(pixels.Row(y), pixels.Row(y) + pixels.width);
         entry = m_pictures.emplace(key, Upload(pixels)).first;
         m_pictureBytes += entry->second.bytes;
     }
     Picture& picture = entry->second;
     picture.lastUse = m_frame;
-
-    SetClip(paint.clip);
-    SDL_Texture* texture = picture.texture.get();
-    SDL_SetTextureAlphaMod(texture, opacity);
-    SDL_SetTextureBlendMode(
-        texture, picture.opaque && opacity == 255 && clockwise == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (clockwise == 0) {
-        SDL_RenderCopy(m_renderer, texture, nullptr, &target);
-    } else {
-        SDL_RenderCopyEx(m_renderer, texture, nullptr, &target, clockwise, nullptr, SDL_FLIP_NONE);
-    }
+    AddCopy(paint, picture, {0, 0, picture.width, picture.height}, place, Argb(0xFFFFFF, opacity), false);
 }
 
 Canvas::Picture Canvas::Upload(const Pixels& pixels) const {
-    SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                             pixels.width, pixels.height);
+    static std::uint64_t serials = 0;
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    if (!texture)
+        Fail("The renderer cannot make a picture of {0}x{1}: {2}", pixels.width, pixels.height, SDL_GetError());
     SDL_UpdateTexture(texture, nullptr, pixels.argb.data(), pixels.width * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    const bool opaque = std::ranges::all_of(pixels.argb, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-    return {{texture, SDL_DestroyTexture}, opaque, pixels.Bytes(), m_frame};
+    return {{texture, SDL_DestroyTexture}, ++serials, pixels.width, pixels.height, pixels.Bytes(), m_frame};
+}
+
+Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
+    auto entry = m_sheets.find(sprite.sheet);
+    if (entry == m_sheets.end()) {
+        const SpriteSheet& sheet = *sprite.sheet;
+        std::optional<Pixels> read = sheet.pixels;
+        if (!read) read = Pixels::Decode(ReadFile(sheet.file).value_or(""));
+        if (!read) {
+            EngineLog::Error("The picture '{0}' cannot be read.", sheet.file.string());
+            read = Pixels(1, 1);
+        }
+        entry = m_sheets.emplace(sprite.sheet, Upload(*read)).first;
+        m_sheetBytes += entry->second.bytes;
+    }
+    Picture& sheet = entry->second;
+    sheet.lastUse = m_frame;
+    const PixelRect& area = sprite.area;
+    const bool inside =
+        area.x >= 0 && area.y >= 0 && area.width <= sheet.width - area.x && area.height <= sheet.height - area.y;
+    return inside ? &sheet : nullptr;
+}
+
+Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, Picture& sheet, std::uint32_t tint) {
+    const PictureKey key{sprite.id, std::uint64_t{tint} | std::uint64_t{1} << 32, sprite.area.width,
+                         sprite.area.height};
+    auto entry = m_pictures.find(key);
+    if (entry == m_pictures.end()) {
+        // The sheet's pixels are only on the renderer: copy the sprite onto a picture of its own and read it back.
+        const Texture scratch(
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height),
+            SDL_DestroyTexture);
+        Pixels pixels(key.width, key.height);
+        SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
+        if (!scratch || SDL_SetRenderTarget(m_renderer, scratch.get()) != 0) return nullptr;
+        const SDL_Rect source = ToSdl(sprite.area);
+        SDL_SetTextureBlendMode(sheet.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(sheet.texture.get(), tint >> 16 & 255, tint >> 8 & 255, tint & 255);
+        SDL_SetTextureAlphaMod(sheet.texture.get(), 255);
+        SDL_RenderCopy(m_renderer, sheet.texture.get(), &source, nullptr);
+        const bool read =
+            SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(), key.width * 4) == 0;
+        SDL_SetRenderTarget(m_renderer, target);
+        if (!read) return nullptr;
+        Recolor(pixels, FlashFactors, FlashOffset);
+        entry = m_pictures.emplace(key, Upload(pixels)).first;
+        m_pictureBytes += entry->second.bytes;
+    }
+    entry->second.lastUse = m_frame;
+    return &entry->second;
+}
+
+void Canvas::AddSweep(const Paint& paint, Rect rect, const Picture& picture, PixelRect source, std::uint32_t color,
+                      float sweep) {
+    // A fan from the centre through the corners that the turn passes, in the node's space, so that it turns and
+    // mirrors with the node.
+    const Vec2 center = rect.Center(), half = rect.Size() / 2;
+    const auto edgeAt = [&](float turn) {
+        const float angle = turn * 2 * std::numbers::pi_v<float>;
+        const Vec2 direction{std::sin(angle), std::cos(angle)};
+        const float reach = std::min(std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : 1e9f,
+                                     std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : 1e9f);
+        return center + direction * reach;
+    };
+    std::vector<Vec2> rim{edgeAt(0)};
+    const float cornerTurn = std::atan2(half.x, half.y) / (2 * std::numbers::pi_v<float>);
+    for (const float corner : {cornerTurn, 0.5f - cornerTurn, 0.5f + cornerTurn, 1 - cornerTurn}) {
+        if (corner < sweep) rim.push_back(edgeAt(corner));
+    }
+    rim.push_back(edgeAt(sweep));
+
+    const Affine toOutput = m_toOutput * paint.toScreen;
+    const auto vertex = [&](Vec2 at) {
+        const Vec2 part{(at.x - rect.min.x) / rect.Size().x, (at.y - rect.min.y) / rect.Size().y};
+        return Vertex{toOutput(at),
+                      color,
+                      {(source.x + part.x * source.width) / picture.width,
+                       (source.y + (1 - part.y) * source.height) / picture.height}};
+    };
+    Command& command = m_commands.emplace_back();
+    command.texture = picture.texture.get();
+    command.serial = picture.serial;
+    command.target = ToPixels(toOutput(rect));
+    command.clip = ClipOf(paint);
+    command.color = color;
+    command.firstVertex = static_cast<int>(m_vertices.size());
+    for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
+        for (const Vec2 at : {center, rim[i], rim[i + 1]}) m_vertices.push_back(vertex(at));
+    }
+    command.vertexCount = static_cast<int>(m_vertices.size()) - command.firstVertex;
 }
 
 void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, const SpriteStyle& style) {
     if (!sprite || style.sweep <= 0) return;
     const SpriteData& data = sprite.Data();
+    const int opacity = Round(Clamp01(style.color.a * paint.alpha) * 255);
+    if (opacity == 0 || rect.IsEmpty() || paint.toScreen(rect).Intersection(paint.clip).IsEmpty()) return;
     // The sheet holds only the part of the sprite that is not transparent.
     const Vec2 stretch{rect.Size().x / data.size.x, rect.Size().y / data.size.y};
     const Vec2 size = Vec2(data.area.width, data.area.height) / data.pixelsPerUnit * stretch;
     const Vec2 min{rect.min.x + data.offset.x * stretch.x, rect.max.y - data.offset.y * stretch.y - size.y};
+    const Rect shown{min, min + size};
+    Placement place = Place(paint, shown);
+    if (place.target.width <= 0 || place.target.height <= 0) return;
 
+    Picture* sheet = SheetPicture(data);
+    if (!sheet) return;
     const std::uint32_t tint = PackRgb(Shaded(style.color, paint.shade));
-    const std::uint64_t sweep = Round(style.sweep * SweepSteps);
-    DrawPicture(paint, {min, min + size}, data.id, tint | sweep << 24 | std::uint64_t{style.flash} << 32, style.color.a,
-                [&](Pixels& pixels, Vec2 zoom) {
-                    const Pixels* sheet = SheetPixels(data);
-                    if (!sheet) return;
-                    const auto scaled = [&](Vec2 by) {
-                        return Insets{data.border.left * by.x, data.border.top * by.y, data.border.right * by.x,
-                                      data.border.bottom * by.y};
-                    };
-                    Resample(*sheet, data.area, scaled({data.pixelsPerUnit, data.pixelsPerUnit}), pixels, scaled(zoom));
-                    if (tint != 0xFFFFFF) Recolor(pixels, tint, 0);
-                    if (style.flash) Recolor(pixels, 0x505050, (255 - 0x50) * 255);
-                    if (sweep < SweepSteps) KeepSweep(pixels, static_cast<float>(sweep) / SweepSteps);
-                });
+    const PixelRect& area = data.area;
+    if (style.sweep < 1) return AddSweep(paint, shown, *sheet, area, Argb(tint, opacity), style.sweep);
+    if (style.flash) {
+        if (Picture* flashed = FlashedPicture(data, *sheet, tint))
+            AddCopy(paint, *flashed, {0, 0, flashed->width, flashed->height}, place, Argb(0xFFFFFF, opacity), false);
+        return;
+    }
+
+    const bool nineSliced =
+        data.border.left > 0 || data.border.top > 0 || data.border.right > 0 || data.border.bottom > 0;
+    if (!nineSliced) {
+        return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque);
+    }
+    // Nine parts: the corners keep their size, the edges stretch along, the middle both ways.
+    const float across = place.target.width / shown.Size().x, down = place.target.height / shown.Size().y;
+    const float ppu = data.pixelsPerUnit;
+    const std::array<int, 3> fromX = Slices(area.width, data.border.left * ppu, data.border.right * ppu);
+    const std::array<int, 3> fromY = Slices(area.height, data.border.top * ppu, data.border.bottom * ppu);
+    const std::array<int, 3> toX = Slices(place.target.width, data.border.left * across, data.border.right * across);
+    const std::array<int, 3> toY = Slices(place.target.height, data.border.top * down, data.border.bottom * down);
+    for (int row = 0, sourceY = area.y, targetY = place.target.y; row < 3;
+         sourceY += fromY[row], targetY += toY[row], ++row) {
+        for (int column = 0, sourceX = area.x, targetX = 0; column < 3;
+             sourceX += fromX[column], targetX += toX[column], ++column) {
+            if (fromX[column] <= 0 || fromY[row] <= 0 || toX[column] <= 0 || toY[row] <= 0) continue;
+            Placement part = place;
+            const int left = place.mirrored ? place.target.width - targetX - toX[column] : targetX;
+            part.target = {place.target.x + left, targetY, toX[column], toY[row]};
+            AddCopy(paint, *sheet, {sourceX, sourceY, fromX[column], fromY[row]}, part, Argb(tint, opacity),
+                    data.opaque);
+            m_commands.back().centerX = place.target.width / 2 - left;
+            m_commands.back().centerY = place.target.height / 2 - (targetY - place.target.y);
+        }
+    }
 }
 
 void Canvas::DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout, const TextStyle& style, Color color) {
@@ -211,44 +536,33 @@ void Canvas::DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout
     });
 }
 
-const Pixels* Canvas::SheetPixels(const SpriteData& sprite) {
-    const SpriteSheet& sheet = *sprite.sheet;
-    if (!sheet.pixels) {
-        sheet.pixels = Pixels::Decode(ReadFile(sheet.file).value_or("")).value_or(Pixels{});
-        if (sheet.pixels->argb.empty()) EngineLog::Error("The picture '{0}' cannot be read.", sheet.file.string());
-    }
-    if (!sheet.file.empty()) {
-        std::erase(m_sheets, sprite.sheet);
-        std::size_t bytes = sheet.pixels->Bytes();
-        for (const auto& other : m_sheets) bytes += other->pixels ? other->pixels->Bytes() : 0;
-        for (; bytes > SheetBudget && !m_sheets.empty(); m_sheets.pop_front()) {
-            bytes -= std::exchange(m_sheets.front()->pixels, std::nullopt).value_or(Pixels{}).Bytes();
-        }
-        m_sheets.push_back(sprite.sheet);
-    }
-    const PixelRect& area = sprite.area;
-    const bool inside = area.x >= 0 && area.y >= 0 && area.width <= sheet.pixels->width - area.x &&
-                        area.height <= sheet.pixels->height - area.y;
-    return inside ? &*sheet.pixels : nullptr;
-}
-
 void Canvas::DropUnusedPictures() {
-    const auto dropOlderThan = [this](int frames) {
-        std::erase_if(m_pictures, [&](const auto& entry) {
+    const auto dropOlderThan = [this](auto& pictures, std::size_t& bytes, int frames) {
+        std::erase_if(pictures, [&](const auto& entry) {
             const bool stale = m_frame - entry.second.lastUse > frames;
-            if (stale) m_pictureBytes -= entry.second.bytes;
+            if (stale) bytes -= entry.second.bytes;
             return stale;
         });
     };
-    if (m_frame % FramesBetweenSweeps == 0) dropOlderThan(FramesKeptUnused);
+    if (m_frame % FramesBetweenSweeps == 0) {
+        dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused);
+        dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused);
+    }
     // The budget is for the reference size; a larger window has larger pictures.
     const float budget = PictureBudget * std::max(1.f, m_toOutput.xAxis.x * m_toOutput.xAxis.x);
-    for (int frames = FramesKeptUnused; m_pictureBytes > budget && frames > 0;) dropOlderThan(frames /= 4);
+    for (int frames = FramesKeptUnused; m_pictureBytes > budget && frames > 0;)
+        dropOlderThan(m_pictures, m_pictureBytes, frames /= 4);
+    for (int frames = FramesKeptUnused; m_sheetBytes > SheetBudget && frames > 0;)
+        dropOlderThan(m_sheets, m_sheetBytes, frames /= 4);
 }
 
 void Canvas::DropPictures() {
     m_pictures.clear();
     m_pictureBytes = 0;
+    m_sheets.clear();
+    m_sheetBytes = 0;
+    m_groups.clear();
+    m_whole = true;
 }
 
 }  // namespace orv

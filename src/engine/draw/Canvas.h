@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Sprite.h"
 #include "engine/draw/DrawList.h"
@@ -23,14 +23,18 @@ struct SpriteStyle {
 
 /// Draws a stage with an SDL renderer.
 ///
-/// Each picture is made once, at the size and in the colour it has on the output, and kept while it is in use. A
-/// frame is then plain copies, which is sharp in a window of any size and cheap even without a graphics card.
+/// Each sheet is read once into one texture, and a sprite is a region of it: tint, fading, mirroring and turning happen
+/// as it is copied. Text is laid into a picture of its own, at the size it has on the output, and kept while it is
+/// shown. A frame is first written down as a list of copies; when it is the same as the last one nothing is drawn, and
+/// on an output that keeps its pixels only the places where the two differ are drawn again.
 class Canvas {
 public:
-    explicit Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit Canvas(SDL_Renderer* renderer);
 
-    /// `viewport` is where the screen lies on the output.
-    void DrawStage(Stage& stage, PixelRect viewport);
+    /// `viewport` is where the screen lies on the output. Answers whether anything on the output changed.
+    bool DrawStage(Stage& stage, PixelRect viewport);
+    /// The output lost what it showed: the next frame is drawn whole.
+    void Invalidate() { m_whole = true; }
     /// For when the renderer has lost its textures.
     void DropPictures();
 
@@ -40,6 +44,7 @@ public:
     void DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout, const TextStyle& style, Color color);
 
 private:
+    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
     struct PictureKey {
         std::uint64_t source, variant;
         int width, height;
@@ -50,29 +55,77 @@ private:
         std::size_t operator()(const PictureKey& key) const;
     };
     struct Picture {
-        std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture;
-        bool opaque;
+        Texture texture;
+        /// Never reused, unlike the texture's address.
+        std::uint64_t serial;
+        int width, height;
         std::size_t bytes;
         std::int64_t lastUse;
     };
+    /// One copy, or with `vertexCount` a fan of triangles; without a texture a filled rectangle.
+    /// Rectangles are in output pixels.
+    struct Command {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t serial = 0;
+        PixelRect source, target, clip;
+        /// 0xAARRGGBB: the tint and opacity of a copy, or the colour of a rectangle.
+        std::uint32_t color = 0;
+        bool blended = true, mirrored = false;
+        double angle = 0;
+        /// What it turns about, from the target's top left corner.
+        int centerX = 0, centerY = 0;
+        int firstVertex = 0, vertexCount = 0;
+    };
+    struct Vertex {
+        Vec2 position;
+        std::uint32_t color;
+        Vec2 uv;
+    };
+    /// What one node drew, to compare with the frame before.
+    struct Group {
+        Node* node;
+        std::size_t hash;
+        PixelRect bounds;
+    };
 
-    /// Copies the picture of (source, variant) onto `rect`; `make` paints it when it is not at hand.
+    /// Writes down a copy of the picture of (source, variant) onto `rect`; `make` paints it when it is not at hand.
     void DrawPicture(const Paint& paint, Rect rect, std::uint64_t source, std::uint64_t variant, float alpha,
                      auto make);
+    /// Where `rect` lies on the output, with its size rounded apart from its place, so that a moving picture keeps its
+    /// size; whether it is mirrored, and how far it is turned clockwise.
+    struct Placement {
+        PixelRect target;
+        bool mirrored;
+        double clockwise;
+    };
+    Placement Place(const Paint& paint, Rect rect) const;
     Picture Upload(const Pixels& pixels) const;
-    void SetClip(Rect clip);
-    const Pixels* SheetPixels(const SpriteData& sprite);
+    Picture* SheetPicture(const SpriteData& sprite);
+    Picture* FlashedPicture(const SpriteData& sprite, Picture& sheet, std::uint32_t tint);
+    void AddCopy(const Paint& paint, const Picture& picture, PixelRect source, const Placement& place,
+                 std::uint32_t color, bool opaque);
+    void AddSweep(const Paint& paint, Rect rect, const Picture& picture, PixelRect source, std::uint32_t color,
+                  float sweep);
+    PixelRect ClipOf(const Paint& paint) const;
+    std::vector<PixelRect> ChangedAreas(const std::vector<Group>& before, bool& changed) const;
+    void Execute(const Command& command, const PixelRect& area);
     void DropUnusedPictures();
 
     SDL_Renderer* m_renderer;
+    /// Whether the output keeps what was drawn on it from one frame to the next.
+    bool m_keepsPixels = false;
+    bool m_whole = true;
+    PixelRect m_viewport{};
     /// From screen units to output pixels, y down.
     Affine m_toOutput;
-    Rect m_clip;
     DrawList m_list;
+    std::vector<Command> m_commands;
+    std::vector<Vertex> m_vertices;
+    std::vector<Group> m_groups, m_lastGroups;
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
     std::size_t m_pictureBytes = 0;
-    /// The sheets whose pixels are in memory, the one used last at the back.
-    std::deque<std::shared_ptr<const SpriteSheet>> m_sheets;
+    std::unordered_map<std::shared_ptr<const SpriteSheet>, Picture> m_sheets;
+    std::size_t m_sheetBytes = 0;
     std::int64_t m_frame = 0;
 };
 

@@ -55,6 +55,8 @@ struct SpriteData {
     Vec2 size, offset;
     Vec2 pivot{0.5f, 0.5f};
     Insets border;
+    /// Every pixel of `area` is opaque, so it can be copied without blending.
+    bool opaque = false;
 };
 
 /// An id for a picture's source that no other has had.

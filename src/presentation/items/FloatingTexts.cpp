@@ -20,7 +20,7 @@ void FloatingTextItem::Float(BattleObjectBaseEntity* fighter, Color color, Unspa
 }
 
 void FloatingTextItem::MakeRoomFor(const ItemBase* newer, const BattleObjectBaseEntity* fighter) {
-    if (newer != this && fighter == m_cachedVictim) m_moveSpeedPower += m_moveSpeedPowerOffset;
+    if (newer != this && fighter && m_cachedVictim == fighter) m_moveSpeedPower += m_moveSpeedPowerOffset;
 }
 
 void FloatingTextItem::OnFrame() {

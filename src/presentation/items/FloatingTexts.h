@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Controls.h"
+#include "engine/Object.h"
 #include "presentation/ItemBase.h"
 
 namespace orv {
@@ -35,8 +36,8 @@ private:
     Curve m_acScale;
     float m_moveSpeed = 3, m_moveSpeedPowerOffset = 0.5f;
 
-    /// Only ever compared.
-    const BattleObjectBaseEntity* m_cachedVictim{};
+    /// Only ever compared; empty once the fighter is put away, so a fighter that takes its place is another.
+    Handle<const BattleObjectBaseEntity> m_cachedVictim;
     float m_excuteDelayTime = 0, m_excuteFadeTime = 0, m_moveSpeedPower = 1;
 };
 

@@ -36,7 +36,6 @@ public:
 
     void Initialize(NetworkChannel& channel);
     void Shutdown() { EndLife(); }
-    void PrepareForConnecting() { m_channel->SetBufferSizes(65536, 65536); }
     void SendHeartBeat() { m_channel->Send(CSHeartBeat()); }
 
     /// The bytes to send, or none for a packet that a client cannot send.

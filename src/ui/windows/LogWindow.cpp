@@ -36,15 +36,15 @@ class LogWindow : public ChildWindowBase {
                  m_allEquipMentCollectPartButton, m_allEquipmentCollectItemSet, m_txtChallengeRecordDifficultyLevelSet,
                  m_allChallengeRecordItemSet, m_goChallengeRecordEmpty)
 
-    static int& LogWindowIndex() { return State().LogWindowIndex(); }
+    static int LogWindowIndex() { return State().LogWindowIndex(); }
 
     void Initia() override {
         OnChoose(m_tabSet, UISoundID::Select, [this](int page) {
-            LogWindowIndex() = page;
+            State().SetLogWindowIndex(page);
             UpdateChildUIForm();
         });
         OnChoose(m_allEquipMentCollectPartButton, UISoundID::Select, [this](int part) {
-            State().EquipmentCollectPart() = static_cast<EquipPartType>(part);
+            State().SetEquipmentCollectPart(static_cast<EquipPartType>(part));
             UpdateEquipmentCollect();
         });
         OnClickWithSound(*m_btnClearMessage, [this] {
@@ -53,8 +53,8 @@ class LogWindow : public ChildWindowBase {
         });
         // Saved from the top down, so that a new save starts at the first line.
         m_scrollBarStatistics->ValueChanged.Add(
-            [](float value) { State().StatisticsWindowScrollBarValue() = 1 - value; });
-        LogWindowIndex() = Clamp(LogWindowIndex(), 0, Count(m_goChildUIFormSet) - 1);
+            [](float value) { State().SetStatisticsWindowScrollBarValue(1 - value); });
+        State().SetLogWindowIndex(Clamp(LogWindowIndex(), 0, Count(m_goChildUIFormSet) - 1));
     }
 
     void OnOpen(const UserData& userData) override {

@@ -83,7 +83,7 @@ class PartnerWindow : public ChildWindowBase {
         AskOnClick<RequestUpgradePartnerStarLevelEventArgs>(*m_btnUpgrade);
         // Saved from the top down, so that a new save starts at the first partner.
         m_scrollBar->ValueChanged.Add([this](float value) {
-            if (m_count++ >= UnsavedScrollChanges) State().PartnerWindowScrollBarValue() = 1 - value;
+            if (m_count++ >= UnsavedScrollChanges) State().SetPartnerWindowScrollBarValue(1 - value);
         });
     }
 

@@ -25,16 +25,6 @@ bool GrantsRebirth(const DRTaskMain& task) {
                                [](const auto& reward) { return reward.Reward == TaskRewardType::Samsara; });
 }
 
-/// A task that only wants a map finished once is complete when the hero has a record there.
-void CreditFinishedMap(const DRTaskMain& task) {
-    if (task.Requirement != TaskRequirementType::FinishMap || !task.NeedFirstFinishMap) return;
-    GameDataComponent& state = State();
-    const float record =
-        state.GetMapChallengeTime(At(task.RequirementParameterSet, 0), state.CurrentHeroDifficultyLevel());
-    if (record > 0 && state.CurrentTaskMainRequirementCount() < 1)
-        state.CurrentTaskMainRequirementCount() = At(task.RequirementParameterSet, 1);
-}
-
 /// Partners are named in the label; they have no cell.
 std::string RewardLabel(const DRTaskMain& task) {
     std::string label = Localize("TaskReward") + "：";
@@ -58,7 +48,7 @@ class TaskWindow : public ChildWindowBase {
 
     void Initia() override {
         OnChoose(m_tabSet, UISoundID::ButtonClick, [this](int page) {
-            State().TaskWindowIndex() = page;
+            State().SetTaskWindowIndex(page);
             UpdateUIData();
         });
         m_btnFinished->OnClick(this, &TaskWindow::OnClickedFinishButton);
@@ -79,7 +69,7 @@ class TaskWindow : public ChildWindowBase {
 
     void UpdateUIData() {
         GameDataComponent& state = State();
-        if (!HasIndex(m_pageSet, state.TaskWindowIndex())) state.TaskWindowIndex() = 0;
+        if (!HasIndex(m_pageSet, state.TaskWindowIndex())) state.SetTaskWindowIndex(0);
         MarkChosen(m_tabSet, state.TaskWindowIndex());
         ShowOnly(m_pageSet, state.TaskWindowIndex());
 
@@ -101,7 +91,7 @@ class TaskWindow : public ChildWindowBase {
         m_txtTaskTitle->SetText(Localize(task.TaskTitleLanguageKey));
         m_txtTaskContent->SetText(Localize(task.TaskContentLanguageKey));
 
-        CreditFinishedMap(task);
+        State().CreditFinishedMap(task);
         const TaskVerdict verdict = JudgeTask(TaskKind::Main, task.Requirement, task.RequirementParameterSet,
                                               state.CurrentTaskMainRequirementCount());
         m_goRequirement->SetActive(!verdict.Text.empty());
