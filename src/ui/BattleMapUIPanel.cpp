@@ -68,7 +68,7 @@ void BattleMapUIPanel::StartBars() {
 
     Subscribe<ShowEnemySuccessEventArgs>([this](const ShowEnemySuccessEventArgs& e) {
         m_enemy = e.Enemy;
-        m_goEnemyInfoPanel->SetActive(true);
+        ShowEnemyInfo();
         m_enemyHp->Show(m_enemy->Hp(), m_enemy->MaxHp());
         m_txtEnemyName->SetText(m_enemy->EnemyName());
     });
@@ -78,13 +78,15 @@ void BattleMapUIPanel::StartBars() {
     });
     Subscribe<HideEnemySuccessEventArgs>([this] {
         m_enemy = nullptr;
-        m_goEnemyInfoPanel->SetActive(false);
+        ShowEnemyInfo();
         ShowMapName();
     });
 
     UpdateHeroBars();
     UpdateBuffs();
 }
+
+void BattleMapUIPanel::ShowEnemyInfo() { m_goEnemyInfoPanel->SetActive(m_enemy && !IsMovingMask()); }
 
 void BattleMapUIPanel::UpdateHeroBars() {
     m_heroHp->Show(State().Hp(), State().MaxHp());
@@ -122,10 +124,12 @@ void BattleMapUIPanel::OnClickedDifficultyButton() {
 void BattleMapUIPanel::ShowMask(bool run, bool openOrClose, std::function<void()> callback) {
     m_corMoveMask.Stop();
     m_goMask->SetActive(run);
-    if (!run) return;
-    const Node* from = openOrClose ? m_tfMoveMaskRight : m_tfMoveMaskMiddle;
-    const Node* to = openOrClose ? m_tfMoveMaskMiddle : m_tfMoveMaskLeft;
-    StartRoutine(m_corMoveMask, ExcuteMoveMask(from->Position(), to->Position(), std::move(callback)));
+    if (run) {
+        const Node* from = openOrClose ? m_tfMoveMaskRight : m_tfMoveMaskMiddle;
+        const Node* to = openOrClose ? m_tfMoveMaskMiddle : m_tfMoveMaskLeft;
+        StartRoutine(m_corMoveMask, ExcuteMoveMask(from->Position(), to->Position(), std::move(callback)));
+    }
+    ShowEnemyInfo();
 }
 
 Routine BattleMapUIPanel::ExcuteMoveMask(Vec2 from, Vec2 to, std::function<void()> callback) {
@@ -133,6 +137,7 @@ Routine BattleMapUIPanel::ExcuteMoveMask(Vec2 from, Vec2 to, std::function<void(
     m_goMask->SetActive(false);
     // The callback may ask whether the map is idle, or start the next slide.
     m_corMoveMask = {};
+    ShowEnemyInfo();
     if (callback) callback();
 }
 

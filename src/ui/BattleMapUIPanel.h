@@ -86,6 +86,8 @@ private:
     void StartBars();
     void UpdateHeroBars();
     void UpdateBuffs();
+    /// The enemy's name and bar, while there is one and the road is not behind the sliding mask.
+    void ShowEnemyInfo();
     void OnClickedDifficultyButton();
     Routine ExcuteMoveMask(Vec2 from, Vec2 to, std::function<void()> callback);
     void OnRequestDelayWaitEvent(const RequestDelayWaitEventArgs& e);

@@ -72,8 +72,9 @@ void Watch(const Call& call, float seconds) {
         const double now = Time::Now();
         if (now - *last < seconds / 3) return;
         *last = now;
-        const auto time = static_cast<long>(now);
-        const std::string name = fmt::format("{}h{:02}m{:04.1f}s", time / 3600, time / 60 % 60, std::fmod(now, 60));
+        const long tenths = std::lround(now * 10);
+        const std::string name =
+            fmt::format("{}h{:02}m{:02}.{}s", tenths / 36000, tenths / 600 % 60, tenths / 10 % 60, tenths % 10);
         game.Shot(folder / (name + ".png"));
         std::ofstream covered(folder / "covered.txt", std::ios::app);
         for (const Covering& covering : FindCoverings()) covered << name << ' ' << covering.Describe() << '\n';

@@ -80,7 +80,14 @@ TEST_F(BattleMapPanelTest, TheRightDoorLeadsOnThroughTheStory) {
 
     Game().Until("m_btnBackGroundStory");
     Game().Tap("m_btnBackGroundStory");
-    Game().Until("m_goEnemyInfoPanel");
+    // The enemy's name and bar wait until the sliding mask has uncovered the road and the enemy on it.
+    int shownUnderTheMask = 0;
+    ASSERT_TRUE(Game().WaitFor([&] {
+        const bool shown = Game().Find("m_goEnemyInfoPanel") != nullptr;
+        shownUnderTheMask += shown && Panel().IsMovingMask();
+        return shown && !Panel().IsMovingMask();
+    }));
+    EXPECT_EQ(shownUnderTheMask, 0);
     EXPECT_THAT(Words("m_txtMapName"), HasSubstr(" - 2 "));
     EXPECT_EQ(State().Hero()->GetNode().WorldPosition(), Config().MapLeftMovePoint)
         << "the mask uncovers no stray hero";

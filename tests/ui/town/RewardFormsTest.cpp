@@ -137,7 +137,9 @@ TEST_F(RewardFormsTest, OfflineGoldWaitsUntilItIsClaimed) {
     Game().Tap("OffLineRewardUIForm/m_btnClose");
 
     comeBackAfter(std::chrono::minutes(60));
-    EXPECT_TRUE(Shows("m_txtOffLineTime", "：2:02:"));
+    // The seconds played in between are no absence, and the server's whole seconds may take one more off.
+    EXPECT_TRUE(Shows("m_txtOffLineTime", "：2:02:") || Shows("m_txtOffLineTime", "：2:01:59"))
+        << Game().TextOf("m_txtOffLineTime");
     const std::string shown = Game().TextOf("OffLineRewardUIForm/m_txtGold");
     Game().Tap("m_btnFreeClaim");
     TakeRewards();
