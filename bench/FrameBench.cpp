@@ -49,7 +49,7 @@ double ResidentMegabytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-void StepFrame() { Application::Instance().Step(1.f / FramesPerSecond); }
+[[gnu::noinline]] void StepFrame() { Application::Instance().Step(1.f / FramesPerSecond); }
 
 void DrawFrame() { Display::Current()->Draw(Stage::Current()); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +14,24 @@
 namespace orv {
 
 class Graphic;
+
+/// `dynamic_cast<T*>`, remembered for each type of behaviour. A cast that fails compares the type's name with each of
+/// the behaviour's bases; this compares one pointer for each type met before. Nodes belong to the main thread.
+template <class T>
+T* BehaviourAs(Behaviour& behaviour) {
+    constexpr std::ptrdiff_t NotOne = PTRDIFF_MIN;
+    static std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> offsets;
+    const std::type_info* type = &typeid(behaviour);
+    auto known = offsets.begin();
+    while (known != offsets.end() && known->first != type) ++known;
+    if (known == offsets.end()) {
+        T* cast = dynamic_cast<T*>(&behaviour);
+        const auto offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(&behaviour) : NotOne;
+        known = offsets.insert(offsets.end(), {type, offset});
+    }
+    return known->second == NotOne ? nullptr
+                                   : reinterpret_cast<T*>(reinterpret_cast<char*>(&behaviour) + known->second);
+}
 
 /// A place in the scene tree, for the world and the interface alike. Its parent owns it, and it owns its behaviours.
 ///
@@ -61,7 +81,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& behaviour : m_behaviours) {
-            if (T* found = dynamic_cast<T*>(behaviour.get())) return found;
+            if (T* found = BehaviourAs<T>(*behaviour)) return found;
         }
         return nullptr;
     }

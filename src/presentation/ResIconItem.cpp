@@ -23,8 +23,10 @@ REGISTER_BEHAVIOUR(ResIconItem);
 void ResIconItem::OnCreated() { m_btnSelect->OnClick(this, &ResIconItem::OnClickedCallBack); }
 
 ResSlotItem& ResIconItem::Slot() const {
+    if (const ResSlotItem* slot = m_slot.Get(); slot && GetNode().IsInside(slot->GetNode())) return *m_slot;
     ResSlotItem* slot = GetNode().GetInParents<ResSlotItem>();
     if (!slot) Fail("The icon '{0}' is in no slot.", GetNode().Path());
+    m_slot = slot;
     return *slot;
 }
 

@@ -52,6 +52,8 @@ private:
     Node* m_goCheck{};
     Button* m_btnSelect{};
     float m_iconSize = 42;
+    /// The slot found last; pooled icons move from slot to slot.
+    mutable Handle<ResSlotItem> m_slot;
 
     std::int64_t m_resID = 0;
     ResType m_res = ResType::Null;

@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "framework/Component.h"
 #include "state/GameData.h"
+#include "state/ResData.h"
 
 namespace orv {
 
@@ -494,6 +495,14 @@ private:
         double NextTime{};
     };
 
+    /// What the worn pieces add to each attribute, with copies of the pieces, in the order that they are worn, and
+    /// of the hero's row that it was worked out from. It holds while those stand as they are.
+    struct WornValues {
+        const DRHeroBaseProperties* Properties{};
+        std::vector<ResEquipmentData> Pieces;
+        std::map<ObjectAttributeType, float> Values;
+    };
+
     std::int64_t Recall(const std::string& key);
     void Remember(const std::string& key, std::int64_t value);
     MapNodeData CurrentNode();
@@ -502,6 +511,8 @@ private:
     void FillSkillCooldowns();
     void OnOpenUIFormFailureEvent(const OpenUIFormFailureEventArgs& e);
     void ExcutePartBoxMultiOpen();
+    /// Empties the worn values unless the worn pieces and the hero's row are still those that they were made from.
+    WornValues& CurrentWornValues();
 
     GameData m_data;
     bool m_isLoaded{};
@@ -513,6 +524,7 @@ private:
     std::map<int, PendingGold> m_pendingGold;
     int m_lastGoldTicket{};
     std::optional<MultiOpenRun> m_multiOpen;
+    WornValues m_wornValues;
 };
 
 }  // namespace orv

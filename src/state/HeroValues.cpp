@@ -146,8 +146,35 @@ float GameDataComponent::GetOriginValue(Attribute attribute) {
     }
 }
 
+GameDataComponent::WornValues& GameDataComponent::CurrentWornValues() {
+    WornValues& worn = m_wornValues;
+    const DRHeroBaseProperties* properties = &CurrentHeroProperties();
+    // The same walk as WornEquipment's, compared with the copies as it goes.
+    std::size_t held = 0;
+    bool holds = worn.Properties == properties;
+    for (const auto& [part, resID] : CurrentHeroData().EquipFieldData) {
+        if (!holds) break;
+        const ResEquipmentData* piece = Registry().GetEquipmentData(resID);
+        if (!piece) continue;
+        const auto seen = worn.Pieces.begin() + static_cast<std::ptrdiff_t>(held);
+        if (std::any_of(worn.Pieces.begin(), seen, [&](const ResEquipmentData& copy) { return copy.ResID == resID; }))
+            continue;
+        holds = held < worn.Pieces.size() && worn.Pieces[held].ResID == resID && worn.Pieces[held] == *piece;
+        ++held;
+    }
+    if (holds && held == worn.Pieces.size()) return worn;
+
+    worn.Properties = properties;
+    worn.Pieces.clear();
+    for (const ResEquipmentData* piece : WornEquipment()) worn.Pieces.push_back(*piece);
+    worn.Values.clear();
+    return worn;
+}
+
 float GameDataComponent::GetEquipmentPropertiesValue(Attribute attribute) {
-    const auto& pointWorths = CurrentHeroProperties().AttributeValueSet;
+    WornValues& worn = CurrentWornValues();
+    if (const auto known = worn.Values.find(attribute); known != worn.Values.end()) return known->second;
+    const auto& pointWorths = worn.Properties->AttributeValueSet;
     float total = 0;
     for (const ResEquipmentData* piece : WornEquipment()) {
         if (const float* fixed = orv::Find(RowOf(*piece).AttributeSet, attribute)) {
@@ -164,6 +191,7 @@ float GameDataComponent::GetEquipmentPropertiesValue(Attribute attribute) {
             if (worth) total += ValueOr(*worth, attribute) * gem->AttributePointValue;
         }
     }
+    worn.Values.emplace(attribute, total);
     return total;
 }
 

@@ -13,6 +13,8 @@ namespace orv {
 struct RandomAttributeData {
     ObjectAttributeType Attribute{};
     float Value{};
+
+    bool operator==(const RandomAttributeData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(RandomAttributeData, (), (Attribute, Value))
 
@@ -30,6 +32,8 @@ struct ResEquipmentData {
 
     int PropertiesLevel() const { return static_cast<int>(RandomAttribute.size()); }
     int SlotCount() const { return static_cast<int>(InlayAttribute.size()); }
+
+    bool operator==(const ResEquipmentData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ResEquipmentData, (),
                       (ResID, DataRowId, QualityLevel, StrengthenLevel, RandomAttribute, WashPropertiesCount,

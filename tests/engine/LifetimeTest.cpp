@@ -27,6 +27,15 @@ struct Probe : Behaviour {
     int fixedSteps = 0;
 };
 
+struct Clickable {
+    virtual ~Clickable() = default;
+    int clicks = 0;
+};
+
+/// Its Clickable lies after its Behaviour, so a pointer to one is not a pointer to the other.
+struct Knob : Behaviour, Clickable {};
+struct BigKnob : Knob {};
+
 struct Traced {
     Trace trace;
 };
@@ -42,6 +51,23 @@ struct LifetimeTest : Traced, StageTest {
         trace.push_back(word);
     }
 };
+
+TEST_F(LifetimeTest, BehavioursAreFoundByAnyOfTheirTypes) {
+    for (int round = 0; round < 2; ++round) {
+        Node& plain = stage.World().CreateChild("Plain");
+        plain.Add<Probe>(trace);
+        EXPECT_EQ(plain.Get<Clickable>(), nullptr);
+        EXPECT_EQ(plain.Get<Knob>(), nullptr);
+
+        Node& knob = stage.World().CreateChild("Knob");
+        knob.Add<Probe>(trace);
+        BigKnob& big = knob.Add<BigKnob>();
+        EXPECT_EQ(knob.Get<Clickable>(), static_cast<Clickable*>(&big));
+        EXPECT_EQ(knob.Get<Knob>(), &big);
+        EXPECT_EQ(knob.Get<Probe>(), knob.Behaviours().front().get());
+        EXPECT_EQ(knob.CreateChild("Inner").GetInParents<Clickable>(), static_cast<Clickable*>(&big));
+    }
+}
 
 /// Notes the frame of each end of a wait of `seconds`, again and again.
 Routine NoteFrames(double seconds, std::vector<std::int64_t>& frames) {
