@@ -3,9 +3,12 @@
 # install_packages LIST... installs those of the listed packages that the machine lacks, through sudo unless this
 # is root. The package manager's output goes to a log that is shown only when it fails.
 install_packages() {
-    local package missing=() as_root=()
-    for package in $(cat "$@" | grep -v '^#'); do
-        dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+    local package listed installed missing=() as_root=()
+    listed=$(cat "$@" | grep -v '^#')
+    # One query for the whole list, so that a machine that has them all starts at once.
+    installed=$(dpkg-query -W -f '${Status}\t${Package}\n' $listed 2>/dev/null | sed -n 's/^.* ok installed\t//p')
+    for package in $listed; do
+        grep -qxF -- "$package" <<<"$installed" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
