@@ -27,7 +27,9 @@ install_packages() {
         as_root=(sudo)
     fi
 
-    echo "Installing ${#missing[@]} packages: ${missing[*]}"
+    local noun=packages
+    ((${#missing[@]} == 1)) && noun=package
+    echo "Installing ${#missing[@]} $noun: ${missing[*]}"
     local log
     log=$(mktemp)
     if ! { "${as_root[@]}" apt-get update -qq &&
