@@ -20,8 +20,8 @@ struct WebRequestFailureEventArgs : Event<WebRequestFailureEventArgs> {
 
 /// The game's way to the web and to `local:` folders. No request blocks a frame or answers inside its call.
 ///
-/// `local:assets/...` is the package's Assets/GameMain, read only; `local:data/...` is the folder "Local" in the data
-/// folder, which takes uploads; plain `local:` answers with only the Date header.
+/// `local:assets/...` is Assets/GameMain of an installed update, else of the package, read only; `local:data/...` is
+/// the folder "Local" in the data folder, which takes uploads; plain `local:` answers with only the Date header.
 class WebRequestComponent : public Service<WebRequestComponent> {
 public:
     WebRequestComponent();

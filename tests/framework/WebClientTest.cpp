@@ -80,6 +80,29 @@ TEST_F(WebClientTest, LocalAddressesAnswerLikeAServerAndStayInTheirFolder) {
     for (const auto& [url, status] : cases) EXPECT_EQ(Exchange({.Url = url}).Status, status) << url;
 }
 
+TEST_F(WebClientTest, AFolderListIsReadInTurnAndEachOfItsFoldersConfines) {
+    const auto secret = m_folder.Write("secret.txt", "secret");
+    m_folder.Write("update/both.txt", "update");
+    m_folder.Write("package/both.txt", "package");
+    m_folder.Write("package/only.txt", "only");
+    std::filesystem::create_symlink(secret, m_folder.Path() / "update/link.txt");
+    m_folder.Write("package/link.txt", "package link");
+    m_client.Local().Mount(
+        "lists",
+        [this] {
+            return std::vector{m_folder.Path() / "update", m_folder.Path() / "package"};
+        },
+        LocalServer::Access::ReadOnly);
+
+    EXPECT_EQ(Exchange({.Url = "local:lists/both.txt"}).Body, "update");
+    EXPECT_EQ(Exchange({.Url = "local:lists/only.txt"}).Body, "only");
+    for (const auto& [url, status] : {std::pair<std::string, int>{"local:lists/absent.txt", 404},
+                                      {"local:lists/../secret.txt", 403},
+                                      {"local:lists/../package/only.txt", 403},
+                                      {"local:lists/link.txt", 403}})
+        EXPECT_EQ(Exchange({.Url = url}).Status, status) << url;
+}
+
 TEST_F(WebClientTest, OnlyAWritableFolderTakesAnUploadAndACancelledOneIsNotWritten) {
     m_client.Local().Mount("lists", m_folder.Path(), LocalServer::Access::ReadOnly);
     m_client.Local().Mount("store", m_folder.Path() / "store", LocalServer::Access::ReadWrite);

@@ -1,6 +1,7 @@
 #include "common/UIExtension.h"
 #include "data/UIFormId.h"
 #include "events/ServiceEvents.h"
+#include "events/ShopEvents.h"
 #include "framework/SettingComponent.h"
 #include "framework/UIComponent.h"
 #include "shell/DeviceIDComponent.h"
@@ -61,12 +62,21 @@ TEST_F(GameManager, CountsTheAbsenceAfterAFirstVisitOfAFewSeconds) {
 }
 
 TEST_F(GameManager, TheMinutesPlayedBeforeAQuitAreNoTimeAway) {
-    StartGame(Game());
-    Game().Wait(120);
-    Quit();
-    *m_options.Now += std::chrono::hours(1);
-    StartGame(Game());
-    EXPECT_NEAR(MyGameEntry::MyGameData->OffLineTime(), 3600, 2);
+    for (const bool fromTheMainPage : {false, true}) {
+        StartGame(Game());
+        Game().Wait(120);
+        if (fromTheMainPage) {
+            Fire<RequestBackMainEventArgs>();
+            Game().Wait(1);
+        }
+        Quit();
+        *m_options.Now += std::chrono::hours(1);
+        StartGame(Game());
+        EXPECT_NEAR(MyGameEntry::MyGameData->OffLineTime(), 3600, 2) << fromTheMainPage;
+        Fire<RequestClaimOffLineRewardEventArgs>(1);
+        EXPECT_EQ(MyGameEntry::MyGameData->OffLineTime(), 0);
+        Quit();
+    }
 }
 
 TEST_F(GameManager, OneLaunchWithAClockFarAheadCostsNoLaterAbsence) {

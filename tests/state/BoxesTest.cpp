@@ -154,6 +154,34 @@ TEST_F(Boxes, AReadyTimeBoxThatFindsTheBagFilledStaysReady) {
     EXPECT_EQ(State().GetTimeBoxTimer(number), 0);
 }
 
+// A save made during the animation keeps the box unopened in the file only; leaving the world gives it back, once.
+TEST_F(Boxes, AnOpeningCutShortIsGivenBackOnlyOnce) {
+    m_isAnimated = true;
+    Fire<RequestOpenPartBoxEventArgs>(Hat);
+    Save();
+    EndOpening();
+    EXPECT_EQ(BoxesOpened(), 1);
+    EXPECT_EQ(Gold(), 9000);
+    CloseResult();
+
+    const std::int64_t before = Gold();
+    Fire<RequestOpenPartBoxEventArgs>(Hat);
+    ASSERT_LT(Gold(), before);
+    Fire<ExitGameWorldEventArgs>();
+    EXPECT_EQ(Gold(), before);
+    EndOpening();
+    Fire<EnterGameWorldEventArgs>();
+    EXPECT_EQ(Gold(), before);
+    EXPECT_EQ(BoxesOpened(), 1);
+
+    // Quit during the animation: the next launch finds the box unopened and its price in the purse.
+    Fire<RequestOpenPartBoxEventArgs>(Hat);
+    ASSERT_LT(Gold(), before);
+    Reload();
+    EXPECT_EQ(Gold(), before);
+    EXPECT_EQ(BoxesOpened(), 1);
+}
+
 TEST_F(Boxes, TheShopNeedsBoxesDifficultyAndGoldToRise) {
     const DRShopLevel& first = *Tables().GetShopLevel(1);
     Edit(Tables().GetShopLevel(2)).NeedDifficultyLevel = 1;

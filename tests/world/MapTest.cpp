@@ -263,6 +263,25 @@ TEST_F(MapTest, ACampLeftWhileItsEnemyDiesIsClearedAndNotFoughtAgain) {
     EXPECT_TRUE(RightDoorIsOpen());
 }
 
+TEST_F(MapTest, ACampLeftWhileItsEnemyLivesIsFoughtAgain) {
+    const Heard<RequestDropScrollEventArgs> drops;
+    EnterCamp();
+    const int camp = State().CurrentMapIndex();
+    Fire<RequestBackMainEventArgs>();
+    const Heard<ShowEnemySuccessEventArgs> shown;
+    StartGame(Game(), HeroProfessionType::Soldier);
+    AwaitIdle();
+    // Not cleared, the camp is a node ahead again, and its enemy stands there once more.
+    EXPECT_EQ(State().CurrentMapIndex(), camp - 1);
+    TakeDoor();
+    ASSERT_TRUE(Game().WaitFor([&] { return !shown.Records.empty(); }));
+    EXPECT_EQ(State().CurrentMapIndex(), camp);
+    EXPECT_EQ(State().CurrentMapStatus(), MapStatusType::Null);
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 0);
+    EXPECT_TRUE(drops.Records.empty());
+    EXPECT_FALSE(RightDoorIsOpen());
+}
+
 TEST_F(MapTest, NodesWhoseEntityCannotBeShownAreWalkedThrough) {
     PlaceNext(MapNodeType::Dealer);
     PlaceNext(MapNodeType::Enemy, 49999);
