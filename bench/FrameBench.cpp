@@ -88,7 +88,7 @@ double Percentile(std::vector<double> sorted, double share) {
 
 /// The late save continued with the bag open and auto battle on, each frame stepped, drawn and shown, in a real window
 /// when there is a display. Ten minutes of frames after the first second in the world: 99% within 17 ms, none above
-/// 33 ms, and no picture decoded.
+/// 33 ms, and no picture decoded by the thread that draws.
 void DrawnFight(benchmark::State& state) {
     const LateSave save;
     const bool inWindow = std::getenv("DISPLAY") != nullptr;
@@ -106,7 +106,7 @@ void DrawnFight(benchmark::State& state) {
     const int frames = (IsQuick() ? 10 : 10 * 60) * FramesPerSecond;
     std::vector<double> milliseconds;
     milliseconds.reserve(frames);
-    const std::uint64_t decodedBefore = Pixels::DecodeCount();
+    const std::uint64_t decodedBefore = Pixels::DecodeCount(), decodedHereBefore = Pixels::DecodeCountHere();
     for (auto _ : state) {
         for (int i = 0; i < frames; ++i) {
             const auto begun = std::chrono::steady_clock::now();
@@ -119,7 +119,9 @@ void DrawnFight(benchmark::State& state) {
     state.counters["p50 ms"] = Percentile(milliseconds, 0.5);
     state.counters["p99 ms"] = Percentile(milliseconds, 0.99);
     state.counters["max ms"] = Percentile(milliseconds, 1);
-    state.counters["decoded"] = static_cast<double>(Pixels::DecodeCount() - decodedBefore);
+    state.counters["decoded"] = static_cast<double>(Pixels::DecodeCountHere() - decodedHereBefore);
+    state.counters["read aside"] =
+        static_cast<double>(Pixels::DecodeCount() - decodedBefore - (Pixels::DecodeCountHere() - decodedHereBefore));
     state.counters["resident MB"] = ResidentMegabytes();
     state.counters["in a window"] = inWindow ? 1 : 0;
 }

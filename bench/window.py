@@ -312,7 +312,8 @@ def main():
         row(f"frames of a drawn fight, bag open, window, {fight['frames'] / 3600:.1f} min after the first second",
             f"p50 {fight['p50 ms']:.1f} ms, p99 {fight['p99 ms']:.1f} ms, most {fight['max ms']:.1f} ms",
             "p99 at most 17 ms, none above 33 ms", f"one full-screen copy {copy_ms:.2f} ms")
-        row("pictures decoded during that play", f"{fight['decoded']:.0f}", "none")
+        row("pictures decoded during that play by the thread that draws", f"{fight['decoded']:.0f}", "none")
+        row("sheets read aside during that play, on threads of their own", f"{fight['read aside']:.0f}", "")
         row("resident memory after that play, in the bench", f"{fight['resident MB']:.0f} MB", "at most 100 MB")
         play = runs["PlayWithoutDrawing"]
         row("headless play", f"{play['game seconds']:,.0f} game seconds a processor second", "at least 5,000")

@@ -130,10 +130,10 @@ struct Display::Output {
     Owned<SDL_Renderer> renderer{nullptr, SDL_DestroyRenderer};
     std::optional<Canvas> canvas;
 
-    void UseRenderer(SDL_Renderer* created) {
+    void UseRenderer(SDL_Renderer* created, bool readsAside) {
         if (!created) Fail("Nothing can be drawn: {0}", SDL_GetError());
         renderer.reset(created);
-        canvas.emplace(created);
+        canvas.emplace(created, readsAside);
     }
 
     PixelRect Viewport() const {
@@ -201,16 +201,16 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
     if (!output.window) Fail("The game's window cannot be opened: {0}", SDL_GetError());
     SDL_SetWindowMinimumSize(output.window.get(), 160, 320);
     SetIcon(output.window.get());
-    output.UseRenderer(CreateRenderer(output.window.get()));
+    output.UseRenderer(CreateRenderer(output.window.get()), true);
     return display;
 }
 
-std::unique_ptr<Display> Display::Offscreen(float zoom) {
+std::unique_ptr<Display> Display::Offscreen(float zoom, bool readsAside) {
     std::unique_ptr<Display> display(new Display);
     Output& output = *display->m_output;
     const Vec2 size = ScreenSize * zoom;
     output.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, ToInt(size.x), ToInt(size.y), 32, SDL_PIXELFORMAT_RGB888));
-    output.UseRenderer(SDL_CreateSoftwareRenderer(output.surface.get()));
+    output.UseRenderer(SDL_CreateSoftwareRenderer(output.surface.get()), readsAside);
     return display;
 }
 
@@ -280,8 +280,11 @@ Pixels Display::Shown() const {
 }
 
 void Display::SavePng(Stage& stage, const std::filesystem::path& file, std::optional<Vec2> size) {
-    m_output->canvas->Invalidate();
-    m_output->canvas->DrawStage(stage, m_output->Viewport());
+    Canvas& canvas = *m_output->canvas;
+    do {
+        canvas.Invalidate();
+        canvas.DrawStage(stage, m_output->Viewport());
+    } while (canvas.AwaitSheets());
     Pixels pixels = Shown();
     if (size) {
         Pixels scaled(std::max(1, ToInt(size->x)), std::max(1, ToInt(size->y)));

@@ -21,8 +21,9 @@ public:
 
     /// As large as fits the desktop. Throws, in one line, when there is no display.
     static std::unique_ptr<Display> OpenWindow(const std::string& title);
-    /// Draws in software, at `zoom` pixels to the unit, and needs no display.
-    static std::unique_ptr<Display> Offscreen(float zoom = 1);
+    /// Draws in software, at `zoom` pixels to the unit, and needs no display. A window reads its sheets aside, as the
+    /// canvas says; an offscreen display waits for them, unless told to read them as a window does.
+    static std::unique_ptr<Display> Offscreen(float zoom = 1, bool readsAside = false);
     /// Null when there is none.
     static Display* Current();
     ~Display();

@@ -10,6 +10,9 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Pixels.h"
 
+#include <chrono>
+#include <thread>
+
 namespace orv {
 namespace {
 
@@ -174,6 +177,32 @@ TEST_F(StageTest, DrawsOnlyWhatChangedAndThatLooksAsIfItDrewTheWhole) {
         }
     }
     EXPECT_LE(worst, 1);
+}
+
+TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere) {
+    Build(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Image rect="20 20 200 120" sprite="Common/ButtonGold"/>
+             </Node>)");
+    const Pixels expected = [&] {
+        const auto waits = Display::Offscreen(0.5f);
+        waits->Draw(stage);
+        return waits->Shown();
+    }();
+
+    const auto aside = Display::Offscreen(0.5f, true);
+    const std::uint64_t before = Pixels::DecodeCount(), beforeHere = Pixels::DecodeCountHere();
+    // Frame after frame, as a window draws, until the sheet has come and been drawn.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (bool changed = true; changed || aside->Shown().argb != expected.argb;) {
+        changed = aside->Draw(stage);
+        if (std::chrono::steady_clock::now() > giveUp) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(aside->Shown().argb, expected.argb);
+    EXPECT_EQ(Pixels::DecodeCount() - before, 1u);
+    EXPECT_EQ(Pixels::DecodeCountHere() - beforeHere, 0u);
+    EXPECT_FALSE(aside->Draw(stage));
 }
 
 }  // namespace

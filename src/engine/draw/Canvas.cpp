@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <numbers>
 #include <optional>
 
@@ -137,7 +138,7 @@ std::size_t Canvas::HashKey::operator()(const PictureKey& key) const {
     return (key.source * 0x9E3779B97F4A7C15 ^ key.variant) * 31 + key.width * 4099 + key.height;
 }
 
-Canvas::Canvas(SDL_Renderer* renderer) : m_renderer(renderer) {
+Canvas::Canvas(SDL_Renderer* renderer, bool readsAside) : m_renderer(renderer), m_readsAside(readsAside) {
     SDL_RendererInfo info{};
     // A software renderer draws into memory that stays as it was; OpenGL's back buffer does not.
     m_keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE;
@@ -378,7 +379,17 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
     if (entry == m_sheets.end()) {
         const SpriteSheet& sheet = *sprite.sheet;
         std::optional<Pixels> read = sheet.pixels;
-        if (!read) read = Pixels::Decode(ReadFile(sheet.file).value_or(""));
+        if (!read) {
+            std::future<std::optional<Pixels>>& reading = m_reading[sprite.sheet];
+            if (!reading.valid()) {
+                // Unless it is read aside, it is read here, by the frame that asks for it.
+                reading = std::async(m_readsAside ? std::launch::async : std::launch::deferred,
+                                     [file = sheet.file] { return Pixels::Decode(ReadFile(file).value_or("")); });
+            }
+            if (reading.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return nullptr;
+            read = reading.get();
+            m_reading.erase(sprite.sheet);
+        }
         if (!read) {
             EngineLog::Error("The picture '{0}' cannot be read.", sheet.file.string());
             read = Pixels(1, 1);
@@ -554,6 +565,11 @@ void Canvas::DropUnusedPictures() {
         dropOlderThan(m_pictures, m_pictureBytes, frames /= 4);
     for (int frames = FramesKeptUnused; m_sheetBytes > SheetBudget && frames > 0;)
         dropOlderThan(m_sheets, m_sheetBytes, frames /= 4);
+}
+
+bool Canvas::AwaitSheets() {
+    for (auto& [sheet, reading] : m_reading) reading.wait();
+    return !m_reading.empty();
 }
 
 void Canvas::DropPictures() {

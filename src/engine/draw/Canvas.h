@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -27,14 +28,19 @@ struct SpriteStyle {
 /// as it is copied. Text is laid into a picture of its own, at the size it has on the output, and kept while it is
 /// shown. A frame is first written down as a list of copies; when it is the same as the last one nothing is drawn, and
 /// on an output that keeps its pixels only the places where the two differ are drawn again.
+///
+/// With `readsAside` a sheet is read on a thread of its own, so that no frame waits for one: until its pixels are
+/// there, its sprites are left out, and the first frame after draws them. Once on the renderer, the pixels are let go.
 class Canvas {
 public:
-    explicit Canvas(SDL_Renderer* renderer);
+    explicit Canvas(SDL_Renderer* renderer, bool readsAside = false);
 
     /// `viewport` is where the screen lies on the output. Answers whether anything on the output changed.
     bool DrawStage(Stage& stage, PixelRect viewport);
     /// The output lost what it showed: the next frame is drawn whole.
     void Invalidate() { m_whole = true; }
+    /// Waits until the sheets being read are there, and answers whether there were any.
+    bool AwaitSheets();
     /// For when the renderer has lost its textures.
     void DropPictures();
 
@@ -125,6 +131,8 @@ private:
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
     std::size_t m_pictureBytes = 0;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, Picture> m_sheets;
+    bool m_readsAside;
+    std::unordered_map<std::shared_ptr<const SpriteSheet>, std::future<std::optional<Pixels>>> m_reading;
     std::size_t m_sheetBytes = 0;
     std::int64_t m_frame = 0;
 };

@@ -72,13 +72,17 @@ std::uint32_t StatedSide(std::string_view bytes) {
 }
 
 std::atomic<std::uint64_t> s_decodes{0};
+thread_local std::uint64_t t_decodesHere = 0;
 
 }  // namespace
 
 std::uint64_t Pixels::DecodeCount() { return s_decodes.load(std::memory_order_relaxed); }
 
+std::uint64_t Pixels::DecodeCountHere() { return t_decodesHere; }
+
 std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
     s_decodes.fetch_add(1, std::memory_order_relaxed);
+    ++t_decodesHere;
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     // Before decoding, as a small download can unpack to gigabytes.
     if (const std::uint32_t side = StatedSide(bytes); side == 0 || side > LongestSide) return std::nullopt;

@@ -23,6 +23,8 @@ struct Pixels {
     static std::optional<Pixels> Decode(std::string_view bytes, int mostWidth, int mostHeight);
     /// How many pictures this process has decoded so far.
     static std::uint64_t DecodeCount();
+    /// How many of them the calling thread decoded.
+    static std::uint64_t DecodeCountHere();
 
     std::uint32_t* Row(int y) { return argb.data() + std::size_t(y) * width; }
     const std::uint32_t* Row(int y) const { return argb.data() + std::size_t(y) * width; }
