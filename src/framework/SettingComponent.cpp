@@ -28,6 +28,8 @@ bool SettingComponent::Save() {
 }
 
 bool SettingComponent::CanLoad(std::string_view text) const {
+    // The launch reads no larger file.
+    if (text.size() > MostDataFileBytes) return false;
     const auto store = Parse(text);
     if (!store) return false;
     if (!m_mainKey.empty()) {

@@ -1,4 +1,5 @@
 #include "data/DataTableCacheComponent.h"
+#include "framework/Files.h"
 #include "framework/Preferences.h"
 #include "framework/SettingComponent.h"
 #include "services/CosServerComponent.h"
@@ -121,6 +122,12 @@ TEST_F(CloudArchive, ABadDownloadLeavesTheSaveAlone) {
         [](auto& answer) { answer.set_content(SaveWith("MyGameData", "null"), "text/plain"); },
         [](auto& answer) { answer.set_content(SaveWith("MyStoreHouseData", R"({"Gold": 5})"), "text/plain"); },
         [](auto& answer) { answer.set_content(SaveWith("MyStoreHouseData", R"({"Gold": []})"), "text/plain"); },
+        // A whole game, but larger than the launch reads.
+        [&](auto& answer) {
+            KeyValueStore large = KeyValueStore::Parse(save).value();
+            large.SetString("Padding", std::string(MostDataFileBytes, ' '));
+            answer.set_content(large.Serialize(), "text/plain");
+        },
         [](auto& answer) { answer.set_content_provider(999, "text/plain", [](auto, auto, auto&) { return false; }); },
     };
     for (const auto& answer : answers) {

@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "engine/Device.h"
 #include "framework/SettingComponent.h"
@@ -56,6 +62,24 @@ TEST_F(Reports, TheFilesStayBounded) {
     for (char mark = 'a'; mark <= 'z'; ++mark) log.Append(std::string(100'000, mark));
     EXPECT_LE(FileText("log").size() + FileText("log.old").size(), 2 * BoundedLog::MaxBytes);
     EXPECT_TRUE(FileText("log").ends_with('z'));
+}
+
+TEST_F(Reports, APipeInPlaceOfAFileNeitherBlocksNorTakesTheText) {
+    const std::filesystem::path file = m_data.Path() / "log";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    // Should the write wait for a reader, this one ends the wait after a second.
+    std::atomic<bool> isDone = false;
+    std::jthread reader([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const int pipe = open(file.c_str(), O_RDONLY | O_NONBLOCK);
+        while (!isDone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (pipe >= 0) close(pipe);
+    });
+    const auto started = std::chrono::steady_clock::now();
+    BoundedLog(file).Append("so far, so good");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    isDone = true;
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 TEST_F(Reports, TheStorePageOpensOnlyOnTheWebAndEndsTheRatingRequests) {

@@ -126,6 +126,18 @@ TEST_F(Update, FetchesOnlyWhatDiffersFromThePackageAndFromEarlierUpdates) {
     EXPECT_FALSE(Assets::Locate(ExtraAsset));
 }
 
+TEST_F(Update, AListOrAnInstalledFileFarLargerThanItsEntryIsFetchedAgain) {
+    EXPECT_EQ(MottoAfterLaunch(), "first");
+    Quit();
+    // Sparse: they take no room on the disk, but would not fit into memory.
+    for (const char* name : {"VersionList.json", "Installed/Assets/GameMain/Extra.txt"}) {
+        std::filesystem::resize_file(m_data.Path() / "Resources" / name, std::uintmax_t{1} << 40);
+    }
+    EXPECT_EQ(MottoAfterLaunch(), "first");
+    EXPECT_EQ(m_downloads, 1);
+    EXPECT_EQ(Assets::Read(ExtraAsset), "first");
+}
+
 TEST_F(Update, ALocalAssetAddressReadsTheInstalledUpdateBeforeThePackage) {
     const auto readExtra = [this] {
         const Heard<WebRequestSuccessEventArgs> answered;
@@ -176,6 +188,7 @@ TEST_F(Update, RunsAScriptModuleThatThePackerSignedAndNoOther) {
     RunPacker("key key > /dev/null");
     Pack();
     EXPECT_EQ(Question(), "更新失败");
+    EXPECT_THAT(Game().TextOf("MessageBoxUIForm/m_txtMesage"), HasSubstr("更新的脚本模块未通过校验"));
     EXPECT_EQ(Game().Logged().TakeErrors("HotFix"), 1u);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "framework/Application.h"
+#include "framework/Files.h"
 #include "framework/WebRequestComponent.h"
 
 namespace orv {
@@ -15,7 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 bool Holds(const fs::path& file, const ListedResource& resource) {
-    const auto content = ReadFile(file);
+    // A larger file is not the resource, and need not be read to know it.
+    std::error_code error;
+    const auto content = ReadDataFile(file, error, std::max(resource.Length, 0));
     return content && resource.Matches(*content);
 }
 
@@ -63,7 +66,7 @@ fs::path ResourceUpdater::SetAside(const ListedResource& resource) const { retur
 
 bool ResourceUpdater::HasVersionList(int internalResourceVersion) {
     try {
-        m_list = VersionList::Parse(ReadFile(m_listFile).value_or(""));
+        m_list = VersionList::Parse(ReadDataFile(m_listFile).value_or(""));
     } catch (const Error&) {
         m_list.reset();
     }

@@ -43,7 +43,8 @@ void RestoreHandlers() {
 
 void OnFatalSignal(int number) {
     RestoreHandlers();
-    if (const int file = open(reportPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600); file >= 0) {
+    // Without blocking, as a pipe in the report's place would hold the crash open.
+    if (const int file = open(reportPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600); file >= 0) {
         WriteText(file, "=== Fatal signal ");
         for (const FatalSignal& fatal : fatalSignals) {
             if (fatal.number == number) WriteText(file, fatal.name);
