@@ -194,6 +194,20 @@ TEST_F(Mail, PicturesAreScaledToTheFormAsTheyAreReadAndNoneIsShownBeyondTheBudge
     EXPECT_THAT(shown, testing::UnorderedElementsAre(fitted, fitted, Vec2()));
 }
 
+TEST(MailPicture, OneWhoseWholeWouldTakeTooMuchMemoryIsNotReadAtAll) {
+    const TemporaryFolder folder;
+    const auto png = [&](int width, int height) {
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+        const std::filesystem::path file = folder.Path() / "picture.png";
+        EXPECT_EQ(IMG_SavePNG(surface.get(), file.c_str()), 0);
+        return ReadFile(file).value();
+    };
+    EXPECT_EQ(Sprite::FromImageBytes(png(3000, 1000), MailBoxComponent::PictureFit).Size(), Vec2(720, 240));
+    // 80 MB whole, and as much again inside the decoder, for a picture shown at 720 x 576.
+    EXPECT_FALSE(Sprite::FromImageBytes(png(5000, 4000), MailBoxComponent::PictureFit));
+}
+
 TEST(GiftCodeTest, ReadsTheTwoFormsAndRefusesTheRest) {
     const std::pair<const char*, std::optional<GiftCode>> cases[] = {
         {"Gift_Common_Gold 5000000000 x", GiftCode{ResType::Null, 0, 5'000'000'000}},

@@ -10,6 +10,8 @@ namespace orv {
 namespace {
 
 constexpr int LongestSide = 8192;
+/// A picture that is read only to be shown smaller is not read when its whole would take more than this.
+constexpr std::uint64_t MostBytesToFit = 64 << 20;
 /// Weights are fixed-point: those of one target pixel add up to this along each axis.
 constexpr int WeightOne = 128;
 
@@ -58,17 +60,23 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t leng
     return number;
 }
 
-/// The longer side that a PNG's or JPEG's header states; 0 for anything else.
-std::uint32_t StatedSide(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
-    if (!bytes.starts_with("\xFF\xD8")) return 0;
+/// The width and height that a PNG's or JPEG's header states; 0 for anything else.
+std::pair<std::uint32_t, std::uint32_t> StatedSize(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+    if (!bytes.starts_with("\xFF\xD8")) return {0, 0};
     for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF;) {
         const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
         const bool isFrameHeader = marker >= 0xC0 && marker <= 0xC2, isPadding = marker == 0xFF;
-        if (isFrameHeader) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+        if (isFrameHeader) return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
         at += isPadding ? 1 : 2 + BigEndian(bytes, at + 2, 2);
     }
-    return 0;
+    return {0, 0};
+}
+
+/// The longer side that the header states.
+std::uint32_t StatedSide(std::string_view bytes) {
+    const auto [width, height] = StatedSize(bytes);
+    return std::max(width, height);
 }
 
 std::atomic<std::uint64_t> s_decodes{0};
@@ -98,6 +106,9 @@ std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
 }
 
 std::optional<Pixels> Pixels::Decode(std::string_view bytes, int mostWidth, int mostHeight) {
+    // The whole is read before it is made smaller, and the decoder needs as much again for a moment.
+    const auto [width, height] = StatedSize(bytes);
+    if (std::uint64_t{width} * height * 4 > MostBytesToFit) return std::nullopt;
     std::optional<Pixels> whole = Decode(bytes);
     if (!whole || (whole->width <= mostWidth && whole->height <= mostHeight)) return whole;
     const float scale = std::min(float(mostWidth) / whole->width, float(mostHeight) / whole->height);

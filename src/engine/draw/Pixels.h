@@ -19,7 +19,8 @@ struct Pixels {
     Pixels(int width, int height) : width(width), height(height), argb(std::size_t(width) * height) {}
     /// None unless the bytes are a PNG or JPEG of a sane size.
     static std::optional<Pixels> Decode(std::string_view bytes);
-    /// The same, scaled down as it is decoded to fit within `mostWidth` x `mostHeight`, keeping its shape.
+    /// The same, scaled down to fit within `mostWidth` x `mostHeight`, keeping its shape. None for a picture whose
+    /// whole would take more than 64 MB, as it is read whole before it is made smaller.
     static std::optional<Pixels> Decode(std::string_view bytes, int mostWidth, int mostHeight);
     /// How many pictures this process has decoded so far.
     static std::uint64_t DecodeCount();
