@@ -7,12 +7,12 @@ listed under the sheet. Look at the sheets by eye.
 
 import argparse
 import re
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
+from readme_pictures import drive
 
 ROOT = Path(__file__).resolve().parent.parent
 FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
@@ -22,15 +22,7 @@ RECT = re.compile(r"\[(-?\d+) (-?\d+) (\d+)x(\d+)\]")
 
 
 def play(game, data, shots, profession, minutes, every, seed):
-    commands = [f"start {profession}", f"watch {every} {shots}", f"play {minutes * 60}"]
-    result = subprocess.run(
-        [game, "--data-dir", data, "--seed", str(seed)],
-        input="".join(command + "\n" for command in commands),
-        capture_output=True,
-        encoding="utf-8",
-    )
-    if result.returncode:
-        sys.exit(f"the driver stopped:\n{result.stdout[-2000:]}{result.stderr[-2000:]}")
+    drive(game, data, [f"start {profession}", f"watch {every} {shots}", f"play {minutes * 60}"], seed)
 
 
 def read_findings(shots):
