@@ -6,7 +6,8 @@ install_packages() {
     local package listed installed missing=() as_root=()
     listed=$(cat "$@" | grep -v '^#')
     # One query for the whole list, so that a machine that has them all starts at once.
-    installed=$(dpkg-query -W -f '${Status}\t${Package}\n' $listed 2>/dev/null | sed -n 's/^.* ok installed\t//p')
+    # dpkg-query fails when any of them is unknown to it, as on a machine that has never had them.
+    installed=$(dpkg-query -W -f '${Status}\t${Package}\n' $listed 2>/dev/null | sed -n 's/^.* ok installed\t//p' || true)
     for package in $listed; do
         grep -qxF -- "$package" <<<"$installed" || missing+=("$package")
     done
