@@ -38,6 +38,7 @@ SUDO = """\
 
 
 class InstallPackages(unittest.TestCase):
+    # Under the same shell options as ./check and ./play, in which a failing query would end the script.
     def install(self, listed, known, apt_fails=""):
         with tempfile.TemporaryDirectory() as folder:
             folder = Path(folder)
@@ -49,7 +50,7 @@ class InstallPackages(unittest.TestCase):
             calls.touch()
             environment = dict(os.environ, PATH=f"{folder}:{os.environ['PATH']}", KNOWN=" ".join(known),
                                CALLS=str(calls), APT_FAILS=apt_fails, TMPDIR=str(folder))
-            run = subprocess.run(["bash", "-c", f"source tools/setup.sh && install_packages {folder}/list.txt"],
+            run = subprocess.run(["bash", "-c", f"set -euo pipefail; source tools/setup.sh; install_packages {folder}/list.txt"],
                                  cwd=ROOT, env=environment, capture_output=True, text=True, stdin=subprocess.DEVNULL)
             return run, calls.read_text().splitlines()
 
