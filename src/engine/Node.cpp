@@ -33,6 +33,7 @@ Node& Node::CreateChild(std::string name, bool active) {
 }
 
 void Node::Detach() {
+    Moved();
     std::erase(m_parent->m_children, this);
     std::exchange(m_parent, nullptr)->InvalidateLayout();
 }
@@ -147,7 +148,7 @@ void Node::FailToFind(const std::type_info& type) const { Fail("'{0}' has no {1}
 
 void Node::SetWorldPosition(Vec2 position) {
     const Vec2 inParent = m_parent ? m_parent->ToWorld().Inverse()(position) : position;
-    m_position = inParent - (ToParent().origin - m_position);
+    SetPosition(inParent - (ToParent().origin - m_position));
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
@@ -158,6 +159,7 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void Node::SetSizeDelta(Vec2 sizeDelta) {
+    if (!SameBits(sizeDelta, m_sizeDelta)) Moved();
     if (std::exchange(m_sizeDelta, sizeDelta) != sizeDelta) OnResized();
 }
 
@@ -171,6 +173,7 @@ void Node::Stretch(Insets margins) {
     SetAnchors({0, 0}, {1, 1});
     SetSizeDelta({-margins.left - margins.right, -margins.top - margins.bottom});
     m_position = Vec2{margins.left, margins.bottom} + m_sizeDelta * m_pivot;
+    Moved();
 }
 
 void Node::PlaceTopLeft(Vec2 offset) {
@@ -178,6 +181,7 @@ void Node::PlaceTopLeft(Vec2 offset) {
     SetAnchors({0, 1}, {0, 1});
     SetSizeDelta(size);
     m_position = Vec2{offset.x, -offset.y - size.y} + size * m_pivot;
+    Moved();
 }
 
 Rect Node::LocalRect() const {
@@ -191,7 +195,18 @@ Affine Node::ToParent() const {
     return Affine::From(m_parent->Size() * (anchor - m_parent->m_pivot) + m_position, m_rotation, m_scale);
 }
 
-Affine Node::ToWorld() const { return m_parent ? m_parent->ToWorld() * ToParent() : Affine{}; }
+Affine Node::ToWorld() const {
+    if (!m_worldKnown) {
+        m_world = m_parent ? m_parent->ToWorld() * ToParent() : Affine{};
+        m_worldKnown = true;
+    }
+    return m_world;
+}
+
+void Node::ForgetWorld() {
+    m_worldKnown = false;
+    for (Node* child : m_children) child->Moved();
+}
 
 Affine Node::ToScreen() const {
     const Stage& stage = Stage::Current();
@@ -199,6 +214,8 @@ Affine Node::ToScreen() const {
 }
 
 void Node::OnResized() {
+    // The children's places hang on this node's size.
+    Moved();
     InvalidateLayout();
     for (Node* child : m_children) {
         if (child->m_anchorMin != child->m_anchorMax) child->OnResized();

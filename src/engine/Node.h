@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,21 +114,33 @@ public:
     }
 
     Vec2 Position() const { return m_position; }
-    void SetPosition(Vec2 position) { m_position = position; }
+    void SetPosition(Vec2 position) {
+        if (!SameBits(position, m_position)) Moved();
+        m_position = position;
+    }
     /// In world units for a node of the world; for the interface, in screen units from the bottom left corner.
     Vec2 WorldPosition() const { return ToWorld().origin; }
     void SetWorldPosition(Vec2 position);
     /// A negative factor mirrors the node and all below it.
     Vec2 Scale() const { return m_scale; }
-    void SetScale(Vec2 scale) { m_scale = scale; }
-    void SetScale(float scale) { m_scale = {scale, scale}; }
+    void SetScale(Vec2 scale) {
+        if (!SameBits(scale, m_scale)) Moved();
+        m_scale = scale;
+    }
+    void SetScale(float scale) { SetScale({scale, scale}); }
     /// Degrees, anticlockwise.
     float Rotation() const { return m_rotation; }
-    void SetRotation(float degrees) { m_rotation = degrees; }
+    void SetRotation(float degrees) {
+        if (!SameBits(degrees, m_rotation)) Moved();
+        m_rotation = degrees;
+    }
 
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return m_pivot; }
-    void SetPivot(Vec2 pivot) { m_pivot = pivot; }
+    void SetPivot(Vec2 pivot) {
+        if (!SameBits(pivot, m_pivot)) Moved();
+        m_pivot = pivot;
+    }
     Vec2 SizeDelta() const { return m_sizeDelta; }
     void SetSizeDelta(Vec2 sizeDelta);
     Vec2 Size() const;
@@ -142,6 +155,7 @@ public:
     /// The rectangle in the node's own space, whose origin is the pivot.
     Rect LocalRect() const;
     Affine ToParent() const;
+    /// Kept until this node, an ancestor or the size of one moves.
     Affine ToWorld() const;
     /// To screen units from the bottom left corner; for the world, through the camera.
     Affine ToScreen() const;
@@ -202,6 +216,16 @@ private:
     void NotifyDestroyed();
     void OnResized();
     void LayOut();
+    /// Bit for bit, so that a cached transform is exactly the one that would be computed: -0 and 0 differ here.
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    /// Forgets the world transform of this node and all below it.
+    void Moved() {
+        if (m_worldKnown) ForgetWorld();
+    }
+    void ForgetWorld();
 
     std::string m_name, m_tag;
     Node* m_parent = nullptr;
@@ -214,6 +238,9 @@ private:
     int m_order = 0;
     bool m_activeSelf, m_active;
     bool m_clips = false, m_hitTarget = false, m_ignoresPointer = false, m_layoutDirty = true, m_destroyed = false;
+    // Known only where the parent's is known too, so forgetting can stop at a node that knows none.
+    mutable bool m_worldKnown = false;
+    mutable Affine m_world;
 };
 
 /// A type's name as written in the source.
