@@ -1,4 +1,6 @@
 // The hero's derived values. The order of the float operations is part of the rules: it decides the truncations.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/Tools.h"
@@ -230,12 +232,18 @@ std::string GameDataComponent::GetRichTextEquipmentStarCount(int starLevel, int 
 }
 
 float GameDataComponent::GetPropertiesScrollEffectValue(Attribute attribute, float originValue) {
-    std::map<PropertiesScrollType, int> seen;
+    // The scrolls of each kind met so far, by the kind's value; a number that names no kind is counted the long way.
+    std::array<int, Enumerators<PropertiesScrollType>.size()> seen{};
+    const std::vector<PropertiesScrollData>& scrolls = CurrentHeroData().ScrollData.ScrollDataSet;
     float value = originValue;
-    for (const PropertiesScrollData& scroll : CurrentHeroData().ScrollData.ScrollDataSet) {
-        const DRScrollConfig* row = Tables().GetScrollConfig(scroll.ScrollType);
+    for (auto scroll = scrolls.begin(); scroll != scrolls.end(); ++scroll) {
+        const DRScrollConfig* row = Tables().GetScrollConfig(scroll->ScrollType);
         if (!row) continue;
-        const int earlier = seen[scroll.ScrollType]++;
+        const auto kind = static_cast<std::size_t>(scroll->ScrollType);
+        const int earlier =
+            kind < seen.size() ? seen[kind]++ : ToInt(std::count_if(scrolls.begin(), scroll, [&](const auto& before) {
+                return before.ScrollType == scroll->ScrollType;
+            }));
         for (const ScrollConfigData& config : row->ConfigDataSet) {
             if (config.Attribute != attribute) continue;
             if (config.Effect == PropertiesScrollEffectType::Cumulation) value += ScrollWorth(config, earlier);
