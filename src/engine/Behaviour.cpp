@@ -27,6 +27,11 @@ void Behaviour::StopAllRoutines() {
     if (std::exchange(m_ranRoutines, false)) Stage::Current().m_routines.StopAll(*this);
 }
 
+void Behaviour::LeaveStep(Step step) {
+    m_steps &= ~step;
+    Stage::Current().m_steppingStale = true;
+}
+
 void Behaviour::FollowNode() {
     if (IsActive() && !std::exchange(m_created, true)) Guard([this] { OnCreated(); });
     if (!IsActive()) StopAllRoutines();

@@ -51,9 +51,10 @@ private:
     enum Step : unsigned char { FixedStep = 1, FrameStep = 2, LateStep = 4 };
 
     // While the node is shown. The defaults take the behaviour off that step, so that idle ones cost nothing.
-    virtual void OnFixedStep() { m_steps &= ~FixedStep; }
-    virtual void OnFrame() { m_steps &= ~FrameStep; }
-    virtual void OnLateFrame() { m_steps &= ~LateStep; }
+    virtual void OnFixedStep() { LeaveStep(FixedStep); }
+    virtual void OnFrame() { LeaveStep(FrameStep); }
+    virtual void OnLateFrame() { LeaveStep(LateStep); }
+    void LeaveStep(Step step);
 
     /// Calls the hooks that bring the behaviour in line with its node's active state.
     void FollowNode();

@@ -62,7 +62,15 @@ void Stage::Step(float realSeconds) {
 
 void Stage::Schedule(Behaviour& behaviour) {
     m_hasNewcomers |= !behaviour.m_started;
-    if (behaviour.m_steps && !std::exchange(behaviour.m_scheduled, true)) m_scheduled.push_back(&behaviour);
+    if (!behaviour.m_steps || std::exchange(behaviour.m_scheduled, true)) return;
+    m_scheduled.push_back(&behaviour);
+    for (const Behaviour::Step step : {Behaviour::FixedStep, Behaviour::FrameStep, Behaviour::LateStep}) {
+        if (behaviour.m_steps & step) Stepping(step).push_back(&behaviour);
+    }
+}
+
+std::vector<Behaviour*>& Stage::Stepping(Behaviour::Step step) {
+    return m_stepping[step == Behaviour::FixedStep ? 0 : step == Behaviour::FrameStep ? 1 : 2];
 }
 
 void Stage::StartNewcomers() {
@@ -76,18 +84,28 @@ void Stage::StartNewcomers() {
 
 void Stage::Run(Behaviour::Step step, void (Behaviour::*hook)()) {
     StartNewcomers();
-    for (std::size_t i = 0; i < m_scheduled.size(); ++i) {
-        Behaviour& behaviour = *m_scheduled[i];
+    // Those scheduled during the walk are appended, and take this step too.
+    const std::vector<Behaviour*>& stepping = Stepping(step);
+    for (std::size_t i = 0; i < stepping.size(); ++i) {
+        Behaviour& behaviour = *stepping[i];
         if (behaviour.m_steps & step && behaviour.m_enabled && behaviour.m_started) Guard([&] { (behaviour.*hook)(); });
     }
 }
 
 void Stage::FreeEnded() {
     m_routines.FreeEnded();
-    std::erase_if(m_scheduled, [](Behaviour* behaviour) {
-        behaviour->m_scheduled = behaviour->m_enabled && behaviour->m_steps;
-        return !behaviour->m_scheduled;
-    });
+    m_steppingStale |= std::erase_if(m_scheduled, [](Behaviour* behaviour) {
+                           behaviour->m_scheduled = behaviour->m_enabled && behaviour->m_steps;
+                           return !behaviour->m_scheduled;
+                       }) > 0;
+    // What left the schedule leaves the steps before it can be freed or scheduled again.
+    if (std::exchange(m_steppingStale, false)) {
+        for (const Behaviour::Step step : {Behaviour::FixedStep, Behaviour::FrameStep, Behaviour::LateStep}) {
+            std::erase_if(Stepping(step), [step](const Behaviour* behaviour) {
+                return !behaviour->m_scheduled || !(behaviour->m_steps & step);
+            });
+        }
+    }
     for (std::size_t i = 0; i < m_destroyed.size(); ++i) delete m_destroyed[i];
     m_destroyed.clear();
 }

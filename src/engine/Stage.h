@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/Contacts.h"
@@ -56,6 +57,7 @@ private:
     void Schedule(Behaviour& behaviour);
     void StartNewcomers();
     void Run(Behaviour::Step step, void (Behaviour::*hook)());
+    std::vector<Behaviour*>& Stepping(Behaviour::Step step);
     void NotifyAll(const std::function<void(Behaviour&)>& notify);
     void FreeEnded();
 
@@ -65,9 +67,13 @@ private:
     Contacts m_contacts;
     RoutineScheduler m_routines;
     std::vector<Behaviour*> m_scheduled;
+    /// Those of m_scheduled that still take each step, in the same order; most take only the frame step.
+    std::array<std::vector<Behaviour*>, 3> m_stepping;
     std::vector<Node*> m_destroyed;
     double m_unsteppedTime = 0;
     bool m_hasNewcomers = false;
+    /// Whether m_stepping may hold one that left the schedule or a step.
+    bool m_steppingStale = false;
 };
 
 }  // namespace orv

@@ -117,6 +117,46 @@ TEST_F(LifetimeTest, HooksWaitForTheFirstShowing) {
     EXPECT_THAT(trace, ElementsAre("created", "enabled", "start", "disabled", "enabled", "disabled", "destroyed"));
 }
 
+TEST_F(LifetimeTest, EachStepTakesBehavioursInTheOrderInWhichTheyWereShown) {
+    node.SetActive(false);
+    std::vector<Probe*> probes;
+    for (const char* name : {"A", "B", "C"}) {
+        Node& shown = stage.World().CreateChild(name);
+        Probe& probe = shown.Add<Probe>(trace);
+        probe.onFrame = [&trace = trace, name] { trace.push_back(name); };
+        probes.push_back(&probe);
+    }
+    Node &a = probes[0]->GetNode(), &b = probes[1]->GetNode();
+    Frames(1);
+    trace.clear();
+    Frames(1);
+    EXPECT_THAT(trace, ElementsAre("A", "B", "C"));
+
+    // Hidden and shown again within a frame, B keeps its place; hidden until the frame's end, it goes last.
+    b.SetActive(false);
+    b.SetActive(true);
+    trace.clear();
+    Frames(1);
+    EXPECT_THAT(trace, ElementsAre("A", "B", "C"));
+    b.SetActive(false);
+    Frames(1);
+    probes[0]->onFrame = [&] {
+        trace.push_back("A");
+        b.SetActive(true);
+    };
+    trace.clear();
+    Frames(1);
+    EXPECT_THAT(trace, ElementsAre("A", "enabled", "C", "B")) << "shown during the walk, it takes the step at once";
+    probes[0]->onFrame = [&] { trace.push_back("A"); };
+    a.SetActive(false);
+    a.SetActive(true);
+    trace.clear();
+    Frames(1);
+    EXPECT_THAT(trace, ElementsAre("A", "C", "B"));
+    EXPECT_EQ(probes[1]->fixedSteps, probes[2]->fixedSteps - 1)
+        << "B missed the fixed steps of the frame it was hidden";
+}
+
 TEST_F(LifetimeTest, ANodeMayDestroyItselfAndRunOn) {
     const Handle<Probe> handle = &probe;
     probe.onFrame = [&] {
