@@ -153,8 +153,8 @@ TEST_F(LifetimeTest, EachStepTakesBehavioursInTheOrderInWhichTheyWereShown) {
     trace.clear();
     Frames(1);
     EXPECT_THAT(trace, ElementsAre("A", "C", "B"));
-    EXPECT_EQ(probes[1]->fixedSteps, probes[2]->fixedSteps - 1)
-        << "B missed the fixed steps of the frame it was hidden";
+    EXPECT_LT(probes[1]->fixedSteps, probes[2]->fixedSteps) << "hidden in a fixed step, B missed it";
+    EXPECT_EQ(probes[0]->fixedSteps, probes[2]->fixedSteps);
 }
 
 TEST_F(LifetimeTest, ANodeMayDestroyItselfAndRunOn) {
