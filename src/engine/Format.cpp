@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -27,7 +28,16 @@ std::string FormatReal(double value) { return fmt::format("{:.7G}", value == 0 ?
 
 std::string FormatFixed(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
-    return fmt::format("{:.{}f}", std::round(value * scale) / scale + 0.0, decimals);
+    const double rounded = std::round(value * scale) / scale + 0.0;
+    // The same digits as the format below, exactly rounded, without parsing a pattern: the cooldowns show one each
+    // frame.
+    if (decimals >= 0) {
+        std::array<char, 128> digits;
+        const auto [end, error] =
+            std::to_chars(digits.data(), digits.data() + digits.size(), rounded, std::chars_format::fixed, decimals);
+        if (error == std::errc{}) return {digits.data(), end};
+    }
+    return fmt::format("{:.{}f}", rounded, decimals);
 }
 
 std::string FormatTexts(std::string_view pattern, std::span<const std::string> arguments) {

@@ -16,7 +16,8 @@ void CooldownMask::Show(float progress, float secondsLeft) {
 void CooldownMask::ShowPotion(int dataRowID) {
     GameDataComponent& state = *MyGameEntry::MyGameData;
     const DRPotion* row = MyGameEntry::MyDataTable->GetPotion(dataRowID);
-    if (!row || state.PotionCDTimeIsReadyByDataRowId(dataRowID)) return Clear();
+    // Ready as PotionCDTimeIsReadyByDataRowId says, from the row already found.
+    if (!row || state.GetPotionCDTimePercent(row->CDChannelID) >= 1) return Clear();
     Show(state.GetPotionCDTimePercent(row->CDChannelID), state.GetPotionSurplusCDTime(row->CDChannelID));
 }
 

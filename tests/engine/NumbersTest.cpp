@@ -22,6 +22,9 @@ TEST(Numbers, TextsAreWhatAPlayerExpects) {
     EXPECT_EQ(Format("{1}% {0} {2} {x}", 0.125f, 0.3f * 100), "30% 0.125 {2} {x}");
     EXPECT_EQ(FormatFixed(0.25, 1), "0.3");
     EXPECT_EQ(FormatFixed(-0.01, 1), "0.0");
+    EXPECT_EQ(FormatFixed(2.5, 0), "3");
+    EXPECT_EQ(FormatFixed(-1234.5678, 2), "-1234.57");
+    EXPECT_EQ(FormatFixed(1e20, 1), "100000000000000000000.0");
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* bad : {"", "12x", "+-1", "1.5", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;
     for (const char* bad : {"nan", "inf", "1e99", "0x10"}) EXPECT_FALSE(ParseFloat(bad)) << bad;
