@@ -156,6 +156,7 @@ bool PartnerBaseEntity::MeetsATownsmansName(const Rect& label) const {
     for (const Node* group : entities->Children()) {
         if (group->Name() != "NPC") continue;
         for (const Node* townsman : group->Children()) {
+            if (!townsman->IsActive()) continue;  // and so is all below it
             const Node* name = townsman->FindDescendant("Name");
             if (name && name->IsActive() && !label.Intersection(name->ScreenRect()).IsEmpty()) return true;
         }
