@@ -44,7 +44,13 @@ TEST_F(Storage, ATimerReportsOneProgressAboveOneAndEndsATickLater) {
     EXPECT_TRUE(Timers().IsNormalEnd("instant"));
     EXPECT_FALSE(Timers().StartTimer(NewTimer("a\tb", 1), true));
     EXPECT_THAT(Timers().GetAllTimerLabel(), ElementsAre("tea", "instant"));
-    EXPECT_EQ(TimerComponent::GetTimeFormat(3725.9), "1:02:05");
+    for (const auto& [seconds, text] : std::vector<std::pair<double, std::string>>{{3725.9, "1:02:05"},
+                                                                                   {0, "0:00:00"},
+                                                                                   {359999, "99:59:59"},
+                                                                                   {3.6e7 + 61, "10000:01:01"},
+                                                                                   {-61, "0:-1:-1"}}) {
+        EXPECT_EQ(TimerComponent::GetTimeFormat(seconds), text) << seconds;
+    }
 }
 
 TEST_F(Storage, ATimerPausesOnceWithoutFocusAndMayStopItself) {

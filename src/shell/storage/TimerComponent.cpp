@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <charconv>
+
 #include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "engine/Containers.h"
@@ -34,7 +37,16 @@ REGISTER_BEHAVIOUR(TimerComponent);
 
 std::string TimerComponent::GetTimeFormat(double second) {
     const std::int64_t whole = ToInt64(second);
-    return fmt::format("{}:{:02}:{:02}", whole / 3600, whole % 3600 / 60, whole % 60);
+    if (whole < 0) return fmt::format("{}:{:02}:{:02}", whole / 3600, whole % 3600 / 60, whole % 60);
+    // The same text without a pattern to parse: the main screen shows two of them each frame.
+    std::array<char, 32> text;
+    char* end = std::to_chars(text.data(), text.data() + text.size(), whole / 3600).ptr;
+    for (const std::int64_t part : {whole % 3600 / 60, whole % 60}) {
+        *end++ = ':';
+        *end++ = static_cast<char>('0' + part / 10);
+        *end++ = static_cast<char>('0' + part % 10);
+    }
+    return {text.data(), end};
 }
 
 void TimerComponent::OnStart() { Subscribe<RequestResumeAllTimerDataEventArgs>(&TimerComponent::ResumeAllTimer); }
