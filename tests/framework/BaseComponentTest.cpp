@@ -56,12 +56,16 @@ TEST_F(BaseComponentTest, ChangesDuringAKeyedWalkRemoveAtOnceAndAddForTheNext) {
         Base().RemoveUpdateStartEvent(1);
         Base().RemoveUpdateStartEvent(2);
         Base().AddUpdateStartEvent(3, Note('3'));
+        // An id that was there at the start runs what it holds when its turn comes.
+        Base().RemoveUpdateStartEvent(4);
+        Base().AddUpdateStartEvent(4, Note('4'));
         m_trace += '1';
     });
     Base().AddUpdateStartEvent(2, Note('2'));
+    Base().AddUpdateStartEvent(4, Note('x'));
 
-    EXPECT_EQ(TraceOfOneFrame(), "1");
-    EXPECT_EQ(TraceOfOneFrame(), "3");
+    EXPECT_EQ(TraceOfOneFrame(), "14");
+    EXPECT_EQ(TraceOfOneFrame(), "34");
 }
 
 TEST_F(BaseComponentTest, ListsAreWalkedLiveAndCallbacksEndWithTheirOwner) {
