@@ -498,7 +498,15 @@ private:
     /// What the worn pieces add to each attribute, with copies of the pieces, in the order that they are worn, and
     /// of the hero's row that it was worked out from. It holds while those stand as they are.
     struct WornValues {
+        /// Where each worn field's piece went among the copies, or that it was missing or worn in an earlier field.
+        struct Field {
+            std::int64_t ResID{};
+            int Copy{};
+        };
+        static constexpr int Missing = -1, Repeated = -2;
+
         const DRHeroBaseProperties* Properties{};
+        std::vector<Field> Fields;
         std::vector<ResEquipmentData> Pieces;
         std::map<ObjectAttributeType, float> Values;
     };

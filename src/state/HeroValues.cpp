@@ -151,24 +151,35 @@ float GameDataComponent::GetOriginValue(Attribute attribute) {
 GameDataComponent::WornValues& GameDataComponent::CurrentWornValues() {
     WornValues& worn = m_wornValues;
     const DRHeroBaseProperties* properties = &CurrentHeroProperties();
-    // The same walk as WornEquipment's, compared with the copies as it goes.
-    std::size_t held = 0;
-    bool holds = worn.Properties == properties;
-    for (const auto& [part, resID] : CurrentHeroData().EquipFieldData) {
-        if (!holds) break;
-        const ResEquipmentData* piece = Registry().GetEquipmentData(resID);
-        if (!piece) continue;
-        const auto seen = worn.Pieces.begin() + static_cast<std::ptrdiff_t>(held);
-        if (std::any_of(worn.Pieces.begin(), seen, [&](const ResEquipmentData& copy) { return copy.ResID == resID; }))
-            continue;
-        holds = held < worn.Pieces.size() && worn.Pieces[held].ResID == resID && worn.Pieces[held] == *piece;
-        ++held;
+    const auto& fields = CurrentHeroData().EquipFieldData;
+    // The fields hold the same ids in the same order, so the same of them repeat an earlier one; the first of each
+    // is the same piece as its copy, or still missing.
+    bool holds = worn.Properties == properties && worn.Fields.size() == fields.size();
+    auto field = worn.Fields.begin();
+    for (auto entry = fields.begin(); holds && entry != fields.end(); ++entry, ++field) {
+        if (field->ResID != entry->second) {
+            holds = false;
+        } else if (field->Copy != WornValues::Repeated) {
+            const ResEquipmentData* piece = Registry().GetEquipmentData(entry->second);
+            holds = field->Copy == WornValues::Missing ? !piece : piece && worn.Pieces[field->Copy] == *piece;
+        }
     }
-    if (holds && held == worn.Pieces.size()) return worn;
+    if (holds) return worn;
 
+    // As WornEquipment walks: a piece worn in two fields counts once.
     worn.Properties = properties;
+    worn.Fields.clear();
     worn.Pieces.clear();
-    for (const ResEquipmentData* piece : WornEquipment()) worn.Pieces.push_back(*piece);
+    for (const auto& [part, resID] : fields) {
+        int copy = WornValues::Missing;
+        if (std::ranges::find(worn.Fields, resID, &WornValues::Field::ResID) != worn.Fields.end()) {
+            copy = WornValues::Repeated;
+        } else if (const ResEquipmentData* piece = Registry().GetEquipmentData(resID)) {
+            copy = static_cast<int>(worn.Pieces.size());
+            worn.Pieces.push_back(*piece);
+        }
+        worn.Fields.push_back({resID, copy});
+    }
     worn.Values.clear();
     return worn;
 }

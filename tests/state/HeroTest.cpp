@@ -44,6 +44,34 @@ TEST_F(Hero, APieceAddsItsFixedRolledAndInlaidValues) {
     EXPECT_EQ(State().MaxHp(), 1000 + 130 + 10 + 10);
 }
 
+TEST_F(Hero, TheWornValuesFollowEveryChangeOfTheFieldsAndTheirPieces) {
+    Base().Hp = 1000;
+    Edit(Tables().GetEquipment(Helmet)).AttributeSet = {{Attribute::Hp, 10}};
+    Edit(Tables().GetEquipment(Armour)).AttributeSet = {{Attribute::Hp, 200}};
+    EditConfig().EquipmentQualityLevelEffectRatioSet = {0, 0};
+    EditConfig().EquipmentStrengthenLevelEffectRatio = 2;
+    ResEquipmentData &helmet = AddPiece(), &armour = AddPiece(Armour);
+    auto& fields = State().CurrentHeroData().EquipFieldData;
+    fields.clear();
+    const std::vector<std::pair<std::function<void()>, int>> steps = {
+        {[&] { fields[EquipPartType::Hat] = helmet.ResID; }, 1010},
+        {[&] { fields[EquipPartType::Ring] = helmet.ResID; }, 1010},  // one piece in two fields counts once
+        {[&] { fields[EquipPartType::Ring] = armour.ResID; }, 1210},
+        {[&] { fields[EquipPartType::Hat] = armour.ResID + 1000; }, 1200},  // a piece that is not there
+        {[&] { fields[EquipPartType::Hat] = helmet.ResID; }, 1210},
+        {[&] { armour.StrengthenLevel = 1; }, 1410},
+        {[&] {
+             helmet.RandomAttribute = {{Attribute::Hp, 5}};
+         },
+         1415},
+        {[&] { fields.erase(fields.find(EquipPartType::Hat)); }, 1400},
+    };
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        steps[step].first();
+        EXPECT_EQ(State().MaxHp(), steps[step].second) << "step " << step;
+    }
+}
+
 TEST_F(Hero, ScrollsPartnerBuffsPassivesAndPerksCombine) {
     Base().Hp = 1001;
     Base().Defend = 200;
