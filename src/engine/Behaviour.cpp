@@ -29,7 +29,7 @@ void Behaviour::StopAllRoutines() {
 
 void Behaviour::LeaveStep(Step step) {
     m_steps &= ~step;
-    Stage::Current().m_steppingStale = true;
+    Stage::Current().m_scheduleShrinks = true;
 }
 
 void Behaviour::FollowNode() {
@@ -37,7 +37,11 @@ void Behaviour::FollowNode() {
     if (!IsActive()) StopAllRoutines();
     if (m_enabled == IsActive()) return;
     m_enabled = !m_enabled;
-    if (m_enabled) Stage::Current().Schedule(*this);
+    if (m_enabled) {
+        Stage::Current().Schedule(*this);
+    } else {
+        Stage::Current().m_scheduleShrinks = true;
+    }
     Guard([this] { m_enabled ? OnEnabled() : OnDisabled(); });
 }
 

@@ -94,12 +94,13 @@ void Stage::Run(Behaviour::Step step, void (Behaviour::*hook)()) {
 
 void Stage::FreeEnded() {
     m_routines.FreeEnded();
-    m_steppingStale |= std::erase_if(m_scheduled, [](Behaviour* behaviour) {
-                           behaviour->m_scheduled = behaviour->m_enabled && behaviour->m_steps;
-                           return !behaviour->m_scheduled;
-                       }) > 0;
-    // What left the schedule leaves the steps before it can be freed or scheduled again.
-    if (std::exchange(m_steppingStale, false)) {
+    // Only a behaviour disabled or off a step leaves the schedule, and none may stay in it to be freed. What leaves
+    // leaves the steps too, before it can be scheduled again.
+    if (std::exchange(m_scheduleShrinks, false) || !m_destroyed.empty()) {
+        std::erase_if(m_scheduled, [](Behaviour* behaviour) {
+            behaviour->m_scheduled = behaviour->m_enabled && behaviour->m_steps;
+            return !behaviour->m_scheduled;
+        });
         for (const Behaviour::Step step : {Behaviour::FixedStep, Behaviour::FrameStep, Behaviour::LateStep}) {
             std::erase_if(Stepping(step), [step](const Behaviour* behaviour) {
                 return !behaviour->m_scheduled || !(behaviour->m_steps & step);

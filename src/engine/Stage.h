@@ -72,8 +72,8 @@ private:
     std::vector<Node*> m_destroyed;
     double m_unsteppedTime = 0;
     bool m_hasNewcomers = false;
-    /// Whether m_stepping may hold one that left the schedule or a step.
-    bool m_steppingStale = false;
+    /// Whether a behaviour was disabled or left a step since the schedule was last pruned.
+    bool m_scheduleShrinks = false;
 };
 
 }  // namespace orv
