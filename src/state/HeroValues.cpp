@@ -243,16 +243,21 @@ std::string GameDataComponent::GetRichTextEquipmentStarCount(int starLevel, int 
 }
 
 float GameDataComponent::GetPropertiesScrollEffectValue(Attribute attribute, float originValue) {
-    // The scrolls of each kind met so far, by the kind's value; a number that names no kind is counted the long way.
-    std::array<int, Enumerators<PropertiesScrollType>.size()> seen{};
+    // The scrolls of each kind met so far and the kind's row, by the kind's value; a number that names no kind is
+    // looked up and counted the long way.
+    constexpr std::size_t Kinds = Enumerators<PropertiesScrollType>.size();
+    std::array<int, Kinds> seen{};
+    std::array<const DRScrollConfig*, Kinds> rows{};
     const std::vector<PropertiesScrollData>& scrolls = CurrentHeroData().ScrollData.ScrollDataSet;
     float value = originValue;
     for (auto scroll = scrolls.begin(); scroll != scrolls.end(); ++scroll) {
-        const DRScrollConfig* row = Tables().GetScrollConfig(scroll->ScrollType);
-        if (!row) continue;
         const auto kind = static_cast<std::size_t>(scroll->ScrollType);
+        const bool named = kind < Kinds;
+        const DRScrollConfig* row = named && seen[kind] ? rows[kind] : Tables().GetScrollConfig(scroll->ScrollType);
+        if (!row) continue;
+        if (named) rows[kind] = row;
         const int earlier =
-            kind < seen.size() ? seen[kind]++ : ToInt(std::count_if(scrolls.begin(), scroll, [&](const auto& before) {
+            named ? seen[kind]++ : ToInt(std::count_if(scrolls.begin(), scroll, [&](const auto& before) {
                 return before.ScrollType == scroll->ScrollType;
             }));
         for (const ScrollConfigData& config : row->ConfigDataSet) {
