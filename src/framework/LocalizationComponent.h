@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "framework/Component.h"
 #include "framework/Language.h"
@@ -50,7 +50,13 @@ private:
     const std::string* LookUp(std::string_view key) const;
 
     Language m_language;
-    std::map<std::string, std::string, std::less<>> m_dictionary;
+    /// Looked up by a view of the key, without making a string of it.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    // Hashed: texts are looked up at every frame, and a tree of thousands of keys compares a dozen of them each time.
+    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> m_dictionary;
 };
 
 namespace XmlLocalizationHelper {
