@@ -76,7 +76,16 @@ void ObjectPoolBase::ShutDown() {
 }
 
 void ObjectPoolComponent::UpdateModule(float, float realElapseSeconds) {
-    for (const auto& entry : m_pools) entry.second->Update(realElapseSeconds);
+    const std::size_t count = m_pools.size();
+    for (std::size_t i = 0; i < m_inOrder.size(); ++i) {
+        const auto [name, pool] = m_inOrder[i];
+        pool->Update(realElapseSeconds);
+        if (m_pools.size() == count) continue;
+        // A pool was made meanwhile: the rest is walked in the map, which takes those made after this one.
+        for (auto rest = m_pools.upper_bound(*name); rest != m_pools.end(); ++rest)
+            rest->second->Update(realElapseSeconds);
+        return;
+    }
 }
 
 void ObjectPoolComponent::ShutDownModule() {

@@ -91,7 +91,11 @@ public:
     template <class T>
     ObjectPool<T>& GetObjectPool(std::string_view name, PoolSettings settings = {}) {
         auto entry = m_pools.find(name);
-        if (entry == m_pools.end()) entry = m_pools.emplace(name, std::make_unique<ObjectPool<T>>(settings)).first;
+        if (entry == m_pools.end()) {
+            entry = m_pools.emplace(name, std::make_unique<ObjectPool<T>>(settings)).first;
+            m_inOrder.clear();
+            for (const auto& [poolName, pool] : m_pools) m_inOrder.emplace_back(&poolName, pool.get());
+        }
         return dynamic_cast<ObjectPool<T>&>(*entry->second);
     }
 
@@ -100,6 +104,8 @@ private:
     void ShutDownModule() override;
 
     Pools m_pools;
+    /// The same pools in the same order, quicker to walk at every frame.
+    std::vector<std::pair<const std::string*, ObjectPoolBase*>> m_inOrder;
 };
 
 }  // namespace orv
