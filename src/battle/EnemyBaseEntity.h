@@ -24,7 +24,6 @@ class EnemyBaseEntity : public BattleObjectBaseEntity {
 public:
     explicit EnemyBaseEntity(const EnemyKind& kind);
 
-    const EnemyKind& Kind() const { return m_kind; }
     const std::string& EnemyName() const { return m_enemyName; }
     const DREntity& EntityDataRow() const { return *m_entityDataRow; }
     const DREnemyBaseProperties& BaseProperties() const { return *m_baseProperties; }

@@ -393,7 +393,6 @@ public:
     MapType CurrentMap() { return CurrentNode().Map; }
     int CurrentNodeID() { return CurrentNode().NodeID; }
     int CurrentMapFacadeID() { return CurrentNode().MapFacadeID; }
-    void SetCurrentMapFacadeID(int facadeID);
     MapType NextMap();
     /// The kills of the whole run.
     int CachedEnemyCount();
