@@ -50,6 +50,7 @@ public:
     /// These two follow the talents at once; the other values only at a show or a change of difficulty.
     int AttackValue() const override;
     float AttackCDTime() const;
+    // Kept though nothing calls it: the growth the partner was filled with; no rule reads it yet.
     float GrowthValue() const { return m_growthValue; }
 
     BattleObjectBaseEntity* GetEnemy() const override;

@@ -35,6 +35,7 @@ public:
     void ShowMapName();
     void UpdateDifficultyLevel();
     void ShowAutoBattleTip(std::string_view tip) { m_txtAutoBattleTip->SetText(tip); }
+    // Kept though nothing calls them: the bars follow the hero's values by themselves.
     void SetHeroHpPercent(float percent) { m_heroHp->SetPercent(percent); }
     void SetHeroMpPercent(float percent) { m_heroMp->SetPercent(percent); }
 
@@ -48,6 +49,7 @@ public:
     bool IsShowWaitPanel() const { return m_goWaitPanel->IsActiveSelf(); }
     bool IsShowBackGroundPanel() const { return m_goBackGroundPanel->IsActiveSelf(); }
 
+    // Kept though nothing calls it: the doors keep the flag; nothing waits on it yet.
     /// False from the moment the hero sets off through a door until it arrives at the next node.
     bool MoveFinished() const { return m_moveFinished; }
     void SetMoveFinished(bool finished) { m_moveFinished = finished; }
