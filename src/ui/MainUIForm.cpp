@@ -9,7 +9,9 @@
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
+#include "events/MapEvents.h"
 #include "events/WindowEvents.h"
+#include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
 #include "framework/ResourceComponent.h"
 #include "services/MailBoxComponent.h"
@@ -81,6 +83,9 @@ void MainUIForm::OnOpen(const UserData& userData) {
     Subscribe(&MainUIForm::OnOpenWindowChildUIFormSuccessEvent);
     Subscribe(&MainUIForm::OnHeroGoldCountChangedEvent);
     Subscribe<ScrollChangedEventArgs>(&MainUIForm::UpdateScrollInfo);
+    // The scroll choice is a modal over the road from the height of the scrolls' row, its countdown at its head.
+    Subscribe<RequestShowScrollSelectPanelEventArgs>([this] { ShowScrollRow(false); });
+    Subscribe<CloseScrollSelectPanelSuccessEventArgs>([this] { ShowScrollRow(true); });
     Subscribe<SoulCountChangedEventArgs>(&MainUIForm::UpdateSoulInfo);
     Subscribe<RequestUpdateLogRedPointTipEventArgs>(&MainUIForm::UpdateLogRedPoint);
     Subscribe<RequestUpdateTaskRedPointTipEventArgs>(&MainUIForm::UpdateTaskRedPoint);
@@ -88,6 +93,7 @@ void MainUIForm::OnOpen(const UserData& userData) {
     m_txtGold->GetNode().SetScale(1);
     ShowGold(State().CurrentHeroGold());
     UpdateScrollInfo();
+    ShowScrollRow(true);
     UpdateSoulInfo();
     for (int i = 0; i < Count(m_childSet); ++i) OpenWindow(i);
     UpdateLogRedPoint();
@@ -184,6 +190,10 @@ void MainUIForm::UpdateScrollInfo() {
 void MainUIForm::UpdateSoulInfo() {
     ShowCounter(*m_txtSoul, State().CurrentHeroSoul());
     UpdateLayoutItem();
+}
+
+void MainUIForm::ShowScrollRow(bool show) {
+    if (!m_txtScrollSet.empty()) m_txtScrollSet.front()->GetNode().Parent()->Parent()->SetAlpha(show ? 1 : 0);
 }
 
 void MainUIForm::UpdateLayoutItem() {
