@@ -72,6 +72,9 @@ float Top(const Rect& rect) { return ScreenSize.y - rect.max.y; }
 float Bottom(const Rect& rect) { return ScreenSize.y - rect.min.y; }
 
 TEST_F(DialogsTest, NoticesTakeTurnsInTheBandInTheOrderTheyOpenedAndNoneIsLost) {
+    // Over a middle form, whose words they must leave alone.
+    UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+    Game().Until("SmithyUIForm");
     const std::int64_t gold = State().CurrentHeroGold();
     ShowTipText("读完技能书·万剑诀，学会了新技能");
     ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
