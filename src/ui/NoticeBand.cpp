@@ -105,7 +105,9 @@ NoticeBand::Turn NoticeBand::Advance(float elapseSeconds) {
 }
 
 bool NoticeBand::ShouldGiveWay() const {
-    return Queue().size() > 1 && Queue().front() == this && m_seenSeconds >= ReadSeconds;
+    const std::size_t waiting = Queue().size() - 1;
+    if (Queue().empty() || Queue().front() != this || waiting == 0) return false;
+    return m_seenSeconds >= (waiting >= Crowd ? HurriedReadSeconds : ReadSeconds);
 }
 
 void NoticeBand::Show(bool shown) {

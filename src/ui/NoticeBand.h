@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/Object.h"
 
 namespace orv {
@@ -13,12 +15,13 @@ class Node;
 /// title of the picture.
 ///
 /// Each notice form holds one. The notice at the head shows and lives out its time; while another waits it gives way
-/// once it has been seen for `ReadSeconds`. Waiting, and while the countdown has the line, a notice is hidden and its
-/// time stands still.
+/// once it has been seen for `ReadSeconds`, or `HurriedReadSeconds` while a crowd waits. Waiting, and while the
+/// countdown has the line, a notice is hidden and its time stands still.
 class NoticeBand {
 public:
-    /// The least time that a notice shows while others wait.
-    static constexpr float ReadSeconds = 0.8f;
+    /// The least time that a notice shows while others wait, and while at least `Crowd` others wait.
+    static constexpr float ReadSeconds = 0.8f, HurriedReadSeconds = 0.5f;
+    static constexpr std::size_t Crowd = 3;
     /// How long a notice that gives way takes to fade.
     static constexpr float GiveWayFadeSeconds = 0.15f;
     /// The line in the world, from the top of the screen, and the tallest notice that it takes unscaled.

@@ -105,7 +105,9 @@ TEST_F(DialogsTest, NoticesTakeTurnsInTheBandInTheOrderTheyOpenedAndNoneIsLost) 
     }
     EXPECT_THAT(order, testing::ElementsAre("读完技能书·万剑诀，学会了新技能", "旅人护手：强化成功", "5,000",
                                             "强化失败", "存档已上传"));
-    for (const auto& [text, time] : seconds) EXPECT_GE(time, NoticeBand::ReadSeconds - 0.1f) << text;
+    // A crowd waited behind the first two; the fourth had one notice behind it.
+    for (const auto& [text, time] : seconds) EXPECT_GE(time, NoticeBand::HurriedReadSeconds - 0.1f) << text;
+    EXPECT_GE(seconds["强化失败"], NoticeBand::ReadSeconds - 0.1f);
     // With nothing behind it, the last one lives its whole time.
     EXPECT_GE(seconds["存档已上传"], 2);
     for (const char* form : {"TipUIForm", "SuperTipUIForm", "RewardGoldUIForm"}) EXPECT_FALSE(Game().Find(form));
