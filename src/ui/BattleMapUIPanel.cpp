@@ -14,6 +14,7 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
 #include "ui/FormTools.h"
+#include "ui/NoticeBand.h"
 
 namespace orv {
 
@@ -44,6 +45,7 @@ void BattleMapUIPanel::OnStart() {
 
     StartBars();
     UpdateDifficultyLevel();
+    NoticeBand::ShareLineRight(m_txtEnemyName->GetNode(), m_txtAutoBattleTip->GetNode());
 }
 
 bool BattleMapUIPanel::HasRandomEventUIForm() const {

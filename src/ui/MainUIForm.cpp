@@ -18,6 +18,7 @@
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
 #include "ui/FormData.h"
+#include "ui/NoticeBand.h"
 
 namespace orv {
 namespace {
@@ -76,6 +77,8 @@ void MainUIForm::OnInit(const UserData& userData) {
         OnClickWithSound(node(Windows[tab + 1].button).Require<Button>(), [this, tab] { ShowWindow(tab); });
         m_goChildWindowButtonStatus.push_back(&node(Windows[tab + 1].highlight));
     }
+    // The row of scrolls under the vital bars shares its line with the notices.
+    NoticeBand::ShareLineLeft(*m_txtScrollSet[0]->GetNode().Parent()->Parent());
 }
 
 void MainUIForm::OnOpen(const UserData& userData) {
