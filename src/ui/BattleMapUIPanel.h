@@ -34,7 +34,8 @@ public:
     // The display, the mask and the small dialogs: BattleMapUIPanel.cpp.
     void ShowMapName();
     void UpdateDifficultyLevel();
-    void ShowAutoBattleTip(std::string_view tip) { m_txtAutoBattleTip->SetText(tip); }
+    /// The auto battle's countdown, on the line of notices between the scrolls taken and the enemy's name.
+    void ShowAutoBattleTip(std::string_view tip);
     // Kept though nothing calls them: the bars follow the hero's values by themselves.
     void SetHeroHpPercent(float percent) { m_heroHp->SetPercent(percent); }
     void SetHeroMpPercent(float percent) { m_heroMp->SetPercent(percent); }

@@ -197,6 +197,31 @@ TEST_F(BattleMapPanelTest, AScrollIsChosenByTapOrByAutoBattle) {
     EXPECT_EQ(scrollRow.Alpha(), 1);
 }
 
+TEST_F(BattleMapPanelTest, TheAdvanceCountdownStandsClearOfAFullRowOfScrolls) {
+    for (int kind = 1; kind <= 9; ++kind)
+        State().CurrentHeroData().ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(kind)});
+    Fire<ScrollChangedEventArgs>();
+    Panel().ShowAutoBattleTip("2秒后自动前进");
+    Game().Step();
+    const Node& scrollRow = *Game().Require("MaxHitScroll").Parent();
+    ASSERT_EQ(scrollRow.Alpha(), 1);
+    bool seen = false;
+    for (const Covering& covering : FindCoverings()) {
+        const bool countdown =
+            covering.below.node->Name() == "m_txtAutoBattleTip" || covering.above.node->Name() == "m_txtAutoBattleTip";
+        if (countdown) ADD_FAILURE() << covering.Describe();
+    }
+    Text& countdown = Game().Require("m_txtAutoBattleTip").Require<Text>();
+    const Rect words = countdown.GetNode().ToScreen()(countdown.WordsRect());
+    scrollRow.Visit([&](const Node& node) {
+        auto* count = dynamic_cast<Text*>(node.GetGraphic());
+        if (!count || !node.IsActive() || count->GetText().empty()) return;
+        seen = true;
+        EXPECT_LT(node.ToScreen()(count->WordsRect()).max.x, words.min.x) << count->GetText();
+    });
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(BattleMapPanelTest, TooFewScrollKindsShortenOrSkipTheChoice) {
     KeepScrolls(2);
     DropScroll();
