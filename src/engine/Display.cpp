@@ -47,6 +47,15 @@ void SetIcon(SDL_Window* window) {
     SDL_SetWindowIcon(window, ViewOf(pixels).get());
 }
 
+using EarlyReadings = std::vector<std::pair<std::shared_ptr<const SpriteSheet>, std::future<std::optional<Pixels>>>>;
+
+/// The sheets of the atlases that the screens built so far have named, each read on a thread of its own.
+EarlyReadings ReadNamedSheets() {
+    EarlyReadings readings;
+    for (auto& sheet : Atlas::UnreadSheets()) readings.emplace_back(sheet, Canvas::ReadAside(*sheet));
+    return readings;
+}
+
 /// Whether the machine has a graphics device that OpenGL could draw with. Without one it draws in software.
 bool HasGraphicsDevice() {
     std::error_code error;
@@ -187,6 +196,8 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                             SDL_HINT_DEFAULT);
+    // What the first screens show is read while the window opens.
+    EarlyReadings early = hasDisplay ? ReadNamedSheets() : EarlyReadings{};
     if (!hasDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open the game's window on.");
 
@@ -202,6 +213,7 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
     SDL_SetWindowMinimumSize(output.window.get(), 160, 320);
     SetIcon(output.window.get());
     output.UseRenderer(CreateRenderer(output.window.get()), true);
+    for (auto& [sheet, reading] : early) output.canvas->TakeReading(std::move(sheet), std::move(reading));
     return display;
 }
 
@@ -211,6 +223,10 @@ std::unique_ptr<Display> Display::Offscreen(float zoom, bool readsAside) {
     const Vec2 size = ScreenSize * zoom;
     output.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, ToInt(size.x), ToInt(size.y), 32, SDL_PIXELFORMAT_RGB888));
     output.UseRenderer(SDL_CreateSoftwareRenderer(output.surface.get()), readsAside);
+    if (readsAside) {
+        for (auto& [sheet, reading] : ReadNamedSheets())
+            output.canvas->TakeReading(std::move(sheet), std::move(reading));
+    }
     return display;
 }
 
