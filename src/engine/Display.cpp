@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <future>
 #include <string_view>
 
 #include "engine/Assets.h"
@@ -196,8 +197,9 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                             SDL_HINT_DEFAULT);
-    // What the first screens show is read while the window opens.
+    // What the first screens show is read while the window opens, and the fonts are opened meanwhile.
     EarlyReadings early = hasDisplay ? ReadNamedSheets() : EarlyReadings{};
+    std::future<void> fonts = std::async(hasDisplay ? std::launch::async : std::launch::deferred, Font::Open);
     if (!hasDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open the game's window on.");
 
@@ -205,6 +207,7 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
     SDL_GetDisplayUsableBounds(0, &desktop);
     const PixelRect size = Letterboxed(desktop.w, std::min(ToInt(ScreenSize.y), ToInt(desktop.h * 0.92f)));
 
+    fonts.get();
     std::unique_ptr<Display> display(new Display);
     Output& output = *display->m_output;
     output.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
