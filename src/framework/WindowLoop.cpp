@@ -66,8 +66,9 @@ const Procedure* CurrentProcedure() {
 void QuickStart::BeforeFrame() { m_before = CurrentProcedure(); }
 
 bool QuickStart::AfterFrame(Clock::time_point now) {
+    if (!m_starting) return false;
     const bool leftWork = CurrentProcedure() != m_before || EventBus::Instance().HasQueued();
-    return m_starting = m_starting && leftWork && now - m_begun < Longest;
+    return m_starting = leftWork && now - m_begun < Longest;
 }
 
 bool QuickStart::Draws(Clock::time_point now) {
