@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <future>
 #include <string_view>
 
 #include "engine/Assets.h"
@@ -45,6 +46,15 @@ void SetIcon(SDL_Window* window) {
     Pixels pixels(128, 128);
     Resample(*sheet, area, {}, pixels, {});
     SDL_SetWindowIcon(window, ViewOf(pixels).get());
+}
+
+using EarlyReadings = std::vector<std::pair<std::shared_ptr<const SpriteSheet>, std::future<std::optional<Pixels>>>>;
+
+/// The sheets of the atlases that the screens built so far have named, each read on a thread of its own.
+EarlyReadings ReadNamedSheets() {
+    EarlyReadings readings;
+    for (auto& sheet : Atlas::UnreadSheets()) readings.emplace_back(sheet, Canvas::ReadAside(*sheet));
+    return readings;
 }
 
 /// Whether the machine has a graphics device that OpenGL could draw with. Without one it draws in software.
@@ -187,6 +197,9 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                             SDL_HINT_DEFAULT);
+    // What the first screens show is read while the window opens, and the fonts are opened meanwhile.
+    EarlyReadings early = hasDisplay ? ReadNamedSheets() : EarlyReadings{};
+    std::future<void> fonts = std::async(hasDisplay ? std::launch::async : std::launch::deferred, Font::Open);
     if (!hasDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open the game's window on.");
 
@@ -194,6 +207,7 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
     SDL_GetDisplayUsableBounds(0, &desktop);
     const PixelRect size = Letterboxed(desktop.w, std::min(ToInt(ScreenSize.y), ToInt(desktop.h * 0.92f)));
 
+    fonts.get();
     std::unique_ptr<Display> display(new Display);
     Output& output = *display->m_output;
     output.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -202,6 +216,7 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
     SDL_SetWindowMinimumSize(output.window.get(), 160, 320);
     SetIcon(output.window.get());
     output.UseRenderer(CreateRenderer(output.window.get()), true);
+    for (auto& [sheet, reading] : early) output.canvas->TakeReading(std::move(sheet), std::move(reading));
     return display;
 }
 
@@ -211,6 +226,10 @@ std::unique_ptr<Display> Display::Offscreen(float zoom, bool readsAside) {
     const Vec2 size = ScreenSize * zoom;
     output.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, ToInt(size.x), ToInt(size.y), 32, SDL_PIXELFORMAT_RGB888));
     output.UseRenderer(SDL_CreateSoftwareRenderer(output.surface.get()), readsAside);
+    if (readsAside) {
+        for (auto& [sheet, reading] : ReadNamedSheets())
+            output.canvas->TakeReading(std::move(sheet), std::move(reading));
+    }
     return display;
 }
 

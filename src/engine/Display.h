@@ -19,10 +19,12 @@ class Display {
 public:
     enum class Notice { CloseRequested, FocusGained, FocusLost };
 
-    /// As large as fits the desktop. Throws, in one line, when there is no display.
+    /// As large as fits the desktop. Throws, in one line, when there is no display. The sheets of the atlases named so
+    /// far are read aside while it opens, so that the first screen finds them.
     static std::unique_ptr<Display> OpenWindow(const std::string& title);
     /// Draws in software, at `zoom` pixels to the unit, and needs no display. A window reads its sheets aside, as the
-    /// canvas says; an offscreen display waits for them, unless told to read them as a window does.
+    /// canvas says; an offscreen display waits for them, unless told to read them as a window does, from its opening
+    /// on.
     static std::unique_ptr<Display> Offscreen(float zoom = 1, bool readsAside = false);
     /// Null when there is none.
     static Display* Current();

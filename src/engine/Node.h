@@ -141,7 +141,6 @@ public:
         if (!SameBits(pivot, m_pivot)) Moved();
         m_pivot = pivot;
     }
-    Vec2 SizeDelta() const { return m_sizeDelta; }
     void SetSizeDelta(Vec2 sizeDelta);
     Vec2 Size() const;
     void SetSize(Vec2 size) { SetSizeDelta(size - AnchoredSize()); }

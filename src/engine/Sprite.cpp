@@ -84,6 +84,7 @@ std::shared_ptr<const Atlas> Atlas::Load(std::string_view name) {
     const auto sheet = std::make_shared<const SpriteSheet>(SpriteSheet{*file});
 
     const auto atlas = std::make_shared<Atlas>();
+    atlas->Sheet = sheet;
     for (const XmlElement& child : xml.children) {
         if (child.name != "Sprite") continue;
         atlas->Sprites[child.Get<std::string>("name")].m_data =
@@ -96,5 +97,13 @@ std::shared_ptr<const Atlas> Atlas::Load(std::string_view name) {
 }
 
 void Atlas::Forget() { s_atlases.clear(); }
+
+std::vector<std::shared_ptr<const SpriteSheet>> Atlas::UnreadSheets() {
+    std::vector<std::shared_ptr<const SpriteSheet>> sheets;
+    for (const auto& [name, atlas] : s_atlases) {
+        if (!atlas->Sheet->pixels) sheets.push_back(atlas->Sheet);
+    }
+    return sheets;
+}
 
 }  // namespace orv

@@ -13,6 +13,7 @@
 namespace orv {
 
 struct SpriteData;
+struct SpriteSheet;
 
 /// A picture, cheap to copy. The default one is empty and draws nothing. Its pixels are read when first drawn.
 class Sprite {
@@ -65,12 +66,15 @@ public:
     static std::shared_ptr<const Atlas> Load(std::string_view name);
     /// Makes Load read the indexes again.
     static void Forget();
+    /// The sheets of the atlases read so far whose pixels are not at hand.
+    static std::vector<std::shared_ptr<const SpriteSheet>> UnreadSheets();
 
     /// Empty when there is none.
     Sprite FindSprite(const std::string& name) const { return ValueOr(Sprites, name); }
 
     OrderedMap<std::string, Sprite> Sprites;
     OrderedMap<std::string, Clip> Clips;
+    std::shared_ptr<const SpriteSheet> Sheet;
 };
 
 }  // namespace orv

@@ -60,6 +60,11 @@ public:
     }
     /// Delivers the queue, oldest first, with whatever is queued meanwhile.
     void Drain();
+    /// Whether records wait for the next Drain.
+    bool HasQueued() const {
+        const std::lock_guard lock(m_queueMutex);
+        return m_nextQueued < m_queue.size();
+    }
 
 private:
     struct Subscription {
@@ -91,7 +96,7 @@ private:
     std::unique_ptr<Queued> TakeIdle(int eventId);
 
     std::vector<std::unique_ptr<Channel>> m_channels;
-    std::mutex m_queueMutex;
+    mutable std::mutex m_queueMutex;
     std::vector<std::unique_ptr<Queued>> m_queue;
     std::size_t m_nextQueued = 0;
     std::vector<std::vector<std::unique_ptr<Queued>>> m_idle;

@@ -6,6 +6,8 @@
 #include "engine/Display.h"
 #include "engine/Stage.h"
 #include "framework/BaseComponent.h"
+#include "framework/EventBus.h"
+#include "framework/ProcedureComponent.h"
 
 namespace orv {
 namespace {
@@ -36,22 +38,44 @@ Clock::duration FrameTime() {
 }
 
 void RunFrames(Application& application, Display& display) {
+    QuickStart start(Clock::now());
     for (Clock::time_point last = Clock::now();;) {
         for (const Display::Notice notice : display.PumpEvents(Stage::Current())) Deliver(notice, application);
         if (s_signalled) application.Quit();
 
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
+        start.BeforeFrame();
         Advance(application, elapsed.count());
         if (!application.IsRunning()) return;
+        const bool starting = start.AfterFrame(now);
 
         const bool visible = display.IsVisible();
-        if (visible) display.Draw(Stage::Current());
-        std::this_thread::sleep_until(now + (visible ? FrameTime() : UnseenWakeInterval));
+        if (visible && start.Draws(now)) display.Draw(Stage::Current());
+        if (!starting) std::this_thread::sleep_until(now + (visible ? FrameTime() : UnseenWakeInterval));
     }
 }
 
+const Procedure* CurrentProcedure() {
+    const ProcedureComponent* procedures = ProcedureComponent::Find();
+    return procedures ? procedures->CurrentProcedure() : nullptr;
+}
+
 }  // namespace
+
+void QuickStart::BeforeFrame() { m_before = CurrentProcedure(); }
+
+bool QuickStart::AfterFrame(Clock::time_point now) {
+    if (!m_starting) return false;
+    const bool leftWork = CurrentProcedure() != m_before || EventBus::Instance().HasQueued();
+    return m_starting = leftWork && now - m_begun < Longest;
+}
+
+bool QuickStart::Draws(Clock::time_point now) {
+    if (m_starting && now - m_drawn < DrawInterval) return false;
+    m_drawn = now;
+    return true;
+}
 
 void Advance(Application& application, float realSeconds) {
     const float seconds = std::min(realSeconds, LongestStallSeconds);

@@ -9,6 +9,34 @@ namespace orv {
 /// Waking costs more than a frame does, so a game that nobody sees wakes seldom and catches up.
 inline constexpr std::chrono::milliseconds UnseenWakeInterval{125};
 
+class Procedure;
+
+/// The start is a chain of steps, each of which waits for the next frame: a procedure entered in one frame runs from
+/// the next, and a queued record arrives there. Until the first frame that leaves neither, frames follow one another at
+/// once, and the start-up cover is drawn only every so often, the first time when that long has passed: waiting a
+/// frame's time between the steps, or drawing a cover that a quick start takes away at once, would only keep the first
+/// screen back. A start that lasts longer waits for something outside, and keeps the frame rate from then on.
+class QuickStart {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds DrawInterval{100};
+    static constexpr std::chrono::seconds Longest{2};
+
+    explicit QuickStart(Clock::time_point begun) : m_begun(begun), m_drawn(begun) {}
+
+    /// Before a frame's steps.
+    void BeforeFrame();
+    /// After them: whether the start goes on, so that the next frame follows at once.
+    bool AfterFrame(Clock::time_point now);
+    /// Whether the frame that began at `now` is drawn; it is, when it is.
+    bool Draws(Clock::time_point now);
+
+private:
+    Clock::time_point m_begun, m_drawn;
+    const Procedure* m_before = nullptr;
+    bool m_starting = true;
+};
+
 /// Lets that much real time pass in short frames, so that a slow or minimised game fights as fast as any other.
 void Advance(Application& application, float realSeconds);
 

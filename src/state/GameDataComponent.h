@@ -119,6 +119,7 @@ public:
     std::optional<std::string>& LastGameTime() { return m_data.LastGameTime; }
     int& OffLineTime() { return m_data.OffLineTime; }
     double& TotalGameTime() { return m_data.TotalGameTime; }
+    // Kept though nothing calls it: the load reads the saved frame rate straight from the record.
     int& FrameRate() { return m_data.FrameRate; }
     bool& AutoUploadArchive() { return m_data.AutoUploadArchive; }
     ChildWindowType& ChildWindow() { return m_data.ChildWindow; }
@@ -145,6 +146,7 @@ public:
     int& FishArrowCount() { return m_data.MyBywork.SeaExploration.FishArrowCount; }
     float& DivingdeDurability() { return m_data.MyBywork.SeaExploration.DivingdeDurability; }
     MapExplorationData& MapExploration() { return m_data.MyBywork.MapExploration; }
+    // Kept though nothing calls some (ID, Gold, Time, RewardResTimer): the panel works on MapExploration() as a whole.
     int& MapExplorationID() { return MapExploration().MapID; }
     ExplorationStatusType& MapExplorationStatus() { return MapExploration().ExplorationStatus; }
     std::int64_t& MapExplorationGold() { return MapExploration().Gold; }
@@ -282,6 +284,7 @@ public:
     void ClearBagGrid(std::int64_t resID);
     void ClearBagGridByGridNumber(int gridNumber);
     void SetBagResCount(int gridNumber, int count);
+    // Kept though nothing calls it: a bag grid's lock, which no form offers yet.
     void SetBagGridLockStatus(int gridID, bool lockStatus);
     void ConsumeResData(std::int64_t resID, int count);
     void ConsumeResDataByGridNumber(int gridNumber, int count);
@@ -315,6 +318,7 @@ public:
                                            ObjectAttributeType attribute, int starLevel, int starCount);
     float GetEquipmentRandomPropertiesValue(float originValue, ObjectAttributeType attribute, int starLevel,
                                             int starCount);
+    // Kept though nothing calls it: one attribute of the worn pieces' random values, which no rule asks alone yet.
     float GetHeroEquipmentRandomAttributeValue(ObjectAttributeType attribute);
     std::string GetRichTextEquipmentStarCount(int starLevel, int starCount);
     float GetPropertiesScrollEffectValue(ObjectAttributeType attribute, float originValue);
@@ -387,13 +391,13 @@ public:
 
     // The run: MapProgress.cpp, MapGeneration.cpp. Past the last node, the node's values read 0 or Null.
     int MapCount();
+    // Kept though nothing calls it: another name for MapCount.
     int CurrentMapCount() { return MapCount(); }
     int CurrentMapNumber() { return CurrentNode().MapNumber; }
     MapNodeType CurrentMapNode() { return CurrentNode().Node; }
     MapType CurrentMap() { return CurrentNode().Map; }
     int CurrentNodeID() { return CurrentNode().NodeID; }
     int CurrentMapFacadeID() { return CurrentNode().MapFacadeID; }
-    void SetCurrentMapFacadeID(int facadeID);
     MapType NextMap();
     /// The kills of the whole run.
     int CachedEnemyCount();

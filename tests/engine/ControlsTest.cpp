@@ -205,5 +205,26 @@ TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere)
     EXPECT_FALSE(aside->Draw(stage));
 }
 
+TEST_F(StageTest, TheSheetsNamedBeforeAWindowOpensAreReadAsItOpensAndDrawnByTheFirstFrame) {
+    Atlas::Forget();
+    Build(R"(<Node stretch="0"><Image stretch="0" sprite="Common/Panel"/></Node>)");
+    const std::uint64_t before = Pixels::DecodeCount(), beforeHere = Pixels::DecodeCountHere();
+    const auto aside = Display::Offscreen(0.5f, true);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Pixels::DecodeCount() == before && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(Pixels::DecodeCount() - before, 1u) << "read before any frame asked";
+    // The count is kept as the reading ends, a moment before its pixels are handed over.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(aside->Draw(stage));
+    const Pixels drawn = aside->Shown();
+    EXPECT_EQ(Pixels::DecodeCount() - before, 1u);
+    EXPECT_EQ(Pixels::DecodeCountHere() - beforeHere, 0u);
+
+    const auto waits = Display::Offscreen(0.5f);
+    waits->Draw(stage);
+    EXPECT_EQ(drawn.argb, waits->Shown().argb);
+}
+
 }  // namespace
 }  // namespace orv

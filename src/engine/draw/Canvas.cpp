@@ -383,8 +383,9 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
             std::future<std::optional<Pixels>>& reading = m_reading[sprite.sheet];
             if (!reading.valid()) {
                 // Unless it is read aside, it is read here, by the frame that asks for it.
-                reading = std::async(m_readsAside ? std::launch::async : std::launch::deferred,
-                                     [file = sheet.file] { return Pixels::Decode(ReadFile(file).value_or("")); });
+                reading = m_readsAside ? ReadAside(sheet) : std::async(std::launch::deferred, [file = sheet.file] {
+                    return Pixels::Decode(ReadFile(file).value_or(""));
+                });
             }
             if (reading.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return nullptr;
             read = reading.get();
@@ -565,6 +566,15 @@ void Canvas::DropUnusedPictures() {
         dropOlderThan(m_pictures, m_pictureBytes, frames /= 4);
     for (int frames = FramesKeptUnused; m_sheetBytes > SheetBudget && frames > 0;)
         dropOlderThan(m_sheets, m_sheetBytes, frames /= 4);
+}
+
+std::future<std::optional<Pixels>> Canvas::ReadAside(const SpriteSheet& sheet) {
+    return std::async(std::launch::async, [file = sheet.file] { return Pixels::Decode(ReadFile(file).value_or("")); });
+}
+
+void Canvas::TakeReading(std::shared_ptr<const SpriteSheet> sheet, std::future<std::optional<Pixels>> reading) {
+    if (!m_sheets.contains(sheet) && !m_reading.contains(sheet))
+        m_reading.emplace(std::move(sheet), std::move(reading));
 }
 
 bool Canvas::AwaitSheets() {

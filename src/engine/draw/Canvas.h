@@ -41,6 +41,10 @@ public:
     void Invalidate() { m_whole = true; }
     /// Waits until the sheets being read are there, and answers whether there were any.
     bool AwaitSheets();
+    /// Reads a sheet's pixels on a thread of its own.
+    static std::future<std::optional<Pixels>> ReadAside(const SpriteSheet& sheet);
+    /// A sheet whose reading began before the canvas was there: the first frame that asks for it takes it.
+    void TakeReading(std::shared_ptr<const SpriteSheet> sheet, std::future<std::optional<Pixels>> reading);
     /// For when the renderer has lost its textures.
     void DropPictures();
 
