@@ -22,7 +22,7 @@ struct OpenUIFormFailureEventArgs : Event<OpenUIFormFailureEventArgs> {
     std::string ErrorMessage{};
 };
 
-/// The form manager. Game code opens forms through ui/UIExtension.h.
+/// The form manager. Game code opens forms through common/UIExtension.h.
 class UIComponent : public Service<UIComponent> {
 public:
     void AddUIGroup(const std::string& name, int depth);

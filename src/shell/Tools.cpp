@@ -49,7 +49,8 @@ std::optional<int> RandomTool::GetRandomIndexByWeight(const std::vector<float>& 
     float start = 0;
     for (int index = 0; index < Count(weights); ++index) {
         const float end = start + weights[index];
-        if (start <= draw && draw <= end) return index;
+        // A weight of 0 is never drawn, even by a draw of exactly 0 ahead of the first positive weight.
+        if (weights[index] > 0 && start <= draw && draw <= end) return index;
         start = end;
     }
     return std::nullopt;

@@ -51,8 +51,6 @@ public:
     bool ShouldGiveWay() const;
     /// The scale at which the notice fits the band.
     float Fit() const { return m_fit; }
-    /// Waits in the queue, or is seen.
-    bool IsQueued() const { return m_slot.Get(); }
 
     /// What stands at the left end of the line in the world.
     static void ShareLineLeft(Node& left);

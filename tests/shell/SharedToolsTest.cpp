@@ -24,6 +24,10 @@ TEST(SharedTools, OnASharedBoundaryTheLowerIndexWins) {
         Random::Override([draw] { return draw; });
         EXPECT_EQ(RandomTool::GetRandomIndexByWeight({1, 0, 1}), index);
     }
+    for (const double draw : {0.0, 0.5, 1.0}) {
+        Random::Override([draw] { return draw; });
+        EXPECT_EQ(RandomTool::GetRandomIndexByWeight({0, 0, 2}), 2) << draw;
+    }
     Random::Seed(1);
     EXPECT_EQ(RandomTool::GetRandomIndexByWeight({0, 0}), std::nullopt);
     EXPECT_EQ(RandomTool::GetRandomIndexByWeight({}), std::nullopt);

@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "services/AppStoreAppraiseComponent.h"
+#include "services/MailData.h"
+#include "services/TapSDKComponent.h"
+#include "shell/GuideComponent.h"
 #include "state/GameData.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
@@ -105,7 +109,10 @@ TEST(SavedRecords, AMemberLeftOutOfItsDescriptionIsFoundInsideContainers) {
 }
 
 TEST(SavedRecords, EveryRecordOfTheSavedDocumentsDescribesAllItsMembers) {
-    EXPECT_THAT((UndescribedIn<GameData, AllResData, StoreHouseData>()), testing::IsEmpty());
+    // The entries of the save, then what the credential store keeps.
+    EXPECT_THAT((UndescribedIn<GameData, AllResData, StoreHouseData, GuideData, MailBoxDataSet, AppStoreAppraiseData,
+                               TapData, AccountToken>()),
+                testing::IsEmpty());
 }
 
 }  // namespace

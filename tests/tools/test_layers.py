@@ -6,7 +6,10 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 SOURCES = ROOT / "src"
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+# Both forms: with src on the include path, <state/Hero.h> reaches the same file as "state/Hero.h".
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+# The platform's headers, which the table names as `SDL`.
+SDL = re.compile(r"SDL2?[/_.]")
 # A row of the table: `from`, `from` | `to`, `to` | why. A from is a folder of src/ or one file in it.
 ROW = re.compile(r"^\|\s*(`[^|]+`)\s*\|([^|]*)\|")
 
@@ -32,15 +35,22 @@ def folder_of(path):
 
 
 def includes(sources):
-    """Every quoted include under the folder: (file relative to it, line number, included path)."""
+    """Every include of a file under the folder: (file relative to it, line number, included path). An include in angle
+    brackets counts when it names a folder of src/, or the platform's library, as SDL/; the others are the system's and the
+    libraries' headers."""
+    folders = {path.name for path in sources.iterdir() if path.is_dir()}
     for file in sorted(sources.rglob("*")):
         if file.suffix not in {".h", ".cpp", ".in"} or not file.is_file():
             continue
         name = file.relative_to(sources).as_posix()
         for number, line in enumerate(file.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
             match = INCLUDE.match(line)
-            if match:
+            if match and match[1]:
                 yield name, number, match[1]
+            elif match and folder_of(match[2]) in folders:
+                yield name, number, match[2]
+            elif match and SDL.match(match[2]):
+                yield name, number, "SDL/" + match[2]
 
 
 def check(sources, table):
@@ -80,19 +90,29 @@ class LayersTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             sources = Path(folder)
             for name, text in {
-                "engine/Node.h": "#pragma once\n",
+                "engine/Node.h": "#pragma once\n#include <SDL.h>\n",
                 "state/Hero.h": '#include "engine/Node.h"\n',
                 "state/Partners.cpp": '#include "state/Hero.h"\n\n#include "ui/Form.h"\n',
-                "ui/Form.h": '#include "state/Hero.h"\n#include <vector>\n',
+                "state/Tasks.cpp": '#include <fmt/core.h>\n#if 1\n#  include <ui/Form.h>\n#endif\n#include"ui/Form.h"\n',
+                "ui/Form.h": '#include "state/Hero.h"\n#include <vector>\n#include <SDL2/SDL_image.h>\n',
             }.items():
                 (sources / name).parent.mkdir(parents=True, exist_ok=True)
                 (sources / name).write_text(text)
-            table = {"state": {"engine"}, "ui": {"state", "engine"}}
+            table = {"engine": {"SDL"}, "state": {"engine"}, "ui": {"state", "engine"}}
             self.assertEqual(
                 check(sources, table),
-                (['src/state/Partners.cpp:3: state -> ui ("ui/Form.h")'], ["ui -> engine"]),
+                (
+                    [
+                        'src/state/Partners.cpp:3: state -> ui ("ui/Form.h")',
+                        'src/state/Tasks.cpp:3: state -> ui ("ui/Form.h")',
+                        'src/state/Tasks.cpp:5: state -> ui ("ui/Form.h")',
+                        'src/ui/Form.h:3: ui -> SDL ("SDL/SDL2/SDL_image.h")',
+                    ],
+                    ["ui -> engine"],
+                ),
             )
-            table["state/Partners.cpp"] = {"ui"}
+            table["state/Partners.cpp"] = table["state/Tasks.cpp"] = {"ui"}
+            table["ui/Form.h"] = {"SDL"}
             self.assertEqual(check(sources, table), ([], ["ui -> engine"]))
 
     def test_a_row_may_name_several_sources_and_give_its_reason(self):
