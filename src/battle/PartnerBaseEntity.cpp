@@ -67,7 +67,8 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 /// The words of a legible text on the screen, or an empty rectangle.
 Rect LegibleWords(const Node& node, float alpha) {
-    auto* text = dynamic_cast<Text*>(node.GetGraphic());
+    Graphic* graphic = node.GetGraphic();
+    Text* text = graphic ? BehaviourAs<Text>(*graphic) : nullptr;  // the cast remembered by type: most are pictures
     if (!text || alpha * text->GetColor().a < LegibleAlpha) return {};
     if (text->GetText().find_first_not_of(" \n") == std::string::npos) return {};
     return node.ToScreen()(text->WordsRect());
