@@ -197,7 +197,13 @@ Affine Node::ToParent() const {
 
 Affine Node::ToWorld() const {
     if (!m_worldKnown) {
-        m_world = m_parent ? m_parent->ToWorld() * ToParent() : Affine{};
+        if (m_parent) {
+            m_world = m_parent->ToWorld() * ToParent();
+            m_root = m_parent->m_root;
+        } else {
+            m_world = {};
+            m_root = this;
+        }
         m_worldKnown = true;
     }
     return m_world;
@@ -210,7 +216,8 @@ void Node::ForgetWorld() {
 
 Affine Node::ToScreen() const {
     const Stage& stage = Stage::Current();
-    return IsInside(stage.World()) ? stage.GetCamera().ToScreen() * ToWorld() : ToWorld();
+    const Affine world = ToWorld();  // which finds the root too
+    return m_root == &stage.World() ? stage.GetCamera().ToScreen() * world : world;
 }
 
 void Node::OnResized() {

@@ -240,6 +240,8 @@ private:
     // Known only where the parent's is known too, so forgetting can stop at a node that knows none.
     mutable bool m_worldKnown = false;
     mutable Affine m_world;
+    /// The root above, known with the world transform.
+    mutable const Node* m_root = nullptr;
 };
 
 /// A type's name as written in the source.

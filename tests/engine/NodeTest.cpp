@@ -100,6 +100,15 @@ TEST_F(NodeTest, AWorldPlaceIsForgottenWheneverWhatItHangsOnChanges) {
     }
 }
 
+TEST_F(NodeTest, AScreenPlaceFollowsTheRootThatANodeIsMovedUnder) {
+    const Affine camera = stage.GetCamera().ToScreen();
+    EXPECT_TRUE(SameBits(label.ToScreen(), Fresh(label)));
+    panel.SetParent(stage.World());
+    EXPECT_TRUE(SameBits(label.ToScreen(), camera * Fresh(label))) << "in the world, through the camera";
+    panel.SetParent(stage.Screen());
+    EXPECT_TRUE(SameBits(label.ToScreen(), Fresh(label)));
+}
+
 TEST_F(NodeTest, ALayoutThatGrowsOneChildMovesTheNextAndWhatHangsOnIt) {
     Node& row = Build(R"(
         <Node rect="10 20 300 40" layout="row" gap="10">
