@@ -17,6 +17,7 @@
 
 namespace orv {
 
+class GameDataWriter;
 class HeroBaseEntity;
 struct DRDealer;
 struct DRGeneralRes;
@@ -45,8 +46,10 @@ struct SkillCDTimeData {
 
 /// Owns the saved game and answers for the hero being played. Everything but the run-time flags needs the load.
 ///
-/// An accessor that returns a reference is the saved member itself: writing to it checks nothing and fires nothing.
-/// Each section below names the file that implements it and that answers the requests of the same concern.
+/// An accessor that returns a reference is the saved member itself, to read. It is changed through the named functions
+/// below, each of which says what happens; only the state's own sources write the members as they are, through
+/// `GameDataWriter` (`state/Writable.h`). Each section below names the file that implements it and that answers the
+/// requests of the same concern.
 class GameDataComponent : public Component<GameDataComponent> {
 public:
     // Table rows that the rules know by id.
@@ -484,6 +487,8 @@ protected:
     void OnApplicationFocus(bool focus) override;
 
 private:
+    friend class GameDataWriter;
+
     struct PendingGold {
         std::int64_t Gold{};
         std::optional<int> FormSerialID;
@@ -503,6 +508,10 @@ private:
         std::map<ObjectAttributeType, float> Values;
     };
 
+    /// The saved members of this component, to change (`state/Writable.h`).
+    GameDataWriter Own();
+    /// The current hero's record, to change.
+    HeroData& EditHero() { return At(m_data.MyHeroDatas.MyHeroSet, m_data.MyHeroDatas.CurrentHeroProfession); }
     std::int64_t Recall(const std::string& key);
     void Remember(const std::string& key, std::int64_t value);
     MapNodeData CurrentNode();

@@ -9,6 +9,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/EntityComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -96,7 +97,7 @@ void rules::SubscribePartners(GameDataComponent& state) {
                  OnRequestCallBackPartnerEvent, OnHidePartnerSuccessEvent, OnShowPartnerSuccessEvent,
                  OnShowHeroSuccessEvent, OnRequestSetMagicBeastSatietyEvent);
     SubscribeSetting<ResetActivePartnerSuccessEventArgs>(state, &RequestResetActivePartnerEventArgs::PartnerResID,
-                                                         &GameDataComponent::ActivePartnerResID);
+                                                         &GameDataWriter::ActivePartnerResID);
 }
 
 PartnerData* GameDataComponent::GetPartnerData(std::int64_t resID) { return orv::Find(Partners(), resID); }

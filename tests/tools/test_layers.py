@@ -65,6 +65,24 @@ def check(sources, table):
     return offending, sorted(unused)
 
 
+def own_headers(page):
+    """The headers under the heading 'Headers of one folder', which only files of their own folder may include."""
+    text = page.read_text(encoding="utf-8")
+    section = re.search(r"^## Headers of one folder\n(.*?)(?=^## |\Z)", text, re.S | re.M)
+    if not section:
+        return set()
+    return {row[1].strip("`") for row in map(ROW.match, section[1].splitlines()) if row}
+
+
+def check_own(sources, headers):
+    """The includes of a folder's own header from another folder, as 'file:line: header'."""
+    return [
+        f"src/{name}:{number}: {included}"
+        for name, number, included in includes(sources)
+        if included in headers and folder_of(name) != folder_of(included)
+    ]
+
+
 class LayersTest(unittest.TestCase):
     def test_every_include_follows_an_allowed_edge(self):
         offending, _ = check(SOURCES, allowed_edges(ROOT / "docs" / "architecture.md"))
@@ -73,6 +91,27 @@ class LayersTest(unittest.TestCase):
     def test_every_allowed_edge_is_still_taken(self):
         _, unused = check(SOURCES, allowed_edges(ROOT / "docs" / "architecture.md"))
         self.assertEqual(unused, [], "rows of the table in docs/architecture.md that no include takes: remove them")
+
+    def test_a_folders_own_headers_are_included_only_there(self):
+        headers = own_headers(ROOT / "docs" / "architecture.md")
+        self.assertIn("state/Writable.h", headers)
+        self.assertEqual(check_own(SOURCES, headers), [], "headers of one folder included from another")
+        missing = [header for header in headers if not (SOURCES / header).is_file()]
+        self.assertEqual(missing, [], "headers of one folder that docs/architecture.md names and src/ lacks")
+
+    def test_an_own_header_included_from_another_folder_is_named_with_its_line(self):
+        import tempfile
+
+        with tempfile.TemporaryDirectory() as folder:
+            sources = Path(folder)
+            for name, text in {
+                "state/Own.h": "#pragma once\n",
+                "state/Bag.cpp": '#include "state/Own.h"\n',
+                "ui/Form.cpp": '#include "state/Bag.h"\n#include "state/Own.h"\n',
+            }.items():
+                (sources / name).parent.mkdir(parents=True, exist_ok=True)
+                (sources / name).write_text(text)
+            self.assertEqual(check_own(sources, {"state/Own.h"}), ["src/ui/Form.cpp:2: state/Own.h"])
 
     def test_an_edge_missing_from_the_table_is_named_with_its_line(self):
         import tempfile
