@@ -14,6 +14,7 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 #include "ui/FormData.h"
 
 namespace orv {
@@ -25,7 +26,7 @@ namespace {
 /// Game seconds between the boxes of a multi-open.
 constexpr double MultiOpenInterval = 0.2;
 
-ShopData& Shop() { return State().MyData().MyShop; }
+ShopData& Shop() { return Write().MyData().MyShop; }
 const DRShopLevel& ShopLevelRow() { return Require(Tables().GetShopLevel(Shop().Level)); }
 
 struct BoxContent {
@@ -118,7 +119,7 @@ void OnClosePartBoxEquipmentInfoCallBack(EquipPartType part) {
 /// Gives back, in play, what an opening took, and shows the gold and the prices that change with it.
 void Refund(const std::function<void(GameData&)>& refund) {
     const std::int64_t gold = State().CurrentHeroGold();
-    refund(State().MyData());
+    refund(Write().MyData());
     if (State().CurrentHeroGold() != gold) Fire<HeroGoldCountChangedEventArgs>(gold, State().CurrentHeroGold());
     Fire<RequestUpdateAllPartBoxPriceEventArgs>();
 }

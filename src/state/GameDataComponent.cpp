@@ -5,6 +5,7 @@
 #include "events/FlowEvents.h"
 #include "framework/UIComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -71,7 +72,7 @@ std::int64_t GameDataComponent::Recall(const std::string& key) {
 }
 
 void GameDataComponent::Remember(const std::string& key, std::int64_t value) {
-    CurrentHeroData().MyRandomEvenData.RandomEventCachedSet[key] = value;
+    Own().CurrentHeroData().MyRandomEvenData.RandomEventCachedSet[key] = value;
 }
 
 }  // namespace orv

@@ -105,10 +105,10 @@ public:
     void UpdateCDTime(float elapseSeconds, float realElapseSeconds);
     void UpdateFixedStart(float elapseSeconds, float realElapseSeconds);
 
-    GameData& MyData() { return m_data; }
-    HeroData& CurrentHeroData() { return At(m_data.MyHeroDatas.MyHeroSet, CurrentHeroProfession()); }
+    const GameData& MyData() const { return m_data; }
+    const HeroData& CurrentHeroData() const { return At(m_data.MyHeroDatas.MyHeroSet, CurrentHeroProfession()); }
     HeroData* GetHeroData(HeroProfessionType profession);
-    HeroProfessionType& CurrentHeroProfession() { return m_data.MyHeroDatas.CurrentHeroProfession; }
+    const HeroProfessionType& CurrentHeroProfession() const { return m_data.MyHeroDatas.CurrentHeroProfession; }
     const DRHeroBaseProperties& CurrentHeroProperties();
     const std::vector<EquipmentMaterialType>& CurrentHeroEquipmentMaterial();
     /// Null when the table has no row for the hero's rebirth count.
@@ -119,72 +119,72 @@ public:
     bool IsHeroDead() const;
 
     // Saved members that all heroes share.
-    std::optional<std::string>& LastGameTime() { return m_data.LastGameTime; }
-    int& OffLineTime() { return m_data.OffLineTime; }
-    double& TotalGameTime() { return m_data.TotalGameTime; }
-    int& FrameRate() { return m_data.FrameRate; }
-    bool& AutoUploadArchive() { return m_data.AutoUploadArchive; }
-    ChildWindowType& ChildWindow() { return m_data.ChildWindow; }
-    int& LogWindowIndex() { return m_data.LogWindowIndex; }
-    int& TaskWindowIndex() { return m_data.TaskWindowIndex; }
-    int& WorkShopWindowIndex() { return m_data.WorkShopWindowIndex; }
-    int& ByworkWindowIndex() { return m_data.ByworkWindowIndex; }
-    EquipPartType& EquipmentCollectPart() { return m_data.EquipmentCollectPart; }
-    bool& PartnerMessageStatus() { return m_data.PartnerMessageStatus; }
-    bool& PartnerInfoStatus() { return m_data.PartnerInfoStatus; }
-    bool& IsDeblockBywork() { return m_data.IsDeblockBywork; }
-    int& OnlineRewardID() { return m_data.OnlineRewardID; }
-    float& OnlineRewardTime() { return m_data.OnlineRewardTime; }
-    std::int64_t& OnlineRewardCount() { return m_data.OnlineRewardCount; }
-    float& OnlineIncomeBuffTime() { return m_data.OnlineIncomeBuffTime; }
-    int& TodayTurnTableCount() { return m_data.MyTurnTable.DailyRunCount; }
-    float& StatisticsWindowScrollBarValue() { return m_data.MyStatisticsData.ScrollBarValue; }
-    int& ShopLevel() { return m_data.MyShop.Level; }
-    int& CachedOpenBoxCount() { return m_data.MyShop.CachedOpenBoxCount; }
-    bool& ShopAutoSellStatus() { return m_data.MyShop.AutoSell; }
-    bool& ShopShowSellInfo() { return m_data.MyShop.ShowSellInfo; }
-    bool& ShopMultiOpenStatus() { return m_data.MyShop.MultiOpen; }
-    int& PigboatLevel() { return m_data.MyBywork.SeaExploration.PigboatLevel; }
-    int& FishArrowCount() { return m_data.MyBywork.SeaExploration.FishArrowCount; }
-    float& DivingdeDurability() { return m_data.MyBywork.SeaExploration.DivingdeDurability; }
-    MapExplorationData& MapExploration() { return m_data.MyBywork.MapExploration; }
-    int& MapExplorationID() { return MapExploration().MapID; }
-    ExplorationStatusType& MapExplorationStatus() { return MapExploration().ExplorationStatus; }
-    std::int64_t& MapExplorationGold() { return MapExploration().Gold; }
-    float& MapExplorationTime() { return MapExploration().ExplorationTime; }
-    float& MapExplorationRewardResTimer() { return MapExploration().ExplorationRewardResTimer; }
+    const std::optional<std::string>& LastGameTime() const { return m_data.LastGameTime; }
+    const int& OffLineTime() const { return m_data.OffLineTime; }
+    const double& TotalGameTime() const { return m_data.TotalGameTime; }
+    const int& FrameRate() const { return m_data.FrameRate; }
+    const bool& AutoUploadArchive() const { return m_data.AutoUploadArchive; }
+    const ChildWindowType& ChildWindow() const { return m_data.ChildWindow; }
+    const int& LogWindowIndex() const { return m_data.LogWindowIndex; }
+    const int& TaskWindowIndex() const { return m_data.TaskWindowIndex; }
+    const int& WorkShopWindowIndex() const { return m_data.WorkShopWindowIndex; }
+    const int& ByworkWindowIndex() const { return m_data.ByworkWindowIndex; }
+    const EquipPartType& EquipmentCollectPart() const { return m_data.EquipmentCollectPart; }
+    const bool& PartnerMessageStatus() const { return m_data.PartnerMessageStatus; }
+    const bool& PartnerInfoStatus() const { return m_data.PartnerInfoStatus; }
+    const bool& IsDeblockBywork() const { return m_data.IsDeblockBywork; }
+    const int& OnlineRewardID() const { return m_data.OnlineRewardID; }
+    const float& OnlineRewardTime() const { return m_data.OnlineRewardTime; }
+    const std::int64_t& OnlineRewardCount() const { return m_data.OnlineRewardCount; }
+    const float& OnlineIncomeBuffTime() const { return m_data.OnlineIncomeBuffTime; }
+    const int& TodayTurnTableCount() const { return m_data.MyTurnTable.DailyRunCount; }
+    const float& StatisticsWindowScrollBarValue() const { return m_data.MyStatisticsData.ScrollBarValue; }
+    const int& ShopLevel() const { return m_data.MyShop.Level; }
+    const int& CachedOpenBoxCount() const { return m_data.MyShop.CachedOpenBoxCount; }
+    const bool& ShopAutoSellStatus() const { return m_data.MyShop.AutoSell; }
+    const bool& ShopShowSellInfo() const { return m_data.MyShop.ShowSellInfo; }
+    const bool& ShopMultiOpenStatus() const { return m_data.MyShop.MultiOpen; }
+    const int& PigboatLevel() const { return m_data.MyBywork.SeaExploration.PigboatLevel; }
+    const int& FishArrowCount() const { return m_data.MyBywork.SeaExploration.FishArrowCount; }
+    const float& DivingdeDurability() const { return m_data.MyBywork.SeaExploration.DivingdeDurability; }
+    const MapExplorationData& MapExploration() const { return m_data.MyBywork.MapExploration; }
+    const int& MapExplorationID() const { return MapExploration().MapID; }
+    const ExplorationStatusType& MapExplorationStatus() const { return MapExploration().ExplorationStatus; }
+    const std::int64_t& MapExplorationGold() const { return MapExploration().Gold; }
+    const float& MapExplorationTime() const { return MapExploration().ExplorationTime; }
+    const float& MapExplorationRewardResTimer() const { return MapExploration().ExplorationRewardResTimer; }
 
     // Saved members of the current hero.
-    int& Hp() { return CurrentHeroData().HpValue; }
-    int& Mp() { return CurrentHeroData().MpValue; }
-    int& GoodEvil() { return CurrentHeroData().GoodEvil; }
-    std::int64_t& CurrentHeroGold() { return CurrentHeroData().Gold; }
-    int& ScrollFavour() { return CurrentHeroData().MySoulData.ScrollFavour; }
-    std::int64_t& SelectPartnerResID() { return CurrentHeroData().MyPartner.SelectPartnerResID; }
-    std::int64_t& ActivePartnerResID() { return CurrentHeroData().MyPartner.ActivePartnerResID; }
-    float& PartnerWindowScrollBarValue() { return CurrentHeroData().MyPartner.ScrollBarValue; }
-    float& CurrentMapChallengeTime() { return CurrentHeroData().CurrentMapChallengeTime; }
-    float& CurrentChallengeTime() { return CurrentHeroData().CurrentChallengeTime; }
-    PowerData& PowerInfo() { return CurrentHeroData().PowerInfo.value(); }
+    int& Hp() { return EditHero().HpValue; }
+    int& Mp() { return EditHero().MpValue; }
+    int& GoodEvil() { return EditHero().GoodEvil; }
+    std::int64_t& CurrentHeroGold() { return EditHero().Gold; }
+    int& ScrollFavour() { return EditHero().MySoulData.ScrollFavour; }
+    std::int64_t& SelectPartnerResID() { return EditHero().MyPartner.SelectPartnerResID; }
+    std::int64_t& ActivePartnerResID() { return EditHero().MyPartner.ActivePartnerResID; }
+    float& PartnerWindowScrollBarValue() { return EditHero().MyPartner.ScrollBarValue; }
+    float& CurrentMapChallengeTime() { return EditHero().CurrentMapChallengeTime; }
+    float& CurrentChallengeTime() { return EditHero().CurrentChallengeTime; }
+    PowerData& PowerInfo() { return EditHero().PowerInfo.value(); }
     int& Power() { return PowerInfo().Power; }
     int& TodayPowerAdCount() { return PowerInfo().PowerAdCount; }
-    int& TodayTimeBoxAdCount() { return CurrentHeroData().TimeBoxAdCount; }
-    int& TodayFreeBoxAdCount() { return CurrentHeroData().FreeBoxAdCount; }
-    int& FreeBoxCount() { return CurrentHeroData().FreeBoxCount; }
-    int& CurrentMapIndex() { return CurrentHeroData().MapData.CurrentMapIndex; }
-    MapStatusType& CurrentMapStatus() { return CurrentHeroData().MapData.CurrentMapStatus; }
-    int& MapDrinkHpPotionCached() { return CurrentHeroData().MapData.TotalDrinkHpPotion; }
-    int& MapGraceReliveCount() { return CurrentHeroData().MapData.GraceReliveCount; }
-    bool& OpenDungeonDoor() { return CurrentHeroData().OpenDungeonDoor; }
-    int& CurrentHeroDifficultyLevel() { return CurrentHeroData().DifficultyLevel; }
-    int& CurrentHeroMaxDifficultyLevel() { return CurrentHeroData().MaxDifficultyLevel; }
-    int& CurrentMaxDifficultyLevelMapNumber() { return CurrentHeroData().MaxDifficultyLevelMapNumber; }
-    float& FunctionSlotSliderValue() { return CurrentHeroData().FunctionSlotSliderValue; }
-    int& FunctionPanelIndex() { return CurrentHeroData().FunctionPanelIndex; }
-    int& CurrentTaskMainID() { return CurrentHeroData().MyTaskData.TaskMain.TaskID; }
-    int& CurrentTaskMainRequirementCount() { return CurrentHeroData().MyTaskData.TaskMain.CachedRequirementCount; }
-    bool& CurrentTaskMainConfirmFinished() { return CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished; }
-    AutoBattleData& AutoData() { return CurrentHeroData().MyAutoData; }
+    int& TodayTimeBoxAdCount() { return EditHero().TimeBoxAdCount; }
+    int& TodayFreeBoxAdCount() { return EditHero().FreeBoxAdCount; }
+    int& FreeBoxCount() { return EditHero().FreeBoxCount; }
+    int& CurrentMapIndex() { return EditHero().MapData.CurrentMapIndex; }
+    MapStatusType& CurrentMapStatus() { return EditHero().MapData.CurrentMapStatus; }
+    int& MapDrinkHpPotionCached() { return EditHero().MapData.TotalDrinkHpPotion; }
+    int& MapGraceReliveCount() { return EditHero().MapData.GraceReliveCount; }
+    bool& OpenDungeonDoor() { return EditHero().OpenDungeonDoor; }
+    int& CurrentHeroDifficultyLevel() { return EditHero().DifficultyLevel; }
+    int& CurrentHeroMaxDifficultyLevel() { return EditHero().MaxDifficultyLevel; }
+    int& CurrentMaxDifficultyLevelMapNumber() { return EditHero().MaxDifficultyLevelMapNumber; }
+    float& FunctionSlotSliderValue() { return EditHero().FunctionSlotSliderValue; }
+    int& FunctionPanelIndex() { return EditHero().FunctionPanelIndex; }
+    int& CurrentTaskMainID() { return EditHero().MyTaskData.TaskMain.TaskID; }
+    int& CurrentTaskMainRequirementCount() { return EditHero().MyTaskData.TaskMain.CachedRequirementCount; }
+    bool& CurrentTaskMainConfirmFinished() { return EditHero().MyTaskData.TaskMain.ConfirmFinished; }
+    AutoBattleData& AutoData() { return EditHero().MyAutoData; }
     float& AutoDrinkHpPotionPercentThreshold() { return AutoData().AutoDrinkHpPotionPercentThreshold; }
     float& AutoDrinkMpPotionPercentThreshold() { return AutoData().AutoDrinkMpPotionPercentThreshold; }
     float& AutoFeedSatietyPercentThreshold() { return AutoData().AutoFeedSatietyPercentThreshold; }
@@ -198,11 +198,13 @@ public:
     // What forms keep of where the player left them: saved, and heard by no rule.
     void SetLogWindowIndex(int page) { m_data.LogWindowIndex = page; }
     void SetTaskWindowIndex(int page) { m_data.TaskWindowIndex = page; }
+    void SetWorkShopWindowIndex(int page) { m_data.WorkShopWindowIndex = page; }
+    void SetByworkWindowIndex(int page) { m_data.ByworkWindowIndex = page; }
     void SetEquipmentCollectPart(EquipPartType part) { m_data.EquipmentCollectPart = part; }
     void SetStatisticsWindowScrollBarValue(float value) { m_data.MyStatisticsData.ScrollBarValue = value; }
-    void SetPartnerWindowScrollBarValue(float value) { CurrentHeroData().MyPartner.ScrollBarValue = value; }
-    void SetFunctionSlotSliderValue(float value) { CurrentHeroData().FunctionSlotSliderValue = value; }
-    void SetFunctionPanelIndex(int page) { CurrentHeroData().FunctionPanelIndex = page; }
+    void SetPartnerWindowScrollBarValue(float value) { EditHero().MyPartner.ScrollBarValue = value; }
+    void SetFunctionSlotSliderValue(float value) { EditHero().FunctionSlotSliderValue = value; }
+    void SetFunctionPanelIndex(int page) { EditHero().FunctionPanelIndex = page; }
     /// The hero's clock on the current map and in the current challenge.
     void AddChallengeTime(float seconds) {
         CurrentMapChallengeTime() += seconds;
@@ -249,7 +251,7 @@ public:
     float ResumePowerCDTimePercent();
 
     // The bag: Bag.cpp, Selling.cpp.
-    GridSet& Bag() { return CurrentHeroData().BagData; }
+    GridSet& Bag() { return EditHero().BagData; }
     std::int64_t GetBagGridResID(int gridID);
     int GetBagGridResCount(int gridNumber);
     /// True for a missing grid too.

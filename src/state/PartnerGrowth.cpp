@@ -10,6 +10,7 @@
 #include "events/WindowEvents.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -173,7 +174,7 @@ void GameDataComponent::AddCurrentPartnerGrowValue(int growValue) {
 }
 
 void GameDataComponent::ResetAllPartnerGrowValueData() {
-    for (auto& [resID, partner] : CurrentHeroData().MyPartner.AllPartnerSet) {
+    for (auto& [resID, partner] : Own().CurrentHeroData().MyPartner.AllPartnerSet) {
         partner.GrowValue = 0;
         partner.Level = 1;
     }

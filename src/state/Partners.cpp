@@ -17,7 +17,7 @@ using namespace rules;
 
 namespace {
 
-auto& Partners() { return State().CurrentHeroData().MyPartner.AllPartnerSet; }
+auto& Partners() { return Write().CurrentHeroData().MyPartner.AllPartnerSet; }
 
 /// A partner that failed to load, or was hidden while it loaded, sends no notice of its going.
 bool HasPartnerEntity() {
@@ -27,7 +27,7 @@ bool HasPartnerEntity() {
 }
 
 void OnRequestAddHeroPartnerEvent(const RequestAddHeroPartnerEventArgs& e) {
-    State().AddPartnerData(e.PartnerTypeID, State().CurrentHeroData());
+    State().AddPartnerData(e.PartnerTypeID, Write().CurrentHeroData());
 }
 
 void OnRequestSelectPartnerEvent(const RequestSelectPartnerEventArgs& e) {

@@ -45,7 +45,7 @@ void rules::SubscribeSettings(GameDataComponent& state) {
     SubscribeSetting<PartnerInfoStatusChangedEventArgs>(state, &RequestSetPartnerInfoStatusEventArgs::Status,
                                                         &GameDataWriter::PartnerInfoStatus);
     state.Subscribe<RequestSetChildWindowIndexEventArgs>(
-        [](const RequestSetChildWindowIndexEventArgs& e) { State().ChildWindow() = e.ChildWindow; });
+        [](const RequestSetChildWindowIndexEventArgs& e) { Write().ChildWindow() = e.ChildWindow; });
 }
 
 }  // namespace orv

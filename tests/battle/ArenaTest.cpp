@@ -1,6 +1,7 @@
 #include "battle/ArenaTest.h"
 
 #include "driver/StartGame.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -30,7 +31,7 @@ void ArenaTest::Start(HeroProfessionType profession) {
 }
 
 EnemyBaseEntity& ArenaTest::Show(const Foe& foe) {
-    MapNodeData& node = At(State().CurrentHeroData().MapData.DataSet, State().CurrentMapIndex());
+    MapNodeData& node = At(Write().CurrentHeroData().MapData.DataSet, State().CurrentMapIndex());
     node.Map = MapType::RandomMap;
     node.Node = MapNodeType::Enemy;
     State().CurrentMapStatus() = MapStatusType::Null;
@@ -76,7 +77,7 @@ SkillInfo& ArenaTest::Learn(int skillID) {
 }
 
 SoulSacrificeBase& ArenaTest::TakePerk(SoulSacrificeType perk) {
-    State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] =
+    Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] =
         MyGameEntry::MySoulSacrifice->GetSoulSacrificeNeedCount(perk, 1);
     return Edit(State().GetCurrentSoulSacrifice(perk));
 }

@@ -1,6 +1,7 @@
 // The passive skills and the perks, each at its first level as shipped, against the same fight without it.
 #include "battle/ArenaTest.h"
 #include "events/SideJobEvents.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -23,7 +24,7 @@ protected:
         TemporaryFolder data;
         m_options.Launch.DataFolder = data.Path();
         Start(profession);
-        State().CurrentHeroData().SkillData.clear();
+        Write().CurrentHeroData().SkillData.clear();
         // A few percent of a beginner's values would be lost to rounding.
         DRHeroBaseProperties& row = Edit(&State().CurrentHeroProperties());
         for (int* value : {&row.Hp, &row.HpRecover, &row.Mp, &row.MpRecover, &row.Attack, &row.Defend}) *value *= 100;

@@ -1,6 +1,7 @@
 #include "battle/ArenaTest.h"
 #include "events/SideJobEvents.h"
 #include "framework/BaseComponent.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(HeroFightTest, TheAssassinDodgesAShareBeforeThePerkLessensTheRest) {
 TEST_F(HeroFightTest, AHeroWithoutSkillsStillWalksAndFightsButCastsNothing) {
     for (const auto profession : {Soldier, Assassin}) {
         Start(profession);
-        State().CurrentHeroData().SkillData.clear();
+        Write().CurrentHeroData().SkillData.clear();
         bool arrived = false;
         Fire<RequestHeroMoveEventArgs>(Vec2{-6, -3.5f}, Vec2{-2, -3.5f}, nullptr, [&] { arrived = true; });
         EXPECT_TRUE(Game().WaitFor([&] { return arrived; }));
@@ -149,7 +150,7 @@ TEST_F(HeroFightTest, ASkillIsRefusedWithoutManaAndMissesAnEnemyThatHasBeenRepla
 
 TEST_F(HeroFightTest, AutomaticFiringTakesTheAffordableSkillsInTheOrderLearned) {
     Start();
-    State().CurrentHeroData().SkillData.clear();
+    Write().CurrentHeroData().SkillData.clear();
     for (const auto& [id, cost] : {std::pair{2005, 1}, {2002, 100000}, {2001, 1}}) Learn(id).ConsumeMpValue = cost;
     Heard<RequestEnableHeroSkillEventArgs> fired;
     Fight();

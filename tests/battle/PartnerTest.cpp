@@ -1,6 +1,7 @@
 #include "battle/ArenaTest.h"
 #include "engine/Stage.h"
 #include "engine/controls/Text.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(PartnerTest, ItTypesWholeCharactersAndSpeaksAgainAfterAHideInMidSentence)
     row.MessageRandomMinCDTime = row.MessageRandomMaxCDTime = 1;
     row.MessageRandomMinIndex = row.MessageRandomMaxIndex = 0;
     const std::string line = Localize(row.MessageLanguageKey + "0");
-    State().PartnerMessageStatus() = true;
+    Write().PartnerMessageStatus() = true;
 
     for (int show = 0; show < 2; ++show) {
         PartnerBaseEntity& cat = Call(Cat);
@@ -121,7 +122,7 @@ TEST_F(PartnerTest, ItsLevelAndBubbleShowOnlyWhereTheyCanBeRead) {
     DRPartnerBaseProperties& row = Edit(Tables().GetPartnerBasePropertiesDataRow(Cat));
     row.MessageRandomMinCDTime = row.MessageRandomMaxCDTime = 1;
     row.MessageRandomMinIndex = row.MessageRandomMaxIndex = 0;
-    State().PartnerMessageStatus() = true;
+    Write().PartnerMessageStatus() = true;
     PartnerBaseEntity& cat = Call(Cat);
     const Node& level = *cat.GetNode().FindDescendant("PartnerInfo");
     const Node& words = *cat.GetNode().FindDescendant("PartnerMessage");

@@ -2,6 +2,7 @@
 #include "data/SoulSacrificeComponent.h"
 #include "framework/UIComponent.h"
 #include "state/StateTest.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(Economy, IncomeBonusesAddUp) {
     Gold() = 0;
     EditConfig().OnlineIncomeBuffPower = 2;
     Fire<RequestAddOnlineIncomeBuffTimeEventArgs>();
-    State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Miser] = 1000;
+    Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Miser] = 1000;
     Edit(State().GetCurrentSoulSacrifice(SoulSacrificeType::Miser)).GetGoldAdvancePower = 1.5f;
     Heard<RequestCreateSystemMessageEventArgs> messages;
     State().AddGoldValue(1000, true);

@@ -4,6 +4,7 @@
 #include "data/SoulSacrificeComponent.h"
 #include "framework/DataNodeComponent.h"
 #include "state/StateTest.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -17,7 +18,7 @@ class Hero : public StateTest {
 protected:
     static DRHeroBaseProperties& Base() { return Edit(&State().CurrentHeroProperties()); }
     static SoulSacrificeBase& MaxOut(Perk perk) {
-        State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] = 1000;
+        Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] = 1000;
         return Edit(State().GetCurrentSoulSacrifice(perk));
     }
     static void Drink(int potionRow) { Fire<RequestDrinkingPotionByFunctionSlotEventArgs>(potionRow); }

@@ -3,6 +3,7 @@
 
 #include "framework/DataNodeComponent.h"
 #include "state/StateTest.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(DailyRewards, TheOnlineRewardWaitsForRoomAndGrowsPastThirtyTwoBits) {
         Edit(row).MaxRewardPower = 3;
     }
     State().SetStatisticsValue(StatisticsType::AddUpClaimOnlineReward, 2);
-    State().OnlineRewardCount() = Config().GridMaxUnitCapacity;
+    Write().OnlineRewardCount() = Config().GridMaxUnitCapacity;
     FillBag(1);
     Fire<RequestClaimOnlineRewardEventArgs>(2);
     ExpectTip(NoRoomTip);
@@ -103,7 +104,7 @@ TEST_F(DailyRewards, DrawsFromTablesTooSmallTakeWhatThereIs) {
     const RowList<DRSignIn> loops = Tables().GetRandomSignInDataRowSet();
     ASSERT_GT(Count(loops), 3);
     for (const DRSignIn* row : std::span(loops).subspan(3)) Edit(row).IsLoop = false;
-    SignInData& signIns = State().MyData().MySignIn;
+    SignInData& signIns = Write().MyData().MySignIn;
     signIns.SignInSet.clear();
     signIns.SignCount = 1000;
     State().InitiaSignInData();
@@ -113,7 +114,7 @@ TEST_F(DailyRewards, DrawsFromTablesTooSmallTakeWhatThereIs) {
         if (id != State().OnlineRewardID()) Edit(row).RandomWeightValue = 0;
     }
     const int only = State().OnlineRewardID();
-    State().OnlineRewardTime() = 0;
+    Write().OnlineRewardTime() = 0;
     Fire<RequestClaimOnlineRewardEventArgs>(1);
     EXPECT_EQ(State().OnlineRewardID(), only);
     EXPECT_EQ(State().OnlineRewardTime(), Tables().GetOnlineReward(only)->WaitTime);
@@ -193,7 +194,7 @@ TEST_F(Tasks, RebirthWaitsForTheLastMapAndForRest) {
 
 TEST_F(SideJobs, AnExplorationKeepsItsLevelsAndItsFindsUntilTheyFit) {
     constexpr auto stamina = PaoPaoPropertiesType::ExplorationStamina;
-    MapExplorationData& trip = State().MapExploration();
+    MapExplorationData& trip = Write().MapExploration();
     Fire<RequestDeblockExplorationMapEventArgs>(2);
     ExpectTip("PleaseDeblockPreviousMap");
     Fire<RequestGotoMapExplorationEventArgs>();

@@ -3,6 +3,7 @@
 
 #include "data/MapRandonEventComponent.h"
 #include "state/StateTest.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(TheRun, EveryMapKeepsItsShapeAtEveryDifficulty) {
     for (int draw = 0; draw < 20 * 5; ++draw) {
         for (const auto& [number, row] : Tables().AllMapSet) {
             const int difficulty = State().CurrentHeroDifficultyLevel() = draw % 5;
-            State().FillMapData(State().CurrentHeroData(), number);
+            State().FillMapData(Write().CurrentHeroData(), number);
             ASSERT_THAT(Count(Nodes()), testing::AllOf(testing::Ge(row->MinNodeCount[difficulty]),
                                                        testing::Le(row->MaxNodeCount[difficulty])));
             ASSERT_EQ(Nodes().front().Node, MapNodeType::Stronghold);
@@ -110,7 +111,7 @@ TEST_F(TheRun, ASecondHeroDoesNotLowerTheDifficultyStatistic) {
 
 TEST_F(TheRun, GraceKeepsTheRunAndDeathEndsIt) {
     Gather();
-    State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Grace] = 1000;
+    Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Grace] = 1000;
     Heard<HeroReliveSuccessEventArgs> relives;
     const int allowed = State().SurplusMapGraceReliveCount();
     for (int death = 0; death <= allowed; ++death) Fire<RequestGraceReliveHeroEventArgs>();

@@ -4,6 +4,7 @@
 #include "engine/controls/Text.h"
 #include "events/BagEvents.h"
 #include "state/ResComponent.h"
+#include "state/Writable.h"
 #include "world/AdventureTest.h"
 
 namespace orv {
@@ -53,7 +54,7 @@ protected:
     }
     /// The only worn piece.
     static ResEquipmentData& WearPlainHat() {
-        auto& worn = State().CurrentHeroData().EquipFieldData;
+        auto& worn = Write().CurrentHeroData().EquipFieldData;
         for (auto& entry : worn) entry.second = 0;
         ResEquipmentData& hat = ResComponent::Instance().CreateEquipment(100000001, 0, 0, 0, 0);
         worn[EquipPartType::Hat] = hat.ResID;

@@ -3,6 +3,7 @@
 #include "events/FlowEvents.h"
 #include "events/ShopEvents.h"
 #include "framework/UIComponent.h"
+#include "state/Writable.h"
 #include "ui/town/TownTest.h"
 
 namespace orv {
@@ -136,14 +137,14 @@ TEST_F(ShopsTest, TheShopIsUpgradedOnceEarnedAndPaidFor) {
     TapTo("ShopWindow/m_btnUpgrade", "UpgradeShopUIForm");
     EXPECT_FALSE(IsEnabled("UpgradeShopUIForm/m_btnUpgrade"));
 
-    State().CachedOpenBoxCount() = Tables().GetShopLevel(1)->NeedOpenBoxCount;
+    Write().CachedOpenBoxCount() = Tables().GetShopLevel(1)->NeedOpenBoxCount;
     SetGold(PriceOn("UpgradeShopUIForm/m_txtGold"));
     Game().Tap("UpgradeShopUIForm/m_btnUpgrade");
     EXPECT_EQ(Gold(), 0);
     EXPECT_TRUE(Shows("m_currentUpgradeShopLevelItem", "Lv.2"));
     EXPECT_TRUE(Shows("m_txtPartBoxLabel", "Lv.2"));
 
-    State().ShopLevel() = Tables().MaxShopLevel;
+    Write().ShopLevel() = Tables().MaxShopLevel;
     SetGold(1);
     EXPECT_FALSE(Game().Find("m_nextUpgradeShopLevelItem") || Game().Find("UpgradeShopUIForm/m_btnUpgrade"));
 }
