@@ -123,7 +123,7 @@ void OnHeroDeathEvent(const HeroDeathEventArgs&) {
 }
 
 void OffsetGoodEvil(std::int64_t offset) {
-    Store<HeroGoodEvilValueChangedEventArgs>(State().GoodEvil(), ToInt(State().GoodEvil() + offset));
+    Store<HeroGoodEvilValueChangedEventArgs>(Write().GoodEvil(), ToInt(State().GoodEvil() + offset));
 }
 
 void OnRequestHeroAddGoodEvilEvent(const RequestHeroAddGoodEvilEventArgs& e) { OffsetGoodEvil(e.GoodEvilValue); }

@@ -174,7 +174,7 @@ void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
     const std::int64_t price = State().GetPartBoxPrice(e.PartBox);
     if (State().FreeBoxCount() > 0) {
         State().CheckDailyData();
-        --State().FreeBoxCount();
+        --Write().FreeBoxCount();
         OweBackToHero(0, 1);
         Fire<AllowOpenPartBoxEventArgs>(e.PartBox, OnStartOpenPartBoxCallBack, OnEndOpenPartBoxCallBack);
         Fire<RequestUpdateAllPartBoxPriceEventArgs>();
@@ -233,13 +233,13 @@ void OnRequestUpgradeBoxShopLevelEvent(const RequestUpgradeBoxShopLevelEventArgs
 void OnRequestAllTimeBoxTimeAddSpeedEvent(const RequestAllTimeBoxTimeAddSpeedEventArgs&) {
     for (auto& [number, box] : Shop().AllTimBoxSet)
         box.Timer = std::max(box.Timer - Config().TimeBoxAdAddSpeedTime, 0.f);
-    ++State().TodayTimeBoxAdCount();
+    ++Write().TodayTimeBoxAdCount();
 }
 
 void OnRequestEnableFreeBoxEvent(const RequestEnableFreeBoxEventArgs&) {
     if (State().TodayFreeBoxAdCount() >= Config().DailyFreeBoxAdCount) return;
-    ++State().TodayFreeBoxAdCount();
-    State().FreeBoxCount() = Config().FreeBoxAdRewardCount;
+    ++Write().TodayFreeBoxAdCount();
+    Write().FreeBoxCount() = Config().FreeBoxAdRewardCount;
     Fire<EnableFreeBoxSuccessEventArgs>();
 }
 

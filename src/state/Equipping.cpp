@@ -75,7 +75,7 @@ void OnRequestSetCurrentHeroProfessionEvent(const RequestSetCurrentHeroProfessio
     // Gold on its way belongs to the hero who earned it.
     State().SettleAllGold();
     const HeroProfessionType old = std::exchange(Write().CurrentHeroProfession(), e.Profeesion);
-    State().Power() = Clamp(State().Power(), 0, Config().MaxPowerTopLimit);
+    Write().Power() = Clamp(Write().Power(), 0, Config().MaxPowerTopLimit);
     State().CheckMapData();
     if (old != e.Profeesion) Fire<SetCurrentHeroProfessionSuccessEventArgs>();
 }

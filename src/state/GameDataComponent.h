@@ -155,35 +155,37 @@ public:
     const float& MapExplorationRewardResTimer() const { return MapExploration().ExplorationRewardResTimer; }
 
     // Saved members of the current hero.
-    int& Hp() { return EditHero().HpValue; }
-    int& Mp() { return EditHero().MpValue; }
-    int& GoodEvil() { return EditHero().GoodEvil; }
-    std::int64_t& CurrentHeroGold() { return EditHero().Gold; }
-    int& ScrollFavour() { return EditHero().MySoulData.ScrollFavour; }
-    std::int64_t& SelectPartnerResID() { return EditHero().MyPartner.SelectPartnerResID; }
-    std::int64_t& ActivePartnerResID() { return EditHero().MyPartner.ActivePartnerResID; }
-    float& PartnerWindowScrollBarValue() { return EditHero().MyPartner.ScrollBarValue; }
-    float& CurrentMapChallengeTime() { return EditHero().CurrentMapChallengeTime; }
-    float& CurrentChallengeTime() { return EditHero().CurrentChallengeTime; }
-    PowerData& PowerInfo() { return EditHero().PowerInfo.value(); }
-    int& Power() { return PowerInfo().Power; }
-    int& TodayPowerAdCount() { return PowerInfo().PowerAdCount; }
-    int& TodayTimeBoxAdCount() { return EditHero().TimeBoxAdCount; }
-    int& TodayFreeBoxAdCount() { return EditHero().FreeBoxAdCount; }
-    int& FreeBoxCount() { return EditHero().FreeBoxCount; }
-    int& CurrentMapIndex() { return EditHero().MapData.CurrentMapIndex; }
-    MapStatusType& CurrentMapStatus() { return EditHero().MapData.CurrentMapStatus; }
-    int& MapDrinkHpPotionCached() { return EditHero().MapData.TotalDrinkHpPotion; }
-    int& MapGraceReliveCount() { return EditHero().MapData.GraceReliveCount; }
-    bool& OpenDungeonDoor() { return EditHero().OpenDungeonDoor; }
-    int& CurrentHeroDifficultyLevel() { return EditHero().DifficultyLevel; }
-    int& CurrentHeroMaxDifficultyLevel() { return EditHero().MaxDifficultyLevel; }
-    int& CurrentMaxDifficultyLevelMapNumber() { return EditHero().MaxDifficultyLevelMapNumber; }
-    float& FunctionSlotSliderValue() { return EditHero().FunctionSlotSliderValue; }
-    int& FunctionPanelIndex() { return EditHero().FunctionPanelIndex; }
-    int& CurrentTaskMainID() { return EditHero().MyTaskData.TaskMain.TaskID; }
-    int& CurrentTaskMainRequirementCount() { return EditHero().MyTaskData.TaskMain.CachedRequirementCount; }
-    bool& CurrentTaskMainConfirmFinished() { return EditHero().MyTaskData.TaskMain.ConfirmFinished; }
+    const int& Hp() const { return CurrentHeroData().HpValue; }
+    const int& Mp() const { return CurrentHeroData().MpValue; }
+    const int& GoodEvil() const { return CurrentHeroData().GoodEvil; }
+    const std::int64_t& CurrentHeroGold() const { return CurrentHeroData().Gold; }
+    const int& ScrollFavour() const { return CurrentHeroData().MySoulData.ScrollFavour; }
+    const std::int64_t& SelectPartnerResID() const { return CurrentHeroData().MyPartner.SelectPartnerResID; }
+    const std::int64_t& ActivePartnerResID() const { return CurrentHeroData().MyPartner.ActivePartnerResID; }
+    const float& PartnerWindowScrollBarValue() const { return CurrentHeroData().MyPartner.ScrollBarValue; }
+    const float& CurrentMapChallengeTime() const { return CurrentHeroData().CurrentMapChallengeTime; }
+    const float& CurrentChallengeTime() const { return CurrentHeroData().CurrentChallengeTime; }
+    const PowerData& PowerInfo() const { return CurrentHeroData().PowerInfo.value(); }
+    const int& Power() const { return PowerInfo().Power; }
+    const int& TodayPowerAdCount() const { return PowerInfo().PowerAdCount; }
+    const int& TodayTimeBoxAdCount() const { return CurrentHeroData().TimeBoxAdCount; }
+    const int& TodayFreeBoxAdCount() const { return CurrentHeroData().FreeBoxAdCount; }
+    const int& FreeBoxCount() const { return CurrentHeroData().FreeBoxCount; }
+    const int& CurrentMapIndex() const { return CurrentHeroData().MapData.CurrentMapIndex; }
+    const MapStatusType& CurrentMapStatus() const { return CurrentHeroData().MapData.CurrentMapStatus; }
+    const int& MapDrinkHpPotionCached() const { return CurrentHeroData().MapData.TotalDrinkHpPotion; }
+    const int& MapGraceReliveCount() const { return CurrentHeroData().MapData.GraceReliveCount; }
+    const bool& OpenDungeonDoor() const { return CurrentHeroData().OpenDungeonDoor; }
+    const int& CurrentHeroDifficultyLevel() const { return CurrentHeroData().DifficultyLevel; }
+    const int& CurrentHeroMaxDifficultyLevel() const { return CurrentHeroData().MaxDifficultyLevel; }
+    const int& CurrentMaxDifficultyLevelMapNumber() const { return CurrentHeroData().MaxDifficultyLevelMapNumber; }
+    const float& FunctionSlotSliderValue() const { return CurrentHeroData().FunctionSlotSliderValue; }
+    const int& FunctionPanelIndex() const { return CurrentHeroData().FunctionPanelIndex; }
+    const int& CurrentTaskMainID() const { return CurrentHeroData().MyTaskData.TaskMain.TaskID; }
+    const int& CurrentTaskMainRequirementCount() const {
+        return CurrentHeroData().MyTaskData.TaskMain.CachedRequirementCount;
+    }
+    const bool& CurrentTaskMainConfirmFinished() const { return CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished; }
     AutoBattleData& AutoData() { return EditHero().MyAutoData; }
     float& AutoDrinkHpPotionPercentThreshold() { return AutoData().AutoDrinkHpPotionPercentThreshold; }
     float& AutoDrinkMpPotionPercentThreshold() { return AutoData().AutoDrinkMpPotionPercentThreshold; }
@@ -207,8 +209,8 @@ public:
     void SetFunctionPanelIndex(int page) { EditHero().FunctionPanelIndex = page; }
     /// The hero's clock on the current map and in the current challenge.
     void AddChallengeTime(float seconds) {
-        CurrentMapChallengeTime() += seconds;
-        CurrentChallengeTime() += seconds;
+        EditHero().CurrentMapChallengeTime += seconds;
+        EditHero().CurrentChallengeTime += seconds;
     }
     int SamsaraCount() { return CurrentHeroData().SamsaraCount; }
     const std::vector<TimeBuffInfo>& HeroBuffSet() { return CurrentHeroData().AllTimeBuffSet; }

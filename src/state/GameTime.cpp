@@ -49,7 +49,7 @@ void CountDownTimeBuffs(float elapsed) {
 }
 
 void RegeneratePower(float elapsed) {
-    PowerData& power = State().PowerInfo();
+    PowerData& power = Write().PowerInfo();
     if (power.Power >= Config().MaxPowerTopLimit) return;
     power.ResumePowerCDTime += elapsed;
     if (power.ResumePowerCDTime < Config().ResumePowerCDTime) return;

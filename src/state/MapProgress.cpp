@@ -38,14 +38,14 @@ void RestartMap(int mapNumber) {
 
 void BeginMap(int mapNumber) {
     BuildMap(mapNumber);
-    State().CurrentMapChallengeTime() = 0;
-    State().MapGraceReliveCount() = 0;
+    Write().CurrentMapChallengeTime() = 0;
+    Write().MapGraceReliveCount() = 0;
 }
 
 /// Begins a map without anything that the last run gathered.
 void BeginRun(int mapNumber) {
     BeginMap(mapNumber);
-    State().CurrentChallengeTime() = 0;
+    Write().CurrentChallengeTime() = 0;
     Run().CachedEnemyCountSet.clear();
     Write().CurrentHeroData().MySoulData.MapSoulDataSet.clear();
     Fire<SoulCountChangedEventArgs>();
@@ -131,7 +131,7 @@ void OnRequestReliveHeroEvent(const RequestReliveHeroEventArgs&) {
 
 void OnRequestGraceReliveHeroEvent(const RequestGraceReliveHeroEventArgs&) {
     if (State().SurplusMapGraceReliveCount() <= 0) return;
-    ++State().MapGraceReliveCount();
+    ++Write().MapGraceReliveCount();
     Relive();
 }
 
@@ -269,8 +269,8 @@ void GameDataComponent::CheckMapData() {
         ResetHeroProperties();
     } else if (CurrentMapStatus() == MapStatusType::Null && CurrentMapIndex() >= 1) {
         // The game ended on a node that was not cleared: the hero walks up to it again.
-        CurrentMapStatus() = MapStatusType::Finished;
-        --CurrentMapIndex();
+        Own().CurrentMapStatus() = MapStatusType::Finished;
+        --Own().CurrentMapIndex();
     }
 }
 

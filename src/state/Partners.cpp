@@ -31,7 +31,7 @@ void OnRequestAddHeroPartnerEvent(const RequestAddHeroPartnerEventArgs& e) {
 }
 
 void OnRequestSelectPartnerEvent(const RequestSelectPartnerEventArgs& e) {
-    if (State().HasPartner(e.ResID)) Store<SelectPartnerChangedEventArgs>(State().SelectPartnerResID(), e.ResID);
+    if (State().HasPartner(e.ResID)) Store<SelectPartnerChangedEventArgs>(Write().SelectPartnerResID(), e.ResID);
 }
 
 void OnRequestCallPartnerEvent(const RequestCallPartnerEventArgs& e) {
@@ -40,7 +40,7 @@ void OnRequestCallPartnerEvent(const RequestCallPartnerEventArgs& e) {
     if (HasPartnerEntity()) return ShowTip("WaitingSpawn");
     if (partner->SatietyValue <= 0) return ShowTip("SatietyNotEnough");
 
-    State().ActivePartnerResID() = e.ResID;
+    Write().ActivePartnerResID() = e.ResID;
     // Without a hero on screen, the partner comes when the hero does.
     if (!State().Hero()) return;
     PartnerBaseEntityData data(EntityExtension::GenerateSerialId(), partner->PartnerTypeID,

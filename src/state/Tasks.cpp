@@ -137,7 +137,7 @@ void GameDataComponent::AdvanceTasks(TaskRequirementType requirement, int value)
 
 void GameDataComponent::AddTaskMainDataValue(TaskRequirementType requirement, int value) {
     if (CurrentTaskMainConfirmFinished() || TaskMainRequirement() != requirement) return;
-    CurrentTaskMainRequirementCount() += value;
+    Own().CurrentTaskMainRequirementCount() += value;
     Fire<TaskMainDataChangedEventArgs>();
 }
 
@@ -160,7 +160,7 @@ void GameDataComponent::CreditFinishedMap(const DRTaskMain& task) {
     if (task.Requirement != TaskRequirementType::FinishMap || !task.NeedFirstFinishMap) return;
     const float record = GetMapChallengeTime(At(task.RequirementParameterSet, 0), CurrentHeroDifficultyLevel());
     if (record > 0 && CurrentTaskMainRequirementCount() < 1)
-        CurrentTaskMainRequirementCount() = At(task.RequirementParameterSet, 1);
+        Own().CurrentTaskMainRequirementCount() = At(task.RequirementParameterSet, 1);
 }
 
 /// Every hero without daily tasks gets those of the current hero's difficulty.

@@ -34,7 +34,7 @@ EnemyBaseEntity& ArenaTest::Show(const Foe& foe) {
     MapNodeData& node = At(Write().CurrentHeroData().MapData.DataSet, State().CurrentMapIndex());
     node.Map = MapType::RandomMap;
     node.Node = MapNodeType::Enemy;
-    State().CurrentMapStatus() = MapStatusType::Null;
+    Write().CurrentMapStatus() = MapStatusType::Null;
     Fire<RequestSetHeroPositionEventArgs>(Vec2{-2, -3.5f});
 
     DREnemyBattleProperties& row = Edit(Tables().GetEnemyBattlePropertiesDataRow(foe.TypeId));

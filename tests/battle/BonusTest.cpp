@@ -49,11 +49,11 @@ private:
     }
 
     void FightAndWin(Outing& outing, const PartnerBaseEntity& partner) {
-        State().Hp() = Hero().MaxHp() * 2 / 5;
-        State().Mp() = 0;
+        Write().Hp() = Hero().MaxHp() * 2 / 5;
+        Write().Mp() = 0;
         State().AutoDrinkHpPotionStatus() = true;
         State().AutoDrinkHpPotionPercentThreshold() = 0.9f;
-        State().MapDrinkHpPotionCached() = State().OriginMapDrinkHpPotion();
+        Write().MapDrinkHpPotionCached() = State().OriginMapDrinkHpPotion();
         Listener listener;
         listener.Subscribe<RequestFeedHeroHpPotionEventArgs>([&] { ++outing.PotionsAsked; });
         listener.Subscribe<HeroHpChangedEventArgs>([&](const HeroHpChangedEventArgs& e) {

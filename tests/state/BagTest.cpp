@@ -79,7 +79,7 @@ TEST_F(Economy, GrantedGoldIsCreditedExactlyOnce) {
 
 TEST_F(Economy, EnoughPowerAdsMakePowerFreeForTheDay) {
     EditConfig().DailyInfinitePowerAdCount = 2;
-    State().Power() = 0;
+    Write().Power() = 0;
     Fire<RequestAddPowerValueEventArgs>(3);
     EXPECT_FALSE(State().ConsumePower(10));
     Fire<RequestAddPowerValueEventArgs>(0);

@@ -10,6 +10,7 @@
 #include "events/WorkshopEvents.h"
 #include "shell/GuideComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 #include "support/MainScreenTest.h"
 
 namespace orv {
@@ -139,7 +140,7 @@ TEST_F(InWorld, AGiftPackIsSpentOnlyWhenAllOfItFits) {
         EXPECT_EQ(Held(pack.GiftID), 2);
 
         State().ConsumeResDataByDataRowID(Helmet, Held(Helmet));
-        State().CurrentHeroGold() = 0;
+        Write().CurrentHeroGold() = 0;
         Use(pack.GiftID);
         Game().Wait(3);
         EXPECT_EQ(Held(pack.GiftID), 1);

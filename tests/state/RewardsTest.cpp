@@ -128,7 +128,7 @@ TEST_F(Tasks, TheMainTaskTradesItsHandInsForAllItsRewardsOrNothing) {
     DRTaskMain& row = Edit(Tables().GetTaskMain(0));
     row.CustomData = "1_2_3_4";
     row.TaskRequirementResSet = {{ResType::GeneralRes, Wood, 2}};
-    State().CurrentHeroGold() = 0;
+    Write().CurrentHeroGold() = 0;
     State().AddGeneralResToBag(Wood, 1, false);
     Fire<RequestTaskMainConfirmFinishEventArgs>();
     State().AddGeneralResToBag(Wood, 1, false);
@@ -152,7 +152,7 @@ TEST_F(Tasks, TheMainTaskTradesItsHandInsForAllItsRewardsOrNothing) {
 
 TEST_F(Tasks, EachRewardIsPaidOnce) {
     Gold() = 0;
-    State().CurrentTaskMainID() = Tables().MaxTaskMainID;
+    Write().CurrentTaskMainID() = Tables().MaxTaskMainID;
     SetMainTask(Requirement::KillEnemyCount, {1}, {{TaskRewardType::Gold, 0, 1}});
     DRTaskDaily& daily = Edit(Tables().GetTaskDailySet(0).at(0));
     daily.Requirement = Requirement::KillEnemyCount;

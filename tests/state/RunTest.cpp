@@ -13,7 +13,7 @@ protected:
     static const std::vector<MapNodeData>& Nodes() { return State().CurrentHeroData().MapData.DataSet; }
     static void Advance() { Fire<HeroMoveToNextMapFinishedEventArgs>(); }
     static void FinishMap(float seconds = 60) {
-        State().CurrentMapChallengeTime() = seconds;
+        Write().CurrentMapChallengeTime() = seconds;
         do Advance();
         while (State().CurrentMapIndex() > 0);
     }
@@ -39,7 +39,7 @@ protected:
 TEST_F(TheRun, EveryMapKeepsItsShapeAtEveryDifficulty) {
     for (int draw = 0; draw < 20 * 5; ++draw) {
         for (const auto& [number, row] : Tables().AllMapSet) {
-            const int difficulty = State().CurrentHeroDifficultyLevel() = draw % 5;
+            const int difficulty = Write().CurrentHeroDifficultyLevel() = draw % 5;
             State().FillMapData(Write().CurrentHeroData(), number);
             ASSERT_THAT(Count(Nodes()), testing::AllOf(testing::Ge(row->MinNodeCount[difficulty]),
                                                        testing::Le(row->MaxNodeCount[difficulty])));
@@ -118,7 +118,7 @@ TEST_F(TheRun, GraceKeepsTheRunAndDeathEndsIt) {
     EXPECT_EQ(Count(relives.Records), allowed);
     EXPECT_EQ(State().GetScrollCount(PropertiesScrollType::HpScroll), 1);
 
-    Gold() = State().Hp() = 0;
+    Gold() = Write().Hp() = 0;
     State().SetIsSignDeathCompensate(true);
     State().SetDeathCompensateLevel(2);
     Fire<HeroDeathEventArgs>();

@@ -177,7 +177,7 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
     Registry().MyResData().ResSerialID = 1;
     State().Bag()[1] = {.ResID = sound, .Count = 1};
     State().Bag()[2] = {.ResID = 999, .Count = 5};
-    State().ActivePartnerResID() = 998;
+    Write().ActivePartnerResID() = 998;
     Write().CurrentHeroProfession() = HeroProfessionType::Null;
     const std::string registry = Save()[1];
     Reload();
@@ -221,7 +221,7 @@ TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
         State().AddPartnerData(type, Write().CurrentHeroData());
     for (const auto& [mapNumber, row] : Tables().AllMapSet) {
         for (const int difficulty : {0, Tables().MaxDifficultyLevel}) {
-            State().CurrentHeroDifficultyLevel() = difficulty;
+            Write().CurrentHeroDifficultyLevel() = difficulty;
             State().FillMapData(Write().CurrentHeroData(), mapNumber);
             RepairSave();
             ASSERT_THAT(UnrepairedCopies(), IsEmpty()) << "map " << mapNumber << ", difficulty " << difficulty;
@@ -232,8 +232,8 @@ TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
 TEST_F(Saves, ARepairKeepsTheProgressThatItCan) {
     State().FillMapData(Write().CurrentHeroData(), 2);
     Write().CurrentHeroData().MapData.DataSet.back().NodeID = 7;
-    State().CurrentHeroDifficultyLevel() = 99;
-    State().CurrentTaskMainID() = Tables().MaxTaskMainID + 1;
+    Write().CurrentHeroDifficultyLevel() = 99;
+    Write().CurrentTaskMainID() = Tables().MaxTaskMainID + 1;
     for (auto& [profession, hero] : Write().MyData().MyHeroDatas.MyHeroSet) hero.IsDeblock = false;
     Reload();
 
@@ -311,7 +311,7 @@ TEST_F(GameClock, TimeAwayAddsUpAndPaysOnce) {
 
 TEST_F(GameClock, BuffsAndPowerRunOnlyInTheGameWorld) {
     EditConfig().ResumePowerCDTime = 1;
-    State().Power() = 0;
+    Write().Power() = 0;
     State().AddHeroTimeBuff({1, {.HpValueBuff = 100}, 1});
     State().AddHeroTimeBuff({2, {}, 50});
     State().AddHeroTimeBuff({2, {}, 1});

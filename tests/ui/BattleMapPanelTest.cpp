@@ -5,6 +5,7 @@
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/DataNodeComponent.h"
+#include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/BattleMapUIPanel.h"
 
@@ -121,7 +122,7 @@ TEST_F(BattleMapPanelTest, TheDungeonDoorNamesWhatIsLackingThenOpensThenLeads) {
         EXPECT_THAT(tips.back().TipContent, testing::StartsWith(Localize(key)));
     };
     expectTip("DeblockNeedDifficulty");
-    State().CurrentHeroDifficultyLevel() = tables.MaxDifficultyLevel;
+    Write().CurrentHeroDifficultyLevel() = tables.MaxDifficultyLevel;
     expectTip("DeblockNeedFinishedMap");
     State().SetMapChallengeData(tables.MaxDungeonMapCount - 1, tables.MaxDifficultyLevel, 60);
     expectTip("NeedDungeonDoorKey");

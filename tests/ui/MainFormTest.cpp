@@ -78,7 +78,7 @@ TEST_F(MainFormTest, AReopenedFormKeepsItsWindowsAndAsksForTheHeroOnce) {
 }
 
 TEST_F(MainFormTest, GoldCountsUpToTheExactSum) {
-    State().CurrentHeroGold() = 0;
+    Write().CurrentHeroGold() = 0;
     State().AddGoldValue(123456789012, false);
     Game().Wait(0.1f);
     EXPECT_THAT(Words("MainUIForm/m_txtGold"), testing::MatchesRegex("[4-7].,...,...,..."));
@@ -99,13 +99,13 @@ TEST_F(MainFormTest, CountersShowOnlyWhatTheHeroHas) {
 TEST_F(MainFormTest, ThePowerButtonOffersAnAdvertUntilPowerIsUnlimited) {
     BecomeGameMaster();
     MyGameEntry::MyGameManager->IgnoreAds = true;
-    State().Power() = 0;
+    Write().Power() = 0;
     Game().Tap("m_btnPower");
     Game().Until("m_btnWatchAd");
     Game().Tap("m_btnWatchAd");
     EXPECT_EQ(Words("m_txtPowerValue"), ToText(Config().AdResumePowerCount));
 
-    State().TodayPowerAdCount() = Config().DailyInfinitePowerAdCount;
+    Write().TodayPowerAdCount() = Config().DailyInfinitePowerAdCount;
     Game().Tap("m_btnPower");
     Game().Until("MessageUIForm");
     EXPECT_FALSE(Game().Find("m_btnWatchAd"));

@@ -74,10 +74,10 @@ TEST_F(ShopsTest, ABoxCostsNothingUntilItYields) {
     restart();
     EXPECT_EQ(State().GetTimeBoxTimer(Tables().AllTimeBoxSet.begin()->first), 0);
 
-    State().FreeBoxCount() = 1;
+    Write().FreeBoxCount() = 1;
     tapBox("m_allPartBoxSet[0]");
     restart();
-    EXPECT_EQ(std::exchange(State().FreeBoxCount(), 0), 1);
+    EXPECT_EQ(std::exchange(Write().FreeBoxCount(), 0), 1);
 
     tapBox("m_allPartBoxSet[0]");
     Fire<RequestBackMainEventArgs>();
@@ -116,7 +116,7 @@ TEST_F(ShopsTest, AdvertsHurryTheTimeBoxesAndGiveFreeBoxesUpToTheDailyLimit) {
     }
     EXPECT_EQ(PriceOn("ShopWindow/m_txtPrice[9]"), State().GetPartBoxPrice(EquipPartType::Assistant));
 
-    const int limit = State().TodayFreeBoxAdCount() = Config().DailyFreeBoxAdCount;
+    const int limit = Write().TodayFreeBoxAdCount() = Config().DailyFreeBoxAdCount;
     TapTo("m_btnFreeBox", "MessageUIForm");
     EXPECT_TRUE(Shows("MessageUIForm", Format("({0}/{0})", limit)));
     EXPECT_FALSE(Game().Find("m_btnWatchAd"));

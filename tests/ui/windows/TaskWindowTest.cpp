@@ -26,7 +26,7 @@ protected:
 
 TEST_F(TaskWindowTest, JudgesEachKindOfRequirement) {
     Write().TodayTurnTableCount() = 2;
-    State().CurrentHeroMaxDifficultyLevel() = 1;
+    Write().CurrentHeroMaxDifficultyLevel() = 1;
     const struct {
         TaskKind Kind;
         TaskRequirementType Requirement;
