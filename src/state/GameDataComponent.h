@@ -186,16 +186,16 @@ public:
         return CurrentHeroData().MyTaskData.TaskMain.CachedRequirementCount;
     }
     const bool& CurrentTaskMainConfirmFinished() const { return CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished; }
-    AutoBattleData& AutoData() { return EditHero().MyAutoData; }
-    float& AutoDrinkHpPotionPercentThreshold() { return AutoData().AutoDrinkHpPotionPercentThreshold; }
-    float& AutoDrinkMpPotionPercentThreshold() { return AutoData().AutoDrinkMpPotionPercentThreshold; }
-    float& AutoFeedSatietyPercentThreshold() { return AutoData().AutoFeedSatietyPercentThreshold; }
-    bool& AutoDrinkHpPotionStatus() { return AutoData().AutoDrinkHpPotionStatus; }
-    bool& AutoDrinkMpPotionStatus() { return AutoData().AutoDrinkMpPotionStatus; }
-    bool& AutoFeedSatietyStatus() { return AutoData().AutoFeedSatietyStatus; }
-    bool& EnterStrongholdStopAutoBattle() { return AutoData().EnterStrongholdStopAutoBattle; }
-    bool& DeathStopAutoBattleStatus() { return AutoData().DeathStopAutoBattleStatus; }
-    bool& RandomEventStopAutoBattle() { return AutoData().RandomEventStopAutoBattle; }
+    const AutoBattleData& AutoData() const { return CurrentHeroData().MyAutoData; }
+    const float& AutoDrinkHpPotionPercentThreshold() const { return AutoData().AutoDrinkHpPotionPercentThreshold; }
+    const float& AutoDrinkMpPotionPercentThreshold() const { return AutoData().AutoDrinkMpPotionPercentThreshold; }
+    const float& AutoFeedSatietyPercentThreshold() const { return AutoData().AutoFeedSatietyPercentThreshold; }
+    const bool& AutoDrinkHpPotionStatus() const { return AutoData().AutoDrinkHpPotionStatus; }
+    const bool& AutoDrinkMpPotionStatus() const { return AutoData().AutoDrinkMpPotionStatus; }
+    const bool& AutoFeedSatietyStatus() const { return AutoData().AutoFeedSatietyStatus; }
+    const bool& EnterStrongholdStopAutoBattle() const { return AutoData().EnterStrongholdStopAutoBattle; }
+    const bool& DeathStopAutoBattleStatus() const { return AutoData().DeathStopAutoBattleStatus; }
+    const bool& RandomEventStopAutoBattle() const { return AutoData().RandomEventStopAutoBattle; }
 
     // What forms keep of where the player left them: saved, and heard by no rule.
     void SetLogWindowIndex(int page) { m_data.LogWindowIndex = page; }

@@ -146,9 +146,9 @@ bool GameDataComponent::HeroSkillAutoFireStatus(int skillID) { return !Contains(
 
 void GameDataComponent::SetHeroSkillAutoFireStatus(int skillID, bool status) {
     if (status) {
-        std::erase(AutoData().SkillIgnoreSet, skillID);
+        std::erase(Own().AutoData().SkillIgnoreSet, skillID);
     } else if (HeroSkillAutoFireStatus(skillID)) {
-        AutoData().SkillIgnoreSet.push_back(skillID);
+        Own().AutoData().SkillIgnoreSet.push_back(skillID);
     }
 }
 

@@ -19,7 +19,7 @@ void ArenaTest::Start(HeroProfessionType profession) {
     DRGameBaseConfig& config = Edit(&Config());
     config.RandomMinDamageRate = config.RandomMaxDamageRate = 1;
     config.MinDamageValue = 0;
-    State().AutoDrinkHpPotionStatus() = State().AutoDrinkMpPotionStatus() = false;
+    Write().AutoDrinkHpPotionStatus() = Write().AutoDrinkMpPotionStatus() = false;
 
     m_blows.clear();
     m_listener.EndLife();

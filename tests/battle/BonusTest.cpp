@@ -51,8 +51,8 @@ private:
     void FightAndWin(Outing& outing, const PartnerBaseEntity& partner) {
         Write().Hp() = Hero().MaxHp() * 2 / 5;
         Write().Mp() = 0;
-        State().AutoDrinkHpPotionStatus() = true;
-        State().AutoDrinkHpPotionPercentThreshold() = 0.9f;
+        Write().AutoDrinkHpPotionStatus() = true;
+        Write().AutoDrinkHpPotionPercentThreshold() = 0.9f;
         Write().MapDrinkHpPotionCached() = State().OriginMapDrinkHpPotion();
         Listener listener;
         listener.Subscribe<RequestFeedHeroHpPotionEventArgs>([&] { ++outing.PotionsAsked; });

@@ -168,8 +168,8 @@ TEST_F(HeroFightTest, AutomaticFiringTakesTheAffordableSkillsInTheOrderLearned) 
 
 TEST_F(HeroFightTest, DamageAsksForAPotionAtTheThresholdWhileTheMapAllowsOne) {
     Start();
-    State().AutoDrinkHpPotionStatus() = true;
-    State().AutoDrinkHpPotionPercentThreshold() = 100.f / Hero().MaxHp();
+    Write().AutoDrinkHpPotionStatus() = true;
+    Write().AutoDrinkHpPotionPercentThreshold() = 100.f / Hero().MaxHp();
     Heard<RequestFeedHeroHpPotionEventArgs> asked;
     const auto asksAt = [&](int hp) {
         asked.Records.clear();
@@ -186,7 +186,7 @@ TEST_F(HeroFightTest, DamageAsksForAPotionAtTheThresholdWhileTheMapAllowsOne) {
 
 TEST_F(HeroFightTest, AnIdleHeroRecoversAtAStrongholdAndAsksForPotionsElsewhere) {
     Start();
-    State().AutoDrinkHpPotionStatus() = State().AutoDrinkMpPotionStatus() = true;
+    Write().AutoDrinkHpPotionStatus() = Write().AutoDrinkMpPotionStatus() = true;
     Write().Hp() = Write().Mp() = 1;
     Heard<RequestFeedHeroHpPotionEventArgs> health;
     Heard<RequestFeedHeroMpPotionEventArgs> mana;

@@ -89,7 +89,7 @@ TEST_F(PartnerTest, ItAsksForFoodAtTheThresholdAndGoesHomeWhenItStarves) {
     EXPECT_THAT(asked.Records, IsEmpty());
     EXPECT_TRUE(Game().WaitFor([&] { return !asked.Records.empty(); }, 1.5f));
 
-    State().AutoFeedSatietyStatus() = false;
+    Write().AutoFeedSatietyStatus() = false;
     ASSERT_TRUE(Game().WaitFor([&] { return !hidden.Records.empty(); }));
     EXPECT_TRUE(hidden.Records[0].IsCallBack);
     EXPECT_EQ(saved.SatietyValue, 0);

@@ -105,7 +105,7 @@ TEST_F(InWorld, ADeadHeroNeitherDrinksNorDressesButStillFeedsThePartner) {
     PartnerData& cat = *State().GetPartnerData(CallPartner());
     const std::int64_t helmet = AddHelmet();
     for (const int row : {HpPotion, MpPotion, DriedFish}) State().AddPotionToBag(row, 1);
-    State().DeathStopAutoBattleStatus() = true;
+    Write().DeathStopAutoBattleStatus() = true;
     Fire<RequestDamageHeroEventArgs>(nullptr, -1, 100000000);
     ASSERT_TRUE(State().IsHeroDead());
 

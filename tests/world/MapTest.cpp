@@ -172,7 +172,7 @@ TEST_F(MapTest, AutoBattleGoesOnAfterADoubleKnockOutAndARevival) {
     MakeHeroMighty();
     // No scroll may drop: closing the choice would try the door again.
     for (float& chance : const_cast<DRMap*>(Tables().GetMapDataRow(0))->EnemyDropScrollProbability) chance = 0;
-    State().DeathStopAutoBattleStatus() = true;
+    Write().DeathStopAutoBattleStatus() = true;
     const EnemyBaseEntity& enemy = EnterCamp();
     SetAutoBattle(true);
     ASSERT_TRUE(Game().WaitFor([&] { return enemy.IsDeath(); }));
@@ -311,7 +311,7 @@ TEST_F(MapTest, AutoBattleTakesTheOpenDungeonDoorToTheGround) {
     Game().Tap("m_btnDungeonDoor");
     Game().Wait(1);
     EXPECT_FALSE(RightDoorIsOpen());
-    State().EnterStrongholdStopAutoBattle() = false;
+    Write().EnterStrongholdStopAutoBattle() = false;
     SetAutoBattle(true);
     ASSERT_TRUE(Game().WaitFor([&] { return State().CurrentMapNumber() == ground; }));
     SetAutoBattle(false);

@@ -255,7 +255,7 @@ TEST_F(RandomEventTest, ObstaclesAreTroddenOnUnlessPaidFor) {
     EXPECT_LT(State().Hp(), State().MaxHp());
 
     Meet(10);
-    State().AutoDrinkHpPotionStatus() = false;
+    Write().AutoDrinkHpPotionStatus() = false;
     State().SetHpValue(1, true);
     WalkTo(MapNodeType::Dealer);
     EXPECT_TRUE(WasLogged(Localize("RandomEvent_10_Message_2")));

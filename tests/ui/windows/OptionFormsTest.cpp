@@ -129,7 +129,7 @@ TEST_F(OptionFormsTest, AThresholdIsClampedOrPutBack) {
 TEST_F(OptionFormsTest, AutoBattleSwitchesSkillsAndPerks) {
     for (const int skill : {2003, 2001}) State().StudySkill(skill);
     Tap("m_btnAutoSetting");
-    AutoBattleData& settings = State().AutoData();
+    AutoBattleData& settings = Write().AutoData();
     const std::pair<const char*, bool*> switches[] = {
         {"m_btnHp", &settings.AutoDrinkHpPotionStatus},
         {"m_btnMp", &settings.AutoDrinkMpPotionStatus},
