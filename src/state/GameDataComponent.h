@@ -253,7 +253,7 @@ public:
     float ResumePowerCDTimePercent();
 
     // The bag: Bag.cpp, Selling.cpp.
-    GridSet& Bag() { return EditHero().BagData; }
+    const GridSet& Bag() const { return CurrentHeroData().BagData; }
     std::int64_t GetBagGridResID(int gridID);
     int GetBagGridResCount(int gridNumber);
     /// True for a missing grid too.

@@ -39,7 +39,7 @@ protected:
 TEST_F(AdOffers, OfTheMainScreenAndItsWindows) {
     ExpectPays("Power", "m_btnPower", [] { return State().TodayPowerAdCount(); });
 
-    State().Bag().at(12).IsLock = true;
+    Write().Bag().at(12).IsLock = true;
     Game().Tap("MainUIForm/m_btnBag");
     ExpectPays("DeblockBagGrid", "BagWindow/m_allResSlots[12]", [] { return Grids::CountFree(State().Bag()); });
 

@@ -132,11 +132,11 @@ TEST_F(Bag, SortingMergesOrdersAndSkipsLockedGrids) {
     State().SetBagResCount(3, 30);
     State().AddGemToBag(GemType::StrengthGem, 100001, 1);
     State().AddGemToBag(GemType::InlayGem, Ruby, 99);
-    State().Bag()[1].IsLock = true;
+    Write().Bag()[1].IsLock = true;
     Fire<ReuqestSortBagEventArgs>();
     EXPECT_THAT(Contents(), ElementsAre(Pair(Ruby, 99), Pair(100001, 1), Pair(SmallHpPotion, 99),
                                         Pair(SmallHpPotion, 11), Pair(Wood, 1), Pair(Helmet, 1), Pair(Armour, 1)));
-    EXPECT_TRUE(State().Bag()[1].IsEmpty());
+    EXPECT_TRUE(Write().Bag()[1].IsEmpty());
 
     const auto before = Contents();
     EditConfig().GridMaxUnitCapacity = 1;

@@ -132,7 +132,7 @@ TEST_F(InWorld, AGiftPackIsSpentOnlyWhenAllOfItFits) {
     const auto& uses = Record<UseConsumableSuccessEventArgs>();
     for (const NewPlayerGiftDataSet& pack : MyGameEntry::MyGuide->AllGiftSet.GiftSet) {
         SCOPED_TRACE(pack.GiftID);
-        for (auto& [id, grid] : State().Bag()) grid.Clear();
+        for (auto& [id, grid] : Write().Bag()) grid.Clear();
         State().AddGeneralResToBag(pack.GiftID, 2, false);
         while (State().HasBagEmptyGrid()) AddHelmet();
         Use(pack.GiftID);

@@ -175,8 +175,8 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
 
     Registry().GetEquipmentData(withdrawn)->DataRowId = 7;
     Registry().MyResData().ResSerialID = 1;
-    State().Bag()[1] = {.ResID = sound, .Count = 1};
-    State().Bag()[2] = {.ResID = 999, .Count = 5};
+    Write().Bag()[1] = {.ResID = sound, .Count = 1};
+    Write().Bag()[2] = {.ResID = 999, .Count = 5};
     Write().ActivePartnerResID() = 998;
     Write().CurrentHeroProfession() = HeroProfessionType::Null;
     const std::string registry = Save()[1];
@@ -198,7 +198,7 @@ TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
     constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
     const std::int64_t kept = AddPiece().ResID;
     ResEquipmentData beyond = *Registry().GetEquipmentData(AddPiece().ResID);
-    State().Bag()[State().GetGridNumber(beyond.ResID)].ResID = Largest - 1;
+    Write().Bag()[State().GetGridNumber(beyond.ResID)].ResID = Largest - 1;
     Registry().MyResData().AllEquipmentDatas.erase(beyond.ResID);
     Registry().MyResData().AllEquipmentDatas[Largest - 1] = beyond;
     Registry().MyResData().ResSerialID = Largest;
