@@ -49,7 +49,7 @@ void GameDataComponent::OnApplicationFocus(bool focus) {
     Fire<ApplicationFocusChangedEventArgs>(focus);
 }
 
-HeroData* GameDataComponent::GetHeroData(HeroProfessionType profession) {
+const HeroData* GameDataComponent::GetHeroData(HeroProfessionType profession) const {
     return orv::Find(m_data.MyHeroDatas.MyHeroSet, profession);
 }
 

@@ -107,7 +107,7 @@ public:
 
     const GameData& MyData() const { return m_data; }
     const HeroData& CurrentHeroData() const { return At(m_data.MyHeroDatas.MyHeroSet, CurrentHeroProfession()); }
-    HeroData* GetHeroData(HeroProfessionType profession);
+    const HeroData* GetHeroData(HeroProfessionType profession) const;
     const HeroProfessionType& CurrentHeroProfession() const { return m_data.MyHeroDatas.CurrentHeroProfession; }
     const DRHeroBaseProperties& CurrentHeroProperties();
     const std::vector<EquipmentMaterialType>& CurrentHeroEquipmentMaterial();
@@ -465,8 +465,8 @@ public:
     bool DeblockMapExploration(int mapID);
 
     // Partners: Partners.cpp, PartnerGrowth.cpp.
-    PartnerData* GetPartnerData(std::int64_t resID);
-    PartnerData* GetSelectedPartnerData() { return GetPartnerData(SelectPartnerResID()); }
+    const PartnerData* GetPartnerData(std::int64_t resID) const;
+    const PartnerData* GetSelectedPartnerData() const { return GetPartnerData(SelectPartnerResID()); }
     bool HasPartner(std::int64_t resID) { return GetPartnerData(resID) != nullptr; }
     bool HasActivePartner() { return ActivePartnerResID() > 0; }
     bool PartnerActiveStatus(std::int64_t resID) { return resID == ActivePartnerResID(); }

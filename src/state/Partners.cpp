@@ -100,7 +100,9 @@ void rules::SubscribePartners(GameDataComponent& state) {
                                                          &GameDataWriter::ActivePartnerResID);
 }
 
-PartnerData* GameDataComponent::GetPartnerData(std::int64_t resID) { return orv::Find(Partners(), resID); }
+const PartnerData* GameDataComponent::GetPartnerData(std::int64_t resID) const {
+    return orv::Find(CurrentHeroData().MyPartner.AllPartnerSet, resID);
+}
 
 int GameDataComponent::PartnerCount() { return Count(Partners()); }
 
@@ -127,7 +129,7 @@ void GameDataComponent::AddPartnerData(int partnerTypeID, HeroData& hero) {
 }
 
 void GameDataComponent::SetPartnerSatiety(std::int64_t resID, int satiety) {
-    PartnerData* partner = GetPartnerData(resID);
+    PartnerData* partner = Own().GetPartnerData(resID);
     if (!partner) return;
     const int old = std::exchange(partner->SatietyValue, Clamp(satiety, 0, RowOf(*partner).MaxSatiety));
     if (partner->SatietyValue != old) Fire<PartnerSatietyChangedEventArgs>(resID, old, partner->SatietyValue);

@@ -15,6 +15,10 @@ public:
     GameData& MyData() { return m_state.m_data; }
     HeroData& CurrentHeroData() { return At(MyData().MyHeroDatas.MyHeroSet, CurrentHeroProfession()); }
     HeroProfessionType& CurrentHeroProfession() { return MyData().MyHeroDatas.CurrentHeroProfession; }
+    /// Null for a profession that the save lacks.
+    HeroData* GetHeroData(HeroProfessionType profession) {
+        return orv::Find(MyData().MyHeroDatas.MyHeroSet, profession);
+    }
 
     // Saved members that all heroes share.
     std::optional<std::string>& LastGameTime() { return MyData().LastGameTime; }
@@ -60,6 +64,11 @@ public:
     int& ScrollFavour() { return CurrentHeroData().MySoulData.ScrollFavour; }
     std::int64_t& SelectPartnerResID() { return CurrentHeroData().MyPartner.SelectPartnerResID; }
     std::int64_t& ActivePartnerResID() { return CurrentHeroData().MyPartner.ActivePartnerResID; }
+    /// Null for a partner that the current hero lacks.
+    PartnerData* GetPartnerData(std::int64_t resID) {
+        return orv::Find(CurrentHeroData().MyPartner.AllPartnerSet, resID);
+    }
+    PartnerData* GetSelectedPartnerData() { return GetPartnerData(SelectPartnerResID()); }
     float& PartnerWindowScrollBarValue() { return CurrentHeroData().MyPartner.ScrollBarValue; }
     float& CurrentMapChallengeTime() { return CurrentHeroData().CurrentMapChallengeTime; }
     float& CurrentChallengeTime() { return CurrentHeroData().CurrentChallengeTime; }

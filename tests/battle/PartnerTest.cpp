@@ -79,7 +79,7 @@ TEST_F(PartnerTest, ItAsksForFoodAtTheThresholdAndGoesHomeWhenItStarves) {
     row.MaxSatiety = 10;
     row.ConsumeSatietyCDTime = 2;
     Edit(&Config()).CheckAutoFeedPartnerCDTime = 1;
-    PartnerData& saved = Require(State().GetPartnerData(Call(Cat).ResID()));
+    PartnerData& saved = Require(Write().GetPartnerData(Call(Cat).ResID()));
     saved.SatietyValue = 3;
     Heard<RequestFeedPartnerSatietyPotionEventArgs> asked;
     Heard<HidePartnerSuccessEventArgs> hidden;

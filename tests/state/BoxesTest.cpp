@@ -188,7 +188,7 @@ TEST_F(Boxes, TheShopNeedsBoxesDifficultyAndGoldToRise) {
     Edit(Tables().GetShopLevel(2)).NeedDifficultyLevel = 1;
     const auto rises = [&](int boxesShort, int difficulty, int goldShort) {
         Write().CachedOpenBoxCount() = first.NeedOpenBoxCount - boxesShort;
-        State().GetHeroData(HeroProfessionType::Master)->MaxDifficultyLevel = difficulty;
+        Write().GetHeroData(HeroProfessionType::Master)->MaxDifficultyLevel = difficulty;
         Gold() = first.UpgradeConsumeGold - goldShort;
         Fire<RequestUpgradeBoxShopLevelEventArgs>();
         return State().ShopLevel() == 2;

@@ -94,7 +94,7 @@ TEST_F(Hero, EquippingSwapsAndKeepsTheHpFraction) {
 TEST_F(Hero, AnotherProfessionBringsItsOwnBaseValues) {
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Master);
     EXPECT_EQ(State().MaxMp(), Tables().GetHeroBaseProperties(HeroProfessionType::Master)->Mp);
-    State().GetHeroData(HeroProfessionType::Assassin)->IsDeblock = false;
+    Write().GetHeroData(HeroProfessionType::Assassin)->IsDeblock = false;
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Assassin);
     EXPECT_EQ(State().CurrentHeroProfession(), HeroProfessionType::Master);
 }

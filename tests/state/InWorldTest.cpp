@@ -93,7 +93,7 @@ TEST_F(InWorld, ThePartnerReturnsWithItsOwnHeroUnlessItHasStarved) {
     EXPECT_EQ(State().ActivePartnerResID(), cat);
     EXPECT_THAT(TakeTips(), testing::Not(testing::Contains(Localize("WaitingSpawn"))));
 
-    PartnerData& saved = *State().GetPartnerData(cat);
+    PartnerData& saved = *Write().GetPartnerData(cat);
     LeaveAndEnterAs(HeroProfessionType::Master);
     saved.SatietyValue = 0;
     LeaveAndEnterAs(HeroProfessionType::Soldier);
@@ -102,7 +102,7 @@ TEST_F(InWorld, ThePartnerReturnsWithItsOwnHeroUnlessItHasStarved) {
 }
 
 TEST_F(InWorld, ADeadHeroNeitherDrinksNorDressesButStillFeedsThePartner) {
-    PartnerData& cat = *State().GetPartnerData(CallPartner());
+    PartnerData& cat = *Write().GetPartnerData(CallPartner());
     const std::int64_t helmet = AddHelmet();
     for (const int row : {HpPotion, MpPotion, DriedFish}) State().AddPotionToBag(row, 1);
     Write().DeathStopAutoBattleStatus() = true;

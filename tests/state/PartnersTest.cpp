@@ -8,7 +8,7 @@ using Talent = PartnerTalentType;
 
 class Partners : public StateTest {
 protected:
-    static PartnerData& Cat() { return Require(State().GetSelectedPartnerData()); }
+    static PartnerData& Cat() { return Require(Write().GetSelectedPartnerData()); }
     static DRPartnerBaseProperties& Kind() { return Edit(&RowOf(Cat())); }
     static int Cap() { return Kind().StarLevelTalentMaxValueSet[0]; }
 };

@@ -23,7 +23,7 @@ protected:
         Fire<RequestSelectScrollEventArgs>(PropertiesScrollType::HpScroll);
         Fire<RequestAddCachedEnemyCountEventArgs>(3);
         State().AddHeroTimeBuff({1, {}, 100});
-        State().GetSelectedPartnerData()->Level = 3;
+        Write().GetSelectedPartnerData()->Level = 3;
     }
     /// Souls, invested souls, scrolls, kills, buffs and the partner's level.
     static std::vector<int> Gathered() {

@@ -17,7 +17,7 @@ protected:
         Tap("m_allPartnerSelect");
     }
 
-    static PartnerData& Selected() { return *State().GetSelectedPartnerData(); }
+    static PartnerData& Selected() { return *Write().GetSelectedPartnerData(); }
     std::string Price() { return Game().Require("PartnerWindow/m_txtGold").Require<Text>().GetText(); }
 };
 
