@@ -74,7 +74,7 @@ def write_sheets(shots, out, columns, rows, scale):
         top = sheet.height - lines * 20 - GAP
         for number, line in enumerate(listed):
             pen.text((GAP, top + number * 20), line[:200], fill=ALARM, font=font)
-        name = out.with_name(f"{out.stem}-{first // per_sheet + 1}{out.suffix}")
+        name = out.with_name(f"{out.stem}-{first // per_sheet + 1}{out.suffix or '.png'}")
         sheet.save(name)
         written.append(name)
     return written

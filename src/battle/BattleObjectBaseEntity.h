@@ -96,6 +96,7 @@ public:
     /// The pooled items that go back to their pools when the fighter dies or hides.
     void AddItemBase(ItemBase& item);
     bool HasItem(const ItemBase& item) const;
+    // Kept though nothing calls it: the counterpart of AddItemBase, while the items go back all together.
     bool RemoveItem(const ItemBase& item);
     void UnspawnAllItem();
 
@@ -118,6 +119,7 @@ public:
 
     /// Opens a window in which every attack is refused, or lengthens the open one.
     void AddGodTime(float time);
+    // Kept though nothing calls it: ends a window at once, where every window now runs out its time.
     void ClearGodTime();
     float SurplusGodTime() const;
 
@@ -140,6 +142,7 @@ public:
     /// Ends the damage too.
     void ClearAllExcBuffStatus();
 
+    // Kept though nothing calls them: a fighter's list of bonus records, which no rule fills or reads yet.
     /// Refuses a second bonus with the same ID.
     bool AddBuffData(const BuffData& buffData);
     bool RemoveBuffData(int buffDataID);

@@ -24,8 +24,8 @@ class EnemyBaseEntity : public BattleObjectBaseEntity {
 public:
     explicit EnemyBaseEntity(const EnemyKind& kind);
 
-    const EnemyKind& Kind() const { return m_kind; }
     const std::string& EnemyName() const { return m_enemyName; }
+    // Kept though nothing calls them (EntityDataRow, BattlePropertiesDataRow): the rows the enemy was filled from.
     const DREntity& EntityDataRow() const { return *m_entityDataRow; }
     const DREnemyBaseProperties& BaseProperties() const { return *m_baseProperties; }
     const DREnemyBattleProperties& BattlePropertiesDataRow() const { return *m_battleProperties; }

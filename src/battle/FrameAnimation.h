@@ -54,6 +54,7 @@ public:
     bool IsPlaying(std::string_view animationName) const { return IsPlaying() && animationName == m_animationName; }
     bool IsPlayEnd(std::string_view animationName) const { return !IsPlaying() && animationName == m_animationName; }
 
+    // Kept though nothing calls them (the progress and two times): where a clip is; fighters only ask if it plays.
     /// These four answer 0 or nothing unless a clip is playing.
     float GetCurrentAnimationProgressPercent() const;
     /// Up to the end of the current frame.
@@ -62,6 +63,7 @@ public:
     std::string_view AnimationFragmentName() const;
 
     virtual bool Flip() const = 0;
+    // Kept though nothing calls it: the writing half of Flip, which every player offers; nothing turns a clip yet.
     virtual void SetFlip(bool flip) = 0;
 
     void Bind(Binder& binder) override;
@@ -94,6 +96,7 @@ class SpriteAnimationController : public IAnimationBase {
 public:
     SpriteRenderer& Body() const;
     bool Flip() const override { return Body().Flip(); }
+    // Kept though nothing calls it: see IAnimationBase::SetFlip.
     void SetFlip(bool flip) override { Body().SetFlip(flip); }
 
 private:
@@ -105,6 +108,7 @@ class ImageAnimationController : public IAnimationBase {
 public:
     Image& Body() const;
     bool Flip() const override;
+    // Kept though nothing calls it: see IAnimationBase::SetFlip.
     void SetFlip(bool flip) override;
 
 private:

@@ -1,18 +1,26 @@
 #include "battle/PartnerBaseEntity.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/BattleItems.h"
 #include "battle/BattleRules.h"
 #include "battle/FighterStates.h"
 #include "battle/HeroBaseEntity.h"
+#include "battle/SpeechBubble.h"
+#include "common/MyGameEntry.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
+#include "engine/controls/Image.h"
 #include "engine/controls/Text.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
+#include "presentation/ItemObjectPoolComponent.h"
 #include "presentation/items/Effects.h"
+#include "presentation/items/FloatingTexts.h"
 
 namespace orv {
 namespace {
@@ -41,6 +49,55 @@ constexpr PartnerKind PartnerKinds[] = {
 constexpr int FrameId = 300;
 // The speech bubble, in seconds: to type a character, to read one, and to fade.
 constexpr float TypeSeconds = 0.05f, ReadSeconds = 0.3f, FadeSeconds = 3;
+/// Fainter than that, a text is not read, and nothing need keep clear of it.
+constexpr float LegibleAlpha = 0.25f;
+/// What a label keeps clear of by: a rising number moves on a little before the frame is drawn.
+constexpr float Clearance = 4;
+/// How many frames apart the bubble looks for the texts that stand still.
+constexpr int StandingTextsFrames = 5;
+/// How far across the screen an item's words may reach from where it stands.
+constexpr float ItemReach = 120;
+
+Rect Grown(const Rect& rect, float by) { return {rect.min - Vec2{by, by}, rect.max + Vec2{by, by}}; }
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    const Vec2 overlap = a.Intersection(b).Size();
+    return overlap.x > 0 && overlap.y > 0;
+}
+
+/// The words of a legible text on the screen, or an empty rectangle.
+Rect LegibleWords(const Node& node, float alpha) {
+    auto* text = dynamic_cast<Text*>(node.GetGraphic());
+    if (!text || alpha * text->GetColor().a < LegibleAlpha) return {};
+    if (text->GetText().find_first_not_of(" \n") == std::string::npos) return {};
+    return node.ToScreen()(text->WordsRect());
+}
+
+/// The legible texts at and below `node`, but for those under `skip` and `skipToo`.
+void CollectTexts(const Node& node, const Node* skip, const Node* skipToo, float alpha, std::vector<Rect>& found) {
+    if (&node == skip || &node == skipToo || !node.IsActiveSelf()) return;
+    alpha *= node.Alpha();
+    if (alpha < LegibleAlpha) return;
+    if (const Rect words = LegibleWords(node, alpha); !words.IsEmpty()) found.push_back(words);
+    for (const Node* child : node.Children()) CollectTexts(*child, skip, skipToo, alpha, found);
+}
+
+/// The texts of the floating items that stand within `reach` across the screen of `x`: numbers, names of statuses
+/// and, unless `numbersOnly`, drops' labels. With `wayUp`, a number rises until it fades, and all of its way up counts.
+std::vector<Rect> FloatingTexts(float x, float reach, bool numbersOnly, bool wayUp) {
+    std::vector<Rect> found;
+    if (!MyGameEntry::MyItemObjectPool) return found;
+    for (const Node* item : MyGameEntry::MyItemObjectPool->Parent().Children()) {
+        if (!item->IsActiveSelf() || std::abs(item->ToScreen().origin.x - x) > reach) continue;
+        const bool number = item->Get<FloatingTextItem>();
+        if (numbersOnly && !number) continue;
+        const std::size_t first = found.size();
+        CollectTexts(*item, nullptr, nullptr, 1, found);
+        if (!wayUp || !number) continue;
+        for (std::size_t i = first; i < found.size(); ++i) found[i].max.y = ScreenSize.y;
+    }
+    return found;
+}
 
 bool ContinuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -60,6 +117,8 @@ void PartnerBaseEntity::OnInit(const UserData& userData) {
     m_messageCanvas = &BodyPart("PartnerMessage");
     TalkMessageCG = &m_messageCanvas->Child("MessageBackGround");
     MessageText = &TalkMessageCG->Child("Message").Require<Text>();
+    m_bubbleAhead = TalkMessageCG->Require<Image>().GetSprite();
+    m_bubbleBehind = Sprite::Load("Common/BubbleTailRight");
     UIInfo = &BodyPart("PartnerInfo");
     m_txtLv = &UIInfo->Child("Info/TxtLv").Require<Text>();
     m_imgUpgrade = &UIInfo->Child("Info/ImgUpgrade").Require<Image>();
@@ -163,18 +222,57 @@ bool PartnerBaseEntity::MeetsATownsmansName(const Rect& label) const {
     return false;
 }
 
+bool PartnerBaseEntity::MeetsABattleNumber(const Rect& label) const {
+    return std::ranges::any_of(FloatingTexts(label.Center().x, label.Size().x / 2 + ItemReach, true, false),
+                               [&](const Rect& words) { return Overlaps(Grown(words, Clearance), label); });
+}
+
 void PartnerBaseEntity::ShowLabelsWhereReadable() {
     const Rect text = m_txtLv->GetNode().ScreenRect(), bar = m_imgUpgrade->GetNode().Parent()->ScreenRect();
     const Rect level{{std::min(text.min.x, bar.min.x), std::min(text.min.y, bar.min.y)},
                      {std::max(text.max.x, bar.max.x), std::max(text.max.y, bar.max.y)}};
     const bool readable = level.min.x >= 0 && level.max.x <= ScreenSize.x && !m_underScrollChoice;
-    // In the stronghold the partner may stand before a townsman, whose name goes first.
-    UIInfo->SetAlpha(readable && !MeetsATownsmansName(level) ? 1 : 0);
-    m_messageCanvas->SetAlpha(readable ? 1 : 0);
-    // Near the right door the bubble would run off the screen: it moves left as far as it must.
-    const Vec2 shift = TalkMessageCG->Position();
-    const float overflow = TalkMessageCG->ScreenRect().max.x - shift.x - ScreenSize.x;
-    TalkMessageCG->SetPosition({overflow > 0 ? -overflow : 0, shift.y});
+    // In the stronghold the partner may stand before a townsman, whose name goes first; so does a number that rises
+    // where the partner walks.
+    UIInfo->SetAlpha(readable && !MeetsATownsmansName(level) && !MeetsABattleNumber(text) ? 1 : 0);
+    // A bubble that has nothing to say, or no place to say it, is not shown; its words go on all the same.
+    const bool speaking = TalkMessageCG->Alpha() > 0 && !MessageText->GetText().empty();
+    m_messageCanvas->SetAlpha(readable && (!speaking || PlaceMessage()) ? 1 : 0);
+}
+
+bool PartnerBaseEntity::PlaceMessage() {
+    const Affine canvas = m_messageCanvas->ToScreen();
+    const BubbleRoom room{.size = m_messageSize,
+                          .bottom = canvas.origin.y + TalkMessageCG->Position().y,
+                          .speakerX = GetNode().ToScreen().origin.x,
+                          .screenWidth = ScreenSize.x,
+                          .onLeftBefore = m_messageOnLeft};
+    const std::vector<Rect> inTheWay = TextsInTheWay();
+    const std::optional<BubblePlace> place = PlaceBubble(room, inTheWay);
+    if (!place) return false;
+    m_messageOnLeft = place->onLeft;
+    // On the left the bubble grows from its tail leftwards as the words are typed, on the right rightwards.
+    auto& image = TalkMessageCG->Require<Image>();
+    image.SetSprite(place->onLeft ? m_bubbleBehind : m_bubbleAhead);
+    TalkMessageCG->SetPivot({place->onLeft ? 1.f : 0.f, 0});
+    const float x = place->onLeft ? place->left + m_messageSize.x : place->left;
+    TalkMessageCG->SetPosition({x - canvas.origin.x, TalkMessageCG->Position().y});
+    return true;
+}
+
+std::vector<Rect> PartnerBaseEntity::TextsInTheWay() {
+    // Names and the head-up panel's texts stand still: they are looked for a few times a second, the floating items
+    // at every frame.
+    if (m_standingTextsAge++ % StandingTextsFrames == 0) {
+        const Node* world = &GetNode();
+        while (world->Parent()) world = world->Parent();
+        const Node* items = MyGameEntry::MyItemObjectPool ? &MyGameEntry::MyItemObjectPool->Parent() : nullptr;
+        m_standingTexts.clear();
+        CollectTexts(*world, &GetNode(), items, 1, m_standingTexts);
+    }
+    std::vector<Rect> found = FloatingTexts(GetNode().ToScreen().origin.x, m_messageSize.x + ItemReach, false, true);
+    found.insert(found.end(), m_standingTexts.begin(), m_standingTexts.end());
+    return found;
 }
 
 void PartnerBaseEntity::ExcuteAutoFeedPotion() {
@@ -237,9 +335,16 @@ void PartnerBaseEntity::ResetMessage() {
     m_corShowMessage.Stop();
     MessageText->SetText("");
     TalkMessageCG->SetAlpha(0);
+    m_messageOnLeft.reset();
+    m_standingTextsAge = 0;
 }
 
 Routine PartnerBaseEntity::ExcuteShowMessageAnimation(std::string content) {
+    // The bubble's place is chosen for all its words, so that it need not move as they are typed.
+    MessageText->SetText(content);
+    TalkMessageCG->RebuildLayout();
+    m_messageSize = TalkMessageCG->Size();
+    MessageText->SetText("");
     TalkMessageCG->SetAlpha(1);
     int characters = 0;
     for (std::size_t end = 1; end <= content.size(); ++end) {

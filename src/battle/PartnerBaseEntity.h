@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/BattleObjectBaseEntity.h"
+#include "engine/Sprite.h"
 
 namespace orv {
 
@@ -50,6 +52,7 @@ public:
     /// These two follow the talents at once; the other values only at a show or a change of difficulty.
     int AttackValue() const override;
     float AttackCDTime() const;
+    // Kept though nothing calls it: the growth the partner was filled with; no rule reads it yet.
     float GrowthValue() const { return m_growthValue; }
 
     BattleObjectBaseEntity* GetEnemy() const override;
@@ -74,10 +77,17 @@ private:
     void UpdateLevel();
     void UpdateUIInfo();
     /// The level and the speech bubble show only while the level is whole on the screen and no scroll choice lies
-    /// over the road: a partner walks in from beyond the left edge. The level also gives way to a townsman's name.
-    /// The bubble keeps inside the right edge.
+    /// over the road: a partner walks in from beyond the left edge. The level also gives way to a townsman's name and
+    /// to a passing battle number; the bubble stands where it covers no text (`PlaceMessage`).
     void ShowLabelsWhereReadable();
     bool MeetsATownsmansName(const Rect& label) const;
+    bool MeetsABattleNumber(const Rect& label) const;
+    /// Sets the bubble beside the partner where it covers none of the world's texts and lies in the way of no rising
+    /// number; false, and the bubble stays where it was, when there is no such place.
+    bool PlaceMessage();
+    /// What the bubble keeps clear of: every legible text of the world but the partner's own, and for a rising
+    /// number the way up that it still has to go.
+    std::vector<Rect> TextsInTheWay();
     void ExcuteAutoFeedPotion();
     void AttackCallBack();
 
@@ -94,6 +104,14 @@ private:
 
     Node *TalkMessageCG = nullptr, *UIInfo = nullptr, *m_messageCanvas = nullptr;
     bool m_underScrollChoice = false;
+    /// The bubble with its tail at its left end, for the partner's right, and the one for its left.
+    Sprite m_bubbleAhead, m_bubbleBehind;
+    /// The bubble's size once the words are all typed, and the side it stood on; none before it first stood.
+    Vec2 m_messageSize;
+    std::optional<bool> m_messageOnLeft;
+    /// The world's texts but the floating items', as last looked for, and the frames since then.
+    std::vector<Rect> m_standingTexts;
+    int m_standingTextsAge = 0;
     Text *MessageText = nullptr, *m_txtLv = nullptr;
     Image* m_imgUpgrade = nullptr;
     RoutineHandle m_corShowMessage;

@@ -13,6 +13,7 @@ public:
     const ObjectBaseEntityData* MyData() const { return GetEntityData(); }
 
     FsmLogicBase* CurrentFsm() const { return m_currentFsm; }
+    // Kept though nothing calls it: every state switch keeps it, for whoever asks where an object came from.
     /// The state left last; null before the first change.
     FsmLogicBase* PreviouFsm() const { return m_previouFsm; }
 

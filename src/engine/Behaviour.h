@@ -37,6 +37,7 @@ protected:
     virtual void OnDestroyed() {}
     /// Reach every behaviour that has been created, shown or not.
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // Kept though nothing calls it: the window loop passes on focus changes but no pause.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 

@@ -72,8 +72,6 @@ public:
 
     /// The topmost node that catches the pointer there, or null.
     Node* HitTest(Vec2 position) const;
-    /// Stays current while the pointer moves.
-    const PointerEvent& Pointer() const { return m_pointer; }
     bool IsKeyHeld(Key key) const { return m_held[static_cast<int>(key)]; }
     /// In this frame.
     bool WasKeyPressed(Key key) const { return m_pressed[static_cast<int>(key)]; }

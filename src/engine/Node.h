@@ -128,7 +128,6 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return m_pivot; }
     void SetPivot(Vec2 pivot) { m_pivot = pivot; }
-    Vec2 SizeDelta() const { return m_sizeDelta; }
     void SetSizeDelta(Vec2 sizeDelta);
     Vec2 Size() const;
     void SetSize(Vec2 size) { SetSizeDelta(size - AnchoredSize()); }

@@ -39,6 +39,7 @@ public:
     void Restart();
     void Quit();
 
+    // Kept though nothing calls some (most removes, the pause list, one Has): each list offers the full set.
     bool AddUpdateStartEvent(int id, const Timed& call) { return UpdateStartEventSet.Add(id, call); }
     bool RemoveUpdateStartEvent(int id) { return UpdateStartEventSet.Remove(id); }
     bool AddUpdateEndEvent(int id, const Timed& call) { return UpdateEndEventSet.Add(id, call); }

@@ -18,7 +18,6 @@ public:
     /// True from just before OnShow until just before OnHide.
     bool Available() const { return m_available; }
 
-    bool Visible() const { return m_visible; }
     void SetVisible(bool visible);
 
 protected:

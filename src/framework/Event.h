@@ -20,6 +20,7 @@ struct Event {
         static const int id = NextEventId();
         return id;
     }
+    // Kept though nothing calls it: a record answers its type's id; the bus asks the type itself.
     int Id() const { return EventId(); }
 
     /// Takes the payload in declared order; what is left out keeps its default.

@@ -16,8 +16,6 @@ public:
     UIGroup(Node& parent, const std::string& name, int depth);
 
     Node& GetNode() const { return *m_node; }
-    /// Bottom first.
-    const std::vector<Handle<UIFormLogic>>& Forms() const { return m_forms; }
 
     void PutOnTop(UIFormLogic& form);
     void Remove(const UIFormLogic& form);

@@ -56,6 +56,7 @@ public:
 
 protected:
     void OnApplicationFocus(bool focused) override;
+    // Kept though nothing calls it: hands a pause on to the script, should the platform ever send one.
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

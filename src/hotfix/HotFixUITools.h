@@ -71,6 +71,7 @@ struct HotFixUITools {
         return found == list.end() ? nullptr : &*found;
     }
 
+// Kept though nothing calls these lookups: scripts reach these names through the binding, which searches itself.
 #define DECLARE_LIST(Box, list, Lookup) \
     std::vector<Box> list;              \
     const Box* Lookup(std::string_view name) const { return GetUIByName(list, name); }

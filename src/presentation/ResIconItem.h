@@ -21,6 +21,7 @@ public:
     void SetResData(std::int64_t resID);
     std::int64_t ResID() const { return m_resID; }
     ResType Res() const { return m_res; }
+    // Kept though nothing calls it: the sprite shown, as ResID and Res answer what it stands for.
     const Sprite& Icon() const { return m_imgIcon->GetSprite(); }
     /// The slot that holds the icon. Throws when there is none.
     ResSlotItem& Slot() const;

@@ -13,6 +13,7 @@ class ResSlotItem : public ItemBase {
 public:
     /// Shows the record of that grid; a `resID` of 0 or less empties the cell.
     void SetRes(std::int64_t resID, int gridNumber);
+    // Kept though nothing calls it: slots are emptied through SetRes, which hides the icon itself.
     /// Hiding the icon hides the quality too.
     void SetIconActive(bool value);
     void SetLockStatuc(bool isLock) { m_goLock->SetActive(isLock); }

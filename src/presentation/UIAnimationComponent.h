@@ -22,6 +22,7 @@ public:
 
     /// Plays by the record's Type, and answers whether that names an animation; it is registered either way.
     bool PlayUITransformAnimation(const Data& data);
+    // Kept though nothing calls some (rotation, scale, fades, sprite renderer): scripts use PlayUITransformAnimation.
     /// These answer the id. Without `stopOld`, an earlier run of the same record goes on beside the new one.
     std::uint64_t PlayUIPositionAnimation(std::shared_ptr<PositionAnimationData> data, bool stopOld) {
         return Play(data, stopOld);

@@ -43,6 +43,7 @@ public:
 
     bool IsOver() const { return Status & UIAnimationProgress::Start && !IsRuning(); }
     bool IsRuning() const;
+    // Kept though nothing calls them: older names of IsRuning and of its opposite.
     bool IsStartAndNotOver() const { return IsRuning(); }
     bool IsNotStartOrEnd() const { return !IsRuning(); }
     void ResumeTransformData();
@@ -122,6 +123,7 @@ struct AnimationCurveData {
 
 /// A value that runs between 0 and 1 for its owner to read.
 struct FadeData {
+    // Kept though nothing calls it: puts a fade back to its start while it keeps its id and routine.
     FadeData& Reset() { return *this = {ID, MyRoutine}; }
 
     std::uint64_t ID{};

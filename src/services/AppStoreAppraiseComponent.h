@@ -22,6 +22,7 @@ public:
     /// The version record switches this test on.
     bool IsDueOnTask() const;
     void ExcuteAppStroeAppraise();
+    // Kept though nothing calls it: the entry for a native rating view, which a desktop has none of.
     /// Where a native rating view reports "Success", "Failed" or "Reject".
     static void OnAppraiseEvent(const std::string& result);
 

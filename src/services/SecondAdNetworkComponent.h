@@ -24,6 +24,7 @@ class SecondAdNetworkComponent : public Component<SecondAdNetworkComponent> {
 public:
     /// The entry of a placement, or null.
     SecondAdNetworkAdData* operator[](const std::string& placementID) const;
+    // Kept though nothing calls some (CurrentGameID, LoadAdLabel, GetAdLabel, ShowAd): for whoever connects one.
     std::string CurrentGameID() const;
     void InitSecondAds();
     void LoadAdID(const std::string& id) const;

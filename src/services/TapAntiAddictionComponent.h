@@ -16,6 +16,7 @@ class TapAntiAddictionComponent : public Component<TapAntiAddictionComponent> {
 public:
     bool AllowGame() const;
     int RemainTime() const;
+    // Kept though nothing calls it: the game asks AllowGame and RemainTime; this is offered beside them.
     /// Whether the player is known to be free of limits.
     bool AntiAddictioned() const;
     bool EnableTapTapAntiAddiction() const;

@@ -22,6 +22,7 @@ public:
     BigData(float value);
     BigData(double value);
 
+    // Kept though nothing calls some (Zero, IsScientificNotation, IsPlus): they round out the number's queries.
     static BigData Zero() { return {}; }
     /// Plain numbers and those with a unit.
     static std::optional<BigData> Parse(std::string_view text);
@@ -51,6 +52,7 @@ public:
     int GetDecimalLength() const { return static_cast<int>(GetDecimal().size()); }
     std::string GetPower(int power) const { return GetPower(m_numberValue, power); }
 
+    // Kept though nothing calls some (ToInt, IsDouble, IsInt16, IsInt, IsLong): each type has a conversion and a test.
     /// None outside the type's range. The integers drop the decimals.
     std::optional<float> ToFloat() const;
     std::optional<double> ToDouble() const;

@@ -11,6 +11,7 @@ class DeviceIDComponent : public Component<DeviceIDComponent> {
 public:
     std::string DeviceID;
 
+    // Kept though nothing calls it: a second way to tell the device, beside its id.
     /// The hardware address of "en0", else of any interface, else the device id.
     std::string GetMacAddress() const;
 

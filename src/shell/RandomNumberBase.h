@@ -23,6 +23,7 @@ struct RandomValue {
     /// A single length gets a second section, up to 1.
     static RandomValue FromLengths(std::span<const float> lengths);
 
+    // Kept though nothing calls it: the sections as ranges, for whoever draws from them by hand.
     std::vector<RandomRangeData<float>> Data() const;
     /// Counts the sections from 1; a draw of exactly 0 answers 0.
     std::optional<int> GetSectionRandomIndex() const;
@@ -34,11 +35,13 @@ struct RandomNumberBase {
     static inline std::map<std::string, RandomValue> RandomDict;
 
     static std::optional<int> GetRandomFromList(std::vector<float>& values);
+    // Kept though nothing calls it: keeps a named line of sections in RandomDict for later draws.
     /// Also keeps the sections under that name, unless it is taken.
     static std::optional<int> RegisterRandomValueCalculator(const std::string& name, std::vector<float>& values);
 
     static void SeqencFromSmallToBig(std::span<float> values) { std::ranges::stable_sort(values); }
     static void SeqencFromBigToSmall(std::span<float> values) { std::ranges::stable_sort(values, std::greater()); }
+    // Kept though nothing calls them: the checked sorts; the game sorts through the two above.
     /// These two log an error for a missing or empty list.
     static void SortListFromSmallToBig(std::vector<float>* values);
     static void SortListFromBigToSmart(std::vector<float>* values);

@@ -11,6 +11,7 @@ class SceneObjectRename : public Behaviour {
 public:
     std::vector<Handle<Node>> m_goAllObjectSet;
 
+    // Kept though nothing calls them: a developer's aid with nothing here to run it from.
     /// Names each child by its index.
     void Rename();
     /// Where a child shows the same sprite as an object of the set, gives that sprite's parent the object's name.

@@ -122,6 +122,7 @@ public:
     const std::optional<std::string>& LastGameTime() const { return m_data.LastGameTime; }
     const int& OffLineTime() const { return m_data.OffLineTime; }
     const double& TotalGameTime() const { return m_data.TotalGameTime; }
+    // Kept though nothing calls it: the load reads the saved frame rate straight from the record.
     const int& FrameRate() const { return m_data.FrameRate; }
     const bool& AutoUploadArchive() const { return m_data.AutoUploadArchive; }
     const ChildWindowType& ChildWindow() const { return m_data.ChildWindow; }
@@ -148,6 +149,7 @@ public:
     const int& FishArrowCount() const { return m_data.MyBywork.SeaExploration.FishArrowCount; }
     const float& DivingdeDurability() const { return m_data.MyBywork.SeaExploration.DivingdeDurability; }
     const MapExplorationData& MapExploration() const { return m_data.MyBywork.MapExploration; }
+    // Kept though nothing calls some (ID, Gold, Time, RewardResTimer): the panel works on MapExploration() as a whole.
     const int& MapExplorationID() const { return MapExploration().MapID; }
     const ExplorationStatusType& MapExplorationStatus() const { return MapExploration().ExplorationStatus; }
     const std::int64_t& MapExplorationGold() const { return MapExploration().Gold; }
@@ -289,6 +291,7 @@ public:
     void ClearBagGrid(std::int64_t resID);
     void ClearBagGridByGridNumber(int gridNumber);
     void SetBagResCount(int gridNumber, int count);
+    // Kept though nothing calls it: a bag grid's lock, which no form offers yet.
     void SetBagGridLockStatus(int gridID, bool lockStatus);
     void ConsumeResData(std::int64_t resID, int count);
     void ConsumeResDataByGridNumber(int gridNumber, int count);
@@ -322,6 +325,7 @@ public:
                                            ObjectAttributeType attribute, int starLevel, int starCount);
     float GetEquipmentRandomPropertiesValue(float originValue, ObjectAttributeType attribute, int starLevel,
                                             int starCount);
+    // Kept though nothing calls it: one attribute of the worn pieces' random values, which no rule asks alone yet.
     float GetHeroEquipmentRandomAttributeValue(ObjectAttributeType attribute);
     std::string GetRichTextEquipmentStarCount(int starLevel, int starCount);
     float GetPropertiesScrollEffectValue(ObjectAttributeType attribute, float originValue);
@@ -394,13 +398,13 @@ public:
 
     // The run: MapProgress.cpp, MapGeneration.cpp. Past the last node, the node's values read 0 or Null.
     int MapCount();
+    // Kept though nothing calls it: another name for MapCount.
     int CurrentMapCount() { return MapCount(); }
     int CurrentMapNumber() { return CurrentNode().MapNumber; }
     MapNodeType CurrentMapNode() { return CurrentNode().Node; }
     MapType CurrentMap() { return CurrentNode().Map; }
     int CurrentNodeID() { return CurrentNode().NodeID; }
     int CurrentMapFacadeID() { return CurrentNode().MapFacadeID; }
-    void SetCurrentMapFacadeID(int facadeID);
     MapType NextMap();
     /// The kills of the whole run.
     int CachedEnemyCount();

@@ -236,10 +236,6 @@ MapNodeData GameDataComponent::CurrentNode() {
 
 int GameDataComponent::MapCount() { return Count(Run().DataSet); }
 
-void GameDataComponent::SetCurrentMapFacadeID(int facadeID) {
-    if (HasIndex(Run().DataSet, CurrentMapIndex())) Run().DataSet[CurrentMapIndex()].MapFacadeID = facadeID;
-}
-
 MapType GameDataComponent::NextMap() {
     const int next = CurrentMapIndex() + 1;
     return HasIndex(Run().DataSet, next) ? Run().DataSet[next].Map : MapType::StrongholdMap;

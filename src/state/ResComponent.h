@@ -53,17 +53,20 @@ public:
     const GeneralResData* GetGeneralResDataByDataRowID(int dataRowID) const;
     std::int64_t GetGeneralResID(int dataRowID) const;
     std::int64_t GetGemResID(int dataRowID) const;
+    // Kept though nothing calls it: asks by table row, beside the potion lookup.
     bool HasPotion(int dataRowID) const { return GetPotionDataByDataRowID(dataRowID) != nullptr; }
 
     /// Of an owned resource, and of a kind of item that need not be owned.
     std::optional<ItemInfo> GetItemInfo(std::int64_t resID) const;
     static std::optional<ItemInfo> GetItemInfo(ResType res, int dataRowID);
+    // Kept though nothing calls them: an item's sprite by id or by row; nothing asks for it alone yet.
     /// The name of the sprite; empty when there is no such item.
     std::string GetResSpriteIcon(std::int64_t resID) const;
     static std::string GetResSpriteIcon(ResType res, int dataRowID);
 
     // Two id lists kept for the start-up script. Each call answers whether it changed its list.
     bool AddTemporaryEquipmentResID(std::int64_t resID);
+    // Kept though nothing calls some (both removes, the cached add, the clear): the rest of what the lists offer.
     bool RemoveTemporaryEquipmentResID(std::int64_t resID);
     bool AddCachedEquipmentResID(std::int64_t resID);
     bool RemoveCachedEquipmentResID(std::int64_t resID);

@@ -29,6 +29,7 @@ public:
     std::int64_t Gold() const { return m_data.Gold; }
     std::int64_t GetResID(int gridID) const { return Grids::Read(m_data.GridDatas, gridID).ResID; }
     int GetGridResCount(int gridID) const { return Grids::Read(m_data.GridDatas, gridID).Count; }
+    // Kept though nothing calls it: the whole record of a grid, beside its id and count.
     const StoreHouseGridData* GetGridData(int gridID) const;
     /// True for a missing grid too.
     bool GridLockStatus(int gridID) const { return Grids::Read(m_data.GridDatas, gridID).IsLock; }

@@ -4,6 +4,7 @@
 #include "common/MyGameEntry.h"
 #include "common/SoundExtension.h"
 #include "data/UIFormId.h"
+#include "engine/Stage.h"
 #include "events/BattleEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -14,10 +15,24 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
 #include "ui/FormTools.h"
+#include "ui/NoticeBand.h"
 
 namespace orv {
 
 REGISTER_BEHAVIOUR(BattleMapUIPanel);
+
+void BattleMapUIPanel::ShowAutoBattleTip(std::string_view tip) {
+    m_txtAutoBattleTip->SetText(tip);
+    if (tip.empty()) return;
+    // A long row of scrolls would reach under the words in the middle of the line.
+    Node& node = m_txtAutoBattleTip->GetNode();
+    node.SetScale(1);
+    node.SetPivot({0.5f, 0.5f});
+    const Vec2 words = m_txtAutoBattleTip->WordsRect().Size();
+    const NoticeBand::Place place = NoticeBand::PlaceFor(words.x, words.y);
+    node.SetScale(place.scale);
+    node.SetWorldPosition({place.x, ScreenSize.y - place.y});
+}
 
 void BattleMapUIPanel::OnStart() {
     ControllerBase::OnStart();
@@ -44,6 +59,7 @@ void BattleMapUIPanel::OnStart() {
 
     StartBars();
     UpdateDifficultyLevel();
+    NoticeBand::ShareLineRight(m_txtEnemyName->GetNode(), m_txtAutoBattleTip->GetNode());
 }
 
 bool BattleMapUIPanel::HasRandomEventUIForm() const {

@@ -34,7 +34,9 @@ public:
     // The display, the mask and the small dialogs: BattleMapUIPanel.cpp.
     void ShowMapName();
     void UpdateDifficultyLevel();
-    void ShowAutoBattleTip(std::string_view tip) { m_txtAutoBattleTip->SetText(tip); }
+    /// The auto battle's countdown, on the line of notices between the scrolls taken and the enemy's name.
+    void ShowAutoBattleTip(std::string_view tip);
+    // Kept though nothing calls them: the bars follow the hero's values by themselves.
     void SetHeroHpPercent(float percent) { m_heroHp->SetPercent(percent); }
     void SetHeroMpPercent(float percent) { m_heroMp->SetPercent(percent); }
 
@@ -48,6 +50,7 @@ public:
     bool IsShowWaitPanel() const { return m_goWaitPanel->IsActiveSelf(); }
     bool IsShowBackGroundPanel() const { return m_goBackGroundPanel->IsActiveSelf(); }
 
+    // Kept though nothing calls it: the doors keep the flag; nothing waits on it yet.
     /// False from the moment the hero sets off through a door until it arrives at the next node.
     bool MoveFinished() const { return m_moveFinished; }
     void SetMoveFinished(bool finished) { m_moveFinished = finished; }

@@ -9,13 +9,16 @@
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
+#include "events/MapEvents.h"
 #include "events/WindowEvents.h"
+#include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
 #include "framework/ResourceComponent.h"
 #include "services/MailBoxComponent.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
 #include "ui/FormData.h"
+#include "ui/NoticeBand.h"
 
 namespace orv {
 namespace {
@@ -74,6 +77,8 @@ void MainUIForm::OnInit(const UserData& userData) {
         OnClickWithSound(node(Windows[tab + 1].button).Require<Button>(), [this, tab] { ShowWindow(tab); });
         m_goChildWindowButtonStatus.push_back(&node(Windows[tab + 1].highlight));
     }
+    // The row of scrolls under the vital bars shares its line with the notices.
+    NoticeBand::ShareLineLeft(*m_txtScrollSet[0]->GetNode().Parent()->Parent());
 }
 
 void MainUIForm::OnOpen(const UserData& userData) {
@@ -81,6 +86,9 @@ void MainUIForm::OnOpen(const UserData& userData) {
     Subscribe(&MainUIForm::OnOpenWindowChildUIFormSuccessEvent);
     Subscribe(&MainUIForm::OnHeroGoldCountChangedEvent);
     Subscribe<ScrollChangedEventArgs>(&MainUIForm::UpdateScrollInfo);
+    // The scroll choice is a modal over the road from the height of the scrolls' row, its countdown at its head.
+    Subscribe<RequestShowScrollSelectPanelEventArgs>([this] { ShowScrollRow(false); });
+    Subscribe<CloseScrollSelectPanelSuccessEventArgs>([this] { ShowScrollRow(true); });
     Subscribe<SoulCountChangedEventArgs>(&MainUIForm::UpdateSoulInfo);
     Subscribe<RequestUpdateLogRedPointTipEventArgs>(&MainUIForm::UpdateLogRedPoint);
     Subscribe<RequestUpdateTaskRedPointTipEventArgs>(&MainUIForm::UpdateTaskRedPoint);
@@ -88,6 +96,7 @@ void MainUIForm::OnOpen(const UserData& userData) {
     m_txtGold->GetNode().SetScale(1);
     ShowGold(State().CurrentHeroGold());
     UpdateScrollInfo();
+    ShowScrollRow(true);
     UpdateSoulInfo();
     for (int i = 0; i < Count(m_childSet); ++i) OpenWindow(i);
     UpdateLogRedPoint();
@@ -184,6 +193,10 @@ void MainUIForm::UpdateScrollInfo() {
 void MainUIForm::UpdateSoulInfo() {
     ShowCounter(*m_txtSoul, State().CurrentHeroSoul());
     UpdateLayoutItem();
+}
+
+void MainUIForm::ShowScrollRow(bool show) {
+    if (!m_txtScrollSet.empty()) m_txtScrollSet.front()->GetNode().Parent()->Parent()->SetAlpha(show ? 1 : 0);
 }
 
 void MainUIForm::UpdateLayoutItem() {

@@ -48,6 +48,8 @@ private:
     Routine ExcuteShowGoldValue(std::int64_t from, std::int64_t to);
     void ShowGold(std::int64_t gold);
     void UpdateScrollInfo();
+    /// The row of scrolls taken gives way to the scroll choice, which covers the road from its height.
+    void ShowScrollRow(bool show);
     void UpdateSoulInfo();
     void UpdateLayoutItem();
     void UpdateLogRedPoint();

@@ -1,6 +1,7 @@
 #include "ui/SuperTipUIForm.h"
 
 #include "common/MyGameEntry.h"
+#include "common/UIExtension.h"
 #include "events/FlowEvents.h"
 #include "shell/GameManagerComponent.h"
 #include "ui/FormData.h"
@@ -19,25 +20,41 @@ void SuperTipUIForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
     const auto* given = userData.As<SuperTipUIFormData>();
     const SuperTipUIFormData data = given ? *given : SuperTipUIFormData{};
-    m_excuteClose = false;
+    m_excuteClose = m_gaveWay = false;
     m_delayCloseTime = data.DelayCloseTime;
+    CloseFadeTime = 1;
 
     m_txtContent->SetText(data.Content);
     m_txtContent->SetColor(data.TipColor);
     m_rectfParent->RebuildLayout();
-    const float height = m_rectfParent->Size().y;
-    // One that is not asked to stack still does so when another is open, rather than lie on it.
-    const float below = MyGameEntry::MyGameManager->GetTipUIFormHeight();
-    m_rectfParent->SetPosition({0, data.AutoPosition || below > 0 ? height * 0.5f + below : 0});
-    Fire<OpenTipUIFormSuccessEventArgs>(SerialId(), height);
+    // Notices take turns in the band rather than stack, whether or not this one was asked to stack.
+    m_band.Join(*m_rectfParent);
+    Fire<OpenTipUIFormSuccessEventArgs>(SerialId(), m_rectfParent->Size().y);
 }
 
 void SuperTipUIForm::OnUpdate(float elapseSeconds, float) {
+    switch (m_band.Advance(elapseSeconds)) {
+        case NoticeBand::Turn::Waiting: return;
+        case NoticeBand::Turn::Begun:
+            // It fades in when it is seen, not while it waits.
+            if (!m_excuteClose) {
+                GetNode().SetAlpha(0);
+                StartRoutine(UIExtension::FadeToAlpha(GetNode(), 1, OpenFadeTime));
+            }
+            return;
+        case NoticeBand::Turn::Showing: break;
+    }
     m_delayCloseTime -= elapseSeconds;
     if (m_delayCloseTime <= 0 && !std::exchange(m_excuteClose, true)) Close();
+    if (m_band.ShouldGiveWay() && !std::exchange(m_gaveWay, true)) {
+        m_excuteClose = true;
+        CloseFadeTime = std::min(CloseFadeTime, NoticeBand::GiveWayFadeSeconds);
+        Close();
+    }
 }
 
 void SuperTipUIForm::OnClose(bool isShutdown, const UserData& userData) {
+    m_band.Leave();
     UGuiForm::OnClose(isShutdown, userData);
     if (!isShutdown) Fire<CloseTipUIFormSuccessEventArgs>(SerialId(), m_rectfParent->Size().y);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Controls.h"
+#include "ui/NoticeBand.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {
 
-/// A large coloured notice that fades in, stays for a time and fades out. See SuperTipUIFormData.
+/// A coloured notice that fades in, stays for a time and fades out, in its turn in the notice band. See
+/// SuperTipUIFormData.
 class SuperTipUIForm : public UGuiForm {
 public:
     BIND_MEMBERS(UGuiForm, m_txtContent, m_rectfParent)
@@ -19,8 +21,9 @@ protected:
 private:
     Text* m_txtContent{};
     Node* m_rectfParent{};
+    NoticeBand m_band;
     float m_delayCloseTime = 0;
-    bool m_excuteClose = false;
+    bool m_excuteClose = false, m_gaveWay = false;
 };
 
 }  // namespace orv

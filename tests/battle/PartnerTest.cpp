@@ -141,8 +141,13 @@ TEST_F(PartnerTest, ItsLevelAndBubbleShowOnlyWhereTheyCanBeRead) {
     };
     const auto shown = [&] { return std::pair{level.Alpha(), words.Alpha()}; };
 
+    // On the road the bubble stands on the partner's left, away from the hero, its tail at its right end over the
+    // partner.
     standAt(2);
     EXPECT_EQ(shown(), std::pair(1.f, 1.f));
+    const float partnerX = cat.GetNode().ToScreen().origin.x;
+    EXPECT_NEAR(bubble.ScreenRect().max.x, partnerX + 24, 0.5f);
+    EXPECT_LT(bubble.ScreenRect().max.x, Hero().GetNode().ToScreen().origin.x - 40);
     // Walking in from beyond the left edge.
     standAt(-6.5f);
     EXPECT_EQ(shown(), std::pair(0.f, 0.f));
@@ -151,14 +156,22 @@ TEST_F(PartnerTest, ItsLevelAndBubbleShowOnlyWhereTheyCanBeRead) {
     EXPECT_EQ(shown(), std::pair(1.f, 1.f));
     EXPECT_LE(bubble.ScreenRect().max.x, ScreenSize.x + 0.01f);
     EXPECT_GT(bubble.ScreenRect().min.x, 0);
-    standAt(2);
-    EXPECT_NEAR(bubble.ScreenRect().min.x, level.ScreenRect().min.x - 24, 30);
 
-    // Before a townsman in the stronghold, the level gives way to his name.
+    // Before a townsman in the stronghold, the level gives way to his name, and the bubble covers it nowhere.
     const std::vector<Node*> names = Game().FindAll("NPC/Name");
     ASSERT_FALSE(names.empty());
-    standAt(names.front()->Parent()->WorldPosition().x + Hero().Position().x - cat.Position().x);
-    EXPECT_EQ(shown(), std::pair(0.f, 1.f));
+    int spoken = 0;
+    for (const Node* name : names) {
+        standAt(name->Parent()->WorldPosition().x + Hero().Position().x - cat.Position().x);
+        EXPECT_EQ(level.Alpha(), 0) << name->Require<Text>().GetText();
+        if (words.Alpha() == 0) continue;
+        ++spoken;
+        for (const Node* other : names) {
+            EXPECT_TRUE(bubble.ScreenRect().Intersection(other->ScreenRect()).IsEmpty())
+                << name->Require<Text>().GetText() << " " << other->Require<Text>().GetText();
+        }
+    }
+    EXPECT_GT(spoken, 0);
     standAt(2);
 
     Fire<RequestShowScrollSelectPanelEventArgs>(Vec2{2, -3.5f});

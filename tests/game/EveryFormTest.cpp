@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "common/MyGameEntry.h"
+#include "common/Notices.h"
 #include "common/UIExtension.h"
 #include "data/UIFormId.h"
+#include "driver/Covering.h"
 #include "driver/StartGame.h"
 #include "engine/Stage.h"
 #include "engine/controls/Text.h"
@@ -194,6 +196,19 @@ protected:
         LocalizationComponent::MissingKeys().clear();
     }
 
+    /// Shows a long tip, and fails for each text that a notice lies on or an opaque panel of one cuts.
+    void ExpectNoticesClear() {
+        ShowTipText("读完技能书·万剑诀，学会了新技能");
+        Game().Step();
+        Stage::Current().UpdateLayout();
+        for (const Covering& covering : FindCoverings()) {
+            for (const SeenText* seen : {&covering.above, &covering.below}) {
+                const std::string& owner = seen->owner->Name();
+                EXPECT_FALSE(owner.ends_with("TipUIForm") || owner == "RewardGoldUIForm") << covering.Describe();
+            }
+        }
+    }
+
     /// Taps the first button of the form that the pointer reaches and whose name starts so.
     bool TapClose(Node& form, std::string_view button = "m_btnClose") {
         Node* close = nullptr;
@@ -223,6 +238,7 @@ protected:
         Game().Until(form, 3);
         Game().Wait(0.5f);
         ExpectClean(form);
+        ExpectNoticesClear();
         if (!way.Close.empty()) {
             EXPECT_TRUE(TapClose(Game().Require(form), way.Close)) << form << " has no close button";
         }
@@ -246,8 +262,10 @@ TEST_P(EveryForm, OpensAndClosesWithItsWordsInTheirBoxes) {
     }
     GoToLogin(Game());
     ExpectClean("LoginUIForm");
+    ExpectNoticesClear();
     GoToHeroSelection(Game());
     ExpectClean("SelectHeroUIForm");
+    ExpectNoticesClear();
     EXPECT_FALSE(Game().Find("LoginUIForm"));
     StartGame(Game());
     ASSERT_EQ(MyGameEntry::Localization->GetLanguage(), language);

@@ -41,7 +41,7 @@ std::string KindOf(const SeenText& seen) { return seen.owner->Name() + "/" + see
 
 class ScreenInPlay : public GameTest, public testing::WithParamInterface<Course> {};
 
-TEST_P(ScreenInPlay, DISABLED_NoTextLiesOverAnother) {
+TEST_P(ScreenInPlay, NoTextLiesOverAnother) {
     const Course& course = GetParam();
     std::map<std::string, int> seen;
     std::vector<std::string> told;

@@ -168,6 +168,30 @@ TEST_F(ItemsTest, NewerTextsPushOlderOnesOfTheSameFighterAndFamily) {
     EXPECT_NEAR(LifeOf(second), 0.3, 0.07);
 }
 
+TEST_F(ItemsTest, AWordPushedUpIntoTheTopBarIsSeenNoMore) {
+    BattleObjectBaseEntity* hero = State().Hero();
+    auto* oldest = Pools().Create<BuffStatusItem>();
+    oldest->SetData(hero, "吸血");
+    Handle<ItemBase> kept = oldest;
+    Text& words = *oldest->GetNode().GetAllInChildren<Text>().front();
+    // From the top of the screen; the screen's own rectangles have y up.
+    const auto top = [&] { return ScreenSize.y - words.GetNode().ToScreen()(words.WordsRect()).max.y; };
+    bool seenOnTheRoad = false, rose = false;
+    for (int frame = 0; kept && frame < 200; ++frame) {
+        Pools().Create<BuffStatusItem>()->SetData(hero, "反伤");
+        Game().Step();
+        if (!kept) break;
+        if (top() >= 130) {
+            seenOnTheRoad |= words.GetColor().a > 0;
+        } else {
+            rose = true;
+            EXPECT_EQ(words.GetColor().a, 0) << "at " << top();
+        }
+    }
+    EXPECT_TRUE(seenOnTheRoad);
+    EXPECT_TRUE(rose);
+}
+
 TEST_F(ItemsTest, EverySkillStrikesOnceAndEnds) {
     for (int skill = 2001; skill <= 2012; ++skill) {
         int strikes = 0;

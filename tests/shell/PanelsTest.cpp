@@ -34,17 +34,24 @@ TEST_F(Panels, TheMessageBoxPutsItsQuestionsInOrder) {
     EXPECT_EQ(answers, "oon");
 }
 
-TEST_F(Panels, TipsPushAndHurryEachOtherAndLetTapsThrough) {
+TEST_F(Panels, TipsAtTheLoginComeOneAfterAnotherUnderTheTitleAndLetTapsThrough) {
     SettleAtLogin();
     for (const char* text : {"a", "b", "c"}) ShowTipText(text);
+    // The title picture takes the first 360 units from the top.
+    constexpr float TitleBottom = 360;
+    std::string seen;
+    for (int frame = 0; frame < 300; ++frame) {
+        Game().Step();
+        const std::vector<Node*> shown = Game().FindAll("TipUIForm/m_txtContent");
+        ASSERT_LE(shown.size(), 1u);
+        if (shown.empty()) continue;
+        const std::string text = Game().TextOf("TipUIForm/m_txtContent");
+        if (!seen.ends_with(text)) seen += text;
+        EXPECT_LT(shown[0]->ScreenRect().max.y, ScreenSize.y - TitleBottom);
+        EXPECT_TRUE(Game().CanTap(Game().Require("m_btnEnter")));
+    }
+    EXPECT_EQ(seen, "abc");
     Game().Wait(1);
-    std::vector<float> heights;
-    for (const Node* tip : Game().FindAll("TipUIForm/m_rectf")) heights.push_back(tip->Position().y);
-    using testing::FloatNear;
-    EXPECT_THAT(heights, testing::UnorderedElementsAre(FloatNear(220, 3), FloatNear(140, 3), FloatNear(60, 3)));
-    Game().Wait(1.5f);
-    EXPECT_TRUE(Game().CanTap(Game().Require("m_btnEnter")));
-    Game().Wait(0.7f);
     EXPECT_FALSE(Game().Find("TipUIForm"));
 }
 

@@ -1,8 +1,10 @@
 #include "battle/HeroBaseEntity.h"
+#include "driver/Covering.h"
 #include "events/BattleEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
+#include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/DataNodeComponent.h"
 #include "state/Writable.h"
@@ -165,8 +167,19 @@ TEST_F(BattleMapPanelTest, AScrollIsChosenByTapOrByAutoBattle) {
 
     State().AutoBattleStatus = true;
     for (int buff = 1; buff <= 7; ++buff) State().AddHeroTimeBuff({.BuffTypeID = buff, .Time = 100});
+    // With every kind taken, the main form's row of scrolls reaches under the countdown: it gives way to the choice.
+    for (int kind = 2; kind <= 9; ++kind)
+        Write().CurrentHeroData().ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(kind)});
+    Fire<ScrollChangedEventArgs>();
+    const Node& scrollRow = *Game().Require("MaxHitScroll").Parent();
+    EXPECT_EQ(scrollRow.Alpha(), 1);
     DropScroll();
     EXPECT_NE(Words("m_txtAutoBattleTip"), "");
+    EXPECT_EQ(scrollRow.Alpha(), 0);
+    for (const Covering& covering : FindCoverings()) {
+        if (covering.below.node->Name() == "m_txtAutoBattleTip" || covering.above.node->Name() == "m_txtAutoBattleTip")
+            ADD_FAILURE() << covering.Describe();
+    }
     // The countdown heads the choice and covers none of the panel's other words.
     Stage::Current().UpdateLayout();
     const Rect tip = Game().Require("m_txtAutoBattleTip").ScreenRect();
@@ -180,8 +193,34 @@ TEST_F(BattleMapPanelTest, AScrollIsChosenByTapOrByAutoBattle) {
     for (const Node* card : Game().FindAll("m_scrollPanelSet"))
         EXPECT_TRUE(tip.Intersection(card->ScreenRect()).IsEmpty());
     Game().Wait(Config().AutoBattleDelayTime);
-    EXPECT_EQ(owned(), 2);
+    EXPECT_EQ(owned(), 10);
     EXPECT_FALSE(Panel().IsShowScrollSelectPanel());
+    EXPECT_EQ(scrollRow.Alpha(), 1);
+}
+
+TEST_F(BattleMapPanelTest, TheAdvanceCountdownStandsClearOfAFullRowOfScrolls) {
+    for (int kind = 1; kind <= 9; ++kind)
+        Write().CurrentHeroData().ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(kind)});
+    Fire<ScrollChangedEventArgs>();
+    Panel().ShowAutoBattleTip("2秒后自动前进");
+    Game().Step();
+    const Node& scrollRow = *Game().Require("MaxHitScroll").Parent();
+    ASSERT_EQ(scrollRow.Alpha(), 1);
+    bool seen = false;
+    for (const Covering& covering : FindCoverings()) {
+        const bool countdown =
+            covering.below.node->Name() == "m_txtAutoBattleTip" || covering.above.node->Name() == "m_txtAutoBattleTip";
+        if (countdown) ADD_FAILURE() << covering.Describe();
+    }
+    Text& countdown = Game().Require("m_txtAutoBattleTip").Require<Text>();
+    const Rect words = countdown.GetNode().ToScreen()(countdown.WordsRect());
+    scrollRow.Visit([&](const Node& node) {
+        auto* count = dynamic_cast<Text*>(node.GetGraphic());
+        if (!count || !node.IsActive() || count->GetText().empty()) return;
+        seen = true;
+        EXPECT_LT(node.ToScreen()(count->WordsRect()).max.x, words.min.x) << count->GetText();
+    });
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(BattleMapPanelTest, TooFewScrollKindsShortenOrSkipTheChoice) {

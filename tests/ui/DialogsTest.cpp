@@ -1,6 +1,9 @@
+#include "common/Notices.h"
 #include "common/UIExtension.h"
 #include "data/SoulSacrificeComponent.h"
 #include "data/UIFormId.h"
+#include "driver/Covering.h"
+#include "engine/Stage.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "events/ServiceEvents.h"
@@ -9,6 +12,7 @@
 #include "support/MainScreenTest.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
+#include "ui/NoticeBand.h"
 #include "ui/SoulSacrificeItem.h"
 
 namespace orv {
@@ -54,48 +58,98 @@ TEST_F(DialogsTest, ALateRewardPaysItsOwnOfferAndLeavesTheNextOneOpen) {
     EXPECT_TRUE(Game().Find("MessageUIForm"));
 }
 
-TEST_F(DialogsTest, SuperTipsStackAndGoAway) {
-    for (const char* words : {"强化成功", "强化失败"}) {
-        UIExtension::OpenUIForm(UIFormId::SuperTipUIForm, SuperTipUIFormData{.Content = words, .AutoPosition = true});
+/// The notices that the player can read now.
+std::vector<SeenText> SeenNotices() {
+    std::vector<SeenText> notices;
+    for (const SeenText& seen : SeenTexts()) {
+        if (seen.owner->Name().ends_with("TipUIForm") || seen.owner->Name() == "RewardGoldUIForm")
+            notices.push_back(seen);
     }
-    Game().Wait(2.5f);
-    const std::vector<Node*> tips = Game().FindAll("SuperTipUIForm/m_rectfParent");
-    ASSERT_EQ(tips.size(), 2u);
-    EXPECT_FLOAT_EQ(tips[1]->ScreenRect().min.y, tips[0]->ScreenRect().max.y);
+    return notices;
+}
 
-    Game().Wait(0.7f);
-    EXPECT_FALSE(Game().Find("SuperTipUIForm"));
+/// From the top of the screen.
+float Top(const Rect& rect) { return ScreenSize.y - rect.max.y; }
+float Bottom(const Rect& rect) { return ScreenSize.y - rect.min.y; }
+
+TEST_F(DialogsTest, NoticesTakeTurnsInTheBandInTheOrderTheyOpenedAndNoneIsLost) {
+    // Over a middle form, whose words they must leave alone.
+    UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+    Game().Until("SmithyUIForm");
+    const std::int64_t gold = State().CurrentHeroGold();
+    ShowTipText("读完技能书·万剑诀，学会了新技能");
+    ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
+    State().GrantGold(5000);
+    UIExtension::OpenUIForm(UIFormId::SuperTipUIForm, SuperTipUIFormData{.Content = "强化失败", .AutoPosition = true});
+    ShowTipText("存档已上传");
+
+    std::vector<std::string> order;
+    std::map<std::string, float> seconds;
+    for (float time = 0; time < 12; time += Driver::FrameSeconds) {
+        Game().Step();
+        // Paid when the pop-in would have ended, though the popup still waits for its turn.
+        if (time > 0.2f + 2 * Driver::FrameSeconds && time < 0.5f) {
+            EXPECT_EQ(State().CurrentHeroGold(), gold + 5000);
+        }
+        const std::vector<SeenText> seen = SeenNotices();
+        ASSERT_LE(seen.size(), 1u) << time;
+        if (seen.empty()) continue;
+        if (order.empty() || order.back() != seen[0].text) order.push_back(seen[0].text);
+        seconds[seen[0].text] += Driver::FrameSeconds;
+        // In the line under the stars, where it covers nothing.
+        EXPECT_GE(Top(seen[0].rect), 100);
+        EXPECT_LE(Bottom(seen[0].rect), 130);
+        for (const Covering& covering : FindCoverings()) {
+            EXPECT_NE(covering.above.owner, seen[0].owner) << covering.Describe();
+            EXPECT_NE(covering.below.owner, seen[0].owner) << covering.Describe();
+        }
+    }
+    EXPECT_THAT(order, testing::ElementsAre("读完技能书·万剑诀，学会了新技能", "旅人护手：强化成功", "5,000",
+                                            "强化失败", "存档已上传"));
+    // A crowd waited behind the first two; the fourth had one notice behind it.
+    for (const auto& [text, time] : seconds) EXPECT_GE(time, NoticeBand::HurriedReadSeconds - 0.1f) << text;
+    EXPECT_GE(seconds["强化失败"], NoticeBand::ReadSeconds - 0.1f);
+    // With nothing behind it, the last one lives its whole time.
+    EXPECT_GE(seconds["存档已上传"], 2);
+    for (const char* form : {"TipUIForm", "SuperTipUIForm", "RewardGoldUIForm"}) EXPECT_FALSE(Game().Find(form));
     EXPECT_EQ(MyGameEntry::MyGameManager->GetTipUIFormHeight(), 0);
 }
 
-bool Overlap(const Node& a, const Node& b) {
-    const Vec2 overlap = a.ScreenRect().Intersection(b.ScreenRect()).Size();
-    return overlap.x > 0 && overlap.y > 0;
+TEST_F(DialogsTest, TheAutoBattleCountdownHasTheLineAndANoticeWaitsMeanwhile) {
+    ShowTipText("存档已上传");
+    Game().Wait(0.5f);
+    ASSERT_EQ(SeenNotices().size(), 1u);
+    Text& countdown = Game().Require("m_txtAutoBattleTip").Require<Text>();
+    countdown.SetText("3 秒后自动前进");
+    Game().Wait(3);
+    EXPECT_TRUE(SeenNotices().empty());
+    countdown.SetText("");
+    // Its time stood still: of its two seconds, one and a half are left.
+    Game().Wait(1.3f);
+    EXPECT_EQ(SeenNotices().size(), 1u);
+    Game().Wait(1.5f);
+    EXPECT_FALSE(Game().Find("TipUIForm"));
 }
 
-TEST_F(DialogsTest, ANoticeThatIsNotAskedToStackStillKeepsOffAnother) {
-    for (const char* words : {"制作成功", "旅人头盔：强化成功"}) {
-        UIExtension::OpenUIForm(UIFormId::SuperTipUIForm, SuperTipUIFormData{.Content = words});
-        Game().Wait(0.2f);
+TEST_F(DialogsTest, ANoticeFitsBetweenTheScrollsAndTheEnemysName) {
+    for (const auto& [scroll, name] : Enumerators<PropertiesScrollType>) {
+        if (scroll != PropertiesScrollType{}) Fire<RequestSelectScrollEventArgs>(scroll);
     }
-    const std::vector<Node*> tips = Game().FindAll("SuperTipUIForm/m_rectfParent");
-    ASSERT_EQ(tips.size(), 2u);
-    EXPECT_FALSE(Overlap(*tips[0], *tips[1]));
-}
-
-TEST_F(DialogsTest, TipsOpenedOneAfterAnotherNeverLieOnEachOther) {
-    // A tip is pushed up by a newer one only while it is young; one a little older had not yet risen clear.
-    for (const float pause : {0.f, 0.3f, 0.6f, 0.7f, 1.2f}) {
-        Fire<RequestShowTipEventArgs>(Format("存档已上传 {0}", pause));
-        Game().Wait(pause + Driver::FrameSeconds);
-        const std::vector<Node*> tips = Game().FindAll("TipUIForm/m_rectf");
-        for (std::size_t a = 0; a < tips.size(); ++a) {
-            for (std::size_t b = a + 1; b < tips.size(); ++b) EXPECT_FALSE(Overlap(*tips[a], *tips[b])) << pause;
-        }
-    }
-    // They rise over the road, clear of the hero's values below it.
-    for (const Node* tip : Game().FindAll("TipUIForm/m_txtContent"))
-        EXPECT_GT(tip->ScreenRect().min.y, ScreenSize.y - 360);
+    // In a fight, with the enemy's name at the right end of the line.
+    Node* enemy = Stage::Current().World().FindDescendant("m_goEnemyInfoPanel");
+    if (!enemy) enemy = Stage::Current().Screen().FindDescendant("m_goEnemyInfoPanel");
+    ASSERT_TRUE(enemy);
+    enemy->SetActive(true);
+    Text& name = Game().Require("m_txtEnemyName").Require<Text>();
+    name.SetText("冰牙猛犸王");
+    ShowTipText("读完技能书·万剑诀，学会了新技能，快去技能页看看吧");
+    Game().Step();
+    Stage::Current().UpdateLayout();
+    const std::vector<SeenText> seen = SeenNotices();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_GT(seen[0].rect.min.x, Game().Require("HolyMpScroll").ScreenRect().max.x);
+    EXPECT_LT(seen[0].rect.max.x, name.GetNode().ToScreen()(name.WordsRect()).min.x);
+    EXPECT_LE(seen[0].rect.max.x, ScreenSize.x);
 }
 
 class PlainMiddleForm : public MiddleUIFormBase {};

@@ -27,6 +27,7 @@ public:
 
     Color CurrentColor() const { return GetNode().GetGraphic()->GetColor(); }
     void SetCurrentColor(Color color) { GetNode().GetGraphic()->SetColor(color); }
+    // Kept though nothing calls it: puts the colour back where the pulse starts.
     void ResetData() { SetCurrentColor(StartColor); }
 
     BIND_MEMBERS(Pulse, StartColor, EndColor)
@@ -39,6 +40,7 @@ class SpriteColorFade : public ColorFade {};
 
 class Fade : public Pulse {
 public:
+    // Kept though nothing calls it: puts the opacity back to 1.
     void ResetData() { GetNode().SetAlpha(1); }
 
     BIND_MEMBERS(Pulse, m_minValue, m_maxValue)

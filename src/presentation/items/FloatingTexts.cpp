@@ -1,10 +1,18 @@
 #include "presentation/items/FloatingTexts.h"
 
 #include "battle/BattleObjectBaseEntity.h"
+#include "engine/Stage.h"
 #include "engine/Time.h"
 #include "events/FlowEvents.h"
 
 namespace orv {
+namespace {
+
+/// Where the road ends under the top bar, from the top of the screen. Texts pushed up by newer ones rise no further
+/// in sight, so that none lies over the bar's notices and values.
+constexpr float RoadTop = 130;
+
+}  // namespace
 
 REGISTER_BEHAVIOUR(DamageTextItem);
 REGISTER_BEHAVIOUR(MissTextItem);
@@ -15,6 +23,7 @@ void FloatingTextItem::Float(BattleObjectBaseEntity* fighter, Color color, Unspa
     DOnUnspawnCallBack = std::move(onUnspawnCallBack);
     m_excuteDelayTime = m_excuteFadeTime = 0;
     m_moveSpeedPower = 1;
+    m_pastRoad = false;
     m_txt->SetColor(color);
     m_tfText->SetPosition({});
 }
@@ -26,13 +35,18 @@ void FloatingTextItem::MakeRoomFor(const ItemBase* newer, const BattleObjectBase
 void FloatingTextItem::OnFrame() {
     const float elapsed = Time::DeltaTime();
     m_tfText->SetPosition(m_tfText->Position() + Vec2{0, m_moveSpeed * m_moveSpeedPower * elapsed});
+    // The screen's own rectangles have y up.
+    if (!m_pastRoad && m_txt->GetNode().ToScreen()(m_txt->WordsRect()).max.y > ScreenSize.y - RoadTop) {
+        m_pastRoad = true;
+        m_txt->SetAlpha(0);
+    }
     if (m_excuteDelayTime < m_delayTime) {
         m_excuteDelayTime += elapsed;
         m_tfText->SetScale(m_acScale(m_excuteDelayTime / m_delayTime));
         return;
     }
     m_excuteFadeTime += elapsed;
-    m_txt->SetAlpha(1 - Fraction(m_excuteFadeTime, m_fadeTime));
+    if (!m_pastRoad) m_txt->SetAlpha(1 - Fraction(m_excuteFadeTime, m_fadeTime));
     if (m_excuteFadeTime >= m_fadeTime) Unspawn();
 }
 

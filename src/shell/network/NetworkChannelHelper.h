@@ -19,6 +19,7 @@ public:
     virtual ~NetworkChannel() = default;
 
     virtual std::string Name() const = 0;
+    // Kept though nothing calls it: what a channel offers for its socket's buffers; the game opens no channel.
     virtual void SetBufferSizes(int receiveBytes, int sendBytes) = 0;
     virtual void RegisterHandler(int packetId, std::function<void(const PacketBase&)> handler) = 0;
     virtual void Send(const PacketBase& packet) = 0;

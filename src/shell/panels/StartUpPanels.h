@@ -40,6 +40,7 @@ class CheckVersionUIForm : public WaitingPanel {
 public:
     CheckVersionUIForm() : WaitingPanel("CheckVersion", 6) {}
 
+    // Kept though nothing calls it: the version check shows its panel through records instead.
     void ShowOrHideCheckResources(bool visible) { ShowOrHideUpdateProgress(visible); }
 
 private:
@@ -92,6 +93,7 @@ private:
 /// A black cover for the whole screen.
 class AutoFillAdaptationUIForm : public Behaviour, public Registered<AutoFillAdaptationUIForm> {
 public:
+    // Kept though nothing calls it: no start-up step shows the adaptation panel yet.
     void ShowOrHide(bool visible);
 
 private:

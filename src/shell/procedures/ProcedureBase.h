@@ -15,6 +15,7 @@ enum class SceneId { Login = 1, SelectHero = 2, Main = 3 };
 /// and the three scene procedures in turn.
 class ProcedureBase : public Procedure {
 public:
+    // Kept though nothing calls it: each procedure answers it, but the dialogs do not ask yet.
     /// Whether it runs before forms can be opened.
     virtual bool UseNativeDialog() const { return false; }
 

@@ -7,6 +7,7 @@ namespace orv {
 /// Loads the configuration, the dictionary and every data table. It never goes on with one of them missing.
 class ProcedurePreload : public ProcedureBase {
 public:
+    // Kept though nothing calls it: see ProcedureBase::UseNativeDialog.
     bool UseNativeDialog() const override { return true; }
 
 private:

@@ -7,6 +7,7 @@ namespace orv {
 /// Applies the stored settings, and reads what the package carries for the start-up.
 class ProcedureLaunch : public ProcedureBase {
 public:
+    // Kept though nothing calls it: see ProcedureBase::UseNativeDialog.
     bool UseNativeDialog() const override { return true; }
 
 private:
@@ -17,6 +18,7 @@ private:
 /// Picks the way on by the resource mode.
 class ProcedureSplash : public ProcedureBase {
 public:
+    // Kept though nothing calls it: see ProcedureBase::UseNativeDialog.
     bool UseNativeDialog() const override { return true; }
 
 private:
@@ -34,6 +36,7 @@ class ProcedureUpdateHotFix : public ProcedureBase {
 /// An idle phase that nothing changes to.
 class ProcedureHotFixLocal : public ProcedureBase {
 public:
+    // Kept though nothing calls it: see ProcedureBase::UseNativeDialog.
     bool UseNativeDialog() const override { return true; }
 };
 

@@ -16,6 +16,7 @@ public:
     float AutoSaveTimeThreshold = 1;
 
     std::vector<std::string> GetAllArchivesKey() const { return m_keys.All(); }
+    // Kept though nothing calls it: the key list's own question, beside the whole list and the add.
     bool HasArchiveKey(std::string_view key) const { return m_keys.Has(key); }
     bool AddArchiveKey(std::string_view key) { return m_keys.Add(key); }
 
@@ -34,6 +35,7 @@ public:
     bool GetArchiveKeyBool(std::string_view key, bool defaultValue) const;
 
     void SaveArchivesData();
+    // Kept though nothing calls it: switches the auto-save heartbeat, which only logs; nothing starts it.
     void StartOrStopAutoSave(bool value);
 
 protected:

@@ -15,8 +15,10 @@ public:
     /// Today at midnight. A getter finds a value only when given its day's midnight.
     static LocalTime Today();
 
+    // Kept though nothing calls it: hands out ids in turn.
     std::uint64_t GenericID() { return m_id++; }
 
+    // Kept though nothing calls them: the label list's own queries and add; setting a value adds its label.
     std::vector<std::string> GetAllDateDataLabel() const { return m_keys.All(); }
     bool HasDateDataLabel(std::string_view label) const { return m_keys.Has(label); }
     bool AddDateDataLabel(std::string_view label) { return m_keys.Add(label); }

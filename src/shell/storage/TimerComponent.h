@@ -31,6 +31,7 @@ public:
     Timer GetRunTimeTimerData(const std::string& label) const;
     bool HasRunTimeTimerData(const std::string& label) const { return TimerDataDict.contains(label); }
     bool HasRunTimeTimerData(std::uint64_t timerID) const;
+    // Kept though nothing calls it: a named timer kept across launches; none of the game's timers is made so yet.
     /// A stored label keeps its own values. Null when the label is refused or its values are incomplete.
     Timer GetOrCreateRunTimeTimerData(const std::string& label, float totalSecond, bool pauseOnApplicationLoseFocus,
                                       bool resumeOnRestartApplication);

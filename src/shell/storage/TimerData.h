@@ -50,6 +50,7 @@ struct TimerData {
     float Percent = 0;
     RoutineHandle MyRoutine{};
 
+    // Kept though nothing calls it: the time left, beside the time run.
     float SurplusSecond() const { return std::max(TotalSecond - CurrentSecond, 0.f); }
     bool Runing() const { return MyRoutine.IsRunning(); }
 };

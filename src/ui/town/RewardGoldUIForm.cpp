@@ -5,12 +5,17 @@
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
 #include "ui/FormTools.h"
+#include "ui/NoticeBand.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {
 
-/// Pops a gold reward in, settles it, and fades away. Open it through GameDataComponent::GrantGold, whose ticket
-/// makes sure that the amount is credited exactly once, however often it is settled.
+/// Pops a gold reward in, settles it, and fades away, in its turn in the notice band. Open it through
+/// GameDataComponent::GrantGold, whose ticket makes sure that the amount is credited exactly once, however often it is
+/// settled.
+///
+/// The gold is credited when the pop-in would have ended had the form been seen at once: a notice that waits for its
+/// turn changes what the player sees, never when the hero is paid.
 class RewardGoldUIForm : public UGuiForm {
     BIND_MEMBERS(UGuiForm, m_cg, m_txtCount, m_tfParent, m_ac, m_animationTime, m_delayHideTime, m_fadeHideTime)
 
@@ -19,6 +24,11 @@ class RewardGoldUIForm : public UGuiForm {
         m_data = RequireOpenData<RewardGoldUIFormData>(userData);
         m_txtCount->SetText(ExtendTool::GetFormatNumber(m_data.Gold));
         m_tfParent->SetScale(m_ac(0));
+        m_cg->SetAlpha(1);
+        m_seen = 0;
+        m_fading = false;
+        m_tfParent->RebuildLayout();
+        m_band.Join(*m_tfParent);
         SoundExtension::PlayUISound(UISoundID::GoldFragment);
     }
 
@@ -28,18 +38,38 @@ class RewardGoldUIForm : public UGuiForm {
     }
 
     void OnClose(bool isShutdown, const UserData& userData) override {
+        m_band.Leave();
         UGuiForm::OnClose(isShutdown, userData);
         if (!isShutdown) Settle();
     }
 
+    /// The pay: after the pop-in's time and one frame more.
     Routine ExcuteAnimation() {
-        co_await Tween(m_animationTime, [this](float p) { m_tfParent->SetScale(m_ac(p)); });
+        co_await Tween(m_animationTime, [](float) {});
         co_await NextFrame();
         Settle();
-        co_await WaitSeconds(m_delayHideTime);
-        co_await Tween(m_fadeHideTime, [this](float p) { m_cg->SetAlpha(1 - p); });
-        co_await NextFrame();
-        Close(true);
+    }
+
+    /// What is seen: the pop-in, the pause, and the fade, counted in the time that the form is seen.
+    void OnUpdate(float elapseSeconds, float) override {
+        const NoticeBand::Turn turn = m_band.Advance(elapseSeconds);
+        if (turn == NoticeBand::Turn::Waiting) return;
+        if (turn == NoticeBand::Turn::Showing) m_seen += elapseSeconds;
+        if (m_band.ShouldGiveWay() && !m_fading) {
+            m_fading = true;
+            m_fadeStart = m_seen;
+            m_fadeTime = NoticeBand::GiveWayFadeSeconds;
+        }
+        m_tfParent->SetScale(m_band.Fit() * m_ac(std::min(m_seen / m_animationTime, 1.f)));
+        if (!m_fading && m_seen >= m_animationTime + m_delayHideTime) {
+            m_fading = true;
+            m_fadeStart = m_seen;
+            m_fadeTime = m_fadeHideTime;
+        }
+        if (!m_fading) return;
+        const float p = (m_seen - m_fadeStart) / std::max(m_fadeTime, 0.001f);
+        m_cg->SetAlpha(1 - std::clamp(p, 0.f, 1.f));
+        if (p >= 1) Close(true);
     }
 
     void Settle() const { MyGameEntry::MyGameData->SettleGold(m_data.Ticket); }
@@ -52,6 +82,9 @@ class RewardGoldUIForm : public UGuiForm {
     float m_delayHideTime = 0.5f;
     float m_fadeHideTime = 1;
     RewardGoldUIFormData m_data;
+    NoticeBand m_band;
+    float m_seen = 0, m_fadeStart = 0, m_fadeTime = 1;
+    bool m_fading = false;
 };
 
 REGISTER_BEHAVIOUR(RewardGoldUIForm);

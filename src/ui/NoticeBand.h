@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/Object.h"
+
+namespace orv {
+
+class Node;
+
+/// The one place where passing notices show: plain tips, coloured notices and gold popups. They take turns in the
+/// order they opened, so that none lies on another, on a form or on the road. In the world the band is the line of the
+/// top bar under the map's stars: it fits itself between the scrolls at its left end and the enemy's name at its right,
+/// and it leaves the line to the auto battle's countdown while that is told. Before the world it is a line under the
+/// title of the picture.
+///
+/// Each notice form holds one. The notice at the head shows and lives out its time; while another waits it gives way
+/// once it has been seen for `ReadSeconds`, or `HurriedReadSeconds` while a crowd waits. Waiting, and while the
+/// countdown has the line, a notice is hidden and its time stands still.
+class NoticeBand {
+public:
+    /// The least time that a notice shows while others wait, and while at least `Crowd` others wait.
+    static constexpr float ReadSeconds = 0.8f, HurriedReadSeconds = 0.5f;
+    static constexpr std::size_t Crowd = 3;
+    /// How long a notice that gives way takes to fade.
+    static constexpr float GiveWayFadeSeconds = 0.15f;
+    /// The line in the world, from the top of the screen, and the tallest notice that it takes unscaled.
+    static constexpr float WorldLine = 115, PictureLine = 532, Height = 28;
+    /// Between the band's notice and what stands beside it, and the screen's edges.
+    static constexpr float Gap = 8;
+
+    enum class Turn {
+        Waiting,
+        /// The first frame in which the notice is seen.
+        Begun,
+        Showing,
+    };
+
+    NoticeBand() = default;
+    NoticeBand(const NoticeBand&) = delete;
+    NoticeBand& operator=(const NoticeBand&) = delete;
+    ~NoticeBand() { Leave(); }
+
+    /// Queues the notice whose panel is `slot`. It is placed and shown at once when nothing is ahead of it.
+    void Join(Node& slot);
+    /// Out of the queue; the next notice shows.
+    void Leave();
+    /// In each update of the notice: places and shows it when it is its turn, and counts the time that it was seen.
+    Turn Advance(float elapseSeconds);
+    /// Another notice waits, and this one has been seen long enough.
+    bool ShouldGiveWay() const;
+    /// The scale at which the notice fits the band.
+    float Fit() const { return m_fit; }
+    /// Waits in the queue, or is seen.
+    bool IsQueued() const { return m_slot.Get(); }
+
+    /// What stands at the left end of the line in the world.
+    static void ShareLineLeft(Node& left);
+    /// What stands at its right end (a text, of which the words count), and the text that takes the whole line while
+    /// it says anything.
+    static void ShareLineRight(Node& right, Node& holder);
+    /// Where a notice of this width and height goes now: its centre on the screen from the top left, and its scale.
+    struct Place {
+        float x, y, scale;
+    };
+    static Place PlaceFor(float width, float height);
+    /// The countdown has the line.
+    static bool IsLineHeld();
+
+private:
+    void Show(bool shown);
+
+    Handle<Node> m_slot;
+    float m_seenSeconds = 0, m_fit = 1;
+    bool m_begun = false;
+};
+
+}  // namespace orv
