@@ -2,6 +2,7 @@
 #include "common/Notices.h"
 #include "events/BagEvents.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -22,7 +23,7 @@ constexpr GainNotice GeneralResGain{StatisticsType::AddUpGetGeneralRes, SystemMe
 
 /// Places newly gained units, with one change event, and answers whether all fitted.
 bool AddResToGrid(std::int64_t resID, int count) {
-    const Grids::Placement placement = Grids::Place(State().Bag(), resID, count);
+    const Grids::Placement placement = Grids::Place(Write().Bag(), resID, count);
     if (placement.Touched.empty()) return false;
     const bool isComplete = placement.Remainder == 0;
     Fire<BagDataChangedEventArgs>(isComplete ? placement.Touched.back() : placement.Touched.front());
@@ -49,12 +50,12 @@ std::int64_t RefuseMissingRow(std::string_view warning, int dataRowID) {
 void OnRequestDeleteBagResEvent(const RequestDeleteBagResEventArgs& e) { State().DeleteResData(e.GridNumberSet); }
 
 void OnReuqestSortBagEvent(const ReuqestSortBagEventArgs&) {
-    Grids::Sort(State().Bag());
+    Grids::Sort(Write().Bag());
     Fire<SortBagSuccessEventArgs>();
 }
 
 void OnRequestDeblockBagGridEvent(const RequestDeblockBagGridEventArgs& e) {
-    if (Grids::Unlock(State().Bag(), Config().AdDeblockBagGridCount))
+    if (Grids::Unlock(Write().Bag(), Config().AdDeblockBagGridCount))
         Fire<DeblockBagGridSuccessEventArgs>(e.GridNumber);
 }
 
@@ -174,7 +175,7 @@ void GameDataComponent::AddMagicLight(int count, bool showMessage) {
 }
 
 bool GameDataComponent::AddResInBag(std::int64_t resID, int count) {
-    const Grids::Placement placement = Grids::Place(Bag(), resID, count);
+    const Grids::Placement placement = Grids::Place(Own().Bag(), resID, count);
     for (const int gridID : placement.Touched) Fire<BagDataChangedEventArgs>(gridID);
     return count > 0 && placement.Remainder == 0;
 }
@@ -186,27 +187,27 @@ void GameDataComponent::ClearBagGrid(std::int64_t resID) {
 }
 
 void GameDataComponent::ClearBagGridByGridNumber(int gridNumber) {
-    GridData* grid = orv::Find(Bag(), gridNumber);
+    GridData* grid = orv::Find(Own().Bag(), gridNumber);
     if (!grid) return;
     grid->Clear();
     Fire<BagDataChangedEventArgs>(gridNumber);
 }
 
 void GameDataComponent::SetBagResCount(int gridNumber, int count) {
-    GridData* grid = orv::Find(Bag(), gridNumber);
+    GridData* grid = orv::Find(Own().Bag(), gridNumber);
     if (!grid || grid->IsEmpty()) return;
     if (count <= 0) return ClearBagGridByGridNumber(gridNumber);
     if (std::exchange(grid->Count, count) != count) Fire<BagDataChangedEventArgs>(gridNumber);
 }
 
 void GameDataComponent::SetBagGridLockStatus(int gridID, bool lockStatus) {
-    GridData* grid = orv::Find(Bag(), gridID);
+    GridData* grid = orv::Find(Own().Bag(), gridID);
     if (grid && std::exchange(grid->IsLock, lockStatus) != lockStatus) Fire<BagDataChangedEventArgs>(gridID);
 }
 
 void GameDataComponent::ConsumeResData(std::int64_t resID, int count) {
     std::vector<int> touched;
-    for (auto& [id, grid] : Bag()) {
+    for (auto& [id, grid] : Own().Bag()) {
         const int taken = grid.ResID == resID ? std::min(count, grid.Count) : 0;
         if (taken <= 0) continue;
         count -= taken;
@@ -219,7 +220,7 @@ void GameDataComponent::ConsumeResData(std::int64_t resID, int count) {
 }
 
 void GameDataComponent::ConsumeResDataByGridNumber(int gridNumber, int count) {
-    GridData* grid = orv::Find(Bag(), gridNumber);
+    GridData* grid = orv::Find(Own().Bag(), gridNumber);
     if (!grid) return;
     grid->Count -= count;
     if (grid->Count <= 0) ClearBagGridByGridNumber(gridNumber);

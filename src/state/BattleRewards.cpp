@@ -9,6 +9,7 @@
 #include "events/WorkshopEvents.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -16,7 +17,7 @@ using namespace rules;
 
 namespace {
 
-std::vector<PropertiesScrollData>& Scrolls() { return State().CurrentHeroData().ScrollData.ScrollDataSet; }
+std::vector<PropertiesScrollData>& Scrolls() { return Write().CurrentHeroData().ScrollData.ScrollDataSet; }
 
 void DropGold(const DREnemyBaseProperties& enemy, Vec2 position) {
     const auto* range = RandomTool::PickByWeight(enemy.KillRewardGold, &KillEnemyRewardGoldRandomData::Weight);
@@ -86,7 +87,7 @@ void OnRequestClearScrollEvent(const RequestClearScrollEventArgs&) {
 }
 
 void OnRequestAddCachedEnemyCountEvent(const RequestAddCachedEnemyCountEventArgs& e) {
-    State().CurrentHeroData().MapData.CachedEnemyCountSet[State().CurrentMapNumber()] += e.Count;
+    Write().CurrentHeroData().MapData.CachedEnemyCountSet[State().CurrentMapNumber()] += e.Count;
 }
 
 void OnEnemyDeathEvent(const EnemyDeathEventArgs&) {
@@ -122,7 +123,7 @@ void OnHeroDeathEvent(const HeroDeathEventArgs&) {
 }
 
 void OffsetGoodEvil(std::int64_t offset) {
-    Store<HeroGoodEvilValueChangedEventArgs>(State().GoodEvil(), ToInt(State().GoodEvil() + offset));
+    Store<HeroGoodEvilValueChangedEventArgs>(Write().GoodEvil(), ToInt(State().GoodEvil() + offset));
 }
 
 void OnRequestHeroAddGoodEvilEvent(const RequestHeroAddGoodEvilEventArgs& e) { OffsetGoodEvil(e.GoodEvilValue); }
@@ -141,14 +142,14 @@ void rules::SubscribeBattleRewards(GameDataComponent& state) {
 }
 
 void GameDataComponent::AddHeroTimeBuff(const TimeBuffInfo& buffInfo) {
-    auto& buffs = CurrentHeroData().AllTimeBuffSet;
+    auto& buffs = Own().CurrentHeroData().AllTimeBuffSet;
     std::erase_if(buffs, [&](const TimeBuffInfo& held) { return held.BuffTypeID == buffInfo.BuffTypeID; });
     buffs.push_back(buffInfo);
     Fire<HeroTimeBuffChangedEventArgs>();
 }
 
 void GameDataComponent::ClearHeroTimeBuff() {
-    ClearAndAnnounce<HeroTimeBuffChangedEventArgs>(CurrentHeroData().AllTimeBuffSet);
+    ClearAndAnnounce<HeroTimeBuffChangedEventArgs>(Own().CurrentHeroData().AllTimeBuffSet);
 }
 
 }  // namespace orv

@@ -14,6 +14,7 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 #include "ui/FormData.h"
 
 namespace orv {
@@ -25,7 +26,7 @@ namespace {
 /// Game seconds between the boxes of a multi-open.
 constexpr double MultiOpenInterval = 0.2;
 
-ShopData& Shop() { return State().MyData().MyShop; }
+ShopData& Shop() { return Write().MyData().MyShop; }
 const DRShopLevel& ShopLevelRow() { return Require(Tables().GetShopLevel(Shop().Level)); }
 
 struct BoxContent {
@@ -118,7 +119,7 @@ void OnClosePartBoxEquipmentInfoCallBack(EquipPartType part) {
 /// Gives back, in play, what an opening took, and shows the gold and the prices that change with it.
 void Refund(const std::function<void(GameData&)>& refund) {
     const std::int64_t gold = State().CurrentHeroGold();
-    refund(State().MyData());
+    refund(Write().MyData());
     if (State().CurrentHeroGold() != gold) Fire<HeroGoldCountChangedEventArgs>(gold, State().CurrentHeroGold());
     Fire<RequestUpdateAllPartBoxPriceEventArgs>();
 }
@@ -173,7 +174,7 @@ void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
     const std::int64_t price = State().GetPartBoxPrice(e.PartBox);
     if (State().FreeBoxCount() > 0) {
         State().CheckDailyData();
-        --State().FreeBoxCount();
+        --Write().FreeBoxCount();
         OweBackToHero(0, 1);
         Fire<AllowOpenPartBoxEventArgs>(e.PartBox, OnStartOpenPartBoxCallBack, OnEndOpenPartBoxCallBack);
         Fire<RequestUpdateAllPartBoxPriceEventArgs>();
@@ -232,13 +233,13 @@ void OnRequestUpgradeBoxShopLevelEvent(const RequestUpgradeBoxShopLevelEventArgs
 void OnRequestAllTimeBoxTimeAddSpeedEvent(const RequestAllTimeBoxTimeAddSpeedEventArgs&) {
     for (auto& [number, box] : Shop().AllTimBoxSet)
         box.Timer = std::max(box.Timer - Config().TimeBoxAdAddSpeedTime, 0.f);
-    ++State().TodayTimeBoxAdCount();
+    ++Write().TodayTimeBoxAdCount();
 }
 
 void OnRequestEnableFreeBoxEvent(const RequestEnableFreeBoxEventArgs&) {
     if (State().TodayFreeBoxAdCount() >= Config().DailyFreeBoxAdCount) return;
-    ++State().TodayFreeBoxAdCount();
-    State().FreeBoxCount() = Config().FreeBoxAdRewardCount;
+    ++Write().TodayFreeBoxAdCount();
+    Write().FreeBoxCount() = Config().FreeBoxAdRewardCount;
     Fire<EnableFreeBoxSuccessEventArgs>();
 }
 

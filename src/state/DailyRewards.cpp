@@ -6,6 +6,7 @@
 #include "events/WindowEvents.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int SignInCycleDays = 7;
 
-SignInData& SignIns() { return State().MyData().MySignIn; }
+SignInData& SignIns() { return Write().MyData().MySignIn; }
 
 template <class Row>
 RowList<Row> RowsOf(const RowIndex<int, Row>& index) {
@@ -57,7 +58,7 @@ void OnRequestSignInEvent(const RequestSignInEventArgs& e) {
 void OnTurnTableRunFinishedEvent(const TurnTableRunFinishedEventArgs& e) {
     const DRTurnTable& row = Require(Tables().GetTurnTableDataRow(e.TurnTableID));
     const RewardList reward = Multiplied(row, 1);
-    ++State().TodayTurnTableCount();
+    ++Write().TodayTurnTableCount();
     if (!Rewards::CheckRoom(reward)) return;
 
     Rewards::Grant(reward);
@@ -83,9 +84,9 @@ void DrawNextOnlineReward(const DROnlineReward& last, std::int64_t claims) {
 
     const float factor =
         next.MinRewardPower + Share(claims, next.MaxPowerCount) * (next.MaxRewardPower - next.MinRewardPower);
-    State().OnlineRewardID() = next.Id;
-    State().OnlineRewardTime() = next.WaitTime;
-    State().OnlineRewardCount() =
+    Write().OnlineRewardID() = next.Id;
+    Write().OnlineRewardTime() = next.WaitTime;
+    Write().OnlineRewardCount() =
         ToInt64(factor * static_cast<float>(DrawAmount(next.MinRewardCount, next.MaxRewardCount)));
 }
 
@@ -102,7 +103,7 @@ void OnRequestClaimOnlineRewardEvent(const RequestClaimOnlineRewardEventArgs& e)
 }
 
 void OnRequestAddOnlineIncomeBuffTimeEvent(const RequestAddOnlineIncomeBuffTimeEventArgs&) {
-    float& time = State().OnlineIncomeBuffTime();
+    float& time = Write().OnlineIncomeBuffTime();
     time = Clamp(time + Config().OnlineIncomeBuffAdTime, 0, Config().OnlineIncomeBuffMaxTime);
 }
 
@@ -156,7 +157,7 @@ std::vector<int> GameDataComponent::GetSignInIDs() {
 }
 
 std::vector<const DRDealer*> GameDataComponent::GetDealerResSet(int count) {
-    const auto [entry, isNew] = CurrentHeroData().MapData.DealerResCachedSet.try_emplace(CurrentMapIndex());
+    const auto [entry, isNew] = Own().CurrentHeroData().MapData.DealerResCachedSet.try_emplace(CurrentMapIndex());
     std::vector<int>& offer = entry->second;
     if (isNew) {
         for (const DRDealer* row :
@@ -175,7 +176,7 @@ bool GameDataComponent::IsBuyDealerRes(int dealerResID) {
 }
 
 void GameDataComponent::AddBuyDealerResCached(int dealerResID) {
-    if (!IsBuyDealerRes(dealerResID)) CurrentHeroData().MapData.DealerCachedSet.push_back(dealerResID);
+    if (!IsBuyDealerRes(dealerResID)) Own().CurrentHeroData().MapData.DealerCachedSet.push_back(dealerResID);
 }
 
 }  // namespace orv

@@ -12,6 +12,7 @@
 #include "events/WindowEvents.h"
 #include "framework/UIComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 #include "ui/FormData.h"
 
 namespace orv {
@@ -33,7 +34,7 @@ float GoldIncomeFactor() {
 
 /// Answers the old gold.
 std::int64_t OffsetGold(std::int64_t offset) {
-    std::int64_t& gold = State().CurrentHeroGold();
+    std::int64_t& gold = Write().CurrentHeroGold();
     return std::exchange(gold, SaturatingAdd(gold, offset));
 }
 
@@ -68,8 +69,8 @@ void OnAllowGoldTakeOutFromStoreHouseEvent(const AllowGoldTakeOutFromStoreHouseE
 
 void OnRequestAddPowerValueEvent(const RequestAddPowerValueEventArgs& e) {
     State().CheckDailyData();
-    ++State().TodayPowerAdCount();
-    if (State().TodayInfinitePower()) State().PowerInfo().ResumePowerCDTime = 0;
+    ++Write().TodayPowerAdCount();
+    if (State().TodayInfinitePower()) Write().PowerInfo().ResumePowerCDTime = 0;
     State().SetPowerValueOffset(e.AddValue);
 }
 
@@ -159,7 +160,7 @@ bool GameDataComponent::ConsumePower(int consumeCount) {
 }
 
 void GameDataComponent::SetPowerValueOffset(int offsetValue) {
-    Store<PowerValueChangedEventArgs>(Power(),
+    Store<PowerValueChangedEventArgs>(Own().Power(),
                                       Clamp(ToInt(std::int64_t{Power()} + offsetValue), 0, Config().MaxPowerTopLimit));
 }
 

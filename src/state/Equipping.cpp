@@ -5,6 +5,7 @@
 #include "events/HeroEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -43,7 +44,7 @@ void OnRequestEquipEquipmentEvent(const RequestEquipEquipmentEventArgs& e) {
     const VitalFractions vitals;
     State().ClearBagGrid(e.ResID);
     if (const std::int64_t worn = State().GetHeroPositionEquipment(row->Part); worn > 0) MoveFromBodyToBag(worn);
-    State().CurrentHeroData().EquipFieldData[row->Part] = e.ResID;
+    Write().CurrentHeroData().EquipFieldData[row->Part] = e.ResID;
     vitals.Restore();
 
     Fire<HeroBodyEquipmentChangedEventArgs>(row->Part, e.ResID);
@@ -73,8 +74,8 @@ void OnRequestSetCurrentHeroProfessionEvent(const RequestSetCurrentHeroProfessio
 
     // Gold on its way belongs to the hero who earned it.
     State().SettleAllGold();
-    const HeroProfessionType old = std::exchange(State().CurrentHeroProfession(), e.Profeesion);
-    State().Power() = Clamp(State().Power(), 0, Config().MaxPowerTopLimit);
+    const HeroProfessionType old = std::exchange(Write().CurrentHeroProfession(), e.Profeesion);
+    Write().Power() = Clamp(Write().Power(), 0, Config().MaxPowerTopLimit);
     State().CheckMapData();
     if (old != e.Profeesion) Fire<SetCurrentHeroProfessionSuccessEventArgs>();
 }
@@ -106,7 +107,7 @@ bool GameDataComponent::HasHeroEquipment(HeroProfessionType profession, std::int
 }
 
 void GameDataComponent::ClearHeroBodyEquipment(std::int64_t resID) {
-    for (auto& [part, worn] : CurrentHeroData().EquipFieldData) {
+    for (auto& [part, worn] : Own().CurrentHeroData().EquipFieldData) {
         if (worn != resID) continue;
         worn = 0;
         return Fire<HeroBodyEquipmentChangedEventArgs>(part, resID);

@@ -11,6 +11,7 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/GuideComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 #include "ui/FormData.h"
 
 namespace orv {
@@ -119,7 +120,7 @@ void OnRequestEnableHeroFunctionSlotEvent(const RequestEnableHeroFunctionSlotEve
 }
 
 void OnRequestAddFunctionSlotDataEvent(const RequestAddFunctionSlotDataEventArgs& e) {
-    auto& slots = State().CurrentHeroData().FunctionSlotData;
+    auto& slots = Write().CurrentHeroData().FunctionSlotData;
     if (!slots.contains(e.GridNumber)) return;
     for (auto& [number, slot] : slots) {
         if (slot.FunctionType == e.Function && slot.TargetID == e.TargetID) slot = {number};
@@ -129,7 +130,7 @@ void OnRequestAddFunctionSlotDataEvent(const RequestAddFunctionSlotDataEventArgs
 }
 
 void OnRequestClearFunctionSlotDataEvent(const RequestClearFunctionSlotDataEventArgs& e) {
-    HeroFunctionSlotData* slot = Find(State().CurrentHeroData().FunctionSlotData, e.GridNumber);
+    HeroFunctionSlotData* slot = Find(Write().CurrentHeroData().FunctionSlotData, e.GridNumber);
     if (!slot) return;
     *slot = {e.GridNumber};
     Fire<HeroFunctionSlotDataChangedEventArgs>();

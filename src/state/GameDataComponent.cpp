@@ -5,6 +5,7 @@
 #include "events/FlowEvents.h"
 #include "framework/UIComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -48,7 +49,7 @@ void GameDataComponent::OnApplicationFocus(bool focus) {
     Fire<ApplicationFocusChangedEventArgs>(focus);
 }
 
-HeroData* GameDataComponent::GetHeroData(HeroProfessionType profession) {
+const HeroData* GameDataComponent::GetHeroData(HeroProfessionType profession) const {
     return orv::Find(m_data.MyHeroDatas.MyHeroSet, profession);
 }
 
@@ -71,7 +72,7 @@ std::int64_t GameDataComponent::Recall(const std::string& key) {
 }
 
 void GameDataComponent::Remember(const std::string& key, std::int64_t value) {
-    CurrentHeroData().MyRandomEvenData.RandomEventCachedSet[key] = value;
+    Own().CurrentHeroData().MyRandomEvenData.RandomEventCachedSet[key] = value;
 }
 
 }  // namespace orv

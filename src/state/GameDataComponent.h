@@ -17,6 +17,7 @@
 
 namespace orv {
 
+class GameDataWriter;
 class HeroBaseEntity;
 struct DRDealer;
 struct DRGeneralRes;
@@ -45,8 +46,10 @@ struct SkillCDTimeData {
 
 /// Owns the saved game and answers for the hero being played. Everything but the run-time flags needs the load.
 ///
-/// An accessor that returns a reference is the saved member itself: writing to it checks nothing and fires nothing.
-/// Each section below names the file that implements it and that answers the requests of the same concern.
+/// An accessor that returns a reference is the saved member itself, to read. It is changed through the named functions
+/// below, each of which says what happens; only the state's own sources write the members as they are, through
+/// `GameDataWriter` (`state/Writable.h`). Each section below names the file that implements it and that answers the
+/// requests of the same concern.
 class GameDataComponent : public Component<GameDataComponent> {
 public:
     // Table rows that the rules know by id.
@@ -102,10 +105,10 @@ public:
     void UpdateCDTime(float elapseSeconds, float realElapseSeconds);
     void UpdateFixedStart(float elapseSeconds, float realElapseSeconds);
 
-    GameData& MyData() { return m_data; }
-    HeroData& CurrentHeroData() { return At(m_data.MyHeroDatas.MyHeroSet, CurrentHeroProfession()); }
-    HeroData* GetHeroData(HeroProfessionType profession);
-    HeroProfessionType& CurrentHeroProfession() { return m_data.MyHeroDatas.CurrentHeroProfession; }
+    const GameData& MyData() const { return m_data; }
+    const HeroData& CurrentHeroData() const { return At(m_data.MyHeroDatas.MyHeroSet, CurrentHeroProfession()); }
+    const HeroData* GetHeroData(HeroProfessionType profession) const;
+    const HeroProfessionType& CurrentHeroProfession() const { return m_data.MyHeroDatas.CurrentHeroProfession; }
     const DRHeroBaseProperties& CurrentHeroProperties();
     const std::vector<EquipmentMaterialType>& CurrentHeroEquipmentMaterial();
     /// Null when the table has no row for the hero's rebirth count.
@@ -116,96 +119,100 @@ public:
     bool IsHeroDead() const;
 
     // Saved members that all heroes share.
-    std::optional<std::string>& LastGameTime() { return m_data.LastGameTime; }
-    int& OffLineTime() { return m_data.OffLineTime; }
-    double& TotalGameTime() { return m_data.TotalGameTime; }
+    const std::optional<std::string>& LastGameTime() const { return m_data.LastGameTime; }
+    const int& OffLineTime() const { return m_data.OffLineTime; }
+    const double& TotalGameTime() const { return m_data.TotalGameTime; }
     // Kept though nothing calls it: the load reads the saved frame rate straight from the record.
-    int& FrameRate() { return m_data.FrameRate; }
-    bool& AutoUploadArchive() { return m_data.AutoUploadArchive; }
-    ChildWindowType& ChildWindow() { return m_data.ChildWindow; }
-    int& LogWindowIndex() { return m_data.LogWindowIndex; }
-    int& TaskWindowIndex() { return m_data.TaskWindowIndex; }
-    int& WorkShopWindowIndex() { return m_data.WorkShopWindowIndex; }
-    int& ByworkWindowIndex() { return m_data.ByworkWindowIndex; }
-    EquipPartType& EquipmentCollectPart() { return m_data.EquipmentCollectPart; }
-    bool& PartnerMessageStatus() { return m_data.PartnerMessageStatus; }
-    bool& PartnerInfoStatus() { return m_data.PartnerInfoStatus; }
-    bool& IsDeblockBywork() { return m_data.IsDeblockBywork; }
-    int& OnlineRewardID() { return m_data.OnlineRewardID; }
-    float& OnlineRewardTime() { return m_data.OnlineRewardTime; }
-    std::int64_t& OnlineRewardCount() { return m_data.OnlineRewardCount; }
-    float& OnlineIncomeBuffTime() { return m_data.OnlineIncomeBuffTime; }
-    int& TodayTurnTableCount() { return m_data.MyTurnTable.DailyRunCount; }
-    float& StatisticsWindowScrollBarValue() { return m_data.MyStatisticsData.ScrollBarValue; }
-    int& ShopLevel() { return m_data.MyShop.Level; }
-    int& CachedOpenBoxCount() { return m_data.MyShop.CachedOpenBoxCount; }
-    bool& ShopAutoSellStatus() { return m_data.MyShop.AutoSell; }
-    bool& ShopShowSellInfo() { return m_data.MyShop.ShowSellInfo; }
-    bool& ShopMultiOpenStatus() { return m_data.MyShop.MultiOpen; }
-    int& PigboatLevel() { return m_data.MyBywork.SeaExploration.PigboatLevel; }
-    int& FishArrowCount() { return m_data.MyBywork.SeaExploration.FishArrowCount; }
-    float& DivingdeDurability() { return m_data.MyBywork.SeaExploration.DivingdeDurability; }
-    MapExplorationData& MapExploration() { return m_data.MyBywork.MapExploration; }
+    const int& FrameRate() const { return m_data.FrameRate; }
+    const bool& AutoUploadArchive() const { return m_data.AutoUploadArchive; }
+    const ChildWindowType& ChildWindow() const { return m_data.ChildWindow; }
+    const int& LogWindowIndex() const { return m_data.LogWindowIndex; }
+    const int& TaskWindowIndex() const { return m_data.TaskWindowIndex; }
+    const int& WorkShopWindowIndex() const { return m_data.WorkShopWindowIndex; }
+    const int& ByworkWindowIndex() const { return m_data.ByworkWindowIndex; }
+    const EquipPartType& EquipmentCollectPart() const { return m_data.EquipmentCollectPart; }
+    const bool& PartnerMessageStatus() const { return m_data.PartnerMessageStatus; }
+    const bool& PartnerInfoStatus() const { return m_data.PartnerInfoStatus; }
+    const bool& IsDeblockBywork() const { return m_data.IsDeblockBywork; }
+    const int& OnlineRewardID() const { return m_data.OnlineRewardID; }
+    const float& OnlineRewardTime() const { return m_data.OnlineRewardTime; }
+    const std::int64_t& OnlineRewardCount() const { return m_data.OnlineRewardCount; }
+    const float& OnlineIncomeBuffTime() const { return m_data.OnlineIncomeBuffTime; }
+    const int& TodayTurnTableCount() const { return m_data.MyTurnTable.DailyRunCount; }
+    const float& StatisticsWindowScrollBarValue() const { return m_data.MyStatisticsData.ScrollBarValue; }
+    const int& ShopLevel() const { return m_data.MyShop.Level; }
+    const int& CachedOpenBoxCount() const { return m_data.MyShop.CachedOpenBoxCount; }
+    const bool& ShopAutoSellStatus() const { return m_data.MyShop.AutoSell; }
+    const bool& ShopShowSellInfo() const { return m_data.MyShop.ShowSellInfo; }
+    const bool& ShopMultiOpenStatus() const { return m_data.MyShop.MultiOpen; }
+    const int& PigboatLevel() const { return m_data.MyBywork.SeaExploration.PigboatLevel; }
+    const int& FishArrowCount() const { return m_data.MyBywork.SeaExploration.FishArrowCount; }
+    const float& DivingdeDurability() const { return m_data.MyBywork.SeaExploration.DivingdeDurability; }
+    const MapExplorationData& MapExploration() const { return m_data.MyBywork.MapExploration; }
     // Kept though nothing calls some (ID, Gold, Time, RewardResTimer): the panel works on MapExploration() as a whole.
-    int& MapExplorationID() { return MapExploration().MapID; }
-    ExplorationStatusType& MapExplorationStatus() { return MapExploration().ExplorationStatus; }
-    std::int64_t& MapExplorationGold() { return MapExploration().Gold; }
-    float& MapExplorationTime() { return MapExploration().ExplorationTime; }
-    float& MapExplorationRewardResTimer() { return MapExploration().ExplorationRewardResTimer; }
+    const int& MapExplorationID() const { return MapExploration().MapID; }
+    const ExplorationStatusType& MapExplorationStatus() const { return MapExploration().ExplorationStatus; }
+    const std::int64_t& MapExplorationGold() const { return MapExploration().Gold; }
+    const float& MapExplorationTime() const { return MapExploration().ExplorationTime; }
+    const float& MapExplorationRewardResTimer() const { return MapExploration().ExplorationRewardResTimer; }
 
     // Saved members of the current hero.
-    int& Hp() { return CurrentHeroData().HpValue; }
-    int& Mp() { return CurrentHeroData().MpValue; }
-    int& GoodEvil() { return CurrentHeroData().GoodEvil; }
-    std::int64_t& CurrentHeroGold() { return CurrentHeroData().Gold; }
-    int& ScrollFavour() { return CurrentHeroData().MySoulData.ScrollFavour; }
-    std::int64_t& SelectPartnerResID() { return CurrentHeroData().MyPartner.SelectPartnerResID; }
-    std::int64_t& ActivePartnerResID() { return CurrentHeroData().MyPartner.ActivePartnerResID; }
-    float& PartnerWindowScrollBarValue() { return CurrentHeroData().MyPartner.ScrollBarValue; }
-    float& CurrentMapChallengeTime() { return CurrentHeroData().CurrentMapChallengeTime; }
-    float& CurrentChallengeTime() { return CurrentHeroData().CurrentChallengeTime; }
-    PowerData& PowerInfo() { return CurrentHeroData().PowerInfo.value(); }
-    int& Power() { return PowerInfo().Power; }
-    int& TodayPowerAdCount() { return PowerInfo().PowerAdCount; }
-    int& TodayTimeBoxAdCount() { return CurrentHeroData().TimeBoxAdCount; }
-    int& TodayFreeBoxAdCount() { return CurrentHeroData().FreeBoxAdCount; }
-    int& FreeBoxCount() { return CurrentHeroData().FreeBoxCount; }
-    int& CurrentMapIndex() { return CurrentHeroData().MapData.CurrentMapIndex; }
-    MapStatusType& CurrentMapStatus() { return CurrentHeroData().MapData.CurrentMapStatus; }
-    int& MapDrinkHpPotionCached() { return CurrentHeroData().MapData.TotalDrinkHpPotion; }
-    int& MapGraceReliveCount() { return CurrentHeroData().MapData.GraceReliveCount; }
-    bool& OpenDungeonDoor() { return CurrentHeroData().OpenDungeonDoor; }
-    int& CurrentHeroDifficultyLevel() { return CurrentHeroData().DifficultyLevel; }
-    int& CurrentHeroMaxDifficultyLevel() { return CurrentHeroData().MaxDifficultyLevel; }
-    int& CurrentMaxDifficultyLevelMapNumber() { return CurrentHeroData().MaxDifficultyLevelMapNumber; }
-    float& FunctionSlotSliderValue() { return CurrentHeroData().FunctionSlotSliderValue; }
-    int& FunctionPanelIndex() { return CurrentHeroData().FunctionPanelIndex; }
-    int& CurrentTaskMainID() { return CurrentHeroData().MyTaskData.TaskMain.TaskID; }
-    int& CurrentTaskMainRequirementCount() { return CurrentHeroData().MyTaskData.TaskMain.CachedRequirementCount; }
-    bool& CurrentTaskMainConfirmFinished() { return CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished; }
-    AutoBattleData& AutoData() { return CurrentHeroData().MyAutoData; }
-    float& AutoDrinkHpPotionPercentThreshold() { return AutoData().AutoDrinkHpPotionPercentThreshold; }
-    float& AutoDrinkMpPotionPercentThreshold() { return AutoData().AutoDrinkMpPotionPercentThreshold; }
-    float& AutoFeedSatietyPercentThreshold() { return AutoData().AutoFeedSatietyPercentThreshold; }
-    bool& AutoDrinkHpPotionStatus() { return AutoData().AutoDrinkHpPotionStatus; }
-    bool& AutoDrinkMpPotionStatus() { return AutoData().AutoDrinkMpPotionStatus; }
-    bool& AutoFeedSatietyStatus() { return AutoData().AutoFeedSatietyStatus; }
-    bool& EnterStrongholdStopAutoBattle() { return AutoData().EnterStrongholdStopAutoBattle; }
-    bool& DeathStopAutoBattleStatus() { return AutoData().DeathStopAutoBattleStatus; }
-    bool& RandomEventStopAutoBattle() { return AutoData().RandomEventStopAutoBattle; }
+    const int& Hp() const { return CurrentHeroData().HpValue; }
+    const int& Mp() const { return CurrentHeroData().MpValue; }
+    const int& GoodEvil() const { return CurrentHeroData().GoodEvil; }
+    const std::int64_t& CurrentHeroGold() const { return CurrentHeroData().Gold; }
+    const int& ScrollFavour() const { return CurrentHeroData().MySoulData.ScrollFavour; }
+    const std::int64_t& SelectPartnerResID() const { return CurrentHeroData().MyPartner.SelectPartnerResID; }
+    const std::int64_t& ActivePartnerResID() const { return CurrentHeroData().MyPartner.ActivePartnerResID; }
+    const float& PartnerWindowScrollBarValue() const { return CurrentHeroData().MyPartner.ScrollBarValue; }
+    const float& CurrentMapChallengeTime() const { return CurrentHeroData().CurrentMapChallengeTime; }
+    const float& CurrentChallengeTime() const { return CurrentHeroData().CurrentChallengeTime; }
+    const PowerData& PowerInfo() const { return CurrentHeroData().PowerInfo.value(); }
+    const int& Power() const { return PowerInfo().Power; }
+    const int& TodayPowerAdCount() const { return PowerInfo().PowerAdCount; }
+    const int& TodayTimeBoxAdCount() const { return CurrentHeroData().TimeBoxAdCount; }
+    const int& TodayFreeBoxAdCount() const { return CurrentHeroData().FreeBoxAdCount; }
+    const int& FreeBoxCount() const { return CurrentHeroData().FreeBoxCount; }
+    const int& CurrentMapIndex() const { return CurrentHeroData().MapData.CurrentMapIndex; }
+    const MapStatusType& CurrentMapStatus() const { return CurrentHeroData().MapData.CurrentMapStatus; }
+    const int& MapDrinkHpPotionCached() const { return CurrentHeroData().MapData.TotalDrinkHpPotion; }
+    const int& MapGraceReliveCount() const { return CurrentHeroData().MapData.GraceReliveCount; }
+    const bool& OpenDungeonDoor() const { return CurrentHeroData().OpenDungeonDoor; }
+    const int& CurrentHeroDifficultyLevel() const { return CurrentHeroData().DifficultyLevel; }
+    const int& CurrentHeroMaxDifficultyLevel() const { return CurrentHeroData().MaxDifficultyLevel; }
+    const int& CurrentMaxDifficultyLevelMapNumber() const { return CurrentHeroData().MaxDifficultyLevelMapNumber; }
+    const float& FunctionSlotSliderValue() const { return CurrentHeroData().FunctionSlotSliderValue; }
+    const int& FunctionPanelIndex() const { return CurrentHeroData().FunctionPanelIndex; }
+    const int& CurrentTaskMainID() const { return CurrentHeroData().MyTaskData.TaskMain.TaskID; }
+    const int& CurrentTaskMainRequirementCount() const {
+        return CurrentHeroData().MyTaskData.TaskMain.CachedRequirementCount;
+    }
+    const bool& CurrentTaskMainConfirmFinished() const { return CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished; }
+    const AutoBattleData& AutoData() const { return CurrentHeroData().MyAutoData; }
+    const float& AutoDrinkHpPotionPercentThreshold() const { return AutoData().AutoDrinkHpPotionPercentThreshold; }
+    const float& AutoDrinkMpPotionPercentThreshold() const { return AutoData().AutoDrinkMpPotionPercentThreshold; }
+    const float& AutoFeedSatietyPercentThreshold() const { return AutoData().AutoFeedSatietyPercentThreshold; }
+    const bool& AutoDrinkHpPotionStatus() const { return AutoData().AutoDrinkHpPotionStatus; }
+    const bool& AutoDrinkMpPotionStatus() const { return AutoData().AutoDrinkMpPotionStatus; }
+    const bool& AutoFeedSatietyStatus() const { return AutoData().AutoFeedSatietyStatus; }
+    const bool& EnterStrongholdStopAutoBattle() const { return AutoData().EnterStrongholdStopAutoBattle; }
+    const bool& DeathStopAutoBattleStatus() const { return AutoData().DeathStopAutoBattleStatus; }
+    const bool& RandomEventStopAutoBattle() const { return AutoData().RandomEventStopAutoBattle; }
 
     // What forms keep of where the player left them: saved, and heard by no rule.
     void SetLogWindowIndex(int page) { m_data.LogWindowIndex = page; }
     void SetTaskWindowIndex(int page) { m_data.TaskWindowIndex = page; }
+    void SetWorkShopWindowIndex(int page) { m_data.WorkShopWindowIndex = page; }
+    void SetByworkWindowIndex(int page) { m_data.ByworkWindowIndex = page; }
     void SetEquipmentCollectPart(EquipPartType part) { m_data.EquipmentCollectPart = part; }
     void SetStatisticsWindowScrollBarValue(float value) { m_data.MyStatisticsData.ScrollBarValue = value; }
-    void SetPartnerWindowScrollBarValue(float value) { CurrentHeroData().MyPartner.ScrollBarValue = value; }
-    void SetFunctionSlotSliderValue(float value) { CurrentHeroData().FunctionSlotSliderValue = value; }
-    void SetFunctionPanelIndex(int page) { CurrentHeroData().FunctionPanelIndex = page; }
+    void SetPartnerWindowScrollBarValue(float value) { EditHero().MyPartner.ScrollBarValue = value; }
+    void SetFunctionSlotSliderValue(float value) { EditHero().FunctionSlotSliderValue = value; }
+    void SetFunctionPanelIndex(int page) { EditHero().FunctionPanelIndex = page; }
     /// The hero's clock on the current map and in the current challenge.
     void AddChallengeTime(float seconds) {
-        CurrentMapChallengeTime() += seconds;
-        CurrentChallengeTime() += seconds;
+        EditHero().CurrentMapChallengeTime += seconds;
+        EditHero().CurrentChallengeTime += seconds;
     }
     int SamsaraCount() { return CurrentHeroData().SamsaraCount; }
     const std::vector<TimeBuffInfo>& HeroBuffSet() { return CurrentHeroData().AllTimeBuffSet; }
@@ -248,7 +255,7 @@ public:
     float ResumePowerCDTimePercent();
 
     // The bag: Bag.cpp, Selling.cpp.
-    GridSet& Bag() { return CurrentHeroData().BagData; }
+    const GridSet& Bag() const { return CurrentHeroData().BagData; }
     std::int64_t GetBagGridResID(int gridID);
     int GetBagGridResCount(int gridNumber);
     /// True for a missing grid too.
@@ -462,8 +469,8 @@ public:
     bool DeblockMapExploration(int mapID);
 
     // Partners: Partners.cpp, PartnerGrowth.cpp.
-    PartnerData* GetPartnerData(std::int64_t resID);
-    PartnerData* GetSelectedPartnerData() { return GetPartnerData(SelectPartnerResID()); }
+    const PartnerData* GetPartnerData(std::int64_t resID) const;
+    const PartnerData* GetSelectedPartnerData() const { return GetPartnerData(SelectPartnerResID()); }
     bool HasPartner(std::int64_t resID) { return GetPartnerData(resID) != nullptr; }
     bool HasActivePartner() { return ActivePartnerResID() > 0; }
     bool PartnerActiveStatus(std::int64_t resID) { return resID == ActivePartnerResID(); }
@@ -488,6 +495,8 @@ protected:
     void OnApplicationFocus(bool focus) override;
 
 private:
+    friend class GameDataWriter;
+
     struct PendingGold {
         std::int64_t Gold{};
         std::optional<int> FormSerialID;
@@ -515,6 +524,10 @@ private:
         std::map<ObjectAttributeType, float> Values;
     };
 
+    /// The saved members of this component, to change (`state/Writable.h`).
+    GameDataWriter Own();
+    /// The current hero's record, to change.
+    HeroData& EditHero() { return At(m_data.MyHeroDatas.MyHeroSet, m_data.MyHeroDatas.CurrentHeroProfession); }
     std::int64_t Recall(const std::string& key);
     void Remember(const std::string& key, std::int64_t value);
     MapNodeData CurrentNode();

@@ -11,6 +11,7 @@
 #include "state/Rules.h"
 #include "state/SaveRepair.h"
 #include "state/StoreHouseComponent.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -22,7 +23,7 @@ constexpr char SaveKey[] = "MyGameData";
 constexpr int FrameCallbackID = 100;
 constexpr int FunctionSlotCount = 10;
 
-auto& Heroes() { return State().MyData().MyHeroDatas.MyHeroSet; }
+auto& Heroes() { return Write().MyData().MyHeroDatas.MyHeroSet; }
 
 HeroData NewHero(const DRHeroBaseProperties& row) {
     return {.IsDeblock = row.Deblock, .HpValue = row.Hp, .MpValue = row.Mp, .Gold = Config().OriginGold};
@@ -47,7 +48,7 @@ void FillSkillData(HeroData& hero) {
 }
 
 void FillStatisticsData(HeroData& hero) {
-    auto& shared = State().MyData().MyStatisticsData.DataSet;
+    auto& shared = Write().MyData().MyStatisticsData.DataSet;
     for (const auto& [type, value] : hero.MyStatistics.DataSet) shared[type] = SaturatingAdd(shared[type], value);
     hero.MyStatistics.DataSet.clear();
 }
@@ -74,7 +75,7 @@ void CompleteHero(HeroData& hero) {
 
 void FillHeroData() {
     const bool isNewGame = Heroes().empty();
-    if (isNewGame) State().CurrentHeroProfession() = Config().OriginProfession;
+    if (isNewGame) Write().CurrentHeroProfession() = Config().OriginProfession;
 
     int added = 0;
     for (const auto& [profession, row] : Tables().AllHeroBasePropertiesSet)
@@ -107,7 +108,7 @@ void FillMapExplorationDeblockStatusData(MapExplorationData& exploration) {
 void CheckOnlineRewardData() {
     const DROnlineReward* row = Tables().GetOnlineReward(State().OnlineRewardID());
     if (row && State().OnlineRewardCount() <= 0)
-        State().OnlineRewardCount() = DrawAmount(row->MinRewardCount, row->MaxRewardCount);
+        Write().OnlineRewardCount() = DrawAmount(row->MinRewardCount, row->MaxRewardCount);
 }
 
 void FillPartnerData() {
@@ -150,8 +151,8 @@ void GameDataComponent::InitAllData() {
         m_data.CachedVersionSet.emplace_back(BuildSettings::Version);
     FillHeroData();
     FillShopData(m_data.MyShop);
-    FillPaoPaoData(MapExploration());
-    FillMapExplorationDeblockStatusData(MapExploration());
+    FillPaoPaoData(Own().MapExploration());
+    FillMapExplorationDeblockStatusData(Own().MapExploration());
     if (m_data.MySignIn.SignInSet.empty()) InitiaSignInData();
     FillHeroTaskDailyData();
     FillSkillCooldowns();

@@ -11,6 +11,7 @@
 #include "events/ShopEvents.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 #include "ui/FormData.h"
 
 namespace orv {
@@ -35,7 +36,7 @@ std::string GameDay() {
 
 void CountDownTimeBuffs(float elapsed) {
     // By index, because a listener may change the list.
-    auto& buffs = State().CurrentHeroData().AllTimeBuffSet;
+    auto& buffs = Write().CurrentHeroData().AllTimeBuffSet;
     for (int index = 0; index < Count(buffs);) {
         buffs[index].Time -= elapsed;
         if (buffs[index].Time > 0) {
@@ -48,7 +49,7 @@ void CountDownTimeBuffs(float elapsed) {
 }
 
 void RegeneratePower(float elapsed) {
-    PowerData& power = State().PowerInfo();
+    PowerData& power = Write().PowerInfo();
     if (power.Power >= Config().MaxPowerTopLimit) return;
     power.ResumePowerCDTime += elapsed;
     if (power.ResumePowerCDTime < Config().ResumePowerCDTime) return;
@@ -65,9 +66,9 @@ void CountTimeAway() {
     const std::optional<Instant> last = WallClock::ParseIso(State().LastGameTime().value_or(""));
     if (!now || !last || *last >= *now) return;
 
-    State().LastGameTime() = WallClock::ToIso(*now);
+    Write().LastGameTime() = WallClock::ToIso(*now);
     const std::int64_t away = ToInt64(SecondsBetween(*last, *now));
-    int& offLineTime = State().OffLineTime();
+    int& offLineTime = Write().OffLineTime();
     offLineTime = ToInt(offLineTime + away);
     if (offLineTime >= Config().MinOffLineTime && RewardedOffLineTime() >= Config().MinOffLineTime) {
         UIExtension::OpenUIForm(UIFormId::OffLineRewardUIForm,
@@ -88,7 +89,7 @@ void OnEnterGameWorldEvent(const EnterGameWorldEventArgs&) {
 void OnExitGameWorldEvent(const ExitGameWorldEventArgs&) {
     State().IsEnterGameWorld = false;
     State().IsOpeningBox = false;
-    if (const auto refund = std::exchange(State().RefundBox, nullptr)) refund(State().MyData());
+    if (const auto refund = std::exchange(State().RefundBox, nullptr)) refund(Write().MyData());
     State().StartOrStopShopMultiOpen(false, {});
     State().SettleAllGold();
 }
@@ -106,7 +107,7 @@ void OnWillStartAutoSaveGameDataEvent(const WillStartAutoSaveGameDataEventArgs&)
 void OnRequestClaimOffLineRewardEvent(const RequestClaimOffLineRewardEventArgs& e) {
     if (State().OffLineTime() < Config().MinOffLineTime) return;
     const std::int64_t gold = State().GetOffLineRewardGold(e.RewardPower);
-    State().OffLineTime() = 0;
+    Write().OffLineTime() = 0;
     State().GrantGold(gold);
 }
 
@@ -118,7 +119,7 @@ void rules::SubscribeGameTime(GameDataComponent& state) {
 }
 
 bool GameDataComponent::AdvanceLastGameTime(Instant now) {
-    std::optional<std::string>& stored = LastGameTime();
+    std::optional<std::string>& stored = Own().LastGameTime();
     if (stored && !stored->empty() && WallClock::ParseIso(*stored).value_or(now) >= now) return false;
     stored = WallClock::ToIso(now);
     return true;
@@ -147,7 +148,7 @@ void GameDataComponent::CheckDailyData() {
         hero.MyTaskData.TaskDaily.TaskDailySet.clear();
     }
     FillHeroTaskDailyData();
-    TodayTurnTableCount() = 0;
+    Own().TodayTurnTableCount() = 0;
     m_cachedDailyDataExpire = false;
     Fire<ResetDailyDataSuccessEventArgs>();
 }
@@ -174,10 +175,11 @@ void GameDataComponent::UpdateCDTime(float elapseSeconds, float) {
 
 void GameDataComponent::UpdateFixedStart(float elapseSeconds, float) {
     if (!IsEnterGameWorld) return;
-    TotalGameTime() += elapseSeconds;
+    Own().TotalGameTime() += elapseSeconds;
     RegeneratePower(elapseSeconds);
-    OnlineRewardTime() = std::max(OnlineRewardTime() - elapseSeconds, 0.f);
-    OnlineIncomeBuffTime() = Clamp(OnlineIncomeBuffTime() - elapseSeconds, 0, Config().OnlineIncomeBuffMaxTime);
+    Own().OnlineRewardTime() = std::max(Own().OnlineRewardTime() - elapseSeconds, 0.f);
+    Own().OnlineIncomeBuffTime() =
+        Clamp(Own().OnlineIncomeBuffTime() - elapseSeconds, 0, Config().OnlineIncomeBuffMaxTime);
 }
 
 }  // namespace orv

@@ -8,6 +8,7 @@
 #include "data/SoulSacrificeComponent.h"
 #include "events/WorkshopEvents.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -308,12 +309,12 @@ float GameDataComponent::GetSoulSacrificeFireSupport() {
 }
 
 void GameDataComponent::SetHpValue(int hpValue, bool fireEvent) {
-    const int old = std::exchange(Hp(), Clamp(hpValue, 0, MaxHp()));
+    const int old = std::exchange(Own().Hp(), Clamp(hpValue, 0, MaxHp()));
     if (fireEvent && Hp() != old) Fire<HeroHpChangedEventArgs>(old, Hp());
 }
 
 void GameDataComponent::SetMpValue(int mpValue, bool fireEvent) {
-    const int old = std::exchange(Mp(), Clamp(mpValue, 0, MaxMp()));
+    const int old = std::exchange(Own().Mp(), Clamp(mpValue, 0, MaxMp()));
     if (fireEvent && Mp() != old) Fire<HeroMpChangedEventArgs>(old, Mp());
 }
 

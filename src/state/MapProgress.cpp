@@ -12,6 +12,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -21,11 +22,11 @@ namespace {
 
 constexpr int BossMapMusicID = 4;
 
-AllMapData& Run() { return State().CurrentHeroData().MapData; }
+AllMapData& Run() { return Write().CurrentHeroData().MapData; }
 const DRMap& CurrentMapRow() { return MapRow(State().CurrentMapNumber()); }
 
 void BuildMap(int mapNumber) {
-    State().FillMapData(State().CurrentHeroData(), mapNumber);
+    State().FillMapData(Write().CurrentHeroData(), mapNumber);
     State().SetBattleMapHpPotionDrinkCount(0);
 }
 
@@ -37,16 +38,16 @@ void RestartMap(int mapNumber) {
 
 void BeginMap(int mapNumber) {
     BuildMap(mapNumber);
-    State().CurrentMapChallengeTime() = 0;
-    State().MapGraceReliveCount() = 0;
+    Write().CurrentMapChallengeTime() = 0;
+    Write().MapGraceReliveCount() = 0;
 }
 
 /// Begins a map without anything that the last run gathered.
 void BeginRun(int mapNumber) {
     BeginMap(mapNumber);
-    State().CurrentChallengeTime() = 0;
+    Write().CurrentChallengeTime() = 0;
     Run().CachedEnemyCountSet.clear();
-    State().CurrentHeroData().MySoulData.MapSoulDataSet.clear();
+    Write().CurrentHeroData().MySoulData.MapSoulDataSet.clear();
     Fire<SoulCountChangedEventArgs>();
     Fire<RequestResetSoulSacrificeDataEventArgs>();
     Fire<RequestClearScrollEventArgs>();
@@ -88,7 +89,7 @@ void FinishMap() {
     Fire<RequestPlayMapMusicEventArgs>();
 
     // Uploading switches itself on once, when there is progress worth keeping.
-    if (State().CurrentMapNumber() >= 1 && !std::exchange(State().MyData().FirstSetAutoUploadArchiveStatus, true) &&
+    if (State().CurrentMapNumber() >= 1 && !std::exchange(Write().MyData().FirstSetAutoUploadArchiveStatus, true) &&
         !State().AutoUploadArchive()) {
         Fire<RequestSetAutoUploadArchiveStatusEventArgs>(true);
     }
@@ -101,13 +102,13 @@ void OnHeroMoveToNextMapFinishedEvent(const HeroMoveToNextMapFinishedEventArgs&)
     } else {
         FinishMap();
     }
-    HeroData& hero = State().CurrentHeroData();
+    HeroData& hero = Write().CurrentHeroData();
     if (hero.DifficultyLevel == hero.MaxDifficultyLevel)
         hero.MaxDifficultyLevelMapNumber = std::max(hero.MaxDifficultyLevelMapNumber, State().CurrentMapNumber());
 }
 
 void OnRequestSetDifficultyLevelEvent(const RequestSetDifficultyLevelEventArgs& e) {
-    HeroData& hero = State().CurrentHeroData();
+    HeroData& hero = Write().CurrentHeroData();
     const int level = Clamp(e.DifficultyLevel, 0, Tables().MaxDifficultyLevel);
     if (hero.MaxDifficultyLevel < level) {
         hero.MaxDifficultyLevel = level;
@@ -130,7 +131,7 @@ void OnRequestReliveHeroEvent(const RequestReliveHeroEventArgs&) {
 
 void OnRequestGraceReliveHeroEvent(const RequestGraceReliveHeroEventArgs&) {
     if (State().SurplusMapGraceReliveCount() <= 0) return;
-    ++State().MapGraceReliveCount();
+    ++Write().MapGraceReliveCount();
     Relive();
 }
 
@@ -264,14 +265,15 @@ void GameDataComponent::CheckMapData() {
         ResetHeroProperties();
     } else if (CurrentMapStatus() == MapStatusType::Null && CurrentMapIndex() >= 1) {
         // The game ended on a node that was not cleared: the hero walks up to it again.
-        CurrentMapStatus() = MapStatusType::Finished;
-        --CurrentMapIndex();
+        Own().CurrentMapStatus() = MapStatusType::Finished;
+        --Own().CurrentMapIndex();
     }
 }
 
 void GameDataComponent::SetMapChallengeData(int mapNumber, int difficultyLevel, float time) {
     const MapChallengeData unset{mapNumber, difficultyLevel, std::numeric_limits<float>::max()};
-    MapChallengeData& record = CurrentHeroData()
+    MapChallengeData& record = Own()
+                                   .CurrentHeroData()
                                    .MyMapChallengeData.AllChallengeDataSet[mapNumber]
                                    .try_emplace(difficultyLevel, unset)
                                    .first->second;

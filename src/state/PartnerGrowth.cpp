@@ -10,6 +10,7 @@
 #include "events/WindowEvents.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -43,7 +44,7 @@ int TalentCap(const PartnerData& partner, int starLevel) {
 }
 
 void OnRequestFeedPartnerEvent(const RequestFeedPartnerEventArgs& e) {
-    PartnerData* partner = State().GetPartnerData(e.PartnerResID);
+    PartnerData* partner = Write().GetPartnerData(e.PartnerResID);
     if (!partner) return;
     PartnerTalentInfo& talent = At(partner->TalentSet, e.Talent);
     const DRGeneralRes& fruit = Require(Tables().GetGeneralResDataRow(Format("{0}TalentFruit", e.Talent)));
@@ -67,7 +68,7 @@ void OnRequestFeedPartnerEvent(const RequestFeedPartnerEventArgs& e) {
 }
 
 void OnRequestAdvancePartnerTalentTopLimitEvent(const RequestAdvancePartnerTalentTopLimitEventArgs& e) {
-    PartnerData* partner = State().GetPartnerData(e.ResID);
+    PartnerData* partner = Write().GetPartnerData(e.ResID);
     if (!partner) return;
     if (!HasLimitBelowCap(*partner)) return ShowTip("AllTalentIsFull");
     if (!State().SpendGold(State().GetPartnerAdvanceConsume(e.ResID))) return;
@@ -79,7 +80,7 @@ void OnRequestAdvancePartnerTalentTopLimitEvent(const RequestAdvancePartnerTalen
 }
 
 void OnRequestUpgradePartnerStarLevelEvent(const RequestUpgradePartnerStarLevelEventArgs& e) {
-    PartnerData* partner = State().GetPartnerData(e.ResID);
+    PartnerData* partner = Write().GetPartnerData(e.ResID);
     if (!partner) return;
     if (partner->StarLevel >= Tables().PartnerMaxStarLevel) return ShowTip("StarMax");
     if (HasLimitBelowCap(*partner)) return ShowTip("NeedAllTalentFull");
@@ -90,7 +91,7 @@ void OnRequestUpgradePartnerStarLevelEvent(const RequestUpgradePartnerStarLevelE
 }
 
 void OnRequestPartnerPropertiesMaxLevelEvent(const RequestPartnerPropertiesMaxLevelEventArgs&) {
-    PartnerData* partner = State().GetPartnerData(State().ActivePartnerResID());
+    PartnerData* partner = Write().GetPartnerData(State().ActivePartnerResID());
     if (!partner || !MyGameEntry::MyGameManager->IsGM()) return;
 
     const int cap = TalentCap(*partner, Tables().PartnerMaxStarLevel);
@@ -160,7 +161,7 @@ std::int64_t GameDataComponent::GetPartnerUpgradeConsume(std::int64_t resID) {
 }
 
 void GameDataComponent::AddCurrentPartnerGrowValue(int growValue) {
-    PartnerData* partner = GetPartnerData(ActivePartnerResID());
+    PartnerData* partner = Own().GetPartnerData(ActivePartnerResID());
     if (!partner) return;
     partner->GrowValue = ToInt(std::int64_t{partner->GrowValue} + growValue);
     while (partner->Level < At(RowOf(*partner).MaxLevel, SamsaraCount())) {
@@ -173,7 +174,7 @@ void GameDataComponent::AddCurrentPartnerGrowValue(int growValue) {
 }
 
 void GameDataComponent::ResetAllPartnerGrowValueData() {
-    for (auto& [resID, partner] : CurrentHeroData().MyPartner.AllPartnerSet) {
+    for (auto& [resID, partner] : Own().CurrentHeroData().MyPartner.AllPartnerSet) {
         partner.GrowValue = 0;
         partner.Level = 1;
     }

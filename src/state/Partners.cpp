@@ -9,6 +9,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/EntityComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -16,7 +17,7 @@ using namespace rules;
 
 namespace {
 
-auto& Partners() { return State().CurrentHeroData().MyPartner.AllPartnerSet; }
+auto& Partners() { return Write().CurrentHeroData().MyPartner.AllPartnerSet; }
 
 /// A partner that failed to load, or was hidden while it loaded, sends no notice of its going.
 bool HasPartnerEntity() {
@@ -26,11 +27,11 @@ bool HasPartnerEntity() {
 }
 
 void OnRequestAddHeroPartnerEvent(const RequestAddHeroPartnerEventArgs& e) {
-    State().AddPartnerData(e.PartnerTypeID, State().CurrentHeroData());
+    State().AddPartnerData(e.PartnerTypeID, Write().CurrentHeroData());
 }
 
 void OnRequestSelectPartnerEvent(const RequestSelectPartnerEventArgs& e) {
-    if (State().HasPartner(e.ResID)) Store<SelectPartnerChangedEventArgs>(State().SelectPartnerResID(), e.ResID);
+    if (State().HasPartner(e.ResID)) Store<SelectPartnerChangedEventArgs>(Write().SelectPartnerResID(), e.ResID);
 }
 
 void OnRequestCallPartnerEvent(const RequestCallPartnerEventArgs& e) {
@@ -39,7 +40,7 @@ void OnRequestCallPartnerEvent(const RequestCallPartnerEventArgs& e) {
     if (HasPartnerEntity()) return ShowTip("WaitingSpawn");
     if (partner->SatietyValue <= 0) return ShowTip("SatietyNotEnough");
 
-    State().ActivePartnerResID() = e.ResID;
+    Write().ActivePartnerResID() = e.ResID;
     // Without a hero on screen, the partner comes when the hero does.
     if (!State().Hero()) return;
     PartnerBaseEntityData data(EntityExtension::GenerateSerialId(), partner->PartnerTypeID,
@@ -96,10 +97,12 @@ void rules::SubscribePartners(GameDataComponent& state) {
                  OnRequestCallBackPartnerEvent, OnHidePartnerSuccessEvent, OnShowPartnerSuccessEvent,
                  OnShowHeroSuccessEvent, OnRequestSetMagicBeastSatietyEvent);
     SubscribeSetting<ResetActivePartnerSuccessEventArgs>(state, &RequestResetActivePartnerEventArgs::PartnerResID,
-                                                         &GameDataComponent::ActivePartnerResID);
+                                                         &GameDataWriter::ActivePartnerResID);
 }
 
-PartnerData* GameDataComponent::GetPartnerData(std::int64_t resID) { return orv::Find(Partners(), resID); }
+const PartnerData* GameDataComponent::GetPartnerData(std::int64_t resID) const {
+    return orv::Find(CurrentHeroData().MyPartner.AllPartnerSet, resID);
+}
 
 int GameDataComponent::PartnerCount() { return Count(Partners()); }
 
@@ -126,7 +129,7 @@ void GameDataComponent::AddPartnerData(int partnerTypeID, HeroData& hero) {
 }
 
 void GameDataComponent::SetPartnerSatiety(std::int64_t resID, int satiety) {
-    PartnerData* partner = GetPartnerData(resID);
+    PartnerData* partner = Own().GetPartnerData(resID);
     if (!partner) return;
     const int old = std::exchange(partner->SatietyValue, Clamp(satiety, 0, RowOf(*partner).MaxSatiety));
     if (partner->SatietyValue != old) Fire<PartnerSatietyChangedEventArgs>(resID, old, partner->SatietyValue);

@@ -7,6 +7,7 @@
 #include "events/WindowEvents.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -193,7 +194,7 @@ int GameDataComponent::MapDrinkHpPotion() {
 }
 
 void GameDataComponent::SetBattleMapHpPotionDrinkCount(int value) {
-    Store<BattleMapHpPotionDrinkCountChangedEventArgs>(MapDrinkHpPotionCached(), value);
+    Store<BattleMapHpPotionDrinkCountChangedEventArgs>(Own().MapDrinkHpPotionCached(), value);
 }
 
 }  // namespace orv

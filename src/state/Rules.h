@@ -74,13 +74,6 @@ void SubscribeAll(GameBehaviour& owner, void (*... handlers)(const Records&)) {
     (owner.Subscribe<Records>([handlers](const Records& record) { handlers(record); }), ...);
 }
 
-/// Makes `Request` a plain setting: its `payload` is stored in the state's `field`, and a change fires `Changed`.
-template <class Changed, class Request, class T>
-void SubscribeSetting(GameDataComponent& state, T Request::*payload, T& (GameDataComponent::*field)()) {
-    state.Subscribe<Request>(
-        [&state, payload, field](const Request& request) { Store<Changed>((state.*field)(), request.*payload); });
-}
-
 /// Notes how full HP and MP are, to keep them as full once their maxima have changed.
 class VitalFractions {
 public:

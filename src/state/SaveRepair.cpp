@@ -11,6 +11,7 @@
 #include "framework/SettingComponent.h"
 #include "state/Rules.h"
 #include "state/StoreHouseComponent.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -25,7 +26,7 @@ constexpr std::int64_t MostResID = std::int64_t{1} << 50;
 /// The same for the counts that play raises one by one.
 constexpr int MostCount = 1'000'000'000;
 
-auto& Heroes() { return State().MyData().MyHeroDatas.MyHeroSet; }
+auto& Heroes() { return Write().MyData().MyHeroDatas.MyHeroSet; }
 StoreHouseData& StoreHouse() { return MyGameEntry::MyStoreHouse->MyStoreHouseData(); }
 
 void Limit(int& value, int min, int max = std::numeric_limits<int>::max()) { value = Clamp(value, min, max); }
@@ -278,8 +279,8 @@ void RepairSave() {
     const std::string before = DocumentsText();
     RepairRegistry(Registry().MyResData());
     RepairPlaces();
-    RepairHeroes(State().MyData().MyHeroDatas);
-    RepairSharedRecords(State().MyData());
+    RepairHeroes(Write().MyData().MyHeroDatas);
+    RepairSharedRecords(Write().MyData());
     if (DocumentsText() != before) KeepUnrepairedCopy();
 }
 

@@ -5,43 +5,47 @@
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
 void rules::SubscribeSettings(GameDataComponent& state) {
-    using Game = GameDataComponent;
     SubscribeSetting<AutoDrinkHpPotionPercentThresholdChangedEventArgs>(
-        state, &RequestSetAutoDrinkHpPotionPercentThresholdEventArgs::Value, &Game::AutoDrinkHpPotionPercentThreshold);
+        state, &RequestSetAutoDrinkHpPotionPercentThresholdEventArgs::Value,
+        &GameDataWriter::AutoDrinkHpPotionPercentThreshold);
     SubscribeSetting<AutoDrinkHpPotionStatusChangedEventArgs>(state, &RequestSetAutoDrinkHpPotionStatusEventArgs::Value,
-                                                              &Game::AutoDrinkHpPotionStatus);
+                                                              &GameDataWriter::AutoDrinkHpPotionStatus);
     SubscribeSetting<AutoDrinkMpPotionPercentThresholdChangedEventArgs>(
-        state, &RequestSetAutoDrinkMpPotionPercentThresholdEventArgs::Value, &Game::AutoDrinkMpPotionPercentThreshold);
+        state, &RequestSetAutoDrinkMpPotionPercentThresholdEventArgs::Value,
+        &GameDataWriter::AutoDrinkMpPotionPercentThreshold);
     SubscribeSetting<AutoDrinkMpPotionStatusChangedEventArgs>(state, &RequestSetAutoDrinkMpPotionStatusEventArgs::Value,
-                                                              &Game::AutoDrinkMpPotionStatus);
+                                                              &GameDataWriter::AutoDrinkMpPotionStatus);
     SubscribeSetting<AutoFeedSatietyPercentThresholdChangedEventArgs>(
-        state, &RequestSetAutoFeedSatietyPercentThresholdEventArgs::Value, &Game::AutoFeedSatietyPercentThreshold);
+        state, &RequestSetAutoFeedSatietyPercentThresholdEventArgs::Value,
+        &GameDataWriter::AutoFeedSatietyPercentThreshold);
     SubscribeSetting<AutoFeedSatietyStatusChangedEventArgs>(state, &RequestSetAutoFeedSatietyStatusEventArgs::Value,
-                                                            &Game::AutoFeedSatietyStatus);
+                                                            &GameDataWriter::AutoFeedSatietyStatus);
     SubscribeSetting<EnterStrongholdStopAutoBattleChangedEventArgs>(
-        state, &RequestSetEnterStrongholdStopAutoBattleEventArgs::Value, &Game::EnterStrongholdStopAutoBattle);
+        state, &RequestSetEnterStrongholdStopAutoBattleEventArgs::Value,
+        &GameDataWriter::EnterStrongholdStopAutoBattle);
     SubscribeSetting<DeathStopAutoBattleStatusChangedEventArgs>(state, &RequestSetDeathStopAutoBattleEventArgs::Status,
-                                                                &Game::DeathStopAutoBattleStatus);
+                                                                &GameDataWriter::DeathStopAutoBattleStatus);
     SubscribeSetting<RandomEventStopAutoBattleStatusChangedEventArgs>(
-        state, &RequestSetRandomEventStopAutoBattleEventArgs::Status, &Game::RandomEventStopAutoBattle);
+        state, &RequestSetRandomEventStopAutoBattleEventArgs::Status, &GameDataWriter::RandomEventStopAutoBattle);
     SubscribeSetting<AutoUploadArchiveStatusChangedEventArgs>(
-        state, &RequestSetAutoUploadArchiveStatusEventArgs::Status, &Game::AutoUploadArchive);
+        state, &RequestSetAutoUploadArchiveStatusEventArgs::Status, &GameDataWriter::AutoUploadArchive);
     SubscribeSetting<HeroFunctionPanelIndexChangedEventArgs>(state, &RequestSetHeroFunctionPanelIndexEventArgs::Index,
-                                                             &Game::FunctionPanelIndex);
+                                                             &GameDataWriter::FunctionPanelIndex);
     SubscribeSetting<ScrollFavourChangedEventArgs>(state, &RequestSetScrollFavourEventArgs::ScrollFavour,
-                                                   &Game::ScrollFavour);
+                                                   &GameDataWriter::ScrollFavour);
     SubscribeSetting<DungeonDoorStatusChangedEventArgs>(state, &RequestSetDungeonDoorStatusEventArgs::Status,
-                                                        &Game::OpenDungeonDoor);
+                                                        &GameDataWriter::OpenDungeonDoor);
     SubscribeSetting<PartnerMessageStatusChangedEventArgs>(state, &RequestSetPartnerMessageStatusEventArgs::Status,
-                                                           &Game::PartnerMessageStatus);
+                                                           &GameDataWriter::PartnerMessageStatus);
     SubscribeSetting<PartnerInfoStatusChangedEventArgs>(state, &RequestSetPartnerInfoStatusEventArgs::Status,
-                                                        &Game::PartnerInfoStatus);
+                                                        &GameDataWriter::PartnerInfoStatus);
     state.Subscribe<RequestSetChildWindowIndexEventArgs>(
-        [](const RequestSetChildWindowIndexEventArgs& e) { State().ChildWindow() = e.ChildWindow; });
+        [](const RequestSetChildWindowIndexEventArgs& e) { Write().ChildWindow() = e.ChildWindow; });
 }
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include "state/Prices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -15,11 +16,11 @@ using Status = ExplorationStatusType;
 
 namespace {
 
-MapExplorationData& Exploration() { return State().MapExploration(); }
+MapExplorationData& Exploration() { return Write().MapExploration(); }
 
 void OnRequestDeblockByworkEvent(const RequestDeblockByworkEventArgs&) {
     if (State().IsDeblockBywork() || !State().SpendGold(Config().DeblockByworkNeedConsumeGold)) return;
-    State().IsDeblockBywork() = true;
+    Write().IsDeblockBywork() = true;
     Fire<DeblockByworkSuccessEventArgs>();
 }
 
@@ -77,7 +78,7 @@ void OnRequestClaimMapExplorationRewardEvent(const RequestClaimMapExplorationRew
 }
 
 void SetDurability(float durability) {
-    Store<DivingdeDurabilityChangedEventArgs>(State().DivingdeDurability(), Clamp01(durability));
+    Store<DivingdeDurabilityChangedEventArgs>(Write().DivingdeDurability(), Clamp01(durability));
 }
 
 void OnRequestConsumeDivingdeDurabilityEvent(const RequestConsumeDivingdeDurabilityEventArgs& e) {
@@ -87,7 +88,7 @@ void OnRequestConsumeDivingdeDurabilityEvent(const RequestConsumeDivingdeDurabil
 void OnRequestRepairDivingdeDurabilityEvent(const RequestRepairDivingdeDurabilityEventArgs&) { SetDurability(1); }
 
 void OffsetFishArrows(int offset) {
-    Store<FishArrowCountChangedEventArgs>(State().FishArrowCount(), std::max(State().FishArrowCount() + offset, 0));
+    Store<FishArrowCountChangedEventArgs>(Write().FishArrowCount(), std::max(State().FishArrowCount() + offset, 0));
 }
 
 void OnRequestAddFishArrowEvent(const RequestAddFishArrowEventArgs& e) { OffsetFishArrows(e.Count); }
@@ -95,7 +96,7 @@ void OnRequestAddFishArrowEvent(const RequestAddFishArrowEventArgs& e) { OffsetF
 void OnRequestConsumeFishArrowEvent(const RequestConsumeFishArrowEventArgs&) { OffsetFishArrows(-1); }
 
 void OnRequestUpgradePigBoatLevelEvent(const RequestUpgradePigBoatLevelEventArgs&) {
-    int& level = State().PigboatLevel();
+    int& level = Write().PigboatLevel();
     if (level >= Tables().MaxPigboatLevel ||
         !State().SpendGold(Require(Tables().GetPigboatLevel(level)).UpgradeConsumeGold))
         return;
@@ -104,7 +105,7 @@ void OnRequestUpgradePigBoatLevelEvent(const RequestUpgradePigBoatLevelEventArgs
 }
 
 void OnRequestSamsaraEvent(const RequestSamsaraEventArgs&) {
-    HeroData& hero = State().CurrentHeroData();
+    HeroData& hero = Write().CurrentHeroData();
     if (hero.SamsaraCount >= Tables().MaxSamsaraCount) return;
 
     ++hero.SamsaraCount;
@@ -116,7 +117,7 @@ void OnRequestSamsaraEvent(const RequestSamsaraEventArgs&) {
 }
 
 void OnRequestSetSamsaraCountEvent(const RequestSetSamsaraCountEventArgs& e) {
-    Store<HeroSamsaraCountChangedEventArgs>(State().CurrentHeroData().SamsaraCount,
+    Store<HeroSamsaraCountChangedEventArgs>(Write().CurrentHeroData().SamsaraCount,
                                             Clamp(e.Count, 0, Tables().MaxSamsaraCount));
 }
 

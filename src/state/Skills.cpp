@@ -8,6 +8,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -67,7 +68,7 @@ void OnRequestHeroLearnAllSkillEvent(const RequestHeroLearnAllSkillEventArgs&) {
 }
 
 void OnRequestHeroClearAllSkillEvent(const RequestHeroClearAllSkillEventArgs&) {
-    ClearAndAnnounce<HeroSkillClearSuccessEventArgs>(State().CurrentHeroData().SkillData);
+    ClearAndAnnounce<HeroSkillClearSuccessEventArgs>(Write().CurrentHeroData().SkillData);
 }
 
 }  // namespace
@@ -96,11 +97,11 @@ const SkillInfo* GameDataComponent::GetCurrentSkillInfo(int skillID) {
 
 bool GameDataComponent::IsStudyedSkill(int skillID) { return CurrentHeroData().SkillData.contains(skillID); }
 
-void GameDataComponent::StudySkill(int skillID) { CurrentHeroData().SkillData.try_emplace(skillID, 1); }
+void GameDataComponent::StudySkill(int skillID) { Own().CurrentHeroData().SkillData.try_emplace(skillID, 1); }
 
 bool GameDataComponent::SetHeroSkillLevel(int skillID, int level) {
     if (!IsStudyedSkill(skillID)) return false;
-    CurrentHeroData().SkillData[skillID] = level;
+    Own().CurrentHeroData().SkillData[skillID] = level;
     return true;
 }
 
@@ -145,9 +146,9 @@ bool GameDataComponent::HeroSkillAutoFireStatus(int skillID) { return !Contains(
 
 void GameDataComponent::SetHeroSkillAutoFireStatus(int skillID, bool status) {
     if (status) {
-        std::erase(AutoData().SkillIgnoreSet, skillID);
+        std::erase(Own().AutoData().SkillIgnoreSet, skillID);
     } else if (HeroSkillAutoFireStatus(skillID)) {
-        AutoData().SkillIgnoreSet.push_back(skillID);
+        Own().AutoData().SkillIgnoreSet.push_back(skillID);
     }
 }
 

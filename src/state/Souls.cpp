@@ -6,6 +6,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -16,9 +17,9 @@ namespace {
 constexpr int GameMasterSoulCount = 10;
 
 const SoulSacrificeComponent& Perks() { return *MyGameEntry::MySoulSacrifice; }
-auto& SoulsByMap() { return State().CurrentHeroData().MySoulData.MapSoulDataSet; }
-auto& Investments() { return State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet; }
-auto& Priorities() { return State().AutoData().AllAutoSoulSacrificeDataSet; }
+auto& SoulsByMap() { return Write().CurrentHeroData().MySoulData.MapSoulDataSet; }
+auto& Investments() { return Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet; }
+auto& Priorities() { return Write().AutoData().AllAutoSoulSacrificeDataSet; }
 auto FindPriority(SoulSacrificeType perk) {
     return std::ranges::find(Priorities(), perk, &AutoSoulSacrificeData::SoulSacrifice);
 }

@@ -7,6 +7,7 @@
 #include "events/WindowEvents.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -14,8 +15,8 @@ using namespace rules;
 
 namespace {
 
-auto& Collection() { return State().MyData().MyEquipmentCollect.CollectSet; }
-auto& DailyTasks() { return State().CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet; }
+auto& Collection() { return Write().MyData().MyEquipmentCollect.CollectSet; }
+auto& DailyTasks() { return Write().CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet; }
 
 /// The gold and the items among a task's rewards. A task names its equipment in its parameters and CustomData.
 RewardList ItemsOf(const auto& task) {
@@ -46,7 +47,7 @@ bool Exchange(const auto& task, const std::vector<ResData>& handIns) {
     for (const ResData& res : handIns) State().ConsumeResDataByDataRowID(res.DataRowID, res.Count);
     for (const TaskRewardData& reward : task.TaskRewardResSet) {
         if (reward.Reward == TaskRewardType::Partner && !State().HasPartnerType(reward.DataRowID))
-            State().AddPartnerData(reward.DataRowID, State().CurrentHeroData());
+            State().AddPartnerData(reward.DataRowID, Write().CurrentHeroData());
     }
     Rewards::Grant(items);
     return true;
@@ -69,7 +70,7 @@ bool CheckReadyForSamsara() {
 }
 
 void OnRequestTaskMainConfirmFinishEvent(const RequestTaskMainConfirmFinishEventArgs&) {
-    TaskMainData& task = State().CurrentHeroData().MyTaskData.TaskMain;
+    TaskMainData& task = Write().CurrentHeroData().MyTaskData.TaskMain;
     if (task.ConfirmFinished) return;
     const DRTaskMain& row = Require(Tables().GetTaskMain(task.TaskID));
     const bool givesSamsara =
@@ -136,7 +137,7 @@ void GameDataComponent::AdvanceTasks(TaskRequirementType requirement, int value)
 
 void GameDataComponent::AddTaskMainDataValue(TaskRequirementType requirement, int value) {
     if (CurrentTaskMainConfirmFinished() || TaskMainRequirement() != requirement) return;
-    CurrentTaskMainRequirementCount() += value;
+    Own().CurrentTaskMainRequirementCount() += value;
     Fire<TaskMainDataChangedEventArgs>();
 }
 
@@ -159,7 +160,7 @@ void GameDataComponent::CreditFinishedMap(const DRTaskMain& task) {
     if (task.Requirement != TaskRequirementType::FinishMap || !task.NeedFirstFinishMap) return;
     const float record = GetMapChallengeTime(At(task.RequirementParameterSet, 0), CurrentHeroDifficultyLevel());
     if (record > 0 && CurrentTaskMainRequirementCount() < 1)
-        CurrentTaskMainRequirementCount() = At(task.RequirementParameterSet, 1);
+        Own().CurrentTaskMainRequirementCount() = At(task.RequirementParameterSet, 1);
 }
 
 /// Every hero without daily tasks gets those of the current hero's difficulty.

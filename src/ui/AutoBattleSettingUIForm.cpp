@@ -14,7 +14,7 @@
 namespace orv {
 namespace {
 
-AutoBattleData& Settings() { return State().AutoData(); }
+const AutoBattleData& Settings() { return State().AutoData(); }
 
 template <class Request>
 void Ask(auto value) {

@@ -1,6 +1,7 @@
 #include "battle/ArenaTest.h"
 
 #include "driver/StartGame.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -18,7 +19,7 @@ void ArenaTest::Start(HeroProfessionType profession) {
     DRGameBaseConfig& config = Edit(&Config());
     config.RandomMinDamageRate = config.RandomMaxDamageRate = 1;
     config.MinDamageValue = 0;
-    State().AutoDrinkHpPotionStatus() = State().AutoDrinkMpPotionStatus() = false;
+    Write().AutoDrinkHpPotionStatus() = Write().AutoDrinkMpPotionStatus() = false;
 
     m_blows.clear();
     m_listener.EndLife();
@@ -30,10 +31,10 @@ void ArenaTest::Start(HeroProfessionType profession) {
 }
 
 EnemyBaseEntity& ArenaTest::Show(const Foe& foe) {
-    MapNodeData& node = At(State().CurrentHeroData().MapData.DataSet, State().CurrentMapIndex());
+    MapNodeData& node = At(Write().CurrentHeroData().MapData.DataSet, State().CurrentMapIndex());
     node.Map = MapType::RandomMap;
     node.Node = MapNodeType::Enemy;
-    State().CurrentMapStatus() = MapStatusType::Null;
+    Write().CurrentMapStatus() = MapStatusType::Null;
     Fire<RequestSetHeroPositionEventArgs>(Vec2{-2, -3.5f});
 
     DREnemyBattleProperties& row = Edit(Tables().GetEnemyBattlePropertiesDataRow(foe.TypeId));
@@ -76,7 +77,7 @@ SkillInfo& ArenaTest::Learn(int skillID) {
 }
 
 SoulSacrificeBase& ArenaTest::TakePerk(SoulSacrificeType perk) {
-    State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] =
+    Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] =
         MyGameEntry::MySoulSacrifice->GetSoulSacrificeNeedCount(perk, 1);
     return Edit(State().GetCurrentSoulSacrifice(perk));
 }

@@ -1,6 +1,7 @@
 // The passive skills and the perks, each at its first level as shipped, against the same fight without it.
 #include "battle/ArenaTest.h"
 #include "events/SideJobEvents.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -23,7 +24,7 @@ protected:
         TemporaryFolder data;
         m_options.Launch.DataFolder = data.Path();
         Start(profession);
-        State().CurrentHeroData().SkillData.clear();
+        Write().CurrentHeroData().SkillData.clear();
         // A few percent of a beginner's values would be lost to rounding.
         DRHeroBaseProperties& row = Edit(&State().CurrentHeroProperties());
         for (int* value : {&row.Hp, &row.HpRecover, &row.Mp, &row.MpRecover, &row.Attack, &row.Defend}) *value *= 100;
@@ -48,11 +49,11 @@ private:
     }
 
     void FightAndWin(Outing& outing, const PartnerBaseEntity& partner) {
-        State().Hp() = Hero().MaxHp() * 2 / 5;
-        State().Mp() = 0;
-        State().AutoDrinkHpPotionStatus() = true;
-        State().AutoDrinkHpPotionPercentThreshold() = 0.9f;
-        State().MapDrinkHpPotionCached() = State().OriginMapDrinkHpPotion();
+        Write().Hp() = Hero().MaxHp() * 2 / 5;
+        Write().Mp() = 0;
+        Write().AutoDrinkHpPotionStatus() = true;
+        Write().AutoDrinkHpPotionPercentThreshold() = 0.9f;
+        Write().MapDrinkHpPotionCached() = State().OriginMapDrinkHpPotion();
         Listener listener;
         listener.Subscribe<RequestFeedHeroHpPotionEventArgs>([&] { ++outing.PotionsAsked; });
         listener.Subscribe<HeroHpChangedEventArgs>([&](const HeroHpChangedEventArgs& e) {

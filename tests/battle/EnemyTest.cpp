@@ -1,4 +1,5 @@
 #include "battle/ArenaTest.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -12,7 +13,7 @@ TEST_F(EnemyTest, ItGrowsWithTheKillsOfTheWholeRun) {
     map.EnemyDodgeRatioStrengthen = {{0.5f}};
     map.EnemyAttackStrengthen = {{1e20f}};
     map.EnemyAttackBaseWaitTimeStrengthen = {{1}};
-    auto& kills = State().CurrentHeroData().MapData.CachedEnemyCountSet;
+    auto& kills = Write().CurrentHeroData().MapData.CachedEnemyCountSet;
     kills[0] = 1;
     kills[3] = 2;
 

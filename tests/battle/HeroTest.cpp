@@ -1,6 +1,7 @@
 #include "battle/ArenaTest.h"
 #include "events/SideJobEvents.h"
 #include "framework/BaseComponent.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(HeroFightTest, TheAssassinDodgesAShareBeforeThePerkLessensTheRest) {
 TEST_F(HeroFightTest, AHeroWithoutSkillsStillWalksAndFightsButCastsNothing) {
     for (const auto profession : {Soldier, Assassin}) {
         Start(profession);
-        State().CurrentHeroData().SkillData.clear();
+        Write().CurrentHeroData().SkillData.clear();
         bool arrived = false;
         Fire<RequestHeroMoveEventArgs>(Vec2{-6, -3.5f}, Vec2{-2, -3.5f}, nullptr, [&] { arrived = true; });
         EXPECT_TRUE(Game().WaitFor([&] { return arrived; }));
@@ -114,7 +115,7 @@ TEST_F(HeroFightTest, EveryActiveSkillIsPaidForAndStrikesOnceWithItsOwnValues) {
         SCOPED_TRACE(id);
         SkillInfo& skill = Learn(id);
         skill.ConsumeMpValue = 7;
-        const int mana = State().Mp() = State().MaxMp();
+        const int mana = Write().Mp() = State().MaxMp();
         Fire<RequestEnableHeroSkillEventArgs>(id);
         EXPECT_EQ(Hero().Mp(), mana - 7);
         EXPECT_FALSE(State().SkillCDTimeIsReady(id));
@@ -132,13 +133,13 @@ TEST_F(HeroFightTest, ASkillIsRefusedWithoutManaAndMissesAnEnemyThatHasBeenRepla
     Start();
     Learn(SkillIDs::Ice).ConsumeMpValue = 10;
     Heard<RequestShowTipEventArgs> tips;
-    State().Mp() = 9;
+    Write().Mp() = 9;
     Fire<RequestEnableHeroSkillEventArgs>(SkillIDs::Ice);
     EXPECT_EQ(At(tips.Records, 0).TipContent, Localize("MpValueNotEnoughTip"));
     EXPECT_TRUE(State().SkillCDTimeIsReady(SkillIDs::Ice));
 
     EnemyBaseEntity& enemy = Fight();
-    State().Mp() = 10;
+    Write().Mp() = 10;
     EXPECT_TRUE(Hero().EnableSkill(SkillIDs::Ice));
     enemy.HideSelf();
     Game().Step();
@@ -149,7 +150,7 @@ TEST_F(HeroFightTest, ASkillIsRefusedWithoutManaAndMissesAnEnemyThatHasBeenRepla
 
 TEST_F(HeroFightTest, AutomaticFiringTakesTheAffordableSkillsInTheOrderLearned) {
     Start();
-    State().CurrentHeroData().SkillData.clear();
+    Write().CurrentHeroData().SkillData.clear();
     for (const auto& [id, cost] : {std::pair{2005, 1}, {2002, 100000}, {2001, 1}}) Learn(id).ConsumeMpValue = cost;
     Heard<RequestEnableHeroSkillEventArgs> fired;
     Fight();
@@ -167,8 +168,8 @@ TEST_F(HeroFightTest, AutomaticFiringTakesTheAffordableSkillsInTheOrderLearned) 
 
 TEST_F(HeroFightTest, DamageAsksForAPotionAtTheThresholdWhileTheMapAllowsOne) {
     Start();
-    State().AutoDrinkHpPotionStatus() = true;
-    State().AutoDrinkHpPotionPercentThreshold() = 100.f / Hero().MaxHp();
+    Write().AutoDrinkHpPotionStatus() = true;
+    Write().AutoDrinkHpPotionPercentThreshold() = 100.f / Hero().MaxHp();
     Heard<RequestFeedHeroHpPotionEventArgs> asked;
     const auto asksAt = [&](int hp) {
         asked.Records.clear();
@@ -177,16 +178,16 @@ TEST_F(HeroFightTest, DamageAsksForAPotionAtTheThresholdWhileTheMapAllowsOne) {
     };
     EXPECT_FALSE(asksAt(101));
     EXPECT_TRUE(asksAt(100));
-    State().MapDrinkHpPotionCached() = State().MapDrinkHpPotion();
+    Write().MapDrinkHpPotionCached() = State().MapDrinkHpPotion();
     EXPECT_FALSE(asksAt(50));
-    State().MapDrinkHpPotionCached() = 0;
+    Write().MapDrinkHpPotionCached() = 0;
     EXPECT_FALSE(asksAt(0));
 }
 
 TEST_F(HeroFightTest, AnIdleHeroRecoversAtAStrongholdAndAsksForPotionsElsewhere) {
     Start();
-    State().AutoDrinkHpPotionStatus() = State().AutoDrinkMpPotionStatus() = true;
-    State().Hp() = State().Mp() = 1;
+    Write().AutoDrinkHpPotionStatus() = Write().AutoDrinkMpPotionStatus() = true;
+    Write().Hp() = Write().Mp() = 1;
     Heard<RequestFeedHeroHpPotionEventArgs> health;
     Heard<RequestFeedHeroMpPotionEventArgs> mana;
     Game().Wait(3);
@@ -195,15 +196,15 @@ TEST_F(HeroFightTest, AnIdleHeroRecoversAtAStrongholdAndAsksForPotionsElsewhere)
     EXPECT_THAT(health.Records, IsEmpty());
     EXPECT_THAT(mana.Records, IsEmpty());
 
-    State().MapDrinkHpPotionCached() = State().MapDrinkHpPotion();
+    Write().MapDrinkHpPotionCached() = State().MapDrinkHpPotion();
     Show();
-    State().Hp() = State().Mp() = 1;
+    Write().Hp() = Write().Mp() = 1;
     Game().Wait(3);
     EXPECT_EQ(Hero().Hp(), 1);
     EXPECT_THAT(health.Records, IsEmpty());
     EXPECT_THAT(mana.Records, testing::Not(IsEmpty())) << "the map limits only health potions";
 
-    State().MapDrinkHpPotionCached() = 0;
+    Write().MapDrinkHpPotionCached() = 0;
     EXPECT_TRUE(Game().WaitFor([] { return Hero().Hp() > 1; }, 3));
 }
 
@@ -212,7 +213,7 @@ TEST_F(HeroFightTest, LifeStealAndSelfHealingRestoreTheirShares) {
     SoulSacrificeBase& suck = TakePerk(SoulSacrificeType::SuckBlood);
     suck.Probability = 1;
     suck.SuckPercent = 0.5f;
-    State().Hp() = 1;
+    Write().Hp() = 1;
     EnemyBaseEntity& weakling = Show({.Hp = 40});
     Hit(Hero(), weakling, 1000);
     EXPECT_EQ(Hero().Hp(), 21) << "of no more than the victim's maximum";

@@ -1,6 +1,7 @@
 #include "battle/ArenaTest.h"
 #include "engine/Stage.h"
 #include "engine/controls/Text.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(PartnerTest, ItAsksForFoodAtTheThresholdAndGoesHomeWhenItStarves) {
     row.MaxSatiety = 10;
     row.ConsumeSatietyCDTime = 2;
     Edit(&Config()).CheckAutoFeedPartnerCDTime = 1;
-    PartnerData& saved = Require(State().GetPartnerData(Call(Cat).ResID()));
+    PartnerData& saved = Require(Write().GetPartnerData(Call(Cat).ResID()));
     saved.SatietyValue = 3;
     Heard<RequestFeedPartnerSatietyPotionEventArgs> asked;
     Heard<HidePartnerSuccessEventArgs> hidden;
@@ -88,7 +89,7 @@ TEST_F(PartnerTest, ItAsksForFoodAtTheThresholdAndGoesHomeWhenItStarves) {
     EXPECT_THAT(asked.Records, IsEmpty());
     EXPECT_TRUE(Game().WaitFor([&] { return !asked.Records.empty(); }, 1.5f));
 
-    State().AutoFeedSatietyStatus() = false;
+    Write().AutoFeedSatietyStatus() = false;
     ASSERT_TRUE(Game().WaitFor([&] { return !hidden.Records.empty(); }));
     EXPECT_TRUE(hidden.Records[0].IsCallBack);
     EXPECT_EQ(saved.SatietyValue, 0);
@@ -101,7 +102,7 @@ TEST_F(PartnerTest, ItTypesWholeCharactersAndSpeaksAgainAfterAHideInMidSentence)
     row.MessageRandomMinCDTime = row.MessageRandomMaxCDTime = 1;
     row.MessageRandomMinIndex = row.MessageRandomMaxIndex = 0;
     const std::string line = Localize(row.MessageLanguageKey + "0");
-    State().PartnerMessageStatus() = true;
+    Write().PartnerMessageStatus() = true;
 
     for (int show = 0; show < 2; ++show) {
         PartnerBaseEntity& cat = Call(Cat);
@@ -121,7 +122,7 @@ TEST_F(PartnerTest, ItsLevelAndBubbleShowOnlyWhereTheyCanBeRead) {
     DRPartnerBaseProperties& row = Edit(Tables().GetPartnerBasePropertiesDataRow(Cat));
     row.MessageRandomMinCDTime = row.MessageRandomMaxCDTime = 1;
     row.MessageRandomMinIndex = row.MessageRandomMaxIndex = 0;
-    State().PartnerMessageStatus() = true;
+    Write().PartnerMessageStatus() = true;
     PartnerBaseEntity& cat = Call(Cat);
     const Node& level = *cat.GetNode().FindDescendant("PartnerInfo");
     const Node& words = *cat.GetNode().FindDescendant("PartnerMessage");

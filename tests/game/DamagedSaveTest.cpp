@@ -5,6 +5,7 @@
 #include "events/HeroEvents.h"
 #include "framework/Files.h"
 #include "framework/SettingComponent.h"
+#include "state/Writable.h"
 #include "support/MainScreenTest.h"
 
 namespace orv {
@@ -36,7 +37,7 @@ class DamagedSave : public MainScreenTest, public testing::WithParamInterface<Da
 protected:
     /// Something of every kind that a save can hold.
     void FillSave() {
-        HeroData& hero = State().CurrentHeroData();
+        HeroData& hero = Write().CurrentHeroData();
         State().AddEquipmentToBag(100000001, 3, 2, 2, 2);
         State().AddGemToBag(GemType::InlayGem, 1000001, 5);
         State().AddMagicLight(5, false);
@@ -49,10 +50,10 @@ protected:
         hero.MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Fury] = 5;
         hero.MapData.CurrentMapIndex = 1;
         State().SetMapChallengeData(0, 0, 100);
-        State().IsDeblockBywork() = true;
-        State().MapExplorationStatus() = ExplorationStatusType::DoingExploration;
-        State().MapExploration().CachedPaoPaoProperteisSet = State().MapExploration().PaoPaoProperteisSet;
-        State().MapExploration().RewardDataSet[10031] = 3;
+        Write().IsDeblockBywork() = true;
+        Write().MapExplorationStatus() = ExplorationStatusType::DoingExploration;
+        Write().MapExploration().CachedPaoPaoProperteisSet = Write().MapExploration().PaoPaoProperteisSet;
+        Write().MapExploration().RewardDataSet[10031] = 3;
     }
 
     void QuitAndDamage() {

@@ -18,6 +18,7 @@
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
 #include "state/Access.h"
+#include "state/Writable.h"
 #include "support/GameTest.h"
 #include "ui/FormData.h"
 
@@ -112,7 +113,7 @@ const Way Ways[] = {
     // Recasting waits for the first rebirth.
     {UIFormId::RecastEquipmentUIForm,
      [](Driver& game) {
-         int& rebirths = State().CurrentHeroData().SamsaraCount;
+         int& rebirths = Write().CurrentHeroData().SamsaraCount;
          rebirths = std::max(rebirths, 1);
          Townsman(30004, {"SmithyUIForm/m_btnRecast"})(game);
      }},
@@ -164,8 +165,8 @@ void MakeLegend() {
     Fire<RequestSetSamsaraCountEventArgs>(tables.MaxSamsaraCount);
     Fire<RequestSetDifficultyLevelEventArgs>(tables.MaxDifficultyLevel);
     Fire<RequestHeroLearnAllSkillEventArgs>();
-    State().ShopLevel() = tables.MaxShopLevel;
-    HeroData& hero = State().CurrentHeroData();
+    Write().ShopLevel() = tables.MaxShopLevel;
+    HeroData& hero = Write().CurrentHeroData();
     hero.Gold = 99'999'999'999'999;
     hero.GoodEvil = -99999;
     hero.CurrentChallengeTime = 999 * 3600;

@@ -8,6 +8,7 @@
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Writable.h"
 #include "support/GameTest.h"
 
 namespace orv {
@@ -55,7 +56,7 @@ TEST_F(LastLife, TheBestHeroBeatsTheLastBossFarFromOverflow) {
     Fire<RequestSetSamsaraCountEventArgs>(tables.MaxSamsaraCount);
     Fire<RequestSetDifficultyLevelEventArgs>(tables.MaxDifficultyLevel);
     Fire<RequestHeroLearnAllSkillEventArgs>();
-    for (auto& [skill, level] : State().CurrentHeroData().SkillData)
+    for (auto& [skill, level] : Write().CurrentHeroData().SkillData)
         level = MyGameEntry::MyHeroSkill->GetHeroSkillMaxLevel(skill);
     for (const auto& part : Enumerators<EquipPartType>) {
         const DREquipment& row =

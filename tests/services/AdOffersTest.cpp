@@ -5,6 +5,7 @@
 #include "events/ShopEvents.h"
 #include "shell/GameManagerComponent.h"
 #include "state/StoreHouseComponent.h"
+#include "state/Writable.h"
 #include "support/FrameworkTest.h"
 #include "ui/town/TownTest.h"
 
@@ -38,7 +39,7 @@ protected:
 TEST_F(AdOffers, OfTheMainScreenAndItsWindows) {
     ExpectPays("Power", "m_btnPower", [] { return State().TodayPowerAdCount(); });
 
-    State().Bag().at(12).IsLock = true;
+    Write().Bag().at(12).IsLock = true;
     Game().Tap("MainUIForm/m_btnBag");
     ExpectPays("DeblockBagGrid", "BagWindow/m_allResSlots[12]", [] { return Grids::CountFree(State().Bag()); });
 
@@ -74,12 +75,12 @@ TEST_F(AdOffers, OfTheRewardForms) {
     ExpectPays("SignInAdReward", "m_btnADClaim", [&] { return Count(Game().FindAll("SignInUIForm/m_goOn")); });
     Game().Tap("SignInUIForm/m_btnClose");
 
-    State().TodayTurnTableCount() = Config().TurnTableDailyFreeCount;
+    Write().TodayTurnTableCount() = Config().TurnTableDailyFreeCount;
     TapTo("MainUIForm/m_btnBtnTurnTable", "TurnTableUIForm");
     ExpectPays("TurnTable", "TurnTableUIForm/m_btnAD", [] { return State().TodayTurnTableCount(); });
     Game().Tap("TurnTableUIForm/m_btnClose");
 
-    State().OnlineRewardTime() = 0;
+    Write().OnlineRewardTime() = 0;
     TapTo("MainUIForm/m_btnOnlineReward", "OnlineRewardUIForm");
     Game().Wait(0.3f);
     ExpectPays("OnlineReward", "m_btnClaimOnlineRewardAd", [] { return State().OnlineRewardTime(); });

@@ -11,6 +11,7 @@
 #include "services/ServiceTest.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -40,7 +41,7 @@ protected:
         Game().Wait(1);
     }
     void LeaveFreeGrids(int count) {
-        for (auto& [id, grid] : State().Bag()) {
+        for (auto& [id, grid] : Write().Bag()) {
             if (grid.IsFree() && count-- <= 0) grid.IsLock = true;
         }
     }
@@ -143,7 +144,7 @@ TEST_F(Mail, AClaimNeedsRoomForEveryUnitAndGrantsOnlySoundAttachments) {
     EXPECT_FALSE(Box().IsConfirmed(1));
     EXPECT_EQ(Gold(), gold);
 
-    State().Bag() = bag;
+    Write().Bag() = bag;
     LeaveFreeGrids(3);
     Claim(1);
     EXPECT_EQ(InBag(Potion), 1500);
@@ -237,7 +238,7 @@ TEST_F(Mail, AListedCodeGrantsOnceAndARefusedOneStaysClaimable) {
     const GridSet bag = State().Bag();
     LeaveFreeGrids(0);
     EXPECT_THAT(Enter(potions), ElementsAre(Localize("Backpack space is insufficient")));
-    State().Bag() = bag;
+    Write().Bag() = bag;
     EXPECT_THAT(Enter(potions), ElementsAre(Localize("ClaimGiftSuccess")));
     EXPECT_THAT(Enter(potions), ElementsAre(Localize("IsClaimedGift")));
     EXPECT_EQ(InBag(Potion), 3);

@@ -13,6 +13,7 @@
 #include "services/providers/FileCrashReporter.h"
 #include "shell/GameManagerComponent.h"
 #include "state/GameDataComponent.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(Reports, TheVersionRecordSwitchesTheRatingsTaskTestAndNamesTheStorePage) 
     VersionInfo& record = ReceiveVersionRecord();
     StartGame(Game());
     AppStoreAppraiseComponent& rating = *MyGameEntry::MyAppraise;
-    MyGameEntry::MyGameData->CurrentTaskMainID() = rating.TaskMainTipMaxID;
+    Write().CurrentTaskMainID() = rating.TaskMainTipMaxID;
     for (const auto& [userData, isDue] : {std::pair{"", false}, {"false/true", false}, {"True/x", true}}) {
         record.UserData = userData;
         EXPECT_EQ(rating.IsDueOnTask(), isDue) << userData;

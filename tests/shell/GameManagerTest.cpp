@@ -8,6 +8,7 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/ShellTest.h"
 #include "state/GameDataComponent.h"
+#include "state/Writable.h"
 #include "ui/FormData.h"
 
 namespace orv {
@@ -34,7 +35,7 @@ TEST_F(GameManager, SavesOnceAFrameUnlessAskedToRepeatAndNeverBeforeTheLoad) {
 
 TEST_F(GameManager, AutoSavesEveryFiveMinutesInTheWorldOnly) {
     StartGame(Game());
-    MyGameEntry::MyGameData->AutoUploadArchive() = true;
+    Write().AutoUploadArchive() = true;
     const Heard<RequestSaveGameDataFileEventArgs> saves;
     const Heard<RequestUploadArchivesEventArgs> uploads;
     const Instant atEntry = Manager().GMTServerTime.value();

@@ -3,6 +3,7 @@
 #include "shell/ShellTest.h"
 #include "shell/panels/StartUpPanels.h"
 #include "state/GameDataComponent.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(Panels, TheUpdatePanelCountsDotsAndBytes) {
 
 TEST_F(Panels, HeroSelectionWrapsAroundAndKeepsALockedHeroOut) {
     GoToHeroSelection(Game());
-    MyGameEntry::MyGameData->GetHeroData(HeroProfessionType::Assassin)->IsDeblock = false;
+    Write().GetHeroData(HeroProfessionType::Assassin)->IsDeblock = false;
     Game().Tap("m_btnLeft");
     EXPECT_THAT(Game().TextOf("m_cardSet"), HasSubstr("刺客"));
     EXPECT_EQ(Game().Require("m_heroSet").Require<Image>().GetColor(), Colors::Black);

@@ -2,6 +2,7 @@
 #include "data/SoulSacrificeComponent.h"
 #include "framework/UIComponent.h"
 #include "state/StateTest.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(Economy, IncomeBonusesAddUp) {
     Gold() = 0;
     EditConfig().OnlineIncomeBuffPower = 2;
     Fire<RequestAddOnlineIncomeBuffTimeEventArgs>();
-    State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Miser] = 1000;
+    Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Miser] = 1000;
     Edit(State().GetCurrentSoulSacrifice(SoulSacrificeType::Miser)).GetGoldAdvancePower = 1.5f;
     Heard<RequestCreateSystemMessageEventArgs> messages;
     State().AddGoldValue(1000, true);
@@ -78,7 +79,7 @@ TEST_F(Economy, GrantedGoldIsCreditedExactlyOnce) {
 
 TEST_F(Economy, EnoughPowerAdsMakePowerFreeForTheDay) {
     EditConfig().DailyInfinitePowerAdCount = 2;
-    State().Power() = 0;
+    Write().Power() = 0;
     Fire<RequestAddPowerValueEventArgs>(3);
     EXPECT_FALSE(State().ConsumePower(10));
     Fire<RequestAddPowerValueEventArgs>(0);
@@ -131,11 +132,11 @@ TEST_F(Bag, SortingMergesOrdersAndSkipsLockedGrids) {
     State().SetBagResCount(3, 30);
     State().AddGemToBag(GemType::StrengthGem, 100001, 1);
     State().AddGemToBag(GemType::InlayGem, Ruby, 99);
-    State().Bag()[1].IsLock = true;
+    Write().Bag()[1].IsLock = true;
     Fire<ReuqestSortBagEventArgs>();
     EXPECT_THAT(Contents(), ElementsAre(Pair(Ruby, 99), Pair(100001, 1), Pair(SmallHpPotion, 99),
                                         Pair(SmallHpPotion, 11), Pair(Wood, 1), Pair(Helmet, 1), Pair(Armour, 1)));
-    EXPECT_TRUE(State().Bag()[1].IsEmpty());
+    EXPECT_TRUE(Write().Bag()[1].IsEmpty());
 
     const auto before = Contents();
     EditConfig().GridMaxUnitCapacity = 1;

@@ -1,5 +1,6 @@
 #include "state/Prices.h"
 #include "state/StateTest.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(Boxes, APartBoxYieldsAWearablePieceAndBlocksUntilItsFormCloses) {
 
 TEST_F(Boxes, ATimeBoxWaitsForItsTimer) {
     const int number = Tables().AllTimeBoxSet.begin()->first;
-    State().MyData().MyShop.AllTimBoxSet[number].Timer = Config().TimeBoxAdAddSpeedTime + 1;
+    Write().MyData().MyShop.AllTimBoxSet[number].Timer = Config().TimeBoxAdAddSpeedTime + 1;
     Fire<RequestAllTimeBoxTimeAddSpeedEventArgs>();
     Fire<RequestOpenTimeBoxEventArgs>(number);
     ExpectTip("TimeBox CDTime did not arrive");
@@ -122,7 +123,7 @@ TEST_F(Boxes, MultiOpenEndsWhenGoldOrRoomWentDuringItsWait) {
 TEST_F(Boxes, AKeptPieceStopsMultiOpenAndSellingOffSwitchesItOff) {
     StartMultiOpen();
     Wait(0.3f);
-    State().MyData().MyShop.AutoSellQualitySet.clear();
+    Write().MyData().MyShop.AutoSellQualitySet.clear();
     Wait(2);
     EXPECT_EQ(BoxesOpened(), 2);
     EXPECT_TRUE(State().IsOpeningBox);
@@ -149,7 +150,7 @@ TEST_F(Boxes, AFreeBoxThatFindsTheBagFilledStaysFree) {
 
 TEST_F(Boxes, AReadyTimeBoxThatFindsTheBagFilledStaysReady) {
     const int number = Tables().AllTimeBoxSet.begin()->first;
-    State().MyData().MyShop.AllTimBoxSet[number].Timer = 0;
+    Write().MyData().MyShop.AllTimBoxSet[number].Timer = 0;
     OpenWhileTheBagFills([&] { Fire<RequestOpenTimeBoxEventArgs>(number); });
     EXPECT_EQ(State().GetTimeBoxTimer(number), 0);
 }
@@ -186,8 +187,8 @@ TEST_F(Boxes, TheShopNeedsBoxesDifficultyAndGoldToRise) {
     const DRShopLevel& first = *Tables().GetShopLevel(1);
     Edit(Tables().GetShopLevel(2)).NeedDifficultyLevel = 1;
     const auto rises = [&](int boxesShort, int difficulty, int goldShort) {
-        State().CachedOpenBoxCount() = first.NeedOpenBoxCount - boxesShort;
-        State().GetHeroData(HeroProfessionType::Master)->MaxDifficultyLevel = difficulty;
+        Write().CachedOpenBoxCount() = first.NeedOpenBoxCount - boxesShort;
+        Write().GetHeroData(HeroProfessionType::Master)->MaxDifficultyLevel = difficulty;
         Gold() = first.UpgradeConsumeGold - goldShort;
         Fire<RequestUpgradeBoxShopLevelEventArgs>();
         return State().ShopLevel() == 2;

@@ -4,6 +4,7 @@
 #include "data/SoulSacrificeComponent.h"
 #include "framework/DataNodeComponent.h"
 #include "state/StateTest.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -17,7 +18,7 @@ class Hero : public StateTest {
 protected:
     static DRHeroBaseProperties& Base() { return Edit(&State().CurrentHeroProperties()); }
     static SoulSacrificeBase& MaxOut(Perk perk) {
-        State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] = 1000;
+        Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] = 1000;
         return Edit(State().GetCurrentSoulSacrifice(perk));
     }
     static void Drink(int potionRow) { Fire<RequestDrinkingPotionByFunctionSlotEventArgs>(potionRow); }
@@ -82,7 +83,7 @@ TEST_F(Hero, ScrollsPartnerBuffsPassivesAndPerksCombine) {
     for (int scroll = 0; scroll < 4; ++scroll) Fire<RequestSelectScrollEventArgs>(PropertiesScrollType::HpScroll);
     EXPECT_EQ(State().Hp(), 1001 + 100 + 70 + 50 + 50) << "a full hero stays full";
 
-    State().ActivePartnerResID() = State().SelectPartnerResID();
+    Write().ActivePartnerResID() = Write().SelectPartnerResID();
     Edit(&RowOf(*State().GetSelectedPartnerData())).BuffSet = {{PartnerBuffType::HpBuff, 0.15f}};
     State().AddHeroTimeBuff({1, {.HpValueBuff = 579, .DefendValueBuff = 7}, 10});
     EXPECT_EQ(State().MaxHp(), 2000);
@@ -90,9 +91,9 @@ TEST_F(Hero, ScrollsPartnerBuffsPassivesAndPerksCombine) {
     Edit(State().GetCurrentSkillInfo(SkillIDs::WarGodForce)).AdvanceDefendPercent = 0.25f;
     MaxOut(Perk::HolyLight).HpPercentThresholdValue = 0.5f;
     MaxOut(Perk::HolyLight).DefendAdvancePercent = 1;
-    State().Hp() = 1001;
+    Write().Hp() = 1001;
     EXPECT_EQ(State().DefendValue(), 200 * 3 + 7 + 50);
-    State().Hp() = 1000;
+    Write().Hp() = 1000;
     EXPECT_EQ(State().DefendValue(), 200 * 3 * 2 + 7 + 50);
     Fire<RequestHeroClearAllSkillEventArgs>();
     EXPECT_EQ(State().DefendValue(), 200 * 3 * 2 + 7);
@@ -101,7 +102,7 @@ TEST_F(Hero, ScrollsPartnerBuffsPassivesAndPerksCombine) {
 TEST_F(Hero, EquippingSwapsAndKeepsTheHpFraction) {
     Base().Hp = 1000;
     Edit(Tables().GetEquipment(Helmet)).AttributeSet = {{Attribute::Hp, 200}};
-    State().Hp() = 500;
+    Write().Hp() = 500;
     const std::int64_t first = AddPiece().ResID, second = AddPiece().ResID;
     Heard<HeroHpChangedEventArgs> hpChanges;
     Fire<RequestEquipEquipmentEventArgs>(first);
@@ -121,7 +122,7 @@ TEST_F(Hero, EquippingSwapsAndKeepsTheHpFraction) {
 TEST_F(Hero, AnotherProfessionBringsItsOwnBaseValues) {
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Master);
     EXPECT_EQ(State().MaxMp(), Tables().GetHeroBaseProperties(HeroProfessionType::Master)->Mp);
-    State().GetHeroData(HeroProfessionType::Assassin)->IsDeblock = false;
+    Write().GetHeroData(HeroProfessionType::Assassin)->IsDeblock = false;
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Assassin);
     EXPECT_EQ(State().CurrentHeroProfession(), HeroProfessionType::Master);
 }
@@ -130,7 +131,7 @@ TEST_F(Hero, HealingSharesAChannelAndTheMapsAllowance) {
     Base().Hp = 10000;
     Edit(Tables().GetPotion(LargerHpPotion)).AttributeEffectValue = 450;
     EditConfig().OriginAllowDrinkHpPotionMaxValue[0][0] = 500;
-    State().Hp() = 1;
+    Write().Hp() = 1;
     State().AddPotionToBag(LargerHpPotion, 1);
     State().AddPotionToBag(SmallHpPotion, 5);
     const float cooldown = Tables().GetPotion(SmallHpPotion)->CDTime + 0.1f;
@@ -150,7 +151,7 @@ TEST_F(Hero, HealingSharesAChannelAndTheMapsAllowance) {
 
 TEST_F(Hero, APotionWithoutCooldownIsAlwaysReady) {
     Reload([] { Edit(Tables().GetPotion(MpPotion)).CDTime = 0; });
-    State().Mp() = 0;
+    Write().Mp() = 0;
     State().AddPotionToBag(MpPotion, 2);
     Drink(MpPotion);
     Drink(MpPotion);
@@ -185,7 +186,7 @@ TEST_F(Hero, ASkillIsLearnedUpgradedAndFiredFromItsSlot) {
     tap();
     ExpectTip("CDTimeHasNotArrived");
     Wait(first.CDTime);
-    State().Mp() = 0;
+    Write().Mp() = 0;
     tap();
     ExpectTip("MpValueNotEnoughTip");
     EXPECT_FALSE(State().StartSkillCDTime(SkillIDs::WarGodForce));

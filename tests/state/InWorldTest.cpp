@@ -10,6 +10,7 @@
 #include "events/WorkshopEvents.h"
 #include "shell/GuideComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 #include "support/MainScreenTest.h"
 
 namespace orv {
@@ -92,7 +93,7 @@ TEST_F(InWorld, ThePartnerReturnsWithItsOwnHeroUnlessItHasStarved) {
     EXPECT_EQ(State().ActivePartnerResID(), cat);
     EXPECT_THAT(TakeTips(), testing::Not(testing::Contains(Localize("WaitingSpawn"))));
 
-    PartnerData& saved = *State().GetPartnerData(cat);
+    PartnerData& saved = *Write().GetPartnerData(cat);
     LeaveAndEnterAs(HeroProfessionType::Master);
     saved.SatietyValue = 0;
     LeaveAndEnterAs(HeroProfessionType::Soldier);
@@ -101,10 +102,10 @@ TEST_F(InWorld, ThePartnerReturnsWithItsOwnHeroUnlessItHasStarved) {
 }
 
 TEST_F(InWorld, ADeadHeroNeitherDrinksNorDressesButStillFeedsThePartner) {
-    PartnerData& cat = *State().GetPartnerData(CallPartner());
+    PartnerData& cat = *Write().GetPartnerData(CallPartner());
     const std::int64_t helmet = AddHelmet();
     for (const int row : {HpPotion, MpPotion, DriedFish}) State().AddPotionToBag(row, 1);
-    State().DeathStopAutoBattleStatus() = true;
+    Write().DeathStopAutoBattleStatus() = true;
     Fire<RequestDamageHeroEventArgs>(nullptr, -1, 100000000);
     ASSERT_TRUE(State().IsHeroDead());
 
@@ -131,7 +132,7 @@ TEST_F(InWorld, AGiftPackIsSpentOnlyWhenAllOfItFits) {
     const auto& uses = Record<UseConsumableSuccessEventArgs>();
     for (const NewPlayerGiftDataSet& pack : MyGameEntry::MyGuide->AllGiftSet.GiftSet) {
         SCOPED_TRACE(pack.GiftID);
-        for (auto& [id, grid] : State().Bag()) grid.Clear();
+        for (auto& [id, grid] : Write().Bag()) grid.Clear();
         State().AddGeneralResToBag(pack.GiftID, 2, false);
         while (State().HasBagEmptyGrid()) AddHelmet();
         Use(pack.GiftID);
@@ -139,7 +140,7 @@ TEST_F(InWorld, AGiftPackIsSpentOnlyWhenAllOfItFits) {
         EXPECT_EQ(Held(pack.GiftID), 2);
 
         State().ConsumeResDataByDataRowID(Helmet, Held(Helmet));
-        State().CurrentHeroGold() = 0;
+        Write().CurrentHeroGold() = 0;
         Use(pack.GiftID);
         Game().Wait(3);
         EXPECT_EQ(Held(pack.GiftID), 1);

@@ -1,4 +1,5 @@
 #include "state/StateTest.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -7,7 +8,7 @@ using Talent = PartnerTalentType;
 
 class Partners : public StateTest {
 protected:
-    static PartnerData& Cat() { return Require(State().GetSelectedPartnerData()); }
+    static PartnerData& Cat() { return Require(Write().GetSelectedPartnerData()); }
     static DRPartnerBaseProperties& Kind() { return Edit(&RowOf(Cat())); }
     static int Cap() { return Kind().StarLevelTalentMaxValueSet[0]; }
 };
@@ -18,7 +19,7 @@ TEST_F(Partners, GrowthBecomesLevelsUpToTheCap) {
     Kind().BaseGrowth[0] = 0.5f;
     Kind().MaxLevel[0] = 3;
     Cat().TalentSet[Talent::Growth].CurrentValue = 0;
-    State().ActivePartnerResID() = Cat().ResID;
+    Write().ActivePartnerResID() = Cat().ResID;
     State().AddCurrentPartnerGrowValue(129);
     EXPECT_EQ(Cat().Level, 1) << "no talent, no level";
     EXPECT_EQ(State().GetPartnerUpgradePercent(Cat().ResID), 0);

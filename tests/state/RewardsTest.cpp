@@ -3,6 +3,7 @@
 
 #include "framework/DataNodeComponent.h"
 #include "state/StateTest.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(DailyRewards, TheOnlineRewardWaitsForRoomAndGrowsPastThirtyTwoBits) {
         Edit(row).MaxRewardPower = 3;
     }
     State().SetStatisticsValue(StatisticsType::AddUpClaimOnlineReward, 2);
-    State().OnlineRewardCount() = Config().GridMaxUnitCapacity;
+    Write().OnlineRewardCount() = Config().GridMaxUnitCapacity;
     FillBag(1);
     Fire<RequestClaimOnlineRewardEventArgs>(2);
     ExpectTip(NoRoomTip);
@@ -103,7 +104,7 @@ TEST_F(DailyRewards, DrawsFromTablesTooSmallTakeWhatThereIs) {
     const RowList<DRSignIn> loops = Tables().GetRandomSignInDataRowSet();
     ASSERT_GT(Count(loops), 3);
     for (const DRSignIn* row : std::span(loops).subspan(3)) Edit(row).IsLoop = false;
-    SignInData& signIns = State().MyData().MySignIn;
+    SignInData& signIns = Write().MyData().MySignIn;
     signIns.SignInSet.clear();
     signIns.SignCount = 1000;
     State().InitiaSignInData();
@@ -113,7 +114,7 @@ TEST_F(DailyRewards, DrawsFromTablesTooSmallTakeWhatThereIs) {
         if (id != State().OnlineRewardID()) Edit(row).RandomWeightValue = 0;
     }
     const int only = State().OnlineRewardID();
-    State().OnlineRewardTime() = 0;
+    Write().OnlineRewardTime() = 0;
     Fire<RequestClaimOnlineRewardEventArgs>(1);
     EXPECT_EQ(State().OnlineRewardID(), only);
     EXPECT_EQ(State().OnlineRewardTime(), Tables().GetOnlineReward(only)->WaitTime);
@@ -127,7 +128,7 @@ TEST_F(Tasks, TheMainTaskTradesItsHandInsForAllItsRewardsOrNothing) {
     DRTaskMain& row = Edit(Tables().GetTaskMain(0));
     row.CustomData = "1_2_3_4";
     row.TaskRequirementResSet = {{ResType::GeneralRes, Wood, 2}};
-    State().CurrentHeroGold() = 0;
+    Write().CurrentHeroGold() = 0;
     State().AddGeneralResToBag(Wood, 1, false);
     Fire<RequestTaskMainConfirmFinishEventArgs>();
     State().AddGeneralResToBag(Wood, 1, false);
@@ -151,7 +152,7 @@ TEST_F(Tasks, TheMainTaskTradesItsHandInsForAllItsRewardsOrNothing) {
 
 TEST_F(Tasks, EachRewardIsPaidOnce) {
     Gold() = 0;
-    State().CurrentTaskMainID() = Tables().MaxTaskMainID;
+    Write().CurrentTaskMainID() = Tables().MaxTaskMainID;
     SetMainTask(Requirement::KillEnemyCount, {1}, {{TaskRewardType::Gold, 0, 1}});
     DRTaskDaily& daily = Edit(Tables().GetTaskDailySet(0).at(0));
     daily.Requirement = Requirement::KillEnemyCount;
@@ -193,7 +194,7 @@ TEST_F(Tasks, RebirthWaitsForTheLastMapAndForRest) {
 
 TEST_F(SideJobs, AnExplorationKeepsItsLevelsAndItsFindsUntilTheyFit) {
     constexpr auto stamina = PaoPaoPropertiesType::ExplorationStamina;
-    MapExplorationData& trip = State().MapExploration();
+    MapExplorationData& trip = Write().MapExploration();
     Fire<RequestDeblockExplorationMapEventArgs>(2);
     ExpectTip("PleaseDeblockPreviousMap");
     Fire<RequestGotoMapExplorationEventArgs>();

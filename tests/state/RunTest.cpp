@@ -3,6 +3,7 @@
 
 #include "data/MapRandonEventComponent.h"
 #include "state/StateTest.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -12,7 +13,7 @@ protected:
     static const std::vector<MapNodeData>& Nodes() { return State().CurrentHeroData().MapData.DataSet; }
     static void Advance() { Fire<HeroMoveToNextMapFinishedEventArgs>(); }
     static void FinishMap(float seconds = 60) {
-        State().CurrentMapChallengeTime() = seconds;
+        Write().CurrentMapChallengeTime() = seconds;
         do Advance();
         while (State().CurrentMapIndex() > 0);
     }
@@ -22,7 +23,7 @@ protected:
         Fire<RequestSelectScrollEventArgs>(PropertiesScrollType::HpScroll);
         Fire<RequestAddCachedEnemyCountEventArgs>(3);
         State().AddHeroTimeBuff({1, {}, 100});
-        State().GetSelectedPartnerData()->Level = 3;
+        Write().GetSelectedPartnerData()->Level = 3;
     }
     /// Souls, invested souls, scrolls, kills, buffs and the partner's level.
     static std::vector<int> Gathered() {
@@ -38,8 +39,8 @@ protected:
 TEST_F(TheRun, EveryMapKeepsItsShapeAtEveryDifficulty) {
     for (int draw = 0; draw < 20 * 5; ++draw) {
         for (const auto& [number, row] : Tables().AllMapSet) {
-            const int difficulty = State().CurrentHeroDifficultyLevel() = draw % 5;
-            State().FillMapData(State().CurrentHeroData(), number);
+            const int difficulty = Write().CurrentHeroDifficultyLevel() = draw % 5;
+            State().FillMapData(Write().CurrentHeroData(), number);
             ASSERT_THAT(Count(Nodes()), testing::AllOf(testing::Ge(row->MinNodeCount[difficulty]),
                                                        testing::Le(row->MaxNodeCount[difficulty])));
             ASSERT_EQ(Nodes().front().Node, MapNodeType::Stronghold);
@@ -110,14 +111,14 @@ TEST_F(TheRun, ASecondHeroDoesNotLowerTheDifficultyStatistic) {
 
 TEST_F(TheRun, GraceKeepsTheRunAndDeathEndsIt) {
     Gather();
-    State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Grace] = 1000;
+    Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Grace] = 1000;
     Heard<HeroReliveSuccessEventArgs> relives;
     const int allowed = State().SurplusMapGraceReliveCount();
     for (int death = 0; death <= allowed; ++death) Fire<RequestGraceReliveHeroEventArgs>();
     EXPECT_EQ(Count(relives.Records), allowed);
     EXPECT_EQ(State().GetScrollCount(PropertiesScrollType::HpScroll), 1);
 
-    Gold() = State().Hp() = 0;
+    Gold() = Write().Hp() = 0;
     State().SetIsSignDeathCompensate(true);
     State().SetDeathCompensateLevel(2);
     Fire<HeroDeathEventArgs>();

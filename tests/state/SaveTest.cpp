@@ -3,6 +3,7 @@
 #include "shell/GameManagerComponent.h"
 #include "state/SaveRepair.h"
 #include "state/StateTest.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(Saves, MissingAndNullMembersGetTheirNewGameValues) {
 }
 
 TEST_F(Saves, ATimeBoxNewerThanTheSaveStartsAtItsFirstCooldown) {
-    auto& boxes = State().MyData().MyShop.AllTimBoxSet;
+    auto& boxes = Write().MyData().MyShop.AllTimBoxSet;
     ASSERT_GE(boxes.size(), 2u);
     const int kept = boxes.begin()->first, added = std::next(boxes.begin())->first;
     boxes[kept].Timer = 1000;
@@ -174,10 +175,10 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
 
     Registry().GetEquipmentData(withdrawn)->DataRowId = 7;
     Registry().MyResData().ResSerialID = 1;
-    State().Bag()[1] = {.ResID = sound, .Count = 1};
-    State().Bag()[2] = {.ResID = 999, .Count = 5};
-    State().ActivePartnerResID() = 998;
-    State().CurrentHeroProfession() = HeroProfessionType::Null;
+    Write().Bag()[1] = {.ResID = sound, .Count = 1};
+    Write().Bag()[2] = {.ResID = 999, .Count = 5};
+    Write().ActivePartnerResID() = 998;
+    Write().CurrentHeroProfession() = HeroProfessionType::Null;
     const std::string registry = Save()[1];
     Reload();
 
@@ -197,11 +198,11 @@ TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
     constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
     const std::int64_t kept = AddPiece().ResID;
     ResEquipmentData beyond = *Registry().GetEquipmentData(AddPiece().ResID);
-    State().Bag()[State().GetGridNumber(beyond.ResID)].ResID = Largest - 1;
+    Write().Bag()[State().GetGridNumber(beyond.ResID)].ResID = Largest - 1;
     Registry().MyResData().AllEquipmentDatas.erase(beyond.ResID);
     Registry().MyResData().AllEquipmentDatas[Largest - 1] = beyond;
     Registry().MyResData().ResSerialID = Largest;
-    State().MyData().MyShop.AllPartBoxSet[EquipPartType::Hat].OpenCount = std::numeric_limits<int>::max();
+    Write().MyData().MyShop.AllPartBoxSet[EquipPartType::Hat].OpenCount = std::numeric_limits<int>::max();
     Reload();
     m_log.TakeErrors("清理装备错误数据");
 
@@ -210,18 +211,18 @@ TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
     const std::int64_t next = AddPiece().ResID;
     EXPECT_EQ(next, kept + 1);
     EXPECT_EQ(State().GetBagResCount(next), 1);
-    EXPECT_LT(State().MyData().MyShop.AllPartBoxSet[EquipPartType::Hat].OpenCount, std::numeric_limits<int>::max());
+    EXPECT_LT(Write().MyData().MyShop.AllPartBoxSet[EquipPartType::Hat].OpenCount, std::numeric_limits<int>::max());
 }
 
 TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
     for (const auto& [id, row] : Tables().EquipmentSet)
         Registry().CreateEquipment(id, Config().MaxEquipmentQualityLevel, 0, Config().MaxEquipmentPropertiesLevel, 1);
     for (const auto& [type, row] : Tables().AllPartnerBasePropertiesSet)
-        State().AddPartnerData(type, State().CurrentHeroData());
+        State().AddPartnerData(type, Write().CurrentHeroData());
     for (const auto& [mapNumber, row] : Tables().AllMapSet) {
         for (const int difficulty : {0, Tables().MaxDifficultyLevel}) {
-            State().CurrentHeroDifficultyLevel() = difficulty;
-            State().FillMapData(State().CurrentHeroData(), mapNumber);
+            Write().CurrentHeroDifficultyLevel() = difficulty;
+            State().FillMapData(Write().CurrentHeroData(), mapNumber);
             RepairSave();
             ASSERT_THAT(UnrepairedCopies(), IsEmpty()) << "map " << mapNumber << ", difficulty " << difficulty;
         }
@@ -229,11 +230,11 @@ TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
 }
 
 TEST_F(Saves, ARepairKeepsTheProgressThatItCan) {
-    State().FillMapData(State().CurrentHeroData(), 2);
-    State().CurrentHeroData().MapData.DataSet.back().NodeID = 7;
-    State().CurrentHeroDifficultyLevel() = 99;
-    State().CurrentTaskMainID() = Tables().MaxTaskMainID + 1;
-    for (auto& [profession, hero] : State().MyData().MyHeroDatas.MyHeroSet) hero.IsDeblock = false;
+    State().FillMapData(Write().CurrentHeroData(), 2);
+    Write().CurrentHeroData().MapData.DataSet.back().NodeID = 7;
+    Write().CurrentHeroDifficultyLevel() = 99;
+    Write().CurrentTaskMainID() = Tables().MaxTaskMainID + 1;
+    for (auto& [profession, hero] : Write().MyData().MyHeroDatas.MyHeroSet) hero.IsDeblock = false;
     Reload();
 
     EXPECT_EQ(State().CurrentMapNumber(), 2);
@@ -264,7 +265,7 @@ TEST_F(GameClock, TheDayTurnsAtTheResetTime) {
     const auto resetsAt = [&](int day, int hour, int minute, float gameSeconds = 1.1f) {
         m_now = WallClock::FromLocal({2031, 3, day, hour, minute, 0});
         Wait(gameSeconds);
-        State().TodayTurnTableCount() = 1;
+        Write().TodayTurnTableCount() = 1;
         Fire<WillStartAutoSaveGameDataEventArgs>();
         return State().TodayTurnTableCount() == 0;
     };
@@ -310,7 +311,7 @@ TEST_F(GameClock, TimeAwayAddsUpAndPaysOnce) {
 
 TEST_F(GameClock, BuffsAndPowerRunOnlyInTheGameWorld) {
     EditConfig().ResumePowerCDTime = 1;
-    State().Power() = 0;
+    Write().Power() = 0;
     State().AddHeroTimeBuff({1, {.HpValueBuff = 100}, 1});
     State().AddHeroTimeBuff({2, {}, 50});
     State().AddHeroTimeBuff({2, {}, 1});

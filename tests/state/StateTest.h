@@ -17,6 +17,7 @@
 #include "framework/SettingComponent.h"
 #include "state/Rules.h"
 #include "state/StoreHouseComponent.h"
+#include "state/Writable.h"
 #include "support/FrameworkTest.h"
 #include "ui/FormData.h"
 
@@ -67,7 +68,7 @@ protected:
         return found;
     }
 
-    static std::int64_t& Gold() { return State().CurrentHeroGold(); }
+    static std::int64_t& Gold() { return Write().CurrentHeroGold(); }
     static std::int64_t SettledGold();
     static DRGameBaseConfig& EditConfig() { return Edit(&Config()); }
     static StoreHouseComponent& StoreHouse() { return *MyGameEntry::MyStoreHouse; }

@@ -1,4 +1,5 @@
-"""Holds the includes under src/ to the table of allowed edges in docs/architecture.md."""
+"""Holds the includes under src/ to the tables in docs/architecture.md, and the game state to handing out its saved
+members only to read."""
 
 import re
 import unittest
@@ -75,6 +76,38 @@ def check(sources, table):
     return offending, sorted(unused)
 
 
+def own_headers(page):
+    """The headers under the heading 'Headers of one folder', which only files of their own folder may include."""
+    text = page.read_text(encoding="utf-8")
+    section = re.search(r"^## Headers of one folder\n(.*?)(?=^## |\Z)", text, re.S | re.M)
+    if not section:
+        return set()
+    return {row[1].strip("`") for row in map(ROW.match, section[1].splitlines()) if row}
+
+
+def check_own(sources, headers):
+    """The includes of a folder's own header from another folder, as 'file:line: header'."""
+    return [
+        f"src/{name}:{number}: {included}"
+        for name, number, included in includes(sources)
+        if included in headers and folder_of(name) != folder_of(included)
+    ]
+
+
+# A public function of the game state that returns a reference or pointer to something it may change.
+MUTABLE_RESULT = re.compile(r"^    (?!const |static |friend |using |return )([^(=;{}/]*?)([&*])\s*(\w+)\(", re.M)
+# The hero on screen is a live entity, not a saved member.
+LIVE_OBJECTS = {"Hero"}
+
+
+def mutable_results(header):
+    """The public functions of the class in the header that hand out a saved member to change."""
+    text = header.read_text(encoding="utf-8")
+    body = text[text.index("\npublic:") :]
+    public = re.split(r"^(?:protected|private):", body, maxsplit=1, flags=re.M)[0]
+    return [m[3] for m in MUTABLE_RESULT.finditer(public) if m[3] not in LIVE_OBJECTS]
+
+
 class LayersTest(unittest.TestCase):
     def test_every_include_follows_an_allowed_edge(self):
         offending, _ = check(SOURCES, allowed_edges(ROOT / "docs" / "architecture.md"))
@@ -83,6 +116,43 @@ class LayersTest(unittest.TestCase):
     def test_every_allowed_edge_is_still_taken(self):
         _, unused = check(SOURCES, allowed_edges(ROOT / "docs" / "architecture.md"))
         self.assertEqual(unused, [], "rows of the table in docs/architecture.md that no include takes: remove them")
+
+    def test_a_folders_own_headers_are_included_only_there(self):
+        headers = own_headers(ROOT / "docs" / "architecture.md")
+        self.assertIn("state/Writable.h", headers)
+        self.assertEqual(check_own(SOURCES, headers), [], "headers of one folder included from another")
+        missing = [header for header in headers if not (SOURCES / header).is_file()]
+        self.assertEqual(missing, [], "headers of one folder that docs/architecture.md names and src/ lacks")
+
+    def test_the_game_state_hands_out_its_saved_members_only_to_read(self):
+        header = SOURCES / "state" / "GameDataComponent.h"
+        self.assertEqual(mutable_results(header), [], "write through a named function or, in src/state, GameDataWriter")
+
+    def test_a_public_accessor_to_change_is_found_and_a_private_one_is_not(self):
+        import tempfile
+
+        with tempfile.TemporaryDirectory() as folder:
+            header = Path(folder) / "State.h"
+            header.write_text(
+                "class State {\npublic:\n    const int& Hp() const { return m_hp; }\n    int& Mp() { return m_mp; }\n"
+                "    HeroBaseEntity* Hero() const;\n    PartnerData* GetPartnerData(int id);\n"
+                "    const PartnerData* Find(int id) const;\n\nprivate:\n    int& Edit() { return m_hp; }\n};\n"
+            )
+            self.assertEqual(mutable_results(header), ["Mp", "GetPartnerData"])
+
+    def test_an_own_header_included_from_another_folder_is_named_with_its_line(self):
+        import tempfile
+
+        with tempfile.TemporaryDirectory() as folder:
+            sources = Path(folder)
+            for name, text in {
+                "state/Own.h": "#pragma once\n",
+                "state/Bag.cpp": '#include "state/Own.h"\n',
+                "ui/Form.cpp": '#include "state/Bag.h"\n#include "state/Own.h"\n',
+            }.items():
+                (sources / name).parent.mkdir(parents=True, exist_ok=True)
+                (sources / name).write_text(text)
+            self.assertEqual(check_own(sources, {"state/Own.h"}), ["src/ui/Form.cpp:2: state/Own.h"])
 
     def test_an_edge_missing_from_the_table_is_named_with_its_line(self):
         import tempfile

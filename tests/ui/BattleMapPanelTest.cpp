@@ -7,6 +7,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/DataNodeComponent.h"
+#include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/BattleMapUIPanel.h"
 
@@ -123,7 +124,7 @@ TEST_F(BattleMapPanelTest, TheDungeonDoorNamesWhatIsLackingThenOpensThenLeads) {
         EXPECT_THAT(tips.back().TipContent, testing::StartsWith(Localize(key)));
     };
     expectTip("DeblockNeedDifficulty");
-    State().CurrentHeroDifficultyLevel() = tables.MaxDifficultyLevel;
+    Write().CurrentHeroDifficultyLevel() = tables.MaxDifficultyLevel;
     expectTip("DeblockNeedFinishedMap");
     State().SetMapChallengeData(tables.MaxDungeonMapCount - 1, tables.MaxDifficultyLevel, 60);
     expectTip("NeedDungeonDoorKey");
@@ -168,7 +169,7 @@ TEST_F(BattleMapPanelTest, AScrollIsChosenByTapOrByAutoBattle) {
     for (int buff = 1; buff <= 7; ++buff) State().AddHeroTimeBuff({.BuffTypeID = buff, .Time = 100});
     // With every kind taken, the main form's row of scrolls reaches under the countdown: it gives way to the choice.
     for (int kind = 2; kind <= 9; ++kind)
-        State().CurrentHeroData().ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(kind)});
+        Write().CurrentHeroData().ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(kind)});
     Fire<ScrollChangedEventArgs>();
     const Node& scrollRow = *Game().Require("MaxHitScroll").Parent();
     EXPECT_EQ(scrollRow.Alpha(), 1);
@@ -199,7 +200,7 @@ TEST_F(BattleMapPanelTest, AScrollIsChosenByTapOrByAutoBattle) {
 
 TEST_F(BattleMapPanelTest, TheAdvanceCountdownStandsClearOfAFullRowOfScrolls) {
     for (int kind = 1; kind <= 9; ++kind)
-        State().CurrentHeroData().ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(kind)});
+        Write().CurrentHeroData().ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(kind)});
     Fire<ScrollChangedEventArgs>();
     Panel().ShowAutoBattleTip("2秒后自动前进");
     Game().Step();

@@ -8,6 +8,7 @@
 #include "events/HeroEvents.h"
 #include "events/ServiceEvents.h"
 #include "framework/UIComponent.h"
+#include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
@@ -192,14 +193,14 @@ TEST_F(DialogsTest, APerkLineQueuesSoulsUpToTheNextLevelAndTheSoulsLeft) {
     Game().Hold(form.Lines[0]->GetNode(), 1);
     EXPECT_EQ(form.TotalCachedCount(), 0);
 
-    State().CurrentHeroData().MySoulData.MapSoulDataSet[0] = {0, need};
+    Write().CurrentHeroData().MySoulData.MapSoulDataSet[0] = {0, need};
     Game().Tap(form.Lines[0]->GetNode());
     EXPECT_EQ(form.TotalCachedCount(), 1);
     Game().Tap(form.Lines[1]->GetNode());
     Game().Hold(form.Lines[0]->GetNode(), 4);
     EXPECT_EQ(form.Lines[0]->CachedCount(), need - 1);
 
-    State().CurrentHeroData().MySoulData.MapSoulDataSet[0].Count = 1000;
+    Write().CurrentHeroData().MySoulData.MapSoulDataSet[0].Count = 1000;
     Game().Hold(form.Lines[0]->GetNode(), 4);
     EXPECT_THAT(Words("Lines/m_txtName"), testing::EndsWith(Format("({0}/{0})", need)));
 }

@@ -8,6 +8,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/UIComponent.h"
+#include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/UGuiForm.h"
 
@@ -77,7 +78,7 @@ TEST_F(MainFormTest, AReopenedFormKeepsItsWindowsAndAsksForTheHeroOnce) {
 }
 
 TEST_F(MainFormTest, GoldCountsUpToTheExactSum) {
-    State().CurrentHeroGold() = 0;
+    Write().CurrentHeroGold() = 0;
     State().AddGoldValue(123456789012, false);
     Game().Wait(0.1f);
     EXPECT_THAT(Words("MainUIForm/m_txtGold"), testing::MatchesRegex("[4-7].,...,...,..."));
@@ -98,13 +99,13 @@ TEST_F(MainFormTest, CountersShowOnlyWhatTheHeroHas) {
 TEST_F(MainFormTest, ThePowerButtonOffersAnAdvertUntilPowerIsUnlimited) {
     BecomeGameMaster();
     MyGameEntry::MyGameManager->IgnoreAds = true;
-    State().Power() = 0;
+    Write().Power() = 0;
     Game().Tap("m_btnPower");
     Game().Until("m_btnWatchAd");
     Game().Tap("m_btnWatchAd");
     EXPECT_EQ(Words("m_txtPowerValue"), ToText(Config().AdResumePowerCount));
 
-    State().TodayPowerAdCount() = Config().DailyInfinitePowerAdCount;
+    Write().TodayPowerAdCount() = Config().DailyInfinitePowerAdCount;
     Game().Tap("m_btnPower");
     Game().Until("MessageUIForm");
     EXPECT_FALSE(Game().Find("m_btnWatchAd"));
@@ -112,7 +113,7 @@ TEST_F(MainFormTest, ThePowerButtonOffersAnAdvertUntilPowerIsUnlimited) {
 
 TEST_F(MainFormTest, AQuickSlotDrinksAndSurvivesMissingRecords) {
     constexpr int NeverOwned = 10000006, NoRow = 19999999;
-    auto& slots = State().CurrentHeroData().FunctionSlotData;
+    auto& slots = Write().CurrentHeroData().FunctionSlotData;
     slots[0] = {0, FunctionSlotType::Potion, NeverOwned};
     slots[1] = {1, FunctionSlotType::Potion, NoRow};
     Fire<HeroFunctionSlotDataChangedEventArgs>();
@@ -168,7 +169,7 @@ TEST_F(MainFormTest, ThePerkSummaryTakesThePlaceOfTheProperties) {
     EXPECT_FALSE(Game().Find("m_goPropertiesInfoPanel"));
     EXPECT_EQ(Words("m_goSoulSacrificeInfoPanel"), Localize("SoulSacrificeListEmpty"));
 
-    State().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Grace] = 1000;
+    Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Grace] = 1000;
     Fire<AddSoulSacrificeDataSuccessEventArgs>();
     EXPECT_THAT(Words("m_goSoulSacrificeInfoPanel"),
                 testing::AllOf(testing::StartsWith(Localize("Grace")), HasSubstr(Localize("SurplusGraceCount"))));
@@ -206,7 +207,7 @@ TEST_F(MainFormTest, OnlyAGameMasterCyclesRebirthsAndSeesTheEnemy) {
 }
 
 TEST_F(MainFormTest, TheLargestNumbersFit) {
-    HeroData& hero = State().CurrentHeroData();
+    HeroData& hero = Write().CurrentHeroData();
     hero.SamsaraCount = MyGameEntry::MyDataTable->MaxSamsaraCount;
     hero.Gold = 99'999'999'999'999;
     hero.GoodEvil = -99999;

@@ -9,6 +9,7 @@
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
+#include "state/Writable.h"
 #include "support/FrameworkTest.h"
 #include "support/GameTest.h"
 #include "ui/BattleMapUIPanel.h"
@@ -27,7 +28,7 @@ protected:
         m_tips.emplace();
     }
 
-    static std::vector<MapNodeData>& Nodes() { return State().CurrentHeroData().MapData.DataSet; }
+    static std::vector<MapNodeData>& Nodes() { return Write().CurrentHeroData().MapData.DataSet; }
     MapController& Map() { return *Game().Require("m_sprBody").GetInParents<MapController>(); }
     static bool IsOpen(UIFormId form) { return GameManagerComponent::Instance().IsWaitingOrOpened(form); }
 

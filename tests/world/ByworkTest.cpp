@@ -4,6 +4,7 @@
 #include "driver/StartGame.h"
 #include "engine/Stage.h"
 #include "state/Access.h"
+#include "state/Writable.h"
 #include "support/GameTest.h"
 #include "world/byworks/FishCommon.h"
 
@@ -116,13 +117,13 @@ TEST_F(ByworkTest, ANewcomerCatchesAFishWithTheFirstArrows) {
 }
 
 TEST_F(ByworkTest, MinesSpareTheDiverBehindTheLock) {
-    State().IsDeblockBywork() = false;
+    Write().IsDeblockBywork() = false;
     TouchMine();
     EXPECT_EQ(State().DivingdeDurability(), 1);
 }
 
 TEST_F(ByworkTest, AMineBreaksTheSuitAndTheRepairShowsWhatItCharges) {
-    State().DivingdeDurability() = 0.05f;
+    Write().DivingdeDurability() = 0.05f;
     TouchMine();
     ASSERT_EQ(State().DivingdeDurability(), 0);
     Game().Tap("m_btnUpgradePigboat");

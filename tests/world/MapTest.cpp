@@ -5,6 +5,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "state/Access.h"
+#include "state/Writable.h"
 #include "world/AdventureTest.h"
 #include "world/MapItem.h"
 
@@ -51,7 +52,7 @@ TEST_F(MapTest, DoorTapsLeadThroughAWholeMapToTheNextStronghold) {
     PlaceNext(MapNodeType::Dealer);
     const std::vector<MapNodeData> nodes = Nodes();
     const int steps = Count(nodes);
-    State().Power() = Tables().GameConfig->MaxPowerTopLimit;
+    Write().Power() = Tables().GameConfig->MaxPowerTopLimit;
     EXPECT_EQ(ShownFacade(), "Map_0/Stronghold");
     EXPECT_EQ(State().Hero()->GetNode().WorldPosition(), (Vec2{0, -3.5f}));
 
@@ -99,7 +100,7 @@ TEST_F(MapTest, ArrivalMessagesNameTheEntitiesByTheRuleOfEachKind) {
         SCOPED_TRACE(c.message);
         std::string& name = const_cast<DREntity*>(Tables().GetEntity(c.id))->LanguageName;
         const std::string shipped = std::exchange(name, c.nameKey);
-        State().Power() = 100;
+        Write().Power() = 100;
         m_messages->Records.clear();
         WalkTo(c.node, c.id);
         EXPECT_TRUE(WasLogged(c.message));
@@ -143,27 +144,27 @@ TEST_F(MapTest, TheCountDownTellsTheSecondsAndTheStopOptionEndsIt) {
 
     Fire<RequestSetEnterStrongholdStopAutoBattleEventArgs>(true);
     // Power comes back meanwhile, which must not override the option.
-    State().Power() = Tables().GameConfig->MaxPowerTopLimit - 5;
+    Write().Power() = Tables().GameConfig->MaxPowerTopLimit - 5;
     EXPECT_FALSE(AdvancesWithin(30));
 }
 
 TEST_F(MapTest, AutoBattleThatRanOutOfPowerGoesOnAtHalfPower) {
-    State().Power() = 0;
+    Write().Power() = 0;
     SetAutoBattle(true);
     EXPECT_FALSE(AdvancesWithin(30));
     EXPECT_EQ(LastTip(), Localize("PowerNotEnough"));
 
-    State().Power() = Tables().GameConfig->MaxPowerTopLimit / 2;
+    Write().Power() = Tables().GameConfig->MaxPowerTopLimit / 2;
     EXPECT_TRUE(AdvancesWithin(20));
 }
 
 TEST_F(MapTest, OpeningAnEventForgetsTheAdvanceThatWaitedForPower) {
     WalkTo(MapNodeType::RandomEvent, 50008);
-    State().Power() = 0;
+    Write().Power() = 0;
     SetAutoBattle(true);
     Game().Tap("BtnSelect");
     Game().Tap(Game().Until("m_btnRefuse"));
-    State().Power() = Tables().GameConfig->MaxPowerTopLimit / 2;
+    Write().Power() = Tables().GameConfig->MaxPowerTopLimit / 2;
     EXPECT_FALSE(AdvancesWithin(30));
 }
 
@@ -171,7 +172,7 @@ TEST_F(MapTest, AutoBattleGoesOnAfterADoubleKnockOutAndARevival) {
     MakeHeroMighty();
     // No scroll may drop: closing the choice would try the door again.
     for (float& chance : const_cast<DRMap*>(Tables().GetMapDataRow(0))->EnemyDropScrollProbability) chance = 0;
-    State().DeathStopAutoBattleStatus() = true;
+    Write().DeathStopAutoBattleStatus() = true;
     const EnemyBaseEntity& enemy = EnterCamp();
     SetAutoBattle(true);
     ASSERT_TRUE(Game().WaitFor([&] { return enemy.IsDeath(); }));
@@ -310,7 +311,7 @@ TEST_F(MapTest, AutoBattleTakesTheOpenDungeonDoorToTheGround) {
     Game().Tap("m_btnDungeonDoor");
     Game().Wait(1);
     EXPECT_FALSE(RightDoorIsOpen());
-    State().EnterStrongholdStopAutoBattle() = false;
+    Write().EnterStrongholdStopAutoBattle() = false;
     SetAutoBattle(true);
     ASSERT_TRUE(Game().WaitFor([&] { return State().CurrentMapNumber() == ground; }));
     SetAutoBattle(false);

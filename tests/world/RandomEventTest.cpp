@@ -4,6 +4,7 @@
 #include "engine/controls/Text.h"
 #include "events/BagEvents.h"
 #include "state/ResComponent.h"
+#include "state/Writable.h"
 #include "world/AdventureTest.h"
 
 namespace orv {
@@ -18,7 +19,7 @@ protected:
     static std::int64_t PowerSpent() { return State().GetStatisticsValue(StatisticsType::AddUpConsumePower); }
 
     void Meet(int number) {
-        State().Power() = 100;
+        Write().Power() = 100;
         WalkTo(MapNodeType::RandomEvent, 50000 + number);
         m_messages->Records.clear();
     }
@@ -53,7 +54,7 @@ protected:
     }
     /// The only worn piece.
     static ResEquipmentData& WearPlainHat() {
-        auto& worn = State().CurrentHeroData().EquipFieldData;
+        auto& worn = Write().CurrentHeroData().EquipFieldData;
         for (auto& entry : worn) entry.second = 0;
         ResEquipmentData& hat = ResComponent::Instance().CreateEquipment(100000001, 0, 0, 0, 0);
         worn[EquipPartType::Hat] = hat.ResID;
@@ -63,8 +64,8 @@ protected:
 };
 
 TEST_F(RandomEventTest, EachCanBeRefusedThenAgreedToAndTheHeroGoesOn) {
-    State().CurrentHeroGold() = 1000000;
-    State().GoodEvil() = 1000;
+    Write().CurrentHeroGold() = 1000000;
+    Write().GoodEvil() = 1000;
     State().AddGeneralResToBag(Pick, 1, false);
     State().AddPotionToBag(Settings().m_randomEvent_6.FoodID, 20);
     WearPlainHat();
@@ -159,7 +160,7 @@ TEST_F(RandomEventTest, WhatCannotBePaidIsRefusedWithATip) {
     Settings().m_randomEvent_6.ConsumeFood = 5000;
     Settings().m_randomEvent_4.ConsumePower = 5000;
     Settings().m_randomEvent_2.ConsumePower = 5000;
-    State().CurrentHeroGold() = 0;
+    Write().CurrentHeroGold() = 0;
     FillBag();
     const std::pair<int, const char*> cases[] = {
         {4, "PowerNotEnough"},    {2, "Backpack space is insufficient"},
@@ -178,7 +179,7 @@ TEST_F(RandomEventTest, WhatCannotBePaidIsRefusedWithATip) {
 TEST_F(RandomEventTest, GoingHomeClosesTheDialogAtAnyStage) {
     for (const auto& [number, agreed] : {std::pair{12, false}, {12, true}, {29, false}, {32, true}, {11, true}}) {
         SCOPED_TRACE(number);
-        State().CurrentHeroGold() = 100000;
+        Write().CurrentHeroGold() = 100000;
         Meet(number);
         OpenDialog();
         if (agreed) Press();
@@ -232,7 +233,7 @@ TEST_F(RandomEventTest, UncertainOutcomesCostTheSameEitherWay) {
     Settings().m_randomEvent_24.RandomRewardSet = {{1, ResType::GeneralRes, 10040, 1, 1}};
     for (const int lucky : {0, 1}) {
         beggar.RewardProbability = Settings().m_randomEvent_24.RewardProbability = lucky;
-        State().CurrentHeroGold() = beggar.ConsumeGold;
+        Write().CurrentHeroGold() = beggar.ConsumeGold;
         Play(16);
         EXPECT_EQ(State().CurrentHeroGold(), 0);
         EXPECT_EQ(State().GoodEvil(), lucky * beggar.GoodEvil);
@@ -254,7 +255,7 @@ TEST_F(RandomEventTest, ObstaclesAreTroddenOnUnlessPaidFor) {
     EXPECT_LT(State().Hp(), State().MaxHp());
 
     Meet(10);
-    State().AutoDrinkHpPotionStatus() = false;
+    Write().AutoDrinkHpPotionStatus() = false;
     State().SetHpValue(1, true);
     WalkTo(MapNodeType::Dealer);
     EXPECT_TRUE(WasLogged(Localize("RandomEvent_10_Message_2")));
@@ -304,7 +305,7 @@ TEST_F(RandomEventTest, GoldMovesByTheSettings) {
     Settings().m_randomEvent_32 = {{}, 20000, 0.25f, 0, 90000};
     Settings().m_randomEvent_35 = {{}, 700, 900, 1};
     const auto gainAt = [&](int number) {
-        State().CurrentHeroGold() = 100000;
+        Write().CurrentHeroGold() = 100000;
         const Heard<AddGoldValueEventArgs> granted;
         Play(number);
         // What is granted arrives with the hero's income bonuses.
@@ -329,7 +330,7 @@ TEST_F(RandomEventTest, GoldMovesByTheSettings) {
 TEST_F(RandomEventTest, BlessingsAreOnlyPaidForWhenAPieceQualifies) {
     Settings().m_randomEvent_33 = {{}, 100, 12, 12};
     Settings().m_randomEvent_34 = {{}, 10, 4, 4};
-    State().GoodEvil() = 500;
+    Write().GoodEvil() = 500;
     const ResEquipmentData& hat = WearPlainHat();
     Play(33);
     Play(33);

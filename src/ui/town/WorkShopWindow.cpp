@@ -23,7 +23,7 @@ bool IsListedUnder(const DRMadeConfig& recipe, int tab) {
     return recipe.OutPutRes != ResType::GeneralRes || Contains(AllTalentFruitDataRowIDSet, recipe.OutPutDataRowID);
 }
 
-int& SavedTab() { return MyGameEntry::MyGameData->WorkShopWindowIndex(); }
+const int& SavedTab() { return MyGameEntry::MyGameData->WorkShopWindowIndex(); }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ class WorkShopWindow : public ChildWindowBase {
     void OnClose(const UserData&) override { UnspawnAll(m_allMadeItemSet); }
 
     void UpdateChildUIForm(int tab) {
-        SavedTab() = tab;
+        MyGameEntry::MyGameData->SetWorkShopWindowIndex(tab);
         MarkChosen(m_tabs, tab);
         UpdateAllMadeItem();
     }

@@ -11,9 +11,9 @@
 #include "presentation/ItemView.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/Exploration.h"
 #include "state/Prices.h"
 #include "ui/FormTools.h"
-#include "world/byworks/ExplorationRun.h"
 
 namespace orv {
 namespace {
@@ -23,7 +23,7 @@ using enum ExplorationStatusType;
 constexpr int FrameCallbackId = 100;
 constexpr int TreasureMapID = GameDataComponent::TreasureMapID;
 
-MapExplorationData& Run() { return State().MapExploration(); }
+const MapExplorationData& Run() { return State().MapExploration(); }
 const DRExplorationMap& SelectedMap() { return Require(Tables().GetExplorationMap(Run().MapID)); }
 bool IsSelectedMapOpen() { return State().DeblockMapExploration(Run().MapID); }
 
@@ -103,7 +103,7 @@ void ByworkExplorationMap::OnFixedUpdateCallBack(float elapseSeconds, float) {
     if ((m_currentFixedUpdateTime += elapseSeconds) < m_fixedUpdateTime) return;
     const float gathered = std::exchange(m_currentFixedUpdateTime, 0);
     if (Run().ExplorationStatus != DoingExploration) return;
-    if (AdvanceExploration(Run(), gathered)) Fire<RequestStopMapExplorationEventArgs>();
+    if (AdvanceExploration(gathered)) Fire<RequestStopMapExplorationEventArgs>();
     if (IsActive()) UpdateRunData();
 }
 
@@ -113,7 +113,7 @@ void ByworkExplorationMap::OnUpdateCallBack(float, float) {
 }
 
 void ByworkExplorationMap::SelectMap(int step) {
-    Run().MapID = Clamp(Run().MapID + step, 0, Count(m_aoAllMapSet) - 1);
+    SelectExplorationMap(Clamp(Run().MapID + step, 0, Count(m_aoAllMapSet) - 1));
     Redraw();
 }
 

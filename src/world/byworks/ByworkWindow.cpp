@@ -24,7 +24,7 @@ public:
             OnClickWithSound(
                 *tab, [this, index = index++] { OnClickedTab(index); }, UISoundID::Select);
         }
-        Page() = Clamp(Page(), 0, Count(m_goAllByworkSet) - 1);
+        State().SetByworkWindowIndex(Clamp(Page(), 0, Count(m_goAllByworkSet) - 1));
         m_byworkFishing->Initia();
         m_byworkExplorationMap->Initia();
     }
@@ -45,11 +45,11 @@ public:
     }
 
 private:
-    static int& Page() { return State().ByworkWindowIndex(); }
+    static const int& Page() { return State().ByworkWindowIndex(); }
     std::array<Button*, 3> Tabs() const { return {m_btnFishing, m_btnExploration, m_btnPlant}; }
 
     void OnClickedTab(int index) {
-        Page() = index;
+        State().SetByworkWindowIndex(index);
         UpdateWindowStatus();
     }
 

@@ -1,6 +1,7 @@
 #include "data/UIFormId.h"
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
+#include "state/Writable.h"
 #include "ui/workshop/ItemFormsTest.h"
 
 namespace orv {
@@ -18,8 +19,8 @@ protected:
 
     /// Changes a grid without a bag event, as a sort does.
     static void Swap(std::int64_t a, std::int64_t b) {
-        GridData &first = State().Bag().at(State().GetGridNumber(a)),
-                 &second = State().Bag().at(State().GetGridNumber(b));
+        GridData &first = Write().Bag().at(State().GetGridNumber(a)),
+                 &second = Write().Bag().at(State().GetGridNumber(b));
         std::swap(first.ResID, second.ResID);
         std::swap(first.Count, second.Count);
     }

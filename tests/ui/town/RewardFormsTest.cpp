@@ -2,6 +2,7 @@
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Rewards.h"
+#include "state/Writable.h"
 #include "ui/town/TownTest.h"
 
 namespace orv {
@@ -19,9 +20,9 @@ protected:
     static const DROnlineReward& MakeOnlineRewardDue(RewardType reward, std::int64_t count) {
         for (const auto& [id, row] : Tables().AllOnlineRewardSet) {
             if (row->RewardType != reward) continue;
-            State().OnlineRewardID() = id;
-            State().OnlineRewardCount() = count;
-            State().OnlineRewardTime() = 0;
+            Write().OnlineRewardID() = id;
+            Write().OnlineRewardCount() = count;
+            Write().OnlineRewardTime() = 0;
             return *row;
         }
         Fail("No online reward is of that kind.");
@@ -155,7 +156,7 @@ TEST_F(RewardFormsTest, OfflineGoldWaitsUntilItIsClaimed) {
 }
 
 TEST_F(RewardFormsTest, OnlineRewardsAreClaimableWhenDueAndWaitForRoom) {
-    State().OnlineRewardTime() = 90.9f;
+    Write().OnlineRewardTime() = 90.9f;
     TapTo("MainUIForm/m_btnOnlineReward", "OnlineRewardUIForm");
     EXPECT_EQ(Game().TextOf("OnlineRewardUIForm/m_txtOnlineRewardTime"), "0:01:30");
     EXPECT_FALSE(Game().Find("m_btnClaimOnlineReward"));

@@ -3,6 +3,7 @@
 #include "events/FlowEvents.h"
 #include "events/ShopEvents.h"
 #include "framework/UIComponent.h"
+#include "state/Writable.h"
 #include "ui/town/TownTest.h"
 
 namespace orv {
@@ -73,10 +74,10 @@ TEST_F(ShopsTest, ABoxCostsNothingUntilItYields) {
     restart();
     EXPECT_EQ(State().GetTimeBoxTimer(Tables().AllTimeBoxSet.begin()->first), 0);
 
-    State().FreeBoxCount() = 1;
+    Write().FreeBoxCount() = 1;
     tapBox("m_allPartBoxSet[0]");
     restart();
-    EXPECT_EQ(std::exchange(State().FreeBoxCount(), 0), 1);
+    EXPECT_EQ(std::exchange(Write().FreeBoxCount(), 0), 1);
 
     tapBox("m_allPartBoxSet[0]");
     Fire<RequestBackMainEventArgs>();
@@ -115,7 +116,7 @@ TEST_F(ShopsTest, AdvertsHurryTheTimeBoxesAndGiveFreeBoxesUpToTheDailyLimit) {
     }
     EXPECT_EQ(PriceOn("ShopWindow/m_txtPrice[9]"), State().GetPartBoxPrice(EquipPartType::Assistant));
 
-    const int limit = State().TodayFreeBoxAdCount() = Config().DailyFreeBoxAdCount;
+    const int limit = Write().TodayFreeBoxAdCount() = Config().DailyFreeBoxAdCount;
     TapTo("m_btnFreeBox", "MessageUIForm");
     EXPECT_TRUE(Shows("MessageUIForm", Format("({0}/{0})", limit)));
     EXPECT_FALSE(Game().Find("m_btnWatchAd"));
@@ -136,14 +137,14 @@ TEST_F(ShopsTest, TheShopIsUpgradedOnceEarnedAndPaidFor) {
     TapTo("ShopWindow/m_btnUpgrade", "UpgradeShopUIForm");
     EXPECT_FALSE(IsEnabled("UpgradeShopUIForm/m_btnUpgrade"));
 
-    State().CachedOpenBoxCount() = Tables().GetShopLevel(1)->NeedOpenBoxCount;
+    Write().CachedOpenBoxCount() = Tables().GetShopLevel(1)->NeedOpenBoxCount;
     SetGold(PriceOn("UpgradeShopUIForm/m_txtGold"));
     Game().Tap("UpgradeShopUIForm/m_btnUpgrade");
     EXPECT_EQ(Gold(), 0);
     EXPECT_TRUE(Shows("m_currentUpgradeShopLevelItem", "Lv.2"));
     EXPECT_TRUE(Shows("m_txtPartBoxLabel", "Lv.2"));
 
-    State().ShopLevel() = Tables().MaxShopLevel;
+    Write().ShopLevel() = Tables().MaxShopLevel;
     SetGold(1);
     EXPECT_FALSE(Game().Find("m_nextUpgradeShopLevelItem") || Game().Find("UpgradeShopUIForm/m_btnUpgrade"));
 }

@@ -8,6 +8,7 @@
 #include "framework/EventBus.h"
 #include "framework/Localize.h"
 #include "state/Access.h"
+#include "state/Writable.h"
 #include "support/GameTest.h"
 #include "ui/FormData.h"
 
@@ -29,7 +30,7 @@ protected:
     static int Owned(int dataRowID) { return State().GetBagResCountByDataRowID(dataRowID); }
 
     static void SetGold(std::int64_t gold) {
-        const std::int64_t before = std::exchange(State().CurrentHeroGold(), gold);
+        const std::int64_t before = std::exchange(Write().CurrentHeroGold(), gold);
         Fire<HeroGoldCountChangedEventArgs>(before, gold);
     }
 

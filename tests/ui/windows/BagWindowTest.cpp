@@ -2,6 +2,7 @@
 #include "events/BagEvents.h"
 #include "presentation/ResSlotItem.h"
 #include "state/Prices.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -12,7 +13,7 @@ class BagWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        for (auto& [id, grid] : State().Bag()) grid.Clear();
+        for (auto& [id, grid] : Write().Bag()) grid.Clear();
         ShowTab("Bag");
     }
 

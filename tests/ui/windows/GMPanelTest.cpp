@@ -2,6 +2,7 @@
 #include "engine/controls/InputField.h"
 #include "framework/DebuggerComponent.h"
 #include "state/ResComponent.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(GMPanelTest, EachPairOfCommandsRaisesAndLowersItsValue) {
 }
 
 TEST_F(GMPanelTest, ResetsTheRunAndMaxesThePartner) {
-    State().CurrentHeroData().ScrollData.ScrollDataSet.push_back({PropertiesScrollType::HpScroll});
+    Write().CurrentHeroData().ScrollData.ScrollDataSet.push_back({PropertiesScrollType::HpScroll});
     State().SetBattleMapHpPotionDrinkCount(50);
     ShowTab("Partner");
     Tap("PartnerWindow/m_btnCall");

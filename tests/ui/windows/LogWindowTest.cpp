@@ -2,6 +2,7 @@
 #include "common/Notices.h"
 #include "engine/controls/ScrollView.h"
 #include "events/MapEvents.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(LogWindowTest, ACollectedKindIsLockedClaimedAndThenPreviewed) {
 }
 
 TEST_F(LogWindowTest, ASavedPageThatDoesNotExistBecomesTheLast) {
-    State().LogWindowIndex() = 9;
+    Write().LogWindowIndex() = 9;
     Quit();
     StartGame(Game());
     EXPECT_EQ(State().LogWindowIndex(), 3);

@@ -11,6 +11,7 @@
 #include "events/WindowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "shell/procedures/ProcedureCheckVersion.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -31,13 +32,13 @@ protected:
 };
 
 TEST_F(SettingFormTest, SwitchesAndVolumesTakeEffect) {
-    State().TotalGameTime() = 3725.2;
+    Write().TotalGameTime() = 3725.2;
     Open();
     EXPECT_THAT(TextOf("m_txtGameTime"), EndsWith("：1:02:05"));
 
-    const std::pair<const char*, bool*> switches[] = {{"m_btnAutoUpload", &State().AutoUploadArchive()},
-                                                      {"m_btnPartnerMessage", &State().PartnerMessageStatus()},
-                                                      {"m_btnPartnerInfo", &State().PartnerInfoStatus()}};
+    const std::pair<const char*, const bool*> switches[] = {{"m_btnAutoUpload", &State().AutoUploadArchive()},
+                                                            {"m_btnPartnerMessage", &State().PartnerMessageStatus()},
+                                                            {"m_btnPartnerInfo", &State().PartnerInfoStatus()}};
     for (const auto& [button, value] : switches) {
         const bool before = *value;
         Tap(button);
@@ -128,7 +129,7 @@ TEST_F(OptionFormsTest, AThresholdIsClampedOrPutBack) {
 TEST_F(OptionFormsTest, AutoBattleSwitchesSkillsAndPerks) {
     for (const int skill : {2003, 2001}) State().StudySkill(skill);
     Tap("m_btnAutoSetting");
-    AutoBattleData& settings = State().AutoData();
+    AutoBattleData& settings = Write().AutoData();
     const std::pair<const char*, bool*> switches[] = {
         {"m_btnHp", &settings.AutoDrinkHpPotionStatus},
         {"m_btnMp", &settings.AutoDrinkMpPotionStatus},
@@ -191,7 +192,7 @@ TEST_F(OptionFormsTest, SkillsAreListedByIdAndUpgraded) {
 TEST_F(OptionFormsTest, OnlyHeldScrollsAreListed) {
     Tap("m_btnBattleProp");
     Game().Until("m_txtEmptyBattlePropTip");
-    State().CurrentHeroData().ScrollData.ScrollDataSet.assign(2, {PropertiesScrollType::GuardScroll});
+    Write().CurrentHeroData().ScrollData.ScrollDataSet.assign(2, {PropertiesScrollType::GuardScroll});
     Fire<ScrollChangedEventArgs>();
     EXPECT_EQ(CountOf("m_allScrollPropItemSet"), 1);
     EXPECT_EQ(TextOf("m_allScrollPropItemSet"), "守护卷轴x2");

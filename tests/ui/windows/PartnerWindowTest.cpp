@@ -2,6 +2,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "engine/controls/Text.h"
 #include "events/HeroEvents.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -16,7 +17,7 @@ protected:
         Tap("m_allPartnerSelect");
     }
 
-    static PartnerData& Selected() { return *State().GetSelectedPartnerData(); }
+    static PartnerData& Selected() { return *Write().GetSelectedPartnerData(); }
     std::string Price() { return Game().Require("PartnerWindow/m_txtGold").Require<Text>().GetText(); }
 };
 
@@ -36,7 +37,7 @@ TEST_F(PartnerWindowTest, OnlyOnePartnerIsOutAtATime) {
 }
 
 TEST_F(PartnerWindowTest, AdvancesThenUpgradesUpToTheTopStar) {
-    State().CurrentHeroGold() = 0;
+    Write().CurrentHeroGold() = 0;
     ShowTab("Partner");
     EXPECT_THAT(Price(), HasSubstr("#FF0000"));
     State().AddGoldValue(1'000'000'000'000, false);

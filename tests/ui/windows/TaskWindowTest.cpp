@@ -2,6 +2,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Writable.h"
 #include "ui/windows/TaskItems.h"
 #include "ui/windows/TaskRequirement.h"
 
@@ -16,7 +17,7 @@ constexpr int ForestTask = 4, HerbTask = 31, RebirthTask = 50, Herb = 10032;
 class TaskWindowTest : public WindowTest {
 protected:
     static void SetMainTask(int id, int count = 0) {
-        State().CurrentHeroData().MyTaskData.TaskMain = {id, count};
+        Write().CurrentHeroData().MyTaskData.TaskMain = {id, count};
         Fire<TaskMainDataChangedEventArgs>();
     }
     static int DailyGate() { return MyGameEntry::MyDataTable->GameConfig->DeblockTaskDailyNeedFinishTaskMainID; }
@@ -24,8 +25,8 @@ protected:
 };
 
 TEST_F(TaskWindowTest, JudgesEachKindOfRequirement) {
-    State().TodayTurnTableCount() = 2;
-    State().CurrentHeroMaxDifficultyLevel() = 1;
+    Write().TodayTurnTableCount() = 2;
+    Write().CurrentHeroMaxDifficultyLevel() = 1;
     const struct {
         TaskKind Kind;
         TaskRequirementType Requirement;
@@ -105,7 +106,7 @@ TEST_F(TaskWindowTest, DailyTasksOpenAfterTheirMainTaskAndPayOnce) {
     Tap("m_btnTaskDaily");
     EXPECT_TRUE(Shows("m_txtDeblockTaskDailyTip"));
 
-    auto& tasks = State().CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet;
+    auto& tasks = Write().CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet;
     tasks.resize(2);
     tasks[0].CachedRequirementCount = 9999;
     SetMainTask(DailyGate() + 1);
@@ -120,12 +121,12 @@ TEST_F(TaskWindowTest, DailyTasksOpenAfterTheirMainTaskAndPayOnce) {
 }
 
 TEST_F(TaskWindowTest, YesterdaysCompleteLineDoesNotPayTodaysTask) {
-    auto& tasks = State().CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet;
+    auto& tasks = Write().CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet;
     tasks[0].CachedRequirementCount = 9999;
     SetMainTask(DailyGate() + 1);
     Tap("m_btnTaskDaily");
 
-    State().MyData().DailyDataDate = {};
+    Write().MyData().DailyDataDate = {};
     ASSERT_TRUE(Game().WaitFor([&] { return tasks[0].CachedRequirementCount == 0; }));
     Tap("m_allTaskDailyItemSet[0]");
     EXPECT_FALSE(tasks[0].ConfirmFinished);

@@ -2,6 +2,7 @@
 #include "events/FlowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Prices.h"
+#include "state/Writable.h"
 #include "ui/workshop/ItemFormsTest.h"
 
 namespace orv {
@@ -47,7 +48,7 @@ protected:
 };
 
 TEST_F(WorkshopTest, APieceGoesFromItsBoxThroughAllSevenFormsAndTheStoreHouseToTheGrocer) {
-    State().CurrentHeroData().SamsaraCount = 1;
+    Write().CurrentHeroData().SamsaraCount = 1;
     Tap("MainUIForm/m_btnShop");
     Tap("m_allPartBoxSet[0]");
     Game().Until("EquipmentInfoUIForm", 3);
@@ -121,7 +122,7 @@ TEST_F(WorkshopTest, TheSmithyGuardsRecastingAndHandsOnItsAutomaticClose) {
     }
     Tap("ForgeEquipmentUIForm/m_btnClose");
     Tap("SmithyUIForm/m_btnClose");
-    State().CurrentHeroData().SamsaraCount = 1;
+    Write().CurrentHeroData().SamsaraCount = 1;
     Open(UIFormId::SmithyUIForm, SmithyUIFormData{{true}});
     EXPECT_FALSE(Has("m_btnRecast/m_goRecastLock"));
 }
@@ -159,7 +160,7 @@ TEST_F(WorkshopTest, TheBagMarksThePieceInTheSlotAndTheCostShowsWhatIsShort) {
 }
 
 TEST_F(WorkshopTest, APreviewComesTrueAndTheLastStepEndsTheOffer) {
-    State().CurrentHeroData().SamsaraCount = 1;
+    Write().CurrentHeroData().SamsaraCount = 1;
     const std::int64_t id = State().AddEquipmentToBag(Hat, Config().MaxEquipmentQualityLevel - 1, 14, 6, 2);
     Piece(id).StarLevel = 1;
     Piece(id).StarCount = Tables().MaxEquipmentStarCount - 1;

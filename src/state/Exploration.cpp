@@ -1,8 +1,9 @@
-#include "world/byworks/ExplorationRun.h"
+#include "state/Exploration.h"
 
 #include "common/Tools.h"
 #include "engine/Require.h"
 #include "state/Access.h"
+#include "state/Writable.h"
 
 namespace orv {
 namespace {
@@ -28,9 +29,7 @@ void RollReward(MapExplorationData& run, int capacity) {
     if (found) ++run.RewardDataSet[(*found)->Id];
 }
 
-}  // namespace
-
-bool AdvanceExploration(MapExplorationData& run, float seconds) {
+bool Advance(MapExplorationData& run, float seconds) {
     using enum PaoPaoPropertiesType;
     const float stamina = LevelOf(run, ExplorationStamina).ExplorationStamina;
     run.ExplorationTime = std::min(run.ExplorationTime + seconds, stamina);
@@ -47,5 +46,11 @@ bool AdvanceExploration(MapExplorationData& run, float seconds) {
     }
     return run.ExplorationTime >= stamina;
 }
+
+}  // namespace
+
+bool AdvanceExploration(float seconds) { return Advance(Write().MapExploration(), seconds); }
+
+void SelectExplorationMap(int mapID) { Write().MapExplorationID() = mapID; }
 
 }  // namespace orv

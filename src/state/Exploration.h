@@ -1,0 +1,11 @@
+#pragma once
+
+namespace orv {
+
+/// Lets `seconds` of the hero's running map exploration pass: its time, its gold and its finds. Answers whether the
+/// explorer's stamina is used up.
+bool AdvanceExploration(float seconds);
+/// Chooses the map that the next exploration sets out to.
+void SelectExplorationMap(int mapID);
+
+}  // namespace orv
