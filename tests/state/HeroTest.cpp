@@ -52,7 +52,7 @@ TEST_F(Hero, TheWornValuesFollowEveryChangeOfTheFieldsAndTheirPieces) {
     EditConfig().EquipmentQualityLevelEffectRatioSet = {0, 0};
     EditConfig().EquipmentStrengthenLevelEffectRatio = 2;
     ResEquipmentData &helmet = AddPiece(), &armour = AddPiece(Armour);
-    auto& fields = State().CurrentHeroData().EquipFieldData;
+    auto& fields = Write().CurrentHeroData().EquipFieldData;
     fields.clear();
     const std::vector<std::pair<std::function<void()>, int>> steps = {
         {[&] { fields[EquipPartType::Hat] = helmet.ResID; }, 1010},
