@@ -28,10 +28,12 @@ void BattleMapUIPanel::ShowAutoBattleTip(std::string_view tip) {
     Node& node = m_txtAutoBattleTip->GetNode();
     node.SetScale(1);
     node.SetPivot({0.5f, 0.5f});
-    const Vec2 words = m_txtAutoBattleTip->WordsRect().Size();
+    const Vec2 words = node.ToScreen()(m_txtAutoBattleTip->WordsRect()).Size();
     const NoticeBand::Place place = NoticeBand::PlaceFor(words.x, words.y);
     node.SetScale(place.scale);
-    node.SetWorldPosition({place.x, ScreenSize.y - place.y});
+    // The panel stands in the world: the place on the screen is taken back through the camera.
+    const Affine screenFromWorld = node.ToScreen() * node.ToWorld().Inverse();
+    node.SetWorldPosition(screenFromWorld.Inverse()(Vec2{place.x, ScreenSize.y - place.y}));
 }
 
 void BattleMapUIPanel::OnStart() {

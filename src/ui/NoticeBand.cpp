@@ -56,6 +56,7 @@ bool NoticeBand::IsLineHeld() {
 
 NoticeBand::Place NoticeBand::PlaceFor(float width, float height) {
     float left = Gap, right = ScreenSize.x - Gap;
+    bool nameBeside = false;
     const float y = IsInWorld() ? WorldLine : PictureLine;
     if (IsInWorld()) {
         const Line& line = SharedLine();
@@ -65,7 +66,10 @@ NoticeBand::Place NoticeBand::PlaceFor(float width, float height) {
             if (const Rect seen = SeenRect(*node); !seen.IsEmpty()) left = seen.max.x + Gap;
         }
         if (Node* node = line.right.Get()) {
-            if (const Rect seen = SeenRect(*node); !seen.IsEmpty()) right = seen.min.x - Gap;
+            if (const Rect seen = SeenRect(*node); !seen.IsEmpty()) {
+                right = seen.min.x - Gap;
+                nameBeside = true;
+            }
         }
     }
     const float room = std::max(right - left, 1.f);
@@ -73,7 +77,7 @@ NoticeBand::Place NoticeBand::PlaceFor(float width, float height) {
     // In the middle of the screen when it fits there, else as near to it as the room allows.
     const float half = width * scale / 2;
     const float x = std::clamp(ScreenSize.x / 2, left + half, std::max(left + half, right - half));
-    return {x, y, scale};
+    return {x, y, scale, nameBeside && scale < ReadableFit};
 }
 
 void NoticeBand::Join(Node& slot) {
@@ -118,6 +122,11 @@ void NoticeBand::Show(bool shown) {
     slot->SetScale(1);
     const Vec2 size = slot->Size();
     const Place place = PlaceFor(size.x, size.y);
+    if (place.squeezed) {
+        // Hidden, it waits with its time standing still.
+        slot->SetActive(false);
+        return;
+    }
     m_fit = place.scale;
     slot->SetScale(m_fit);
     slot->SetWorldPosition({place.x, ScreenSize.y - place.y});

@@ -11,8 +11,9 @@ class Node;
 /// The one place where passing notices show: plain tips, coloured notices and gold popups. They take turns in the
 /// order they opened, so that none lies on another, on a form or on the road. In the world the band is the line of the
 /// top bar under the map's stars: it fits itself between the scrolls at its left end and the enemy's name at its right,
-/// and it leaves the line to the auto battle's countdown while that is told. Before the world it is a line under the
-/// title of the picture.
+/// and it leaves the line to the auto battle's countdown while that is told. A notice that the enemy's name would
+/// squeeze below `ReadableFit` waits until the name goes, at the end of the fight. Before the world it is a line under
+/// the title of the picture.
 ///
 /// Each notice form holds one. The notice at the head shows and lives out its time; while another waits it gives way
 /// once it has been seen for `ReadSeconds`, or `HurriedReadSeconds` while a crowd waits. Waiting, and while the
@@ -28,6 +29,8 @@ public:
     static constexpr float WorldLine = 115, PictureLine = 532, Height = 28;
     /// Between the band's notice and what stands beside it, and the screen's edges.
     static constexpr float Gap = 8;
+    /// The least scale at which a notice is still read with ease, beside a long row of scrolls and the enemy's name.
+    static constexpr float ReadableFit = 0.7f;
 
     enum class Turn {
         Waiting,
@@ -58,8 +61,10 @@ public:
     /// it says anything.
     static void ShareLineRight(Node& right, Node& holder);
     /// Where a notice of this width and height goes now: its centre on the screen from the top left, and its scale.
+    /// `squeezed`: the enemy's name leaves it too little room to be read, so it waits.
     struct Place {
         float x, y, scale;
+        bool squeezed = false;
     };
     static Place PlaceFor(float width, float height);
     /// The countdown has the line.

@@ -78,6 +78,7 @@ void Watch(const Call& call, float seconds) {
         game.Shot(folder / (name + ".png"));
         std::ofstream covered(folder / "covered.txt", std::ios::app);
         for (const Covering& covering : FindCoverings()) covered << name << ' ' << covering.Describe() << '\n';
+        for (const SeenText& cut : TextsCutByTheScreen()) covered << name << ' ' << DescribeCut(cut) << '\n';
     });
 }
 
@@ -113,6 +114,7 @@ constexpr Command Commands[] = {
     {"covered", "", 0, 0,
      [](const Call& call) {
          for (const Covering& covering : FindCoverings()) call.Answers << covering.Describe() << '\n';
+         for (const SeenText& cut : TextsCutByTheScreen()) call.Answers << DescribeCut(cut) << '\n';
      }},
     {"dump", "KEY", 1, AnyNumber, [](const Call& call) { call.Answers << call.Game.Dump(call.Rest) << '\n'; }},
     {"shot", "FILE", 1, AnyNumber, [](const Call& call) { call.Game.Shot(call.Rest); }},

@@ -135,6 +135,26 @@ std::vector<SeenText> SeenTexts() {
     return texts;
 }
 
+std::vector<SeenText> TextsCutByTheScreen() {
+    const Rect screen{{0, 0}, ScreenSize};
+    DrawList list;
+    list.CollectGraphics(Stage::Current());
+    std::vector<SeenText> cut;
+    for (const DrawList::Item& item : list.Items()) {
+        Text* text = item.node->Get<Text>();
+        if (!text || EffectiveAlpha(item) < LegibleAlpha || !Contains(item.paint.clip, screen)) continue;
+        std::string plain = text->PlainText();
+        if (plain.find_first_not_of(" \n") == std::string::npos) continue;
+        const Rect words = item.paint.toScreen(text->WordsRect());
+        const Node* owner = OwnerOf(*item.node);
+        if (Contains(screen, words) || owner->Get<FloatingTextItem>() || owner->Get<DropMarkerItem>()) continue;
+        cut.push_back({item.node, owner, std::move(plain), words, false});
+    }
+    return cut;
+}
+
+std::string DescribeCut(const SeenText& cut) { return Quote(cut) + " reaches past the screen's edge"; }
+
 std::vector<Covering> FindCoverings() {
     std::vector<Covering> found;
     Walk(

@@ -39,6 +39,12 @@ std::vector<SeenText> SeenTexts();
 /// floating battle numbers may lie on each other, and pass under a panel's edge.
 std::vector<Covering> FindCoverings();
 
+/// The legible texts that no scroll view or mask clips, whose words reach past the screen's edges, wholly or in part:
+/// a text that the player cannot read whole, or at all. Floating battle numbers are left out.
+std::vector<SeenText> TextsCutByTheScreen();
+/// Such a text with its owner and rectangle, on one line.
+std::string DescribeCut(const SeenText& cut);
+
 /// A rectangle as the driver's tree gives it: "[x y w h]" from the top left corner.
 std::string DescribeRect(const Rect& rect);
 

@@ -1,5 +1,6 @@
 // Hours of the reference player's play, looked at every second and before every tap: no text of one form, tip or
-// world label may lie over the text of another, from the launch on, for each profession and into a later difficulty.
+// world label may lie over the text of another, nor reach past the screen's edge, from the launch on, for each
+// profession and into a later difficulty.
 #include <fmt/format.h>
 
 #include <map>
@@ -51,6 +52,10 @@ TEST_P(ScreenInPlay, NoTextLiesOverAnother) {
                 KindOf(covering.below) + (covering.isPanel ? " | " : " < ") + KindOf(covering.above);
             if (++seen[kind] == 1) told.push_back(GameClock() + " " + covering.Describe());
         }
+        for (const SeenText& cut : TextsCutByTheScreen()) {
+            const std::string kind = KindOf(cut) + " past the screen's edge";
+            if (++seen[kind] == 1) told.push_back(GameClock() + " " + DescribeCut(cut));
+        }
     });
     StartGame(Game(), course.Profession);
     Play(Game(), course.Minutes * 60);
@@ -59,7 +64,9 @@ TEST_P(ScreenInPlay, NoTextLiesOverAnother) {
     EXPECT_GE(player::State().CurrentHeroMaxDifficultyLevel(), course.Difficulty);
     std::string report;
     for (std::size_t i = 0; i < std::min<std::size_t>(told.size(), ToldKinds); ++i) report += told[i] + "\n";
-    EXPECT_TRUE(told.empty()) << told.size() << " kinds of text lie over another's, first seen at:\n" << report;
+    EXPECT_TRUE(told.empty()) << told.size()
+                              << " kinds of text lie over another's or past the screen's edge, first seen at:\n"
+                              << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenInPlay, testing::ValuesIn(Courses),

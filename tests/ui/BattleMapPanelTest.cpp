@@ -10,6 +10,7 @@
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/BattleMapUIPanel.h"
+#include "ui/NoticeBand.h"
 
 namespace orv {
 namespace {
@@ -214,6 +215,12 @@ TEST_F(BattleMapPanelTest, TheAdvanceCountdownStandsClearOfAFullRowOfScrolls) {
     }
     Text& countdown = Game().Require("m_txtAutoBattleTip").Require<Text>();
     const Rect words = countdown.GetNode().ToScreen()(countdown.WordsRect());
+    // On the line under the stars, whole on the screen, and as tall as the notices there.
+    EXPECT_GE(words.min.x, 0);
+    EXPECT_LE(words.max.x, ScreenSize.x);
+    EXPECT_GE(ScreenSize.y - words.max.y, NoticeBand::WorldLine - NoticeBand::Height / 2 - 1);
+    EXPECT_LE(ScreenSize.y - words.min.y, NoticeBand::WorldLine + NoticeBand::Height / 2 + 1);
+    EXPECT_GE(words.Size().y, NoticeBand::Height * NoticeBand::ReadableFit - 1);
     scrollRow.Visit([&](const Node& node) {
         auto* count = dynamic_cast<Text*>(node.GetGraphic());
         if (!count || !node.IsActive() || count->GetText().empty()) return;

@@ -131,7 +131,7 @@ TEST_F(DialogsTest, TheAutoBattleCountdownHasTheLineAndANoticeWaitsMeanwhile) {
     EXPECT_FALSE(Game().Find("TipUIForm"));
 }
 
-TEST_F(DialogsTest, ANoticeFitsBetweenTheScrollsAndTheEnemysName) {
+TEST_F(DialogsTest, ANoticeFitsBetweenTheScrollsAndTheEnemysNameOrWaitsForTheNameToGo) {
     for (const auto& [scroll, name] : Enumerators<PropertiesScrollType>) {
         if (scroll != PropertiesScrollType{}) Fire<RequestSelectScrollEventArgs>(scroll);
     }
@@ -142,14 +142,36 @@ TEST_F(DialogsTest, ANoticeFitsBetweenTheScrollsAndTheEnemysName) {
     enemy->SetActive(true);
     Text& name = Game().Require("m_txtEnemyName").Require<Text>();
     name.SetText("冰牙猛犸王");
-    ShowTipText("读完技能书·万剑诀，学会了新技能，快去技能页看看吧");
-    Game().Step();
-    Stage::Current().UpdateLayout();
-    const std::vector<SeenText> seen = SeenNotices();
+    const float scrollsEnd = Game().Require("HolyMpScroll").ScreenRect().max.x;
+    const auto look = [&] {
+        Game().Step();
+        Stage::Current().UpdateLayout();
+        return SeenNotices();
+    };
+    // A notice as tall as a line of the top bar's words, read at a glance.
+    const auto expectReadable = [&](const SeenText& seen, float right) {
+        EXPECT_GT(seen.rect.min.x, scrollsEnd) << seen.text;
+        EXPECT_LT(seen.rect.max.x, right) << seen.text;
+        EXPECT_GE(seen.rect.Size().y, 24 * NoticeBand::ReadableFit - 1) << seen.text;
+    };
+    const float nameStart = name.GetNode().ToScreen()(name.WordsRect()).min.x;
+
+    ShowTipText("存档已上传");
+    std::vector<SeenText> seen = look();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_GT(seen[0].rect.min.x, Game().Require("HolyMpScroll").ScreenRect().max.x);
-    EXPECT_LT(seen[0].rect.max.x, name.GetNode().ToScreen()(name.WordsRect()).min.x);
-    EXPECT_LE(seen[0].rect.max.x, ScreenSize.x);
+    expectReadable(seen[0], nameStart);
+    Game().Wait(3);
+    ASSERT_TRUE(look().empty());
+
+    // Too long to be read in the room left beside the name: it waits, and its time stands still.
+    ShowTipText("读完技能书·万剑诀，学会了新技能");
+    EXPECT_TRUE(look().empty());
+    Game().Wait(3);
+    EXPECT_TRUE(look().empty());
+    enemy->SetActive(false);
+    seen = look();
+    ASSERT_EQ(seen.size(), 1u);
+    expectReadable(seen[0], ScreenSize.x);
 }
 
 class PlainMiddleForm : public MiddleUIFormBase {};
