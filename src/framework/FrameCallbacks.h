@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Error.h"
@@ -25,10 +26,10 @@ public:
                 target(arguments...);
             }
         };
-        m_body = std::make_shared<Body>(call, CallbackKey::Of(target), Handle<Object>(owner));
+        m_body = Shared(new Body{call, CallbackKey::Of(target), Handle<Object>(owner)});
     }
     template <std::invocable<Args...> Lambda>
-    OwnedCallback(Lambda lambda) : m_body(std::make_shared<Body>(lambda, CallbackKey::Of(lambda), std::nullopt)) {}
+    OwnedCallback(Lambda lambda) : m_body(new Body{lambda, CallbackKey::Of(lambda), std::nullopt}) {}
 
     bool HasEnded() const { return m_body->owner && !*m_body->owner; }
     bool operator==(const OwnedCallback& other) const {
@@ -45,9 +46,32 @@ private:
         std::function<void(Args...)> call;
         CallbackKey key;
         std::optional<Handle<Object>> owner;
+        int copies = 1;
     };
 
-    std::shared_ptr<const Body> m_body;
+    /// The body, shared by the copies of a callback. Callbacks belong to the main thread, so the count takes no
+    /// atomic steps: a walk copies each callback that it runs, to outlive its removal.
+    class Shared {
+    public:
+        explicit Shared(Body* body = nullptr) : m_shared(body) {}
+        Shared(const Shared& other) : m_shared(other.m_shared) {
+            if (m_shared) ++m_shared->copies;
+        }
+        Shared(Shared&& other) noexcept : m_shared(std::exchange(other.m_shared, nullptr)) {}
+        Shared& operator=(Shared other) noexcept {
+            std::swap(m_shared, other.m_shared);
+            return *this;
+        }
+        ~Shared() {
+            if (m_shared && --m_shared->copies == 0) delete m_shared;
+        }
+        const Body* operator->() const { return m_shared; }
+
+    private:
+        Body* m_shared;
+    };
+
+    Shared m_body;
 };
 
 /// At most one callback for each id, run in ascending order of id. One added during a walk waits for the next.
