@@ -92,6 +92,18 @@ void OverRow(std::uint32_t* under, const std::uint32_t* pixels, int count) {
     for (; i < count; ++i) Over(under[i], pixels[i]);
 }
 
+void PutRow(std::uint32_t* under, const std::uint32_t* pixels, int count, bool blended) {
+    if (blended) return OverRow(under, pixels, count);
+    for (int i = 0; i < count; ++i) under[i] = pixels[i] | 0xFF000000;
+}
+
+/// Room for one row of pixels made before they are laid.
+std::uint32_t* Line(int width) {
+    thread_local std::vector<std::uint32_t> line;
+    if (line.size() < static_cast<std::size_t>(width)) line.resize(static_cast<std::size_t>(width));
+    return line.data();
+}
+
 /// Between two pixels, `weight` of 256 towards the second.
 inline std::uint32_t Lerp(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
     if (weight == 0 || first == second) return first;
@@ -143,7 +155,9 @@ void FillPixels(Target target, PixelRect rect, PixelRect clip, std::uint32_t arg
         if (argb >> 24 == 255) {
             std::fill(row + shown.x, row + shown.x + shown.width, argb);
         } else {
-            for (int x = shown.x; x < shown.x + shown.width; ++x) Over(row[x], argb);
+            std::uint32_t* colour = Line(shown.width);
+            std::fill(colour, colour + shown.width, argb);
+            OverRow(row + shown.x, colour, shown.width);
         }
     }
 }
@@ -156,6 +170,15 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
     const float scaleY = static_cast<float>(source.height) / rect.height;
 
     if (style.degrees != 0) {
+        // A turned copy reads its picture across rows: from a large sheet, each row lies on a page of its own, so the
+        // part is copied out first.
+        thread_local Pixels part;
+        part.width = source.width, part.height = source.height;
+        part.argb.resize(std::size_t(source.width) * source.height);
+        for (int y = 0; y < source.height; ++y)
+            std::memcpy(part.Row(y), picture.Row(source.y + y) + source.x, std::size_t(source.width) * 4);
+        const Pixels& from = part;
+        const PixelRect area{0, 0, source.width, source.height};
         const float radians = static_cast<float>(style.degrees) * std::numbers::pi_v<float> / 180;
         const float cos = std::cos(radians), sin = std::sin(radians);
         const Vec2 center = Vec2(rect.x, rect.y) + style.center;
@@ -175,26 +198,26 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         const PixelRect shown = Clipped(target, box, clip);
         // Back from the output to the upright rectangle, and from there to the picture, one step along a row at a time.
         const float stepX = cos * scaleX * (style.mirrored ? -1 : 1), stepY = -sin * scaleY;
-        const int lastColumn = source.x + source.width - 1, lastLine = source.y + source.height - 1;
+        const int lastColumn = area.width - 1, lastLine = area.height - 1;
         for (int y = shown.y; y < shown.y + shown.height; ++y) {
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
             const Vec2 offset = Vec2(shown.x + 0.5f, y + 0.5f) - center;
             const float across = center.x + offset.x * cos + offset.y * sin - rect.x;
             const float down = center.y + offset.y * cos - offset.x * sin - rect.y;
-            float u = source.x + (style.mirrored ? rect.width - across : across) * scaleX - 0.5f;
-            float v = source.y + down * scaleY - 0.5f;
+            float u = (style.mirrored ? rect.width - across : across) * scaleX - 0.5f;
+            float v = down * scaleY - 0.5f;
             for (int x = shown.x; x < shown.x + shown.width; ++x, u += stepX, v += stepY) {
-                if (u <= source.x - 1 || v <= source.y - 1 || u >= lastColumn + 1 || v >= lastLine + 1) continue;
+                if (u <= -1 || v <= -1 || u >= lastColumn + 1 || v >= lastLine + 1) continue;
                 const int column = static_cast<int>(std::floor(u)), line = static_cast<int>(std::floor(v));
                 std::uint32_t pixel;
-                if (column >= source.x && line >= source.y && column < lastColumn && line < lastLine) {
-                    const std::uint32_t* above = picture.Row(line) + column;
-                    const std::uint32_t* below = above + picture.width;
+                if (column >= 0 && line >= 0 && column < lastColumn && line < lastLine) {
+                    const std::uint32_t* above = from.Row(line) + column;
+                    const std::uint32_t* below = above + from.width;
                     const auto wx = static_cast<std::uint32_t>((u - column) * 256);
                     const auto wy = static_cast<std::uint32_t>((v - line) * 256);
                     pixel = Lerp(Lerp(above[0], above[1], wx), Lerp(below[0], below[1], wx), wy);
                 } else {
-                    pixel = Sample(picture, source, u, v);
+                    pixel = Sample(from, area, u, v);
                 }
                 Put(row[x], modulate(pixel), style.blended);
             }
@@ -216,8 +239,10 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             } else if (modulate.none) {
                 std::memcpy(row + shown.x, from + (shown.x - rect.x), std::size_t(shown.width) * 4);
             } else {
-                for (int x = shown.x; x < shown.x + shown.width; ++x)
-                    Put(row[x], modulate(from[x - rect.x]), style.blended);
+                std::uint32_t* line = Line(shown.width);
+                std::ranges::transform(from + (shown.x - rect.x), from + (shown.x - rect.x) + shown.width, line,
+                                       modulate);
+                PutRow(row + shown.x, line, shown.width, style.blended);
             }
         }
         return;
@@ -249,13 +274,15 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         split(source.y + (y - rect.y + 0.5f) * scaleY - 0.5f, source.y, bottom, upper, lower, weight);
         const std::uint32_t* above = picture.Row(upper);
         const std::uint32_t* below = picture.Row(lower);
+        std::uint32_t* line = Line(shown.width);
         for (int i = 0; i < shown.width; ++i) {
             const Column& sample = columns[i];
             std::uint32_t pixel = Lerp(above[sample.first], above[sample.second], sample.weight);
             if (weight != 0)
                 pixel = Lerp(pixel, Lerp(below[sample.first], below[sample.second], sample.weight), weight);
-            Put(row[i], modulate(pixel), style.blended);
+            line[i] = modulate(pixel);
         }
+        PutRow(row, line, shown.width, style.blended);
     }
 }
 

@@ -36,20 +36,20 @@ PixelRect ToPixels(Rect rect) {
 
 SDL_Rect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
-bool IsEmpty(const PixelRect& rect) { return rect.width <= 0 || rect.height <= 0; }
+[[gnu::always_inline]] inline bool IsEmpty(const PixelRect& rect) { return rect.width <= 0 || rect.height <= 0; }
 
-bool Intersects(const PixelRect& a, const PixelRect& b) {
+[[gnu::always_inline]] inline bool Intersects(const PixelRect& a, const PixelRect& b) {
     return !IsEmpty(a) && !IsEmpty(b) && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
 }
 
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+[[gnu::always_inline]] inline PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
     if (!Intersects(a, b)) return {};
     const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
     return {left, top, std::min(a.x + a.width, b.x + b.width) - left, std::min(a.y + a.height, b.y + b.height) - top};
 }
 
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
+[[gnu::always_inline]] inline PixelRect Union(const PixelRect& a, const PixelRect& b) {
     if (IsEmpty(a)) return b;
     if (IsEmpty(b)) return a;
     const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
@@ -171,6 +171,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     }
     m_commands.clear();
     m_vertices.clear();
+    m_lastClip = {{}, ToPixels(m_toOutput(Rect{}))};
     std::swap(m_groups, m_lastGroups);
     m_groups.clear();
     const std::vector<Group>& before = m_lastGroups;
@@ -205,10 +206,16 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
         const Target target = SoftwareTarget();
         if (target.pixels) {
             for (const PixelRect& area : areas) {
-                FillPixels(target, area, area, Argb(PackRgb(Letterbox), 255));
+                bool covered = false;
                 for (const Command& command : m_commands) {
-                    if (Intersects(command.target, area)) ExecuteHere(command, area, target);
+                    if (!Intersects(command.target, area)) continue;
+                    // What lies under an opaque copy over the whole area needs no background.
+                    covered = covered || IsOpaqueOver(command, area);
+                    if (!covered) FillPixels(target, area, area, Argb(PackRgb(Letterbox), 255));
+                    covered = true;
+                    ExecuteHere(command, area, target);
                 }
+                if (!covered) FillPixels(target, area, area, Argb(PackRgb(Letterbox), 255));
             }
         }
         DropUnusedPictures();
@@ -330,6 +337,14 @@ void Canvas::Execute(const Command& command, const PixelRect& area) {
     }
 }
 
+bool Canvas::IsOpaqueOver(const Command& command, const PixelRect& area) {
+    const PixelRect covers = Intersection(command.target, command.clip);
+    const bool opaque = command.pixels ? !command.blended && command.angle == 0 && command.vertexCount == 0
+                                       : !command.texture && command.color >> 24 == 255;
+    return opaque && covers.x <= area.x && covers.y <= area.y && covers.x + covers.width >= area.x + area.width &&
+           covers.y + covers.height >= area.y + area.height;
+}
+
 void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const {
     const PixelRect clip = Intersection(command.clip, area);
     if (IsEmpty(clip)) return;
@@ -351,7 +366,11 @@ void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Ta
                 Vec2(static_cast<float>(command.centerX), static_cast<float>(command.centerY))});
 }
 
-PixelRect Canvas::ClipOf(const Paint& paint) const { return ToPixels(m_toOutput(paint.clip)); }
+PixelRect Canvas::ClipOf(const Paint& paint) {
+    // The parts of one graphic, and often the graphics after it, share a clip.
+    if (!(paint.clip == m_lastClip.first)) m_lastClip = {paint.clip, ToPixels(m_toOutput(paint.clip))};
+    return m_lastClip.second;
+}
 
 void Canvas::FillRect(const Paint& paint, Rect rect, Color color) {
     const Rect shown = paint.toScreen(rect).Intersection(paint.clip);

@@ -117,6 +117,7 @@ private:
     Picture Upload(Pixels pixels) const;
     /// Where the canvas draws by itself this frame; none where the renderer draws.
     Target SoftwareTarget() const;
+    static bool IsOpaqueOver(const Command& command, const PixelRect& area);
     void ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const;
     Picture* SheetPicture(const SpriteData& sprite);
     Picture* FlashedPicture(const SpriteData& sprite, Picture& sheet, std::uint32_t tint);
@@ -124,7 +125,7 @@ private:
                  std::uint32_t color, bool opaque);
     void AddSweep(const Paint& paint, Rect rect, const Picture& picture, PixelRect source, std::uint32_t color,
                   float sweep);
-    PixelRect ClipOf(const Paint& paint) const;
+    PixelRect ClipOf(const Paint& paint);
     std::vector<PixelRect> ChangedAreas(const std::vector<Group>& before, bool& changed) const;
     void Execute(const Command& command, const PixelRect& area);
     void DropUnusedPictures();
@@ -140,6 +141,8 @@ private:
     /// From screen units to output pixels, y down.
     Affine m_toOutput;
     DrawList m_list;
+    /// The last clip asked for, and where it lies on the output.
+    std::pair<Rect, PixelRect> m_lastClip;
     std::vector<Command> m_commands;
     std::vector<Vertex> m_vertices;
     std::vector<Group> m_groups, m_lastGroups;
