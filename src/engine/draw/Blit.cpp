@@ -113,6 +113,25 @@ inline std::uint32_t Lerp(std::uint32_t first, std::uint32_t second, std::uint32
     return alphaGreen | redBlue;
 }
 
+/// Each pixel `weight` of 256 of the way from `first` to `second`, four at a time.
+void LerpRows(std::uint32_t* into, const std::uint32_t* first, const std::uint32_t* second, int count,
+              std::uint32_t weight) {
+    const __m128i zero = _mm_setzero_si128(), towards = _mm_set1_epi16(static_cast<short>(weight)),
+                  away = _mm_set1_epi16(static_cast<short>(256 - weight));
+    const auto mix = [&](__m128i from, __m128i to) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(from, away), _mm_mullo_epi16(to, towards)), 8);
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + i));
+        const __m128i low = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into + i), _mm_packus_epi16(low, high));
+    }
+    for (; i < count; ++i) into[i] = Lerp(first[i], second[i], weight);
+}
+
 inline void Put(std::uint32_t& under, std::uint32_t pixel, bool blended) {
     if (blended) {
         Over(under, pixel);
@@ -244,6 +263,26 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                                        modulate);
                 PutRow(row + shown.x, line, shown.width, style.blended);
             }
+        }
+        return;
+    }
+    if (source.width == rect.width && !style.mirrored && modulate.none) {
+        // Stretched only up and down, as the sides of a framed panel are: each row lies between two of the picture.
+        const int bottom = source.y + source.height - 1;
+        for (int y = shown.y; y < shown.y + shown.height; ++y) {
+            std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch + shown.x;
+            const float at = std::clamp(source.y + (y - rect.y + 0.5f) * scaleY - 0.5f, float(source.y), float(bottom));
+            const int upper = std::min(static_cast<int>(at), bottom), lower = std::min(upper + 1, bottom);
+            const auto weight = static_cast<std::uint32_t>((at - upper) * 256);
+            const std::uint32_t* above = picture.Row(upper) + source.x + (shown.x - rect.x);
+            if (weight == 0) {
+                PutRow(row, above, shown.width, style.blended);
+                continue;
+            }
+            const std::uint32_t* below = picture.Row(lower) + source.x + (shown.x - rect.x);
+            std::uint32_t* line = Line(shown.width);
+            LerpRows(line, above, below, shown.width, weight);
+            PutRow(row, line, shown.width, style.blended);
         }
         return;
     }
