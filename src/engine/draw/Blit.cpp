@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -306,22 +307,44 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         Column& sample = columns[x - shown.x];
         split(source.x + (column + 0.5f) * scaleX - 0.5f, source.x, right, sample.first, sample.second, sample.weight);
     }
+    // A row of the picture stretched across, kept while the next target rows lie beside it too.
+    struct Stretched {
+        int line = -1;
+        std::vector<std::uint32_t> pixels;
+    };
+    thread_local std::array<Stretched, 2> stretched;
+    for (Stretched& kept : stretched) kept.line = -1;
+    const auto across = [&](int line, int keep) -> const std::uint32_t* {
+        for (const Stretched& kept : stretched) {
+            if (kept.line == line) return kept.pixels.data();
+        }
+        Stretched& made = stretched[0].line == keep ? stretched[1] : stretched[0];
+        made.line = line;
+        made.pixels.resize(static_cast<std::size_t>(shown.width));
+        const std::uint32_t* from = picture.Row(line);
+        for (int i = 0; i < shown.width; ++i) {
+            const Column& sample = columns[i];
+            made.pixels[i] = Lerp(from[sample.first], from[sample.second], sample.weight);
+        }
+        return made.pixels.data();
+    };
     for (int y = shown.y; y < shown.y + shown.height; ++y) {
         std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch + shown.x;
         int upper = 0, lower = 0;
         std::uint32_t weight = 0;
         split(source.y + (y - rect.y + 0.5f) * scaleY - 0.5f, source.y, bottom, upper, lower, weight);
-        const std::uint32_t* above = picture.Row(upper);
-        const std::uint32_t* below = picture.Row(lower);
+        const std::uint32_t* above = across(upper, -1);
+        const std::uint32_t* mixed = above;
         std::uint32_t* line = Line(shown.width);
-        for (int i = 0; i < shown.width; ++i) {
-            const Column& sample = columns[i];
-            std::uint32_t pixel = Lerp(above[sample.first], above[sample.second], sample.weight);
-            if (weight != 0)
-                pixel = Lerp(pixel, Lerp(below[sample.first], below[sample.second], sample.weight), weight);
-            line[i] = modulate(pixel);
+        if (weight != 0) {
+            LerpRows(line, above, across(lower, upper), shown.width, weight);
+            mixed = line;
         }
-        PutRow(row, line, shown.width, style.blended);
+        if (!modulate.none) {
+            std::ranges::transform(mixed, mixed + shown.width, line, modulate);
+            mixed = line;
+        }
+        PutRow(row, mixed, shown.width, style.blended);
     }
 }
 
