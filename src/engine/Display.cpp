@@ -143,7 +143,7 @@ struct Display::Output {
     void UseRenderer(SDL_Renderer* created, bool readsAside) {
         if (!created) Fail("Nothing can be drawn: {0}", SDL_GetError());
         renderer.reset(created);
-        canvas.emplace(created, readsAside);
+        canvas.emplace(created, readsAside, surface.get());
     }
 
     PixelRect Viewport() const {

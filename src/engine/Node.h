@@ -154,6 +154,10 @@ public:
     /// The rectangle in the node's own space, whose origin is the pivot.
     Rect LocalRect() const;
     Affine ToParent() const;
+    /// The same three, given the parent's size, for a walk down the tree that knows it already.
+    Vec2 SizeWithin(Vec2 parentSize) const;
+    Rect LocalRectOf(Vec2 size) const;
+    Affine ToParentWithin(Vec2 parentSize) const;
     /// Kept until this node, an ancestor or the size of one moves.
     Affine ToWorld() const;
     /// To screen units from the bottom left corner; for the world, through the camera.

@@ -36,20 +36,20 @@ PixelRect ToPixels(Rect rect) {
 
 SDL_Rect ToSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
-bool IsEmpty(const PixelRect& rect) { return rect.width <= 0 || rect.height <= 0; }
+[[gnu::always_inline]] inline bool IsEmpty(const PixelRect& rect) { return rect.width <= 0 || rect.height <= 0; }
 
-bool Intersects(const PixelRect& a, const PixelRect& b) {
+[[gnu::always_inline]] inline bool Intersects(const PixelRect& a, const PixelRect& b) {
     return !IsEmpty(a) && !IsEmpty(b) && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
 }
 
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+[[gnu::always_inline]] inline PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
     if (!Intersects(a, b)) return {};
     const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
     return {left, top, std::min(a.x + a.width, b.x + b.width) - left, std::min(a.y + a.height, b.y + b.height) - top};
 }
 
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
+[[gnu::always_inline]] inline PixelRect Union(const PixelRect& a, const PixelRect& b) {
     if (IsEmpty(a)) return b;
     if (IsEmpty(b)) return a;
     const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
@@ -138,10 +138,25 @@ std::size_t Canvas::HashKey::operator()(const PictureKey& key) const {
     return (key.source * 0x9E3779B97F4A7C15 ^ key.variant) * 31 + key.width * 4099 + key.height;
 }
 
-Canvas::Canvas(SDL_Renderer* renderer, bool readsAside) : m_renderer(renderer), m_readsAside(readsAside) {
+Canvas::Canvas(SDL_Renderer* renderer, bool readsAside, SDL_Surface* output)
+    : m_renderer(renderer), m_output(output), m_readsAside(readsAside) {
     SDL_RendererInfo info{};
     // A software renderer draws into memory that stays as it was; OpenGL's back buffer does not.
     m_keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE;
+    // SDL's software copies make pictures of their own to turn, mirror or tint one, and blend a channel at a time.
+    m_drawsHere = m_keepsPixels && SoftwareTarget().pixels;
+}
+
+Target Canvas::SoftwareTarget() const {
+    SDL_Surface* surface = m_output;
+    if (!surface) {
+        SDL_Window* window = m_keepsPixels ? SDL_RenderGetWindow(m_renderer) : nullptr;
+        surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!surface || !surface->pixels || surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0xFF0000 ||
+        surface->format->Gmask != 0xFF00 || surface->format->Bmask != 0xFF || SDL_MUSTLOCK(surface))
+        return {};
+    return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
 
 bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
@@ -156,6 +171,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     }
     m_commands.clear();
     m_vertices.clear();
+    m_lastClip = {{}, ToPixels(m_toOutput(Rect{}))};
     std::swap(m_groups, m_lastGroups);
     m_groups.clear();
     const std::vector<Group>& before = m_lastGroups;
@@ -186,6 +202,25 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
         areas = ChangedAreas(before, changed);
     }
     m_whole = false;
+    if (m_drawsHere) {
+        const Target target = SoftwareTarget();
+        if (target.pixels) {
+            for (const PixelRect& area : areas) {
+                bool covered = false;
+                for (const Command& command : m_commands) {
+                    if (!Intersects(command.target, area)) continue;
+                    // What lies under an opaque copy over the whole area needs no background.
+                    covered = covered || IsOpaqueOver(command, area);
+                    if (!covered) FillPixels(target, area, area, Argb(PackRgb(Letterbox), 255));
+                    covered = true;
+                    ExecuteHere(command, area, target);
+                }
+                if (!covered) FillPixels(target, area, area, Argb(PackRgb(Letterbox), 255));
+            }
+        }
+        DropUnusedPictures();
+        return changed;
+    }
     for (const PixelRect& area : areas) {
         const SDL_Rect pixels = ToSdl(area);
         SDL_RenderSetClipRect(m_renderer, &pixels);
@@ -302,7 +337,40 @@ void Canvas::Execute(const Command& command, const PixelRect& area) {
     }
 }
 
-PixelRect Canvas::ClipOf(const Paint& paint) const { return ToPixels(m_toOutput(paint.clip)); }
+bool Canvas::IsOpaqueOver(const Command& command, const PixelRect& area) {
+    const PixelRect covers = Intersection(command.target, command.clip);
+    const bool opaque = command.pixels ? !command.blended && command.angle == 0 && command.vertexCount == 0
+                                       : !command.texture && command.color >> 24 == 255;
+    return opaque && covers.x <= area.x && covers.y <= area.y && covers.x + covers.width >= area.x + area.width &&
+           covers.y + covers.height >= area.y + area.height;
+}
+
+void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const {
+    const PixelRect clip = Intersection(command.clip, area);
+    if (IsEmpty(clip)) return;
+    if (!command.pixels) {
+        if (!command.texture) FillPixels(target, command.target, clip, command.color);
+        return;
+    }
+    const Pixels& picture = *command.pixels;
+    if (command.vertexCount > 0) {
+        for (int first = command.firstVertex; first + 3 <= command.firstVertex + command.vertexCount; first += 3) {
+            BlitVertex corners[3];
+            for (int i = 0; i < 3; ++i) corners[i] = {m_vertices[first + i].position, m_vertices[first + i].uv};
+            CopyTriangle(target, picture, corners, clip, m_vertices[first].color);
+        }
+        return;
+    }
+    CopyPixels(target, picture, command.source, command.target, clip,
+               {command.color, command.blended, command.mirrored, command.angle,
+                Vec2(static_cast<float>(command.centerX), static_cast<float>(command.centerY))});
+}
+
+PixelRect Canvas::ClipOf(const Paint& paint) {
+    // The parts of one graphic, and often the graphics after it, share a clip.
+    if (!(paint.clip == m_lastClip.first)) m_lastClip = {paint.clip, ToPixels(m_toOutput(paint.clip))};
+    return m_lastClip.second;
+}
 
 void Canvas::FillRect(const Paint& paint, Rect rect, Color color) {
     const Rect shown = paint.toScreen(rect).Intersection(paint.clip);
@@ -329,6 +397,7 @@ void Canvas::AddCopy(const Paint& paint, const Picture& picture, PixelRect sourc
                      std::uint32_t color, bool opaque) {
     Command& command = m_commands.emplace_back();
     command.texture = picture.texture.get();
+    command.pixels = picture.pixels ? &*picture.pixels : nullptr;
     command.serial = picture.serial;
     command.source = source;
     command.target = place.target;
@@ -355,7 +424,7 @@ void Canvas::DrawPicture(const Paint& paint, Rect rect, std::uint64_t source, st
     if (entry == m_pictures.end()) {
         Pixels pixels(key.width, key.height);
         make(pixels, Vec2{key.width / rect.Size().x, key.height / rect.Size().y});
-        entry = m_pictures.emplace(key, Upload(pixels)).first;
+        entry = m_pictures.emplace(key, Upload(std::move(pixels))).first;
         m_pictureBytes += entry->second.bytes;
     }
     Picture& picture = entry->second;
@@ -363,15 +432,21 @@ void Canvas::DrawPicture(const Paint& paint, Rect rect, std::uint64_t source, st
     AddCopy(paint, picture, {0, 0, picture.width, picture.height}, place, Argb(0xFFFFFF, opacity), false);
 }
 
-Canvas::Picture Canvas::Upload(const Pixels& pixels) const {
+Canvas::Picture Canvas::Upload(Pixels pixels) const {
     static std::uint64_t serials = 0;
+    if (m_drawsHere) {
+        const std::size_t bytes = pixels.Bytes();
+        const int width = pixels.width, height = pixels.height;
+        return {{nullptr, SDL_DestroyTexture}, std::move(pixels), ++serials, width, height, bytes, m_frame};
+    }
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (!texture)
         Fail("The renderer cannot make a picture of {0}x{1}: {2}", pixels.width, pixels.height, SDL_GetError());
     SDL_UpdateTexture(texture, nullptr, pixels.argb.data(), pixels.width * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {{texture, SDL_DestroyTexture}, ++serials, pixels.width, pixels.height, pixels.Bytes(), m_frame};
+    return {
+        {texture, SDL_DestroyTexture}, std::nullopt, ++serials, pixels.width, pixels.height, pixels.Bytes(), m_frame};
 }
 
 Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
@@ -395,7 +470,7 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
             EngineLog::Error("The picture '{0}' cannot be read.", sheet.file.string());
             read = Pixels(1, 1);
         }
-        entry = m_sheets.emplace(sprite.sheet, Upload(*read)).first;
+        entry = m_sheets.emplace(sprite.sheet, Upload(std::move(*read))).first;
         m_sheetBytes += entry->second.bytes;
     }
     Picture& sheet = entry->second;
@@ -410,6 +485,18 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, Picture& sheet
     const PictureKey key{sprite.id, std::uint64_t{tint} | std::uint64_t{1} << 32, sprite.area.width,
                          sprite.area.height};
     auto entry = m_pictures.find(key);
+    if (entry == m_pictures.end() && sheet.pixels) {
+        // Tinted as a copy tints, then lightened.
+        Pixels pixels(key.width, key.height);
+        for (int y = 0; y < key.height; ++y) {
+            const std::uint32_t* from = sheet.pixels->Row(sprite.area.y + y) + sprite.area.x;
+            std::ranges::transform(from, from + key.width, pixels.Row(y),
+                                   [&](std::uint32_t pixel) { return Tinted(pixel, 0xFF000000 | tint); });
+        }
+        Recolor(pixels, FlashFactors, FlashOffset);
+        entry = m_pictures.emplace(key, Upload(std::move(pixels))).first;
+        m_pictureBytes += entry->second.bytes;
+    }
     if (entry == m_pictures.end()) {
         // The sheet's pixels are only on the renderer: copy the sprite onto a picture of its own and read it back.
         const Texture scratch(
@@ -428,7 +515,7 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, Picture& sheet
         SDL_SetRenderTarget(m_renderer, target);
         if (!read) return nullptr;
         Recolor(pixels, FlashFactors, FlashOffset);
-        entry = m_pictures.emplace(key, Upload(pixels)).first;
+        entry = m_pictures.emplace(key, Upload(std::move(pixels))).first;
         m_pictureBytes += entry->second.bytes;
     }
     entry->second.lastUse = m_frame;
@@ -464,6 +551,7 @@ void Canvas::AddSweep(const Paint& paint, Rect rect, const Picture& picture, Pix
     };
     Command& command = m_commands.emplace_back();
     command.texture = picture.texture.get();
+    command.pixels = picture.pixels ? &*picture.pixels : nullptr;
     command.serial = picture.serial;
     command.target = ToPixels(toOutput(rect));
     command.clip = ClipOf(paint);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/Sprite.h"
+#include "engine/draw/Blit.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Pixels.h"
 #include "engine/draw/TextLayout.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace orv {
@@ -29,11 +31,15 @@ struct SpriteStyle {
 /// shown. A frame is first written down as a list of copies; when it is the same as the last one nothing is drawn, and
 /// on an output that keeps its pixels only the places where the two differ are drawn again.
 ///
+/// A software renderer's output is drawn by the canvas itself, straight into its pixels: the pictures are then kept in
+/// memory rather than on the renderer, which costs the same.
+///
 /// With `readsAside` a sheet is read on a thread of its own, so that no frame waits for one: until its pixels are
 /// there, its sprites are left out, and the first frame after draws them. Once on the renderer, the pixels are let go.
 class Canvas {
 public:
-    explicit Canvas(SDL_Renderer* renderer, bool readsAside = false);
+    /// `output` is what a software renderer draws into, when it is no window's.
+    explicit Canvas(SDL_Renderer* renderer, bool readsAside = false, SDL_Surface* output = nullptr);
 
     /// `viewport` is where the screen lies on the output. Answers whether anything on the output changed.
     bool DrawStage(Stage& stage, PixelRect viewport);
@@ -65,7 +71,9 @@ private:
         std::size_t operator()(const PictureKey& key) const;
     };
     struct Picture {
+        /// On the renderer, or in memory where the canvas draws by itself.
         Texture texture;
+        std::optional<Pixels> pixels;
         /// Never reused, unlike the texture's address.
         std::uint64_t serial;
         int width, height;
@@ -76,6 +84,7 @@ private:
     /// Rectangles are in output pixels.
     struct Command {
         SDL_Texture* texture = nullptr;
+        const Pixels* pixels = nullptr;
         std::uint64_t serial = 0;
         PixelRect source, target, clip;
         /// 0xAARRGGBB: the tint and opacity of a copy, or the colour of a rectangle.
@@ -109,14 +118,18 @@ private:
         double clockwise;
     };
     Placement Place(const Paint& paint, Rect rect) const;
-    Picture Upload(const Pixels& pixels) const;
+    Picture Upload(Pixels pixels) const;
+    /// Where the canvas draws by itself this frame; none where the renderer draws.
+    Target SoftwareTarget() const;
+    static bool IsOpaqueOver(const Command& command, const PixelRect& area);
+    void ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const;
     Picture* SheetPicture(const SpriteData& sprite);
     Picture* FlashedPicture(const SpriteData& sprite, Picture& sheet, std::uint32_t tint);
     void AddCopy(const Paint& paint, const Picture& picture, PixelRect source, const Placement& place,
                  std::uint32_t color, bool opaque);
     void AddSweep(const Paint& paint, Rect rect, const Picture& picture, PixelRect source, std::uint32_t color,
                   float sweep);
-    PixelRect ClipOf(const Paint& paint) const;
+    PixelRect ClipOf(const Paint& paint);
     std::vector<PixelRect> ChangedAreas(const std::vector<Group>& before, bool& changed) const;
     void Execute(const Command& command, const PixelRect& area);
     void DropUnusedPictures();
@@ -124,11 +137,16 @@ private:
     SDL_Renderer* m_renderer;
     /// Whether the output keeps what was drawn on it from one frame to the next.
     bool m_keepsPixels = false;
+    /// Whether the canvas draws into the output's pixels by itself, and into which.
+    bool m_drawsHere = false;
+    SDL_Surface* m_output = nullptr;
     bool m_whole = true;
     PixelRect m_viewport{};
     /// From screen units to output pixels, y down.
     Affine m_toOutput;
     DrawList m_list;
+    /// The last clip asked for, and where it lies on the output.
+    std::pair<Rect, PixelRect> m_lastClip;
     std::vector<Command> m_commands;
     std::vector<Vertex> m_vertices;
     std::vector<Group> m_groups, m_lastGroups;

@@ -7,16 +7,18 @@
 
 namespace orv {
 
-void DrawList::Walk(Node& node, Paint paint, int order, auto& enters, auto& takes) {
+void DrawList::Walk(Node& node, Paint paint, int order, Vec2 parentSize, auto& enters, auto& takes) {
     if (!node.IsActiveSelf() || !enters(node)) return;
-    paint.toScreen = paint.toScreen * node.ToParent();
+    // Each node's size is found once on the way down, rather than again from the root for each child.
+    const Vec2 size = node.SizeWithin(parentSize);
+    paint.toScreen = paint.toScreen * node.ToParentWithin(parentSize);
     paint.alpha *= node.Alpha();
     paint.shade *= node.Shade();
     order += node.Order();
     if (takes(node, paint)) m_items.push_back({&node, paint, order, Count(m_items)});
-    if (node.Clips()) paint.clip = paint.clip.Intersection(paint.toScreen(node.LocalRect()));
+    if (node.Clips()) paint.clip = paint.clip.Intersection(paint.toScreen(node.LocalRectOf(size)));
     if (paint.clip.IsEmpty()) return;
-    for (Node* child : node.Children()) Walk(*child, paint, order, enters, takes);
+    for (Node* child : node.Children()) Walk(*child, paint, order, size, enters, takes);
 }
 
 void DrawList::Collect(const Stage& stage, auto enters, auto takes) {
@@ -24,7 +26,7 @@ void DrawList::Collect(const Stage& stage, auto enters, auto takes) {
     for (const auto& [root, toScreen] :
          {std::pair{&stage.World(), stage.GetCamera().ToScreen()}, {&stage.Screen(), {}}}) {
         const int first = Count(m_items);
-        Walk(*root, {toScreen, {{}, ScreenSize}}, 0, enters, takes);
+        Walk(*root, {toScreen, {{}, ScreenSize}}, 0, {}, enters, takes);
         std::ranges::sort(m_items.begin() + first, m_items.end(), {},
                           [](const Item& item) { return std::pair(item.order, item.index); });
     }

@@ -24,7 +24,7 @@ public:
 
 private:
     void Collect(const Stage& stage, auto enters, auto takes);
-    void Walk(Node& node, Paint paint, int order, auto& enters, auto& takes);
+    void Walk(Node& node, Paint paint, int order, Vec2 parentSize, auto& enters, auto& takes);
 
     std::vector<Item> m_items;
 };

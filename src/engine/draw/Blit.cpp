@@ -1,0 +1,397 @@
+#include "engine/draw/Blit.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+namespace orv {
+namespace {
+
+/// x / 255, rounded, for x up to 65535.
+constexpr std::uint32_t Div255(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+PixelRect Clipped(const Target& target, PixelRect rect, const PixelRect& clip) {
+    const int left = std::max({rect.x, clip.x, 0}), top = std::max({rect.y, clip.y, 0});
+    const int right = std::min({rect.x + rect.width, clip.x + clip.width, target.width});
+    const int bottom = std::min({rect.y + rect.height, clip.y + clip.height, target.height});
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+/// The tint and opacity of a copy, applied to each pixel of the picture.
+struct Modulation {
+    std::uint32_t red, green, blue, alpha;
+    bool none;
+
+    explicit Modulation(std::uint32_t argb)
+        : red(argb >> 16 & 255),
+          green(argb >> 8 & 255),
+          blue(argb & 255),
+          alpha(argb >> 24),
+          none((argb | 0xFF000000) == 0xFFFFFFFF && argb >> 24 == 255) {}
+
+    std::uint32_t operator()(std::uint32_t pixel) const {
+        if (none) return pixel;
+        return Div255((pixel >> 24) * alpha) << 24 | Div255((pixel >> 16 & 255) * red) << 16 |
+               Div255((pixel >> 8 & 255) * green) << 8 | Div255((pixel & 255) * blue);
+    }
+};
+
+/// Two channels at once: red and blue, or (shifted down) alpha and green, each in 16 bits of its own.
+constexpr std::uint32_t Pair = 0x00FF00FF;
+
+/// x / 255, rounded, in each 16-bit half, for halves up to 65025.
+constexpr std::uint32_t Div255Pairs(std::uint32_t x) {
+    x += 0x00800080;
+    return (x + (x >> 8 & Pair)) >> 8 & Pair;
+}
+
+/// Lays a straight-alpha pixel over an opaque one.
+inline void Over(std::uint32_t& under, std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0) return;
+    if (alpha == 255) {
+        under = pixel;
+        return;
+    }
+    const std::uint32_t rest = 255 - alpha;
+    const std::uint32_t redBlue = Div255Pairs((pixel & Pair) * alpha + (under & Pair) * rest);
+    const std::uint32_t green = Div255Pairs((pixel >> 8 & 0xFF) * alpha + (under >> 8 & 0xFF) * rest);
+    under = 0xFF000000 | green << 8 | redBlue;
+}
+
+/// `Over` for a row of pixels, four at a time where it can.
+void OverRow(std::uint32_t* under, const std::uint32_t* pixels, int count) {
+    int i = 0;
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
+    const auto blend = [&](__m128i from, __m128i to) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(from, 0xFF), 0xFF);
+        __m128i sum = _mm_add_epi16(_mm_mullo_epi16(from, alpha), _mm_mullo_epi16(to, _mm_sub_epi16(full, alpha)));
+        sum = _mm_add_epi16(sum, half);
+        return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i alphas = _mm_srli_epi32(from, 24);
+        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero));
+        if (clear == 0xFFFF) continue;
+        __m128i* to = reinterpret_cast<__m128i*>(under + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_set1_epi32(255))) == 0xFFFF) {
+            _mm_storeu_si128(to, from);
+            continue;
+        }
+        const __m128i was = _mm_loadu_si128(to);
+        const __m128i low = blend(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(was, zero));
+        const __m128i high = blend(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(was, zero));
+        _mm_storeu_si128(to, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    }
+    for (; i < count; ++i) Over(under[i], pixels[i]);
+}
+
+void PutRow(std::uint32_t* under, const std::uint32_t* pixels, int count, bool blended) {
+    if (blended) return OverRow(under, pixels, count);
+    for (int i = 0; i < count; ++i) under[i] = pixels[i] | 0xFF000000;
+}
+
+/// Room for one row of pixels made before they are laid.
+std::uint32_t* Line(int width) {
+    thread_local std::vector<std::uint32_t> line;
+    if (line.size() < static_cast<std::size_t>(width)) line.resize(static_cast<std::size_t>(width));
+    return line.data();
+}
+
+/// Between two pixels, `weight` of 256 towards the second.
+inline std::uint32_t Lerp(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
+    if (weight == 0 || first == second) return first;
+    const std::uint32_t rest = 256 - weight;
+    const std::uint32_t redBlue = ((first & Pair) * rest + (second & Pair) * weight) >> 8 & Pair;
+    const std::uint32_t alphaGreen = ((first >> 8 & Pair) * rest + (second >> 8 & Pair) * weight) & ~Pair;
+    return alphaGreen | redBlue;
+}
+
+/// Each pixel `weight` of 256 of the way from `first` to `second`, four at a time.
+void LerpRows(std::uint32_t* into, const std::uint32_t* first, const std::uint32_t* second, int count,
+              std::uint32_t weight) {
+    const __m128i zero = _mm_setzero_si128(), towards = _mm_set1_epi16(static_cast<short>(weight)),
+                  away = _mm_set1_epi16(static_cast<short>(256 - weight));
+    const auto mix = [&](__m128i from, __m128i to) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(from, away), _mm_mullo_epi16(to, towards)), 8);
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + i));
+        const __m128i low = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into + i), _mm_packus_epi16(low, high));
+    }
+    for (; i < count; ++i) into[i] = Lerp(first[i], second[i], weight);
+}
+
+inline void Put(std::uint32_t& under, std::uint32_t pixel, bool blended) {
+    if (blended) {
+        Over(under, pixel);
+    } else {
+        under = pixel | 0xFF000000;
+    }
+}
+
+/// The picture at (x, y) in its pixels, each channel weighed between the four around it; outside `area` the
+/// nearest colour inside with no opacity, so that edges fade out rather than darken.
+std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, float y) {
+    const float fx = std::floor(x), fy = std::floor(y);
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    const std::uint32_t wx = static_cast<std::uint32_t>((x - fx) * 256),
+                        wy = static_cast<std::uint32_t>((y - fy) * 256);
+    const int right = area.x + area.width - 1, bottom = area.y + area.height - 1;
+    std::uint32_t texels[4];
+    for (int i = 0; i < 4; ++i) {
+        const int px = x0 + (i & 1), py = y0 + (i >> 1);
+        const std::uint32_t pixel = picture.Row(std::clamp(py, area.y, bottom))[std::clamp(px, area.x, right)];
+        texels[i] = px < area.x || px > right || py < area.y || py > bottom ? pixel & 0xFFFFFF : pixel;
+    }
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t top = (texels[0] >> shift & 255) * (256 - wx) + (texels[1] >> shift & 255) * wx;
+        const std::uint32_t low = (texels[2] >> shift & 255) * (256 - wx) + (texels[3] >> shift & 255) * wx;
+        result |= ((top * (256 - wy) + low * wy + (1 << 15)) >> 16) << shift;
+    }
+    return result;
+}
+
+}  // namespace
+
+std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t argb) { return Modulation(argb)(pixel); }
+
+void FillPixels(Target target, PixelRect rect, PixelRect clip, std::uint32_t argb) {
+    const PixelRect shown = Clipped(target, rect, clip);
+    for (int y = shown.y; y < shown.y + shown.height; ++y) {
+        std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
+        if (argb >> 24 == 255) {
+            std::fill(row + shown.x, row + shown.x + shown.width, argb);
+        } else {
+            std::uint32_t* colour = Line(shown.width);
+            std::fill(colour, colour + shown.width, argb);
+            OverRow(row + shown.x, colour, shown.width);
+        }
+    }
+}
+
+void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRect rect, PixelRect clip,
+                const CopyStyle& style) {
+    if (source.width <= 0 || source.height <= 0 || rect.width <= 0 || rect.height <= 0) return;
+    const Modulation modulate(style.color);
+    const float scaleX = static_cast<float>(source.width) / rect.width;
+    const float scaleY = static_cast<float>(source.height) / rect.height;
+
+    if (style.degrees != 0) {
+        // A turned copy reads its picture across rows: from a large sheet, each row lies on a page of its own, so the
+        // part is copied out first.
+        thread_local Pixels part;
+        part.width = source.width, part.height = source.height;
+        part.argb.resize(std::size_t(source.width) * source.height);
+        for (int y = 0; y < source.height; ++y)
+            std::memcpy(part.Row(y), picture.Row(source.y + y) + source.x, std::size_t(source.width) * 4);
+        const Pixels& from = part;
+        const PixelRect area{0, 0, source.width, source.height};
+        const float radians = static_cast<float>(style.degrees) * std::numbers::pi_v<float> / 180;
+        const float cos = std::cos(radians), sin = std::sin(radians);
+        const Vec2 center = Vec2(rect.x, rect.y) + style.center;
+        // The upright box around the turned rectangle.
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (const Vec2 corner :
+             {Vec2(rect.x, rect.y), Vec2(rect.x + rect.width, rect.y), Vec2(rect.x, rect.y + rect.height),
+              Vec2(rect.x + rect.width, rect.y + rect.height)}) {
+            const Vec2 offset = corner - center;
+            const Vec2 turned = center + Vec2(offset.x * cos - offset.y * sin, offset.x * sin + offset.y * cos);
+            left = std::min(left, turned.x), right = std::max(right, turned.x);
+            top = std::min(top, turned.y), bottom = std::max(bottom, turned.y);
+        }
+        const int boxLeft = static_cast<int>(std::floor(left)), boxTop = static_cast<int>(std::floor(top));
+        const PixelRect box{boxLeft, boxTop, static_cast<int>(std::ceil(right)) - boxLeft,
+                            static_cast<int>(std::ceil(bottom)) - boxTop};
+        const PixelRect shown = Clipped(target, box, clip);
+        // Back from the output to the upright rectangle, and from there to the picture, one step along a row at a time.
+        const float stepX = cos * scaleX * (style.mirrored ? -1 : 1), stepY = -sin * scaleY;
+        const int lastColumn = area.width - 1, lastLine = area.height - 1;
+        for (int y = shown.y; y < shown.y + shown.height; ++y) {
+            std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
+            const Vec2 offset = Vec2(shown.x + 0.5f, y + 0.5f) - center;
+            const float across = center.x + offset.x * cos + offset.y * sin - rect.x;
+            const float down = center.y + offset.y * cos - offset.x * sin - rect.y;
+            float u = (style.mirrored ? rect.width - across : across) * scaleX - 0.5f;
+            float v = down * scaleY - 0.5f;
+            for (int x = shown.x; x < shown.x + shown.width; ++x, u += stepX, v += stepY) {
+                if (u <= -1 || v <= -1 || u >= lastColumn + 1 || v >= lastLine + 1) continue;
+                const int column = static_cast<int>(std::floor(u)), line = static_cast<int>(std::floor(v));
+                std::uint32_t pixel;
+                if (column >= 0 && line >= 0 && column < lastColumn && line < lastLine) {
+                    const std::uint32_t* above = from.Row(line) + column;
+                    const std::uint32_t* below = above + from.width;
+                    const auto wx = static_cast<std::uint32_t>((u - column) * 256);
+                    const auto wy = static_cast<std::uint32_t>((v - line) * 256);
+                    pixel = Lerp(Lerp(above[0], above[1], wx), Lerp(below[0], below[1], wx), wy);
+                } else {
+                    pixel = Sample(from, area, u, v);
+                }
+                Put(row[x], modulate(pixel), style.blended);
+            }
+        }
+        return;
+    }
+
+    const PixelRect shown = Clipped(target, rect, clip);
+    if (shown.width <= 0 || shown.height <= 0) return;
+    if (source.width == rect.width && source.height == rect.height) {
+        for (int y = shown.y; y < shown.y + shown.height; ++y) {
+            std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
+            const std::uint32_t* from = picture.Row(source.y + y - rect.y) + source.x;
+            if (style.mirrored) {
+                for (int x = shown.x; x < shown.x + shown.width; ++x)
+                    Put(row[x], modulate(from[rect.width - 1 - (x - rect.x)]), style.blended);
+            } else if (modulate.none && style.blended) {
+                OverRow(row + shown.x, from + (shown.x - rect.x), shown.width);
+            } else if (modulate.none) {
+                std::memcpy(row + shown.x, from + (shown.x - rect.x), std::size_t(shown.width) * 4);
+            } else {
+                std::uint32_t* line = Line(shown.width);
+                std::ranges::transform(from + (shown.x - rect.x), from + (shown.x - rect.x) + shown.width, line,
+                                       modulate);
+                PutRow(row + shown.x, line, shown.width, style.blended);
+            }
+        }
+        return;
+    }
+    if (source.width == rect.width && !style.mirrored && modulate.none) {
+        // Stretched only up and down, as the sides of a framed panel are: each row lies between two of the picture.
+        const int bottom = source.y + source.height - 1;
+        for (int y = shown.y; y < shown.y + shown.height; ++y) {
+            std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch + shown.x;
+            const float at = std::clamp(source.y + (y - rect.y + 0.5f) * scaleY - 0.5f, float(source.y), float(bottom));
+            const int upper = std::min(static_cast<int>(at), bottom), lower = std::min(upper + 1, bottom);
+            const auto weight = static_cast<std::uint32_t>((at - upper) * 256);
+            const std::uint32_t* above = picture.Row(upper) + source.x + (shown.x - rect.x);
+            if (weight == 0) {
+                PutRow(row, above, shown.width, style.blended);
+                continue;
+            }
+            const std::uint32_t* below = picture.Row(lower) + source.x + (shown.x - rect.x);
+            std::uint32_t* line = Line(shown.width);
+            LerpRows(line, above, below, shown.width, weight);
+            PutRow(row, line, shown.width, style.blended);
+        }
+        return;
+    }
+    // Stretched, a picture keeps its edges: samples beyond them take the edge's own pixel. Where each column samples
+    // is the same on every row.
+    struct Column {
+        int first, second;
+        std::uint32_t weight;
+    };
+    thread_local std::vector<Column> columns;
+    columns.resize(static_cast<std::size_t>(shown.width));
+    const int right = source.x + source.width - 1, bottom = source.y + source.height - 1;
+    const auto split = [](float at, int low, int high, int& first, int& second, std::uint32_t& weight) {
+        at = std::clamp(at, float(low), float(high));
+        first = std::min(static_cast<int>(at), high);
+        second = std::min(first + 1, high);
+        weight = static_cast<std::uint32_t>((at - first) * 256);
+    };
+    for (int x = shown.x; x < shown.x + shown.width; ++x) {
+        const int column = style.mirrored ? rect.width - 1 - (x - rect.x) : x - rect.x;
+        Column& sample = columns[x - shown.x];
+        split(source.x + (column + 0.5f) * scaleX - 0.5f, source.x, right, sample.first, sample.second, sample.weight);
+    }
+    // A row of the picture stretched across, kept while the next target rows lie beside it too.
+    struct Stretched {
+        int line = -1;
+        std::vector<std::uint32_t> pixels;
+    };
+    thread_local std::array<Stretched, 2> stretched;
+    for (Stretched& kept : stretched) kept.line = -1;
+    const auto across = [&](int line, int keep) -> const std::uint32_t* {
+        for (const Stretched& kept : stretched) {
+            if (kept.line == line) return kept.pixels.data();
+        }
+        Stretched& made = stretched[0].line == keep ? stretched[1] : stretched[0];
+        made.line = line;
+        made.pixels.resize(static_cast<std::size_t>(shown.width));
+        const std::uint32_t* from = picture.Row(line);
+        for (int i = 0; i < shown.width; ++i) {
+            const Column& sample = columns[i];
+            made.pixels[i] = Lerp(from[sample.first], from[sample.second], sample.weight);
+        }
+        return made.pixels.data();
+    };
+    for (int y = shown.y; y < shown.y + shown.height; ++y) {
+        std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch + shown.x;
+        int upper = 0, lower = 0;
+        std::uint32_t weight = 0;
+        split(source.y + (y - rect.y + 0.5f) * scaleY - 0.5f, source.y, bottom, upper, lower, weight);
+        const std::uint32_t* above = across(upper, -1);
+        const std::uint32_t* mixed = above;
+        std::uint32_t* line = Line(shown.width);
+        if (weight != 0) {
+            LerpRows(line, above, across(lower, upper), shown.width, weight);
+            mixed = line;
+        }
+        if (!modulate.none) {
+            std::ranges::transform(mixed, mixed + shown.width, line, modulate);
+            mixed = line;
+        }
+        PutRow(row, mixed, shown.width, style.blended);
+    }
+}
+
+void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corners)[3], PixelRect clip,
+                  std::uint32_t color) {
+    const BlitVertex* a = &corners[0];
+    const BlitVertex* b = &corners[1];
+    const BlitVertex* c = &corners[2];
+    const auto cross = [](Vec2 from, Vec2 to, Vec2 at) {
+        return (to.x - from.x) * (at.y - from.y) - (to.y - from.y) * (at.x - from.x);
+    };
+    float area = cross(a->position, b->position, c->position);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    // A pixel on an edge that two triangles share belongs to one of them: to the one for which it is a top or a left
+    // edge.
+    const auto owns = [](Vec2 from, Vec2 to) { return (from.y == to.y && to.x < from.x) || to.y < from.y; };
+    const bool ownsA = owns(b->position, c->position), ownsB = owns(c->position, a->position),
+               ownsC = owns(a->position, b->position);
+    const float left = std::min({a->position.x, b->position.x, c->position.x});
+    const float right = std::max({a->position.x, b->position.x, c->position.x});
+    const float top = std::min({a->position.y, b->position.y, c->position.y});
+    const float bottom = std::max({a->position.y, b->position.y, c->position.y});
+    const int boxLeft = static_cast<int>(std::floor(left)), boxTop = static_cast<int>(std::floor(top));
+    const PixelRect box{boxLeft, boxTop, static_cast<int>(std::ceil(right)) - boxLeft + 1,
+                        static_cast<int>(std::ceil(bottom)) - boxTop + 1};
+    const PixelRect shown = Clipped(target, box, clip);
+    const Modulation modulate(color);
+    const int lastX = picture.width - 1, lastY = picture.height - 1;
+    for (int y = shown.y; y < shown.y + shown.height; ++y) {
+        std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
+        for (int x = shown.x; x < shown.x + shown.width; ++x) {
+            const Vec2 at(x + 0.5f, y + 0.5f);
+            const float wa = cross(b->position, c->position, at), wb = cross(c->position, a->position, at),
+                        wc = cross(a->position, b->position, at);
+            if (wa < 0 || wb < 0 || wc < 0) continue;
+            if ((wa == 0 && !ownsA) || (wb == 0 && !ownsB) || (wc == 0 && !ownsC)) continue;
+            const float u = (wa * a->uv.x + wb * b->uv.x + wc * c->uv.x) / area;
+            const float v = (wa * a->uv.y + wb * b->uv.y + wc * c->uv.y) / area;
+            const int px = std::clamp(static_cast<int>(u * picture.width), 0, lastX);
+            const int py = std::clamp(static_cast<int>(v * picture.height), 0, lastY);
+            Over(row[x], modulate(picture.Row(py)[px]));
+        }
+    }
+}
+
+}  // namespace orv

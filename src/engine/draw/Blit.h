@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/draw/Pixels.h"
+
+namespace orv {
+
+/// Where software drawing writes: rows of 0x..RRGGBB pixels, `pitch` pixels apart. The top byte is not read.
+struct Target {
+    std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0, pitch = 0;
+};
+
+/// How a picture is laid onto the target.
+struct CopyStyle {
+    /// 0xAARRGGBB: each channel of the picture is multiplied by it.
+    std::uint32_t color = 0xFFFFFFFF;
+    /// Without blending the picture's colours replace what is there.
+    bool blended = true, mirrored = false;
+    /// Clockwise, about `center`, which is measured from the target's top left corner.
+    double degrees = 0;
+    Vec2 center;
+};
+
+struct BlitVertex {
+    /// In target pixels, and in parts of the picture's width and height.
+    Vec2 position, uv;
+};
+
+/// Each channel of the pixel multiplied by that of 0xAARRGGBB, as a copy tints.
+std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t argb);
+/// Fills `rect`, within `clip`, with 0xAARRGGBB, blended where it is not opaque.
+void FillPixels(Target target, PixelRect rect, PixelRect clip, std::uint32_t argb);
+/// Copies `source` of `picture` onto `rect`, stretched to it smoothly, mirrored first and then turned.
+void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRect rect, PixelRect clip,
+                const CopyStyle& style);
+/// A triangle of `picture`, each target pixel taking the nearest one of the picture.
+void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corners)[3], PixelRect clip,
+                  std::uint32_t color);
+
+}  // namespace orv
