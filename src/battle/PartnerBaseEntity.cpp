@@ -85,9 +85,9 @@ void CollectTexts(const Node& node, const Node* skip, const Node* skipToo, float
 
 /// The texts of the floating items that stand within `reach` across the screen of `x`: numbers, names of statuses
 /// and, unless `numbersOnly`, drops' labels. With `wayUp`, a number rises until it fades, and all of its way up counts.
-std::vector<Rect> FloatingTexts(float x, float reach, bool numbersOnly, bool wayUp) {
-    std::vector<Rect> found;
-    if (!MyGameEntry::MyItemObjectPool) return found;
+/// They are added to `found`.
+void FloatingTexts(float x, float reach, bool numbersOnly, bool wayUp, std::vector<Rect>& found) {
+    if (!MyGameEntry::MyItemObjectPool) return;
     for (const Node* item : MyGameEntry::MyItemObjectPool->Parent().Children()) {
         if (!item->IsActiveSelf() || std::abs(item->ToScreen().origin.x - x) > reach) continue;
         const bool number = item->Get<FloatingTextItem>();
@@ -97,7 +97,6 @@ std::vector<Rect> FloatingTexts(float x, float reach, bool numbersOnly, bool way
         if (!wayUp || !number) continue;
         for (std::size_t i = first; i < found.size(); ++i) found[i].max.y = ScreenSize.y;
     }
-    return found;
 }
 
 bool ContinuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
@@ -225,7 +224,9 @@ bool PartnerBaseEntity::MeetsATownsmansName(const Rect& label) const {
 }
 
 bool PartnerBaseEntity::MeetsABattleNumber(const Rect& label) const {
-    return std::ranges::any_of(FloatingTexts(label.Center().x, label.Size().x / 2 + ItemReach, true, false),
+    m_battleNumbers.clear();
+    FloatingTexts(label.Center().x, label.Size().x / 2 + ItemReach, true, false, m_battleNumbers);
+    return std::ranges::any_of(m_battleNumbers,
                                [&](const Rect& words) { return Overlaps(Grown(words, Clearance), label); });
 }
 
@@ -249,7 +250,7 @@ bool PartnerBaseEntity::PlaceMessage() {
                           .speakerX = GetNode().ToScreen().origin.x,
                           .screenWidth = ScreenSize.x,
                           .onLeftBefore = m_messageOnLeft};
-    const std::vector<Rect> inTheWay = TextsInTheWay();
+    const std::vector<Rect>& inTheWay = TextsInTheWay();
     const std::optional<BubblePlace> place = PlaceBubble(room, inTheWay);
     if (!place) return false;
     m_messageOnLeft = place->onLeft;
@@ -262,7 +263,7 @@ bool PartnerBaseEntity::PlaceMessage() {
     return true;
 }
 
-std::vector<Rect> PartnerBaseEntity::TextsInTheWay() {
+const std::vector<Rect>& PartnerBaseEntity::TextsInTheWay() {
     // Names and the head-up panel's texts stand still: they are looked for a few times a second, the floating items
     // at every frame.
     if (m_standingTextsAge++ % StandingTextsFrames == 0) {
@@ -272,9 +273,10 @@ std::vector<Rect> PartnerBaseEntity::TextsInTheWay() {
         m_standingTexts.clear();
         CollectTexts(*world, &GetNode(), items, 1, m_standingTexts);
     }
-    std::vector<Rect> found = FloatingTexts(GetNode().ToScreen().origin.x, m_messageSize.x + ItemReach, false, true);
-    found.insert(found.end(), m_standingTexts.begin(), m_standingTexts.end());
-    return found;
+    m_textsInTheWay.clear();
+    FloatingTexts(GetNode().ToScreen().origin.x, m_messageSize.x + ItemReach, false, true, m_textsInTheWay);
+    m_textsInTheWay.insert(m_textsInTheWay.end(), m_standingTexts.begin(), m_standingTexts.end());
+    return m_textsInTheWay;
 }
 
 void PartnerBaseEntity::ExcuteAutoFeedPotion() {

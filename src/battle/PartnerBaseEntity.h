@@ -87,7 +87,7 @@ private:
     bool PlaceMessage();
     /// What the bubble keeps clear of: every legible text of the world but the partner's own, and for a rising
     /// number the way up that it still has to go.
-    std::vector<Rect> TextsInTheWay();
+    const std::vector<Rect>& TextsInTheWay();
     void ExcuteAutoFeedPotion();
     void AttackCallBack();
 
@@ -112,6 +112,9 @@ private:
     /// The world's texts but the floating items', as last looked for, and the frames since then.
     std::vector<Rect> m_standingTexts;
     int m_standingTextsAge = 0;
+    /// Kept from frame to frame so that looking allocates nothing once they have grown.
+    std::vector<Rect> m_textsInTheWay;
+    mutable std::vector<Rect> m_battleNumbers;
     Text *MessageText = nullptr, *m_txtLv = nullptr;
     Image* m_imgUpgrade = nullptr;
     RoutineHandle m_corShowMessage;
