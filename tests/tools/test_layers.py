@@ -108,6 +108,13 @@ def mutable_results(header):
     return [m[3] for m in MUTABLE_RESULT.finditer(public) if m[3] not in LIVE_OBJECTS]
 
 
+def write_sources(sources, files):
+    """A small tree of sources for a test: {path under src/: text}."""
+    for name, text in files.items():
+        (sources / name).parent.mkdir(parents=True, exist_ok=True)
+        (sources / name).write_text(text)
+
+
 class LayersTest(unittest.TestCase):
     def test_every_include_follows_an_allowed_edge(self):
         offending, _ = check(SOURCES, allowed_edges(ROOT / "docs" / "architecture.md"))
@@ -145,13 +152,11 @@ class LayersTest(unittest.TestCase):
 
         with tempfile.TemporaryDirectory() as folder:
             sources = Path(folder)
-            for name, text in {
+            write_sources(sources, {
                 "state/Own.h": "#pragma once\n",
                 "state/Bag.cpp": '#include "state/Own.h"\n',
                 "ui/Form.cpp": '#include "state/Bag.h"\n#include "state/Own.h"\n',
-            }.items():
-                (sources / name).parent.mkdir(parents=True, exist_ok=True)
-                (sources / name).write_text(text)
+            })
             self.assertEqual(check_own(sources, {"state/Own.h"}), ["src/ui/Form.cpp:2: state/Own.h"])
 
     def test_an_edge_missing_from_the_table_is_named_with_its_line(self):
@@ -159,15 +164,13 @@ class LayersTest(unittest.TestCase):
 
         with tempfile.TemporaryDirectory() as folder:
             sources = Path(folder)
-            for name, text in {
+            write_sources(sources, {
                 "engine/Node.h": "#pragma once\n#include <SDL.h>\n",
                 "state/Hero.h": '#include "engine/Node.h"\n',
                 "state/Partners.cpp": '#include "state/Hero.h"\n\n#include "ui/Form.h"\n',
                 "state/Tasks.cpp": '#include <fmt/core.h>\n#if 1\n#  include <ui/Form.h>\n#endif\n#include"ui/Form.h"\n',
                 "ui/Form.h": '#include "state/Hero.h"\n#include <vector>\n#include <SDL2/SDL_image.h>\n',
-            }.items():
-                (sources / name).parent.mkdir(parents=True, exist_ok=True)
-                (sources / name).write_text(text)
+            })
             table = {"engine": {"SDL"}, "state": {"engine"}, "ui": {"state", "engine"}}
             self.assertEqual(
                 check(sources, table),
