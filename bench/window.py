@@ -55,6 +55,12 @@ def x11():
     return library
 
 
+def processor_seconds(pid):
+    """The processor time that a process's threads have taken, those that ended included."""
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 def megabytes(kilobytes):
     return kilobytes / 1024
 
@@ -132,8 +138,7 @@ class Process:
             self.process.wait()
 
     def processor_seconds(self):
-        fields = Path(f"/proc/{self.process.pid}/stat").read_text().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        return processor_seconds(self.process.pid)
 
     def status(self, key):
         return int(re.search(rf"^{key}:\s+(\d+)", Path(f"/proc/{self.process.pid}/status").read_text(), re.M)[1])
@@ -161,15 +166,18 @@ class Process:
             except OSError:
                 pass
 
-    def load(self, seconds):
-        """Its share of a core, and its resident memory at the end and at the most, over that many seconds."""
-        begun, used = time.monotonic(), self.processor_seconds()
+    def load(self, seconds, server):
+        """Its share of a core, and its resident memory at the end and at the most, over that many seconds; and the
+        share that the display server took meanwhile to show what it drew."""
+        begun, used, shown = time.monotonic(), self.processor_seconds(), processor_seconds(server)
         resident = []
         while time.monotonic() - begun < seconds:
             time.sleep(min(1, seconds - (time.monotonic() - begun)))
             resident.append(megabytes(self.status("VmRSS")))
-        share = (self.processor_seconds() - used) / (time.monotonic() - begun)
-        return {"core %": 100 * share, "resident MB": resident[-1], "most resident MB": max(resident),
+        elapsed = time.monotonic() - begun
+        share = (self.processor_seconds() - used) / elapsed
+        return {"core %": 100 * share, "display %": 100 * (processor_seconds(server) - shown) / elapsed,
+                "resident MB": resident[-1], "most resident MB": max(resident),
                 "peak MB": megabytes(self.status("VmHWM")), "threads": self.status("Threads")}
 
 
@@ -239,12 +247,12 @@ def in_the_world(display, save, folder, steps, environment, seconds, keep):
     with Process([BUILD / "orvanthe", "--data-dir", data], environment) as game:
         for what, way in ("standing", steps[:len(WAY_IN)]), ("in a fight", steps[len(WAY_IN):]):
             enter_the_world(game, display, way)
-            figures[what] = game.load(seconds)
+            figures[what] = game.load(seconds, display.server.pid)
             if keep:
                 display.grab().save(keep / f"{environment.get('SDL_RENDER_DRIVER', 'default')} {what}.png")
     with Process([BUILD / "orvanthe-bare"], environment) as bare:
         bare.seconds_until(is_drawn, display)
-        figures["bare"] = bare.load(seconds)
+        figures["bare"] = bare.load(seconds, display.server.pid)
     return figures
 
 
@@ -301,8 +309,9 @@ def main():
             for what in ("standing", "in a fight"):
                 shown = figures[what]
                 row(f"share of a core, bag open, {what}, {setting}, {seconds} s",
-                    f"{shown['core %']:.0f}%, {shown['threads']} threads", "at most 8%",
-                    f"{bare['core %']:.0f}%, {bare['threads']} threads")
+                    f"{shown['core %']:.0f}%, {shown['threads']} threads, display server {shown['display %']:.0f}%",
+                    "at most 8%",
+                    f"{bare['core %']:.0f}%, {bare['threads']} threads, display server {bare['display %']:.0f}%")
                 row(f"resident memory, bag open, {what}, {setting}",
                     f"{shown['resident MB']:.0f} MB (most {shown['most resident MB']:.0f}, peak {shown['peak MB']:.0f})",
                     "at most 100 MB", f"{bare['resident MB']:.0f} MB")

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/draw/Blit.h"
 
@@ -28,17 +29,20 @@ bool Near(std::uint32_t shown, std::uint32_t expected) {
     return true;
 }
 
-TEST(Blit, EveryOpacityBlendsAsItsShareOfEachChannelWhateverItsPlaceInTheRow) {
-    // Rows of 256 so that each opacity is laid both four at a time and one by one (the row's tail).
+TEST(Blit, EveryOpacityBlendsAsItsShareOfEachChannelFourAtATimeAndOneByOne) {
+    // The first row lays the row of opacities four at a time but for its tail; the second lays each pixel alone.
     Pixels picture(255, 1);
     for (int alpha = 0; alpha < 255; ++alpha) picture.argb[alpha] = std::uint32_t(alpha) << 24 | 0xF08010;
-    Output output(257, 1, 0x204060);
-    CopyPixels(output.target(), picture, {0, 0, 255, 1}, {1, 0, 255, 1}, {0, 0, 257, 1}, {});
+    Output output(257, 2, 0x204060);
+    CopyPixels(output.target(), picture, {0, 0, 255, 1}, {1, 0, 255, 1}, {0, 0, 257, 2}, {});
+    for (int alpha = 0; alpha < 255; ++alpha)
+        CopyPixels(output.target(), picture, {alpha, 0, 1, 1}, {alpha + 1, 1, 1, 1}, {0, 0, 257, 2}, {});
     for (int alpha = 0; alpha < 255; ++alpha) {
         for (const auto& [shift, over, under] : {std::tuple{16, 0xF0, 0x20}, {8, 0x80, 0x40}, {0, 0x10, 0x60}}) {
             const double expected = (over * alpha + under * (255 - alpha)) / 255.0;
             EXPECT_NEAR(Channel(output.at(alpha + 1, 0), shift), expected, 0.5) << "opacity " << alpha;
         }
+        EXPECT_EQ(output.at(alpha + 1, 1), output.at(alpha + 1, 0)) << "opacity " << alpha;
     }
     EXPECT_EQ(output.at(0, 0), 0x204060u);
     EXPECT_EQ(output.at(256, 0), 0x204060u);
@@ -91,6 +95,131 @@ TEST(Blit, AStretchedCopyMovesSmoothlyFromRowToRowAndKeepsItsEdges) {
         for (int y = 1; y < 8; ++y) EXPECT_GE(Channel(output.at(0, y), 8), Channel(output.at(0, y - 1), 8)) << width;
         EXPECT_GT(Channel(output.at(0, 3), 8), 0) << width;
         EXPECT_LT(Channel(output.at(0, 4), 8), 255) << width;
+    }
+}
+
+/// A sprite of green pixels, some of them see-through, on a sheet that is magenta around it, laid on black: what
+/// shows red or blue was read from beyond the sprite.
+struct SpriteOnASheet {
+    Pixels sheet{16, 14};
+    PixelRect area;
+
+    explicit SpriteOnASheet(PixelRect area) : area(area) {
+        std::ranges::fill(sheet.argb, 0xFFFF00FF);
+        for (int y = 0; y < area.height; ++y) {
+            for (int x = 0; x < area.width; ++x)
+                sheet.Row(area.y + y)[area.x + x] = std::uint32_t(255 - 40 * ((x + y) % 3)) << 24 | (0x60 + 0x18 * x)
+                                                                                                        << 8;
+        }
+    }
+};
+
+struct Way {
+    const char* name;
+    PixelRect rect;
+    CopyStyle style;
+};
+
+/// Every way the copy goes: as it is, and each of its paths for tinting, mirroring, stretching and turning.
+const Way Ways[] = {
+    {"as it is", {6, 7, 5, 3}, {}},
+    {"mirrored", {6, 7, 5, 3}, {.mirrored = true}},
+    {"tinted", {6, 7, 5, 3}, {.color = 0xC0FFA0FF}},
+    {"unblended", {6, 7, 5, 3}, {.blended = false}},
+    {"grown both ways", {5, 6, 11, 7}, {}},
+    {"shrunk", {6, 7, 3, 2}, {}},
+    {"only taller", {6, 5, 5, 9}, {}},
+    {"taller and tinted", {6, 5, 5, 9}, {.color = 0xFF80FF80}},
+    {"grown and mirrored", {5, 6, 11, 7}, {.mirrored = true}},
+    {"turned", {6, 7, 9, 5}, {.degrees = 30, .center = {4.5f, 2.5f}}},
+    {"turned a quarter and mirrored", {6, 7, 5, 3}, {.mirrored = true, .degrees = 90, .center = {2.5f, 1.5f}}},
+    {"turned about a corner", {8, 8, 7, 4}, {.degrees = -135, .center = {0, 0}}},
+};
+
+Output Laid(const SpriteOnASheet& sprite, const Way& way, PixelRect clip = {0, 0, 24, 24}) {
+    Output output(24, 24, 0x000000);
+    CopyPixels(output.target(), sprite.sheet, sprite.area, way.rect, clip, way.style);
+    return output;
+}
+
+TEST(Blit, EveryWayOfCopyingReadsOnlyTheSpriteEvenWhereItMeetsTheSheetsEdge) {
+    // In the middle of the sheet, and at its bottom right corner, one pixel narrower than four at a time.
+    for (const PixelRect area : {PixelRect{3, 4, 5, 3}, PixelRect{11, 11, 5, 3}}) {
+        const SpriteOnASheet sprite(area);
+        for (const Way& way : Ways) {
+            const Output output = Laid(sprite, way);
+            int green = 0;
+            for (const std::uint32_t pixel : output.pixels.argb) {
+                ASSERT_EQ(pixel & 0xFF00FF, 0u) << way.name << " at " << area.x;
+                green += (pixel >> 8 & 255) > 0;
+            }
+            EXPECT_GT(green, 4) << way.name << " drew nothing";
+        }
+    }
+}
+
+TEST(Blit, ACopyCutByItsClipShowsWithinItWhatTheWholeCopyShowsThere) {
+    const SpriteOnASheet sprite({3, 4, 5, 3});
+    for (const PixelRect clip : {PixelRect{8, 8, 3, 4}, PixelRect{0, 9, 9, 2}, PixelRect{10, 0, 14, 24}}) {
+        for (const Way& way : Ways) {
+            const Output whole = Laid(sprite, way), cut = Laid(sprite, way, clip);
+            for (int y = 0; y < 24; ++y) {
+                for (int x = 0; x < 24; ++x) {
+                    const bool within =
+                        x >= clip.x && x < clip.x + clip.width && y >= clip.y && y < clip.y + clip.height;
+                    // A turned copy steps along each row from where the row is cut, which may move a sample by a
+                    // rounding's worth.
+                    if (!within) {
+                        ASSERT_EQ(cut.at(x, y), 0u) << way.name << " at " << x << "," << y;
+                    } else if (way.style.degrees != 0) {
+                        ASSERT_TRUE(Near(cut.at(x, y), whole.at(x, y))) << way.name << " at " << x << "," << y;
+                    } else {
+                        ASSERT_EQ(cut.at(x, y), whole.at(x, y)) << way.name << " at " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Blit, AMirroredCopyIsTheCopyTurnedOverFromLeftToRight) {
+    const SpriteOnASheet sprite({3, 4, 5, 3});
+    for (const PixelRect rect : {PixelRect{6, 7, 5, 3}, PixelRect{5, 6, 11, 7}}) {
+        const Output plain = Laid(sprite, {"plain", rect, {}}),
+                     mirrored = Laid(sprite, {"mirrored", rect, {.mirrored = true}});
+        for (int y = rect.y; y < rect.y + rect.height; ++y) {
+            for (int x = rect.x; x < rect.x + rect.width; ++x)
+                ASSERT_EQ(mirrored.at(x, y), plain.at(2 * rect.x + rect.width - 1 - x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST(Blit, ATriangleOfASpriteReadsOnlyTheSpriteAndKeepsToItsClip) {
+    for (const PixelRect area : {PixelRect{3, 4, 5, 3}, PixelRect{11, 11, 5, 3}}) {
+        const SpriteOnASheet sprite(area);
+        const auto uv = [&](float x, float y) {
+            return Vec2{(area.x + x * area.width) / sprite.sheet.width,
+                        (area.y + y * area.height) / sprite.sheet.height};
+        };
+        // The sprite laid on 10x6 pixels at (4, 5) as two triangles, the second with corners that fall between pixels.
+        const BlitVertex first[3] = {{{4, 5}, uv(0, 0)}, {{14, 5}, uv(1, 0)}, {{14, 11}, uv(1, 1)}};
+        const BlitVertex second[3] = {{{4.3f, 5.4f}, uv(0, 0)}, {{13.7f, 10.6f}, uv(1, 1)}, {{4.3f, 10.6f}, uv(0, 1)}};
+        const auto laid = [&](PixelRect clip) {
+            Output output(24, 24, 0x000000);
+            CopyTriangle(output.target(), sprite.sheet, first, clip, 0xFFFFFFFF);
+            CopyTriangle(output.target(), sprite.sheet, second, clip, 0xFFFFFFFF);
+            return output;
+        };
+        const Output whole = laid({0, 0, 24, 24}), cut = laid({7, 0, 3, 24});
+        int green = 0;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) {
+                ASSERT_EQ(whole.at(x, y) & 0xFF00FF, 0u) << x << "," << y;
+                green += (whole.at(x, y) >> 8 & 255) > 0;
+                ASSERT_EQ(cut.at(x, y), x >= 7 && x < 10 ? whole.at(x, y) : 0u) << x << "," << y;
+            }
+        }
+        EXPECT_GT(green, 40);
     }
 }
 
