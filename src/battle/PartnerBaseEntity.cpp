@@ -49,8 +49,6 @@ constexpr PartnerKind PartnerKinds[] = {
 constexpr int FrameId = 300;
 // The speech bubble, in seconds: to type a character, to read one, and to fade.
 constexpr float TypeSeconds = 0.05f, ReadSeconds = 0.3f, FadeSeconds = 3;
-/// Fainter than that, a text is not read, and nothing need keep clear of it.
-constexpr float LegibleAlpha = 0.25f;
 /// What a label keeps clear of by: a rising number moves on a little before the frame is drawn.
 constexpr float Clearance = 4;
 /// How many frames apart the bubble looks for the texts that stand still.
@@ -71,7 +69,7 @@ Rect LegibleWords(const Node& node, float alpha) {
     Text* text = graphic ? BehaviourAs<Text>(*graphic) : nullptr;  // the cast remembered by type: most are pictures
     if (!text || alpha * text->GetColor().a < LegibleAlpha) return {};
     if (text->GetText().find_first_not_of(" \n") == std::string::npos) return {};
-    return node.ToScreen()(text->WordsRect());
+    return text->ScreenWordsRect();
 }
 
 /// The legible texts at and below `node`, but for those under `skip` and `skipToo`.

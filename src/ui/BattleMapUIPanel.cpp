@@ -28,7 +28,7 @@ void BattleMapUIPanel::ShowAutoBattleTip(std::string_view tip) {
     Node& node = m_txtAutoBattleTip->GetNode();
     node.SetScale(1);
     node.SetPivot({0.5f, 0.5f});
-    const Vec2 words = node.ToScreen()(m_txtAutoBattleTip->WordsRect()).Size();
+    const Vec2 words = m_txtAutoBattleTip->ScreenWordsRect().Size();
     const NoticeBand::Place place = NoticeBand::PlaceFor(words.x, words.y);
     node.SetScale(place.scale);
     // The panel stands in the world: the place on the screen is taken back through the camera.

@@ -33,7 +33,7 @@ Rect SeenRect(Node& node) {
     Rect rect = node.ScreenRect();
     if (Text* text = node.Get<Text>()) {
         if (text->GetText().empty()) return {};
-        rect = node.ToScreen()(text->WordsRect());
+        rect = text->ScreenWordsRect();
     }
     return {{rect.min.x, ScreenSize.y - rect.max.y}, {rect.max.x, ScreenSize.y - rect.min.y}};
 }

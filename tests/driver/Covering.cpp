@@ -20,8 +20,6 @@
 namespace orv {
 namespace {
 
-/// Fainter than that, a text is fading in or out and is not read.
-constexpr float LegibleAlpha = 0.25f;
 /// A shade at least this dark over the whole screen hides what lies under it.
 constexpr float CurtainAlpha = 0.3f;
 /// A panel at least this opaque hides what it covers.

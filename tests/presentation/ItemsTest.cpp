@@ -175,7 +175,7 @@ TEST_F(ItemsTest, AWordPushedUpIntoTheTopBarIsSeenNoMore) {
     Handle<ItemBase> kept = oldest;
     Text& words = *oldest->GetNode().GetAllInChildren<Text>().front();
     // From the top of the screen; the screen's own rectangles have y up.
-    const auto top = [&] { return ScreenSize.y - words.GetNode().ToScreen()(words.WordsRect()).max.y; };
+    const auto top = [&] { return ScreenSize.y - words.ScreenWordsRect().max.y; };
     bool seenOnTheRoad = false, rose = false;
     for (int frame = 0; kept && frame < 200; ++frame) {
         Pools().Create<BuffStatusItem>()->SetData(hero, "反伤");

@@ -1,7 +1,9 @@
 """Holds the includes under src/ to the tables in docs/architecture.md, and the game state to handing out its saved
 members only to read."""
 
+import contextlib
 import re
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -108,11 +110,15 @@ def mutable_results(header):
     return [m[3] for m in MUTABLE_RESULT.finditer(public) if m[3] not in LIVE_OBJECTS]
 
 
-def write_sources(sources, files):
-    """A small tree of sources for a test: {path under src/: text}."""
-    for name, text in files.items():
-        (sources / name).parent.mkdir(parents=True, exist_ok=True)
-        (sources / name).write_text(text)
+@contextlib.contextmanager
+def written_files(files):
+    """A folder that holds the files {path in it: text} while a test runs."""
+    with tempfile.TemporaryDirectory() as folder:
+        folder = Path(folder)
+        for name, text in files.items():
+            (folder / name).parent.mkdir(parents=True, exist_ok=True)
+            (folder / name).write_text(text)
+        yield folder
 
 
 class LayersTest(unittest.TestCase):
@@ -136,41 +142,29 @@ class LayersTest(unittest.TestCase):
         self.assertEqual(mutable_results(header), [], "write through a named function or, in src/state, GameDataWriter")
 
     def test_a_public_accessor_to_change_is_found_and_a_private_one_is_not(self):
-        import tempfile
-
-        with tempfile.TemporaryDirectory() as folder:
-            header = Path(folder) / "State.h"
-            header.write_text(
-                "class State {\npublic:\n    const int& Hp() const { return m_hp; }\n    int& Mp() { return m_mp; }\n"
-                "    HeroBaseEntity* Hero() const;\n    PartnerData* GetPartnerData(int id);\n"
-                "    const PartnerData* Find(int id) const;\n\nprivate:\n    int& Edit() { return m_hp; }\n};\n"
-            )
-            self.assertEqual(mutable_results(header), ["Mp", "GetPartnerData"])
+        with written_files({
+            "State.h": "class State {\npublic:\n    const int& Hp() const { return m_hp; }\n    int& Mp() { return m_mp; }\n"
+            "    HeroBaseEntity* Hero() const;\n    PartnerData* GetPartnerData(int id);\n"
+            "    const PartnerData* Find(int id) const;\n\nprivate:\n    int& Edit() { return m_hp; }\n};\n"
+        }) as folder:
+            self.assertEqual(mutable_results(folder / "State.h"), ["Mp", "GetPartnerData"])
 
     def test_an_own_header_included_from_another_folder_is_named_with_its_line(self):
-        import tempfile
-
-        with tempfile.TemporaryDirectory() as folder:
-            sources = Path(folder)
-            write_sources(sources, {
-                "state/Own.h": "#pragma once\n",
-                "state/Bag.cpp": '#include "state/Own.h"\n',
-                "ui/Form.cpp": '#include "state/Bag.h"\n#include "state/Own.h"\n',
-            })
+        with written_files({
+            "state/Own.h": "#pragma once\n",
+            "state/Bag.cpp": '#include "state/Own.h"\n',
+            "ui/Form.cpp": '#include "state/Bag.h"\n#include "state/Own.h"\n',
+        }) as sources:
             self.assertEqual(check_own(sources, {"state/Own.h"}), ["src/ui/Form.cpp:2: state/Own.h"])
 
     def test_an_edge_missing_from_the_table_is_named_with_its_line(self):
-        import tempfile
-
-        with tempfile.TemporaryDirectory() as folder:
-            sources = Path(folder)
-            write_sources(sources, {
-                "engine/Node.h": "#pragma once\n#include <SDL.h>\n",
-                "state/Hero.h": '#include "engine/Node.h"\n',
-                "state/Partners.cpp": '#include "state/Hero.h"\n\n#include "ui/Form.h"\n',
-                "state/Tasks.cpp": '#include <fmt/core.h>\n#if 1\n#  include <ui/Form.h>\n#endif\n#include"ui/Form.h"\n',
-                "ui/Form.h": '#include "state/Hero.h"\n#include <vector>\n#include <SDL2/SDL_image.h>\n',
-            })
+        with written_files({
+            "engine/Node.h": "#pragma once\n#include <SDL.h>\n",
+            "state/Hero.h": '#include "engine/Node.h"\n',
+            "state/Partners.cpp": '#include "state/Hero.h"\n\n#include "ui/Form.h"\n',
+            "state/Tasks.cpp": '#include <fmt/core.h>\n#if 1\n#  include <ui/Form.h>\n#endif\n#include"ui/Form.h"\n',
+            "ui/Form.h": '#include "state/Hero.h"\n#include <vector>\n#include <SDL2/SDL_image.h>\n',
+        }) as sources:
             table = {"engine": {"SDL"}, "state": {"engine"}, "ui": {"state", "engine"}}
             self.assertEqual(
                 check(sources, table),
@@ -189,17 +183,13 @@ class LayersTest(unittest.TestCase):
             self.assertEqual(check(sources, table), ([], ["ui -> engine"]))
 
     def test_a_row_may_name_several_sources_and_give_its_reason(self):
-        import tempfile
-
-        with tempfile.TemporaryDirectory() as folder:
-            page = Path(folder) / "page.md"
-            page.write_text(
-                "## Allowed includes\n\n| from | may include | why |\n|---|---|---|\n"
-                "| `state` | `engine`, `data` | |\n| `state/A.cpp`, `state/B.cpp` | `ui` | the form's data |\n"
-                "| `state/A.cpp` | `battle` | the hero |\n\n## Next\n\n| `ui` | `state` |\n"
-            )
+        with written_files({
+            "page.md": "## Allowed includes\n\n| from | may include | why |\n|---|---|---|\n"
+            "| `state` | `engine`, `data` | |\n| `state/A.cpp`, `state/B.cpp` | `ui` | the form's data |\n"
+            "| `state/A.cpp` | `battle` | the hero |\n\n## Next\n\n| `ui` | `state` |\n"
+        }) as folder:
             self.assertEqual(
-                allowed_edges(page),
+                allowed_edges(folder / "page.md"),
                 {"state": {"engine", "data"}, "state/A.cpp": {"ui", "battle"}, "state/B.cpp": {"ui"}},
             )
 

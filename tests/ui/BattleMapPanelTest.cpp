@@ -214,7 +214,7 @@ TEST_F(BattleMapPanelTest, TheAdvanceCountdownStandsClearOfAFullRowOfScrolls) {
         if (countdown) ADD_FAILURE() << covering.Describe();
     }
     Text& countdown = Game().Require("m_txtAutoBattleTip").Require<Text>();
-    const Rect words = countdown.GetNode().ToScreen()(countdown.WordsRect());
+    const Rect words = countdown.ScreenWordsRect();
     // On the line under the stars, whole on the screen, and as tall as the notices there.
     EXPECT_GE(words.min.x, 0);
     EXPECT_LE(words.max.x, ScreenSize.x);
@@ -225,7 +225,7 @@ TEST_F(BattleMapPanelTest, TheAdvanceCountdownStandsClearOfAFullRowOfScrolls) {
         auto* count = dynamic_cast<Text*>(node.GetGraphic());
         if (!count || !node.IsActive() || count->GetText().empty()) return;
         seen = true;
-        EXPECT_LT(node.ToScreen()(count->WordsRect()).max.x, words.min.x) << count->GetText();
+        EXPECT_LT(count->ScreenWordsRect().max.x, words.min.x) << count->GetText();
     });
     EXPECT_TRUE(seen);
 }

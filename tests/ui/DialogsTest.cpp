@@ -154,7 +154,7 @@ TEST_F(DialogsTest, ANoticeFitsBetweenTheScrollsAndTheEnemysNameOrWaitsForTheNam
         EXPECT_LT(seen.rect.max.x, right) << seen.text;
         EXPECT_GE(seen.rect.Size().y, 24 * NoticeBand::ReadableFit - 1) << seen.text;
     };
-    const float nameStart = name.GetNode().ToScreen()(name.WordsRect()).min.x;
+    const float nameStart = name.ScreenWordsRect().min.x;
 
     ShowTipText("存档已上传");
     std::vector<SeenText> seen = look();

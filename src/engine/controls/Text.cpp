@@ -84,6 +84,8 @@ Rect Text::WordsRect() {
     return {bottomLeft + leading, bottomLeft + layout.size - leading};
 }
 
+Rect Text::ScreenWordsRect() { return GetNode().ToScreen()(WordsRect()); }
+
 void Text::OnLayout() {
     Node& node = GetNode();
     if (node.Hints.FitsWidth()) node.SetWidth(Arranged().size.x);

@@ -7,6 +7,9 @@
 
 namespace orv {
 
+/// A text fainter than this is fading in or out, and nobody reads it.
+inline constexpr float LegibleAlpha = 0.25f;
+
 /// Words in the node's rectangle, with the tags <color=#RRGGBB>, <b>, <i> and <size=N>.
 ///
 /// It wraps at its width. An automatic side fits the words; when both are fixed and the words do not fit, the font
@@ -30,6 +33,8 @@ public:
     /// Where the words stand, in the node's own space: the room between the lines above the first and below the last
     /// left out.
     Rect WordsRect();
+    /// The same on the screen, whose rectangles have y up.
+    Rect ScreenWordsRect();
 
     void Bind(Binder& binder) override;
     void Draw(Canvas& canvas, const Paint& paint) override;

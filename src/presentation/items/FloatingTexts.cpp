@@ -36,7 +36,7 @@ void FloatingTextItem::OnFrame() {
     const float elapsed = Time::DeltaTime();
     m_tfText->SetPosition(m_tfText->Position() + Vec2{0, m_moveSpeed * m_moveSpeedPower * elapsed});
     // The screen's own rectangles have y up.
-    if (!m_pastRoad && m_txt->GetNode().ToScreen()(m_txt->WordsRect()).max.y > ScreenSize.y - RoadTop) {
+    if (!m_pastRoad && m_txt->ScreenWordsRect().max.y > ScreenSize.y - RoadTop) {
         m_pastRoad = true;
         m_txt->SetAlpha(0);
     }
