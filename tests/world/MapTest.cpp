@@ -264,6 +264,27 @@ TEST_F(MapTest, ACampLeftWhileItsEnemyDiesIsClearedAndNotFoughtAgain) {
     EXPECT_TRUE(RightDoorIsOpen());
 }
 
+TEST_F(MapTest, AQuitAsACampsEnemyDiesKeepsTheCampClearedAndPaidOnce) {
+    MakeHeroMighty();
+    const Heard<EnemyDeathEventArgs> died;
+    const Heard<HideEnemySuccessEventArgs> hidden;
+    EnterCamp();
+    const int camp = State().CurrentMapIndex();
+    ASSERT_TRUE(Game().WaitFor([&] { return !died.Records.empty(); }));
+    ASSERT_TRUE(hidden.Records.empty()) << "the quit comes before the body is hidden";
+    const std::int64_t gold = State().CurrentHeroGold();
+
+    Quit();
+    SetUp();
+    // Not a node back, with the enemy to fight again: the hero stands in the cleared camp.
+    EXPECT_EQ(State().CurrentMapIndex(), camp);
+    EXPECT_EQ(State().CurrentMapStatus(), MapStatusType::Finished);
+    EXPECT_FALSE(Map().HasEnemy());
+    EXPECT_TRUE(RightDoorIsOpen());
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
+    EXPECT_LE(State().CurrentHeroGold(), gold);
+}
+
 TEST_F(MapTest, ACampLeftWhileItsEnemyLivesIsFoughtAgain) {
     const Heard<RequestDropScrollEventArgs> drops;
     EnterCamp();
