@@ -330,6 +330,12 @@ public:
     std::string GetRichTextEquipmentStarCount(int starLevel, int starCount);
     float GetPropertiesScrollEffectValue(ObjectAttributeType attribute, float originValue);
     int GetScrollCount(PropertiesScrollType scroll);
+    /// The dropped scroll that waits to be chosen, with the kinds on offer once the choice has opened; none without.
+    const std::optional<std::vector<PropertiesScrollType>>& DroppedScroll() const {
+        return CurrentHeroData().ScrollData.DroppedScroll;
+    }
+    /// The kinds that the choice offers for the dropped scroll; with none to offer, the scroll is gone.
+    void OfferDroppedScroll(const std::vector<PropertiesScrollType>& offer);
     /// What the next scroll of that kind would give.
     float GetScrollCurrentEffectValue(PropertiesScrollType scroll, ObjectAttributeType attribute);
     float GetBuffDataValue(ObjectAttributeType attribute);
