@@ -154,11 +154,12 @@ void PartnerBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
     Fire<HidePartnerSuccessEventArgs>(this, data && data->IsCallBack, m_resID);
 }
 
+void PartnerBaseEntity::OnLateFrame() { ShowLabelsWhereReadable(); }
+
 void PartnerBaseEntity::HideSelf() { Fire<RequestCallBackPartnerEventArgs>(m_resID); }
 
 void PartnerBaseEntity::OnUpdate(float, float) {
     if (CurrentType() != FsmType::Attack) FollowHero();
-    ShowLabelsWhereReadable();
     if (Saved().SatietyValue <= 0) {
         HideSelf();
         return Fire<RequestResetActivePartnerEventArgs>(0);
