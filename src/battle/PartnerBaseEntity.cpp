@@ -325,7 +325,7 @@ void PartnerBaseEntity::RestartMessageWait() {
 }
 
 void PartnerBaseEntity::ExcuteMessage() {
-    if (m_corShowMessage || Time::Now() - CachedMessageTimePoint < CachedMessageRandomCDTime) return;
+    if (m_corShowMessage || !Time::HasPassed(CachedMessageTimePoint, CachedMessageRandomCDTime)) return;
 
     RestartMessageWait();
     const int index = Random::Range(PropertiesDataRow->MessageRandomMinIndex, PropertiesDataRow->MessageRandomMaxIndex);

@@ -32,7 +32,7 @@ struct SoulSacrificeBase;
 struct PotionCDTimeData {
     int DataRowID{};
     int CDChannelID{};
-    float SurplusCDTime{};
+    double SurplusCDTime{};
     float CDTime{};
 };
 
@@ -135,9 +135,9 @@ public:
     const bool& PartnerInfoStatus() const { return m_data.PartnerInfoStatus; }
     const bool& IsDeblockBywork() const { return m_data.IsDeblockBywork; }
     const int& OnlineRewardID() const { return m_data.OnlineRewardID; }
-    const float& OnlineRewardTime() const { return m_data.OnlineRewardTime; }
+    const double& OnlineRewardTime() const { return m_data.OnlineRewardTime; }
     const std::int64_t& OnlineRewardCount() const { return m_data.OnlineRewardCount; }
-    const float& OnlineIncomeBuffTime() const { return m_data.OnlineIncomeBuffTime; }
+    const double& OnlineIncomeBuffTime() const { return m_data.OnlineIncomeBuffTime; }
     const int& TodayTurnTableCount() const { return m_data.MyTurnTable.DailyRunCount; }
     const float& StatisticsWindowScrollBarValue() const { return m_data.MyStatisticsData.ScrollBarValue; }
     const int& ShopLevel() const { return m_data.MyShop.Level; }

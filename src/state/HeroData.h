@@ -19,7 +19,7 @@ struct PowerData {
     int Power{};
     int PowerAdCount{};
     /// Seconds gathered towards the next point.
-    float ResumePowerCDTime{};
+    double ResumePowerCDTime{};
 };
 BOOST_DESCRIBE_STRUCT(PowerData, (), (Power, PowerAdCount, ResumePowerCDTime))
 

@@ -74,7 +74,8 @@ private:
     void Show(bool shown);
 
     Handle<Node> m_slot;
-    float m_seenSeconds = 0, m_fit = 1;
+    double m_seenSeconds = 0;
+    float m_fit = 1;
     bool m_begun = false;
 };
 

@@ -44,7 +44,7 @@ void SuperTipUIForm::OnUpdate(float elapseSeconds, float) {
             return;
         case NoticeBand::Turn::Showing: break;
     }
-    m_delayCloseTime -= elapseSeconds;
+    m_delayCloseTime = Time::CountDown(m_delayCloseTime, elapseSeconds);
     if (m_delayCloseTime <= 0 && !std::exchange(m_excuteClose, true)) Close();
     if (m_band.ShouldGiveWay() && !std::exchange(m_gaveWay, true)) {
         m_excuteClose = true;

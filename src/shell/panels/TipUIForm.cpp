@@ -32,7 +32,7 @@ class TipUIForm : public UGuiForm {
 
     void OnUpdate(float elapseSeconds, float) override {
         if (m_band.Advance(elapseSeconds) != NoticeBand::Turn::Showing) return;
-        m_delayHideTime -= elapseSeconds;
+        m_delayHideTime = Time::CountDown(m_delayHideTime, elapseSeconds);
         if (m_delayHideTime <= 0 && !std::exchange(m_invokedClose, true)) Close();
         if (m_band.ShouldGiveWay() && !std::exchange(m_gaveWay, true)) {
             m_invokedClose = true;
@@ -45,7 +45,7 @@ class TipUIForm : public UGuiForm {
     Text* m_txtContent{};
     NoticeBand m_band;
 
-    float m_delayHideTime = 0;
+    double m_delayHideTime = 0;
     bool m_invokedClose = false, m_gaveWay = false;
 };
 
