@@ -1,3 +1,5 @@
+#include <set>
+
 #include "common/Notices.h"
 #include "shell/MessageBoxUIForm.h"
 #include "shell/ShellTest.h"
@@ -34,23 +36,31 @@ TEST_F(Panels, TheMessageBoxPutsItsQuestionsInOrder) {
     EXPECT_EQ(answers, "oon");
 }
 
-TEST_F(Panels, TipsAtTheLoginComeOneAfterAnotherUnderTheTitleAndLetTapsThrough) {
+TEST_F(Panels, TipsAtTheLoginRiseUnderTheTitleApartAndLetTapsThrough) {
     SettleAtLogin();
     for (const char* text : {"a", "b", "c"}) ShowTipText(text);
     // The title picture takes the first 360 units from the top.
     constexpr float TitleBottom = 360;
-    std::string seen;
+    std::set<std::string> seen;
     for (int frame = 0; frame < 300; ++frame) {
         Game().Step();
-        const std::vector<Node*> shown = Game().FindAll("TipUIForm/m_txtContent");
-        ASSERT_LE(shown.size(), 1u);
-        if (shown.empty()) continue;
-        const std::string text = Game().TextOf("TipUIForm/m_txtContent");
-        if (!seen.ends_with(text)) seen += text;
-        EXPECT_LT(shown[0]->ScreenRect().max.y, ScreenSize.y - TitleBottom);
+        const std::vector<Node*> shown = Game().FindAll("TipUIForm/m_rectf");
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            seen.insert(shown[i]->FindDescendant("m_txtContent0")->Require<Text>().GetText());
+            // What its band lets be seen of it.
+            const Rect visible = shown[i]->ScreenRect().Intersection(shown[i]->Parent()->ScreenRect());
+            EXPECT_LT(visible.max.y, ScreenSize.y - TitleBottom);
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_TRUE(shown[i]->ScreenRect().Intersection(shown[j]->ScreenRect()).IsEmpty()) << frame;
+            }
+        }
+        // All three are seen from the first frame.
+        if (frame == 0) {
+            EXPECT_EQ(shown.size(), 3u);
+        }
         EXPECT_TRUE(Game().CanTap(Game().Require("m_btnEnter")));
     }
-    EXPECT_EQ(seen, "abc");
+    EXPECT_EQ(seen, (std::set<std::string>{"a", "b", "c"}));
     Game().Wait(1);
     EXPECT_FALSE(Game().Find("TipUIForm"));
 }
