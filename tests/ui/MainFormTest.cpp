@@ -1,6 +1,7 @@
 #include "common/Notices.h"
 #include "common/UIExtension.h"
 #include "data/UIFormId.h"
+#include "driver/Covering.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -233,6 +234,34 @@ TEST_F(MainFormTest, TheLargestNumbersFit) {
     }
     EXPECT_LT(Game().Require("MainUIForm/Soul").ScreenRect().max.x,
               Game().Require("m_btnBattleProp").ScreenRect().min.x);
+}
+
+TEST_F(MainFormTest, AWornPiecesGradeAndStrengthLieUnderItsPicture) {
+    HeroData& hero = Write().CurrentHeroData();
+    for (int part = 0; part < 10; ++part) {
+        const std::int64_t piece = State().AddEquipmentToBag(100000081 + part, 6, 15, 6, 0);
+        State().ClearBagGrid(piece);
+        hero.EquipFieldData[static_cast<EquipPartType>(part)] = piece;
+    }
+    State().ResetHeroProperties();
+    Reopen();
+    Game().Wait(1);
+
+    const std::vector<SeenText> seen = SeenTexts();
+    int slots = 0;
+    for (const char* part :
+         {"Hat", "Shoulder", "Armor", "Arm", "NeckLace", "Ring", "Talisman", "Feet", "MainWeapon", "Assistant"}) {
+        const Node* slot = &Game().Require(Format("HeroInfoWindow/m_resSlot{0}", part));
+        const Node& count = *slot->FindDescendant("m_txtCount");
+        const auto text = std::ranges::find(seen, &count, &SeenText::node);
+        ASSERT_NE(text, seen.end()) << slot->Name();
+        EXPECT_EQ(text->text, "6阶+15");
+        // The picture's lower edge may touch the words, and no more.
+        const Rect picture = slot->FindDescendant("m_imgIcon")->ScreenRect();
+        EXPECT_LE(text->rect.Intersection(picture).Size().y, picture.Size().y / 8) << slot->Name();
+        ++slots;
+    }
+    EXPECT_EQ(slots, 10);
 }
 
 }  // namespace
