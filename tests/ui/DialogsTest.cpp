@@ -9,7 +9,6 @@
 #include "events/ServiceEvents.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
-#include "shell/panels/TipUIForm.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/FormTools.h"
@@ -150,7 +149,7 @@ TEST_F(DialogsTest, TheAutoBattleCountdownHasTheLineAndANoticeWaitsMeanwhile) {
     EXPECT_FALSE(Game().Find("SuperTipUIForm"));
 }
 
-TEST_F(DialogsTest, InAFightANoticeFitsBesideTheEnemysNameOrTakesItsRoomAndATipIsSeenAtOnce) {
+TEST_F(DialogsTest, InAFightANoticeFitsBesideTheEnemysNameOrTakesItsRoomAndARefusalIsSeenAtOnce) {
     for (const auto& [scroll, name] : Enumerators<PropertiesScrollType>) {
         if (scroll != PropertiesScrollType{}) Fire<RequestSelectScrollEventArgs>(scroll);
     }
@@ -194,14 +193,6 @@ TEST_F(DialogsTest, InAFightANoticeFitsBesideTheEnemysNameOrTakesItsRoomAndATipI
 
     // Too long to be read in the room left beside the name: the name steps aside while it is seen, and comes back.
     ShowSuperTip("读完技能书·万剑诀，学会了新技能", Color::FromRgb(0x00FF80));
-    // A refusal from a tap, behind it: seen in the frame in which it opens, in its own band under the line.
-    ShowTipText("金币不足，无法购买");
-    Game().Step();
-    const std::vector<SeenText> tips = SeenTips();
-    ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(tips[0].text, "金币不足，无法购买");
-    EXPECT_GE(Top(tips[0].rect), TipUIForm::RoadTop);
-    ExpectToCoverNothing(tips[0]);
     seen = lookFaded();
     ASSERT_EQ(seen.size(), 1u);
     expectReadable(seen[0], ScreenSize.x);
@@ -210,52 +201,21 @@ TEST_F(DialogsTest, InAFightANoticeFitsBesideTheEnemysNameOrTakesItsRoomAndATipI
     EXPECT_TRUE(look().empty());
     EXPECT_TRUE(nameIsSeen());
     EXPECT_TRUE(enemy->IsActive());
-}
 
-TEST_F(DialogsTest, TipsRiseOverTheRoadAndHurryAndPushTheOlderOnesUpAndNeverLieOnEachOther) {
-    // The box of the tip that says `text`, on the screen.
-    const auto tipAt = [&](std::string_view text) -> std::optional<Rect> {
-        for (const SeenText& seen : SeenTips()) {
-            if (seen.text == text) return seen.node->Parent()->ScreenRect();
-        }
-        return std::nullopt;
-    };
-    // Three within half a second, in one frame: the first is pushed up twice and drifts at twice the speed, the second
-    // once at one and a half times, the third at the speed of a lone tip.
-    for (const char* text : {"一", "二", "三"}) ShowTipText(text);
+    // A long refusal from a tap, mid-fight: seen in the frame in which it opens, readable, with the name aside.
+    ShowTipText("金币不足，无法购买，先去打几只怪再来");
     Game().Step();
-    const auto first = tipAt("一"), second = tipAt("二"), third = tipAt("三");
-    ASSERT_TRUE(first && second && third);
-    EXPECT_NEAR(Bottom(*third) - Bottom(*second), TipUIForm::PushHeight, 2);
-    EXPECT_NEAR(Bottom(*second) - Bottom(*first), TipUIForm::PushHeight, 2);
-    // The newest opens at the foot of the road, clear of the hero's messages under it.
-    EXPECT_LE(Bottom(*third), TipUIForm::RoadBottom);
-    EXPECT_NEAR(Bottom(*third), TipUIForm::RoadBottom - TipUIForm::Gap, 2);
-
-    Game().Wait(0.5f);
-    const auto risen = [](const Rect& before, const Rect& after) { return Bottom(before) - Bottom(after); };
-    EXPECT_NEAR(risen(*first, *tipAt("一")) / 0.5f, 120, 8);
-    EXPECT_NEAR(risen(*second, *tipAt("二")) / 0.5f, 90, 8);
-    EXPECT_NEAR(risen(*third, *tipAt("三")) / 0.5f, 60, 8);
-
-    // Another, later: it hurries all three but pushes none, and the youngest still clears it.
-    ShowTipText("这一条比前面几条都长得多，四");
-    float seconds = 0;
-    for (; Game().Find("TipUIForm"); seconds += Driver::FrameSeconds) {
-        Game().Step();
-        const std::vector<SeenText> tips = SeenTips();
-        for (std::size_t i = 0; i < tips.size(); ++i) {
-            // Cut off at the top of the road, under the top bar's line.
-            EXPECT_GE(Top(tips[i].rect), TipUIForm::RoadTop - 0.5f) << tips[i].text;
-            EXPECT_LE(Bottom(tips[i].rect), TipUIForm::RoadBottom + 0.5f) << tips[i].text;
-            for (std::size_t j = i + 1; j < tips.size(); ++j) {
-                EXPECT_TRUE(tips[i].rect.Intersection(tips[j].rect).IsEmpty()) << tips[i].text << tips[j].text;
-            }
-        }
-        ASSERT_LT(seconds, 5);
-    }
-    // Its two seconds and its fade of one.
-    EXPECT_NEAR(seconds, 3, 0.1f);
+    std::vector<SeenText> tips = SeenTips();
+    ASSERT_EQ(tips.size(), 1u);
+    expectReadable(tips[0], ScreenSize.x);
+    // A short one behind it is seen as soon as the first has been read and has faded.
+    ShowTipText("背包已满");
+    Game().Wait(NoticeBand::ReadSeconds + NoticeBand::GiveWayFadeSeconds + 0.1f);
+    tips = SeenTips();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0].text, "背包已满");
+    expectReadable(tips[0], nameStart);
+    EXPECT_TRUE(nameIsSeen());
 }
 
 TEST_F(DialogsTest, ATipWiderThanItsBoxWrapsInIt) {

@@ -6,7 +6,6 @@
 #include "common/MyGameEntry.h"
 #include "engine/Stage.h"
 #include "engine/Time.h"
-#include "framework/UIComponent.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormData.h"
 
@@ -25,10 +24,10 @@ REGISTER_BEHAVIOUR(TipUIForm);
 
 void TipUIForm::OnOpen(const UserData& userData) {
     const bool isInWorld = MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld;
-    m_inLine = isInWorld && IsRoadCovered();
-    const float top = m_inLine ? 0 : isInWorld ? RoadTop : PictureTop;
+    m_inLine = isInWorld;
+    const float top = m_inLine ? 0 : PictureTop;
     // Sized before it is placed, which keeps its top where it is put.
-    m_band->SetHeight(m_inLine ? ScreenSize.y : (isInWorld ? RoadBottom : PictureBottom) - top);
+    m_band->SetHeight(m_inLine ? ScreenSize.y : PictureBottom - top);
     m_band->PlaceTopLeft({0, top});
     m_band->SetClips(!m_inLine);
     // The notice band puts its pivot in the middle.
@@ -74,16 +73,6 @@ void TipUIForm::OnUpdate(float elapseSeconds, float) {
     }
     m_delayHideTime -= elapseSeconds;
     if (m_delayHideTime <= 0 && !std::exchange(m_invokedClose, true)) Close();
-}
-
-bool TipUIForm::IsRoadCovered() {
-    for (const Handle<UIFormLogic>& form : MyGameEntry::UI->GetAllLoadedUIForms()) {
-        const Node* node = form ? &form->GetNode() : nullptr;
-        if (!node || !node->IsActive()) continue;
-        const std::string& name = node->Name();
-        if (name != "MainUIForm" && !name.ends_with("TipUIForm") && name != "RewardGoldUIForm") return true;
-    }
-    return false;
 }
 
 void TipUIForm::OnShowTipSuccessEvent(const ShowTipSuccessEventArgs&) {

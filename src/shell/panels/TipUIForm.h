@@ -9,14 +9,14 @@
 
 namespace orv {
 
-/// One line that drifts upwards in its own band and closes itself after its time, fading. It is seen the moment it
-/// opens: tips do not take turns with the coloured notices and gold popups of the notice band, which lies above theirs.
+/// One line that closes itself after its time, fading. Before the world it drifts upwards in its own band under the
+/// title picture, where nothing else is, and is seen the moment it opens. Each newer tip hurries the open ones, and
+/// pushes up those that are still young; an older tip that would still lie on a newer one goes on up until it clears
+/// it, so that open tips never lie on each other.
 ///
-/// Each newer tip hurries the open ones, and pushes up those that are still young; an older tip that would still lie
-/// on a newer one goes on up until it clears it, so that open tips never lie on each other.
-///
-/// Over the road a form may stand, a middle form or a popup. A tip that opens then takes its turn in the notice band
-/// instead, where it covers nothing either, and does not move.
+/// In the world nothing is free to drift over: the road carries the partners' and visitors' names, the labels of
+/// what is picked up, and the forms that open over it. There a tip takes its turn in the notice band (see NoticeBand),
+/// where it covers nothing, and does not move.
 class TipUIForm : public UGuiForm {
 public:
     BIND_MEMBERS(UGuiForm, m_band, m_rectf, m_txtContent0, m_maxWidth, m_height, m_moveSpeed, m_moveSpeedPowerOffset,
@@ -25,9 +25,8 @@ public:
     static constexpr float PushHeight = 50;
     /// Between two stacked tips, and between the newest and the foot of the band.
     static constexpr float Gap = 4;
-    /// The band that tips rise in, from the top of the screen: in the world the road between the top bar and the line
-    /// of the hero's messages; before it, the picture under the title.
-    static constexpr float RoadTop = 130, RoadBottom = 325, PictureTop = 380, PictureBottom = 610;
+    /// The band that tips rise in before the world, from the top of the screen: the picture under the title.
+    static constexpr float PictureTop = 380, PictureBottom = 610;
 
 protected:
     void OnOpen(const UserData& userData) override;
@@ -42,11 +41,9 @@ private:
     void Rise(float height) { m_rectf->SetPosition(m_rectf->Position() + Vec2{0, height}); }
     /// Lifts the open tips, newest first, until each lies clear above the one that opened after it.
     void Stack();
-    /// A form other than the main one and the notices stands over the road.
-    static bool IsRoadCovered();
 
     Node *m_band{}, *m_rectf{};
-    /// Its turn in the notice band, when it opened over a form.
+    /// Its turn in the notice band, in the world.
     NoticeBand m_line;
     bool m_inLine = false;
     Text* m_txtContent0{};
