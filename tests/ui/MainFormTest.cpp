@@ -2,6 +2,7 @@
 #include "common/UIExtension.h"
 #include "data/UIFormId.h"
 #include "driver/Covering.h"
+#include "engine/Stage.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -178,6 +179,40 @@ TEST_F(MainFormTest, ThePerkSummaryTakesThePlaceOfTheProperties) {
     Game().Tap("HeroInfoWindow/m_btnSoulSacrifice");
     EXPECT_TRUE(Game().Find("m_goPropertiesInfoPanel"));
     EXPECT_FALSE(Game().Find("m_goEnemyPropertiesInfoPanel"));
+}
+
+TEST_F(MainFormTest, ALongPerkSummaryShowsWholeLinesAtEitherEnd) {
+    for (const auto& [type, name] : Enumerators<SoulSacrificeType>) {
+        if (type != SoulSacrificeType::Null) Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[type] = 100000;
+    }
+    Fire<AddSoulSacrificeDataSuccessEventArgs>();
+    Game().Tap("HeroInfoWindow/m_btnSoulSacrifice");
+    Game().Wait(0.5f);
+    const std::vector<Node*> perks = Game().FindAll("m_txtSoulSacrificeSet");
+    ASSERT_GT(perks.size(), 6u);
+    const Rect view = perks[0]->Parent()->Parent()->ScreenRect();
+    // The pitch of the lines: that of a perk told in one line.
+    float pitch = 0;
+    for (const Node* perk : perks) {
+        const float height = perk->ScreenRect().Size().y;
+        pitch = pitch == 0 ? height : std::min(pitch, height);
+    }
+    const auto expectEdgesBetweenLines = [&](std::string_view where) {
+        Stage::Current().UpdateLayout();
+        for (const Node* perk : perks) {
+            const Rect rect = perk->ScreenRect();
+            for (float line = rect.max.y; line > rect.min.y + 1; line -= pitch) {
+                for (const float edge : {view.min.y, view.max.y}) {
+                    EXPECT_FALSE(edge < line - 1 && edge > line - pitch + 1)
+                        << where << ": the view's edge cuts a line of \"" << perk->Require<Text>().PlainText() << "\"";
+                }
+            }
+        }
+    };
+    expectEdgesBetweenLines("at the top");
+    Game().ScrollTo(*perks.back());
+    Game().Wait(0.5f);
+    expectEdgesBetweenLines("at the end");
 }
 
 TEST_F(MainFormTest, TheMessageLineFadesAndLeavesTheLogItsOwnPage) {
