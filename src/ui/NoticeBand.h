@@ -9,12 +9,13 @@ namespace orv {
 
 class Node;
 
-/// The one place where coloured notices and gold popups show. They take turns in the order they opened, so that none
+/// The one place where passing notices show: coloured notices, gold popups, and in the world plain tips (before the
+/// world those rise in a band of their own: see TipUIForm). They take turns in the order they opened, so that none
 /// lies on another, on a form or on the road. In the world the band is the line of the top bar under the map's stars:
 /// it fits itself between the scrolls at its left end and the enemy's name at its right, and it leaves the line to the
 /// auto battle's countdown while that is told. A notice that the enemy's name would squeeze below `ReadableFit` takes
 /// the name's room as well: the name steps aside while that notice is seen. Before the world it is a line under the
-/// title of the picture. (Plain tips rise in a band of their own, under this one: see TipUIForm.)
+/// title of the picture.
 ///
 /// Each notice form holds one. The notice at the head shows and lives out its time; while another waits it gives way
 /// once it has been seen for `ReadSeconds`, or `HurriedReadSeconds` while a crowd waits. Waiting, and while the
