@@ -112,9 +112,11 @@ TEST_F(Panels, TipsRiseUnderTheTitleAndHurryAndPushTheOlderOnesUpAndNeverLieOnEa
         Game().Step();
         const std::vector<SeenText> tips = SeenTips();
         for (std::size_t i = 0; i < tips.size(); ++i) {
-            // Cut off at the top of its band.
+            // In its band; one that reaches its top has faded before the edge cuts its words.
             EXPECT_GE(Top(tips[i].rect), TipUIForm::PictureTop - 0.5f) << tips[i].text;
             EXPECT_LE(Bottom(tips[i].rect), TipUIForm::PictureBottom + 0.5f) << tips[i].text;
+            const Rect whole = const_cast<Node*>(tips[i].node)->Require<Text>().ScreenWordsRect();
+            EXPECT_NEAR(tips[i].rect.Size().y, whole.Size().y, 0.5f) << tips[i].text;
             for (std::size_t j = i + 1; j < tips.size(); ++j) {
                 EXPECT_TRUE(tips[i].rect.Intersection(tips[j].rect).IsEmpty()) << tips[i].text << tips[j].text;
             }

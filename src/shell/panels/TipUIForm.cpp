@@ -34,6 +34,7 @@ void TipUIForm::OnOpen(const UserData& userData) {
     m_rectf->SetPivot({0.5f, 0});
     m_rectf->SetPosition({0, Gap});
     m_rectf->SetScale(1);
+    m_rectf->SetAlpha(1);
     m_rectf->SetActive(true);
     UGuiForm::OnOpen(userData);
     // The open tips react before this one listens.
@@ -70,6 +71,9 @@ void TipUIForm::OnUpdate(float elapseSeconds, float) {
         }
     } else {
         Rise(m_moveSpeed * m_moveSpeedPower * Time::DeltaTime());
+        // It fades as it nears the top of its band, rather than be cut off there.
+        const float room = m_band->Size().y - (m_rectf->Position().y + m_rectf->Size().y);
+        m_rectf->SetAlpha(room / TopFade);
     }
     m_delayHideTime -= elapseSeconds;
     if (m_delayHideTime <= 0 && !std::exchange(m_invokedClose, true)) Close();

@@ -27,6 +27,8 @@ public:
     static constexpr float Gap = 4;
     /// The band that tips rise in before the world, from the top of the screen: the picture under the title.
     static constexpr float PictureTop = 380, PictureBottom = 610;
+    /// Over how much of the top of the band a tip fades out.
+    static constexpr float TopFade = 40;
 
 protected:
     void OnOpen(const UserData& userData) override;
