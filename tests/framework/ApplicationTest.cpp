@@ -20,6 +20,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 struct Purse {
@@ -34,6 +35,15 @@ protected:
     std::filesystem::path SaveFile() const { return m_data.Path() / "Orvanthe.dat"; }
     void ExpectRefusal(auto message) {
         EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::exception>(message));
+    }
+    /// What the player reads in the window of last words.
+    std::string LaunchWords() {
+        try {
+            Launch();
+        } catch (const PlayerError& problem) {
+            return problem.Words();
+        }
+        return "";
     }
 };
 
@@ -97,6 +107,7 @@ TEST_F(ApplicationTest, AFailedWriteAtTheEndIsNoCleanEnd) {
     m_application->Quit();
     m_application->Step(0);
     EXPECT_THAT(m_application->Failure(), HasSubstr(SaveFile().string()));
+    EXPECT_THAT(m_application->FailureWords(), AllOf(HasSubstr(SaveFile().string()), HasSubstr("之前的存档完好无损")));
     EXPECT_EQ(m_log.TakeErrors("Can not write the save"), 1u);
 }
 
@@ -111,6 +122,9 @@ TEST_F(ApplicationTest, AnUnreadableSaveIsNamedAndNeverWrittenOver) {
         ExpectRefusal(AllOf(HasSubstr(SaveFile().string()), HasSubstr("moving it away starts a new game")));
         EXPECT_TRUE(ReadWholeFile(SaveFile()) == content);
     }
+    // The player reads it in the game's language, without the reason's details.
+    EXPECT_THAT(LaunchWords(), AllOf(HasSubstr("存档损坏了"), HasSubstr(SaveFile().string()), HasSubstr("移到别处"),
+                                     Not(HasSubstr("entry"))));
 }
 
 TEST_F(ApplicationTest, ASaveThatIsNoRegularFileIsRefusedWithoutWaitingOrFillingMemory) {
@@ -156,11 +170,17 @@ TEST_F(ApplicationTest, AnEntryOfTheWrongShapeEndsTheRunWithoutSaving) {
 
     EXPECT_FALSE(m_application->IsRunning());
     EXPECT_THAT(m_application->Failure(), HasSubstr("entry 'Purse'"));
+    EXPECT_THAT(m_application->FailureWords(), HasSubstr("存档损坏了"));
     EXPECT_EQ(ReadWholeFile(SaveFile()), before);
 }
 
 TEST_F(ApplicationTest, ADataFolderServesOneCopyAtATime) {
     EXPECT_THAT([&] { FolderLock second(m_data.Path()); }, ThrowsMessage<std::exception>(HasSubstr("already running")));
+    try {
+        FolderLock second(m_data.Path());
+    } catch (const PlayerError& problem) {
+        EXPECT_THAT(problem.Words(), AllOf(HasSubstr("游戏已经开着了"), HasSubstr(m_data.Path().string())));
+    }
     m_application.reset();
     EXPECT_NO_THROW(FolderLock{m_data.Path()});
 
