@@ -133,21 +133,24 @@ TEST_F(ApplicationTest, ASaveThatIsNoRegularFileIsRefusedWithoutWaitingOrFilling
         std::filesystem::remove(m_data.Path() / name);
         ASSERT_EQ(mkfifo((m_data.Path() / name).c_str(), 0600), 0);
     }
-    // Should the launch wait for a writer, this one ends the wait, and the launch reads an empty save.
-    std::atomic<bool> isDone = false;
-    std::jthread writer([&] {
-        for (int tries = 0; !isDone; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Should the launch wait for a writer, this one ends the wait, long after any launch has ended. A pipe opens for
+    // writing only while somebody holds it open to read.
+    std::atomic<bool> isDone = false, wasAwaited = false;
+    std::thread writer([&] {
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!isDone && std::chrono::steady_clock::now() < patience)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (; !isDone; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
             for (const char* name : {"Orvanthe.dat", "Preferences.dat"}) {
-                const int pipe = tries < 100 ? -1 : open((m_data.Path() / name).c_str(), O_WRONLY | O_NONBLOCK);
-                if (pipe >= 0) close(pipe);
+                const int pipe = open((m_data.Path() / name).c_str(), O_WRONLY | O_NONBLOCK);
+                if (pipe >= 0) wasAwaited = true, close(pipe);
             }
         }
     });
-    const auto launched = std::chrono::steady_clock::now();
     ExpectRefusal(AllOf(HasSubstr(SaveFile().string()), HasSubstr("it is no regular file")));
     isDone = true;
-    EXPECT_LT(std::chrono::steady_clock::now() - launched, std::chrono::seconds(1));
+    writer.join();
+    EXPECT_FALSE(wasAwaited) << "The launch waited for a writer.";
     EXPECT_TRUE(std::filesystem::is_fifo(SaveFile()));
 
     remove(SaveFile());
