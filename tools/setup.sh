@@ -63,7 +63,8 @@ planned_sizes() {
     LC_ALL=C apt-cache show --no-all-versions "$@" 2>/dev/null | awk '
         function size(bytes) {
             if (bytes >= 1e9) return sprintf("%.1f GB", bytes / 1e9)
-            return sprintf("%.0f MB", bytes / 1e6 < 1 ? 1 : bytes / 1e6)
+            if (bytes >= 1e6) return sprintf("%.0f MB", bytes / 1e6)
+            return sprintf("%.0f kB", bytes / 1e3)
         }
         /^Size: / { download += $2 }
         /^Installed-Size: / { installed += $2 * 1024 }
