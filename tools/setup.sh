@@ -40,14 +40,13 @@ install_packages() {
         return 1
     fi
     # What apt will install is those packages with all they depend on, which on a bare system is many more.
-    local planned
-    planned=$(LC_ALL=C apt-get -s -q install --no-install-recommends "${missing[@]}" 2>>"$log" | sed -n 's/^Inst \([^ ]*\).*/\1/p') || {
+    local planned count
+    planned=$(LC_ALL=C apt-get -s -q install --no-install-recommends "${missing[@]}" 2>>"$log" |
+        sed -n 's/^Inst \([^ ]*\).*/\1/p') || {
         show_apt_failure "$log"
         return 1
     }
-    local count
     count=$(wc -w <<<"$planned")
-    # shellcheck disable=SC2086
     echo "Installing $count packages with those they depend on: $(planned_sizes $planned)."
     if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         "${missing[@]}" 2>&1 | tee "$log" | show_apt_progress "$count"; then

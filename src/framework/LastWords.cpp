@@ -47,7 +47,7 @@ bool IsStandardErrorRead() {
 }
 
 std::string UnforeseenWords(std::string_view message) {
-    return Format("游戏遇到了意外的问题，只好停下。存档没有受到影响。\n\n以下是给开发者看的原因：\n{0}", message);
+    return Format("游戏遇到了意外的问题，只好停下。\n\n以下是给开发者看的原因：\n{0}", message);
 }
 
 void ShowUntilClosed(const std::string& message) {
