@@ -139,7 +139,7 @@ has_display() {
         case $argument in -h | --help | --version) return 0 ;; esac
     done
     [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}${SDL_VIDEODRIVER:-}" ] && return 0
-    echo "There is no display to open the game's window on: start it from a graphical session." >&2
+    echo "There is no display to open the game's window on: start it from a desktop." >&2
     return 1
 }
 
