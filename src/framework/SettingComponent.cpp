@@ -72,7 +72,7 @@ std::string SettingComponent::Refusal(std::string_view reason) const {
 
 std::string SettingComponent::RefusalWords() const {
     return Format(
-        "存档损坏了，读不出来，冒险只好停在这里。\n\n存档：{0}"
+        "存档读不出来，冒险只好停在这里。\n\n存档：{0}"
         "\n\n它原样留着，游戏不会改写它。把它移到别处再启动游戏，就会开始新的冒险。",
         m_file.string());
 }

@@ -123,7 +123,7 @@ TEST_F(ApplicationTest, AnUnreadableSaveIsNamedAndNeverWrittenOver) {
         EXPECT_TRUE(ReadWholeFile(SaveFile()) == content);
     }
     // The player reads it in the game's language, without the reason's details.
-    EXPECT_THAT(LaunchWords(), AllOf(HasSubstr("存档损坏了"), HasSubstr(SaveFile().string()), HasSubstr("移到别处"),
+    EXPECT_THAT(LaunchWords(), AllOf(HasSubstr("存档读不出来"), HasSubstr(SaveFile().string()), HasSubstr("移到别处"),
                                      Not(HasSubstr("entry"))));
 }
 
@@ -173,7 +173,7 @@ TEST_F(ApplicationTest, AnEntryOfTheWrongShapeEndsTheRunWithoutSaving) {
 
     EXPECT_FALSE(m_application->IsRunning());
     EXPECT_THAT(m_application->Failure(), HasSubstr("entry 'Purse'"));
-    EXPECT_THAT(m_application->FailureWords(), HasSubstr("存档损坏了"));
+    EXPECT_THAT(m_application->FailureWords(), HasSubstr("存档读不出来"));
     EXPECT_EQ(ReadWholeFile(SaveFile()), before);
 }
 
