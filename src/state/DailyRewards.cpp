@@ -4,6 +4,7 @@
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Prices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -66,7 +67,15 @@ void OnTurnTableRunFinishedEvent(const TurnTableRunFinishedEventArgs& e) {
     State().AddStatisticsValue(StatisticsType::AddUpTurnTable);
 }
 
+/// Whether the request asks for the dealer's goods of that row at his own price.
+bool MatchesOffer(const RequestBuyDealerResEventArgs& e) {
+    const DRDealer* offer = Tables().GetDealerDataRow(e.DealerID);
+    return offer && offer->Res == e.Res && offer->DataRowID == e.ResDataRowID && offer->Count == e.ResCount &&
+           Prices::Dealer(*offer) == e.Consume;
+}
+
 void OnRequestBuyDealerResEvent(const RequestBuyDealerResEventArgs& e) {
+    if (!MatchesOffer(e)) return;
     const RewardItem goods{Rewards::TypeOf(e.Res, e.ResDataRowID), e.ResDataRowID,
                            e.Res == ResType::Equipment ? 1 : e.ResCount};
     if (goods.Reward == RewardType::Null || !Rewards::CheckRoom({goods}) || !State().SpendGold(e.Consume)) return;

@@ -9,6 +9,7 @@
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "shell/GameManagerComponent.h"
+#include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -71,7 +72,7 @@ void OnRequestAdvancePartnerTalentTopLimitEvent(const RequestAdvancePartnerTalen
     PartnerData* partner = Write().GetPartnerData(e.ResID);
     if (!partner) return;
     if (!HasLimitBelowCap(*partner)) return ShowTip("AllTalentIsFull");
-    if (!State().SpendGold(State().GetPartnerAdvanceConsume(e.ResID))) return;
+    if (!State().SpendGold(Prices::PartnerAdvance(*partner))) return;
 
     for (auto& [type, talent] : partner->TalentSet) {
         if (talent.MaxValue < TalentCap(*partner, partner->StarLevel)) ++talent.MaxValue;
@@ -84,7 +85,7 @@ void OnRequestUpgradePartnerStarLevelEvent(const RequestUpgradePartnerStarLevelE
     if (!partner) return;
     if (partner->StarLevel >= Tables().PartnerMaxStarLevel) return ShowTip("StarMax");
     if (HasLimitBelowCap(*partner)) return ShowTip("NeedAllTalentFull");
-    if (!State().SpendGold(State().GetPartnerUpgradeConsume(e.ResID))) return;
+    if (!State().SpendGold(Prices::PartnerUpgrade(*partner))) return;
 
     ++partner->StarLevel;
     Fire<UpgradePartnerStarLevelSuccessEventArgs>(e.ResID);
@@ -151,13 +152,11 @@ float GameDataComponent::GetPartnerUpgradePercent(std::int64_t resID) {
 }
 
 std::int64_t GameDataComponent::GetPartnerAdvanceConsume(std::int64_t resID) {
-    const PartnerData& partner = Require(GetPartnerData(resID));
-    return At(RowOf(partner).AdvanceConsumeSet, partner.StarLevel);
+    return Prices::PartnerAdvance(Require(GetPartnerData(resID)));
 }
 
 std::int64_t GameDataComponent::GetPartnerUpgradeConsume(std::int64_t resID) {
-    const PartnerData& partner = Require(GetPartnerData(resID));
-    return At(RowOf(partner).UpgradeStarLevelConsumeSet, partner.StarLevel);
+    return Prices::PartnerUpgrade(Require(GetPartnerData(resID)));
 }
 
 void GameDataComponent::AddCurrentPartnerGrowValue(int growValue) {

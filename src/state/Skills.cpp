@@ -7,6 +7,7 @@
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -32,7 +33,7 @@ std::vector<int> LearnedSkills(auto isWanted) {
 void OnRequestUpgradeHeroSkillEvent(const RequestUpgradeHeroSkillEventArgs& e) {
     const int level = State().GetHeroSkillLevel(e.SkillID);
     if (level < 1 || level >= Definitions().GetHeroSkillMaxLevel(e.SkillID)) return;
-    const std::int64_t price = Definitions().GetHeroSkillUpgradePrice(e.SkillID, level);
+    const std::int64_t price = Prices::SkillUpgrade(e.SkillID, level);
     const int book = Definitions().GetHeroSkillUpgradeConsumeSkillBookID(e.SkillID, level);
     const int bookCount = Definitions().GetHeroSkillUpgradeConsumeSkillBookCount(e.SkillID, level);
     if (State().CurrentHeroGold() < price) return ShowTip("NotHasGold");
