@@ -127,9 +127,9 @@ void ClearEquipmentErrorData() {
         for (const auto& [part, resID] : hero.EquipFieldData) held.insert(resID);
         for (const auto& [id, grid] : hero.BagData) held.insert(grid.ResID);
     }
-    for (const auto& [id, grid] : MyGameEntry::MyStoreHouse->MyStoreHouseData().GridDatas) held.insert(grid.ResID);
+    for (const auto& [id, grid] : WriteStoreHouse().MyStoreHouseData().GridDatas) held.insert(grid.ResID);
 
-    auto& equipment = Registry().MyResData().AllEquipmentDatas;
+    auto& equipment = WriteRes().MyResData().AllEquipmentDatas;
     const int before = Count(equipment);
     if (std::erase_if(equipment, [&](const auto& entry) { return !held.contains(entry.first); }) > 0) {
         EngineLog::Error("清理装备错误数据:{0}_{1}", before, Count(equipment));

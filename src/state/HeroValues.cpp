@@ -7,6 +7,7 @@
 #include "data/HeroSkillDataComponent.h"
 #include "data/SoulSacrificeComponent.h"
 #include "events/WorkshopEvents.h"
+#include "state/Equipment.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -100,10 +101,15 @@ float LowHpFactor(SoulSacrificeType type, float SoulSacrificeBase::*bonus) {
 std::vector<ResEquipmentData*> rules::WornEquipment() {
     std::vector<ResEquipmentData*> pieces;
     for (const auto& [part, resID] : State().CurrentHeroData().EquipFieldData) {
-        ResEquipmentData* piece = Registry().GetEquipmentData(resID);
+        ResEquipmentData* piece = WriteRes().GetEquipmentData(resID);
         if (piece && !Contains(pieces, piece)) pieces.push_back(piece);
     }
     return pieces;
+}
+
+std::vector<const ResEquipmentData*> Equipment::Worn() {
+    const std::vector<ResEquipmentData*> pieces = WornEquipment();
+    return {pieces.begin(), pieces.end()};
 }
 
 VitalFractions::VitalFractions()
@@ -161,7 +167,7 @@ GameDataComponent::WornValues& GameDataComponent::CurrentWornValues() {
         if (field->ResID != entry->second) {
             holds = false;
         } else if (field->Copy != WornValues::Repeated) {
-            const ResEquipmentData* piece = Registry().GetEquipmentData(entry->second);
+            const ResEquipmentData* piece = WriteRes().GetEquipmentData(entry->second);
             holds = field->Copy == WornValues::Missing ? !piece : piece && worn.Pieces[field->Copy] == *piece;
         }
     }
@@ -175,7 +181,7 @@ GameDataComponent::WornValues& GameDataComponent::CurrentWornValues() {
         int copy = WornValues::Missing;
         if (std::ranges::find(worn.Fields, resID, &WornValues::Field::ResID) != worn.Fields.end()) {
             copy = WornValues::Repeated;
-        } else if (const ResEquipmentData* piece = Registry().GetEquipmentData(resID)) {
+        } else if (const ResEquipmentData* piece = WriteRes().GetEquipmentData(resID)) {
             copy = static_cast<int>(worn.Pieces.size());
             worn.Pieces.push_back(*piece);
         }

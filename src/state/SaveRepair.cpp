@@ -27,7 +27,7 @@ constexpr std::int64_t MostResID = std::int64_t{1} << 50;
 constexpr int MostCount = 1'000'000'000;
 
 auto& Heroes() { return Write().MyData().MyHeroDatas.MyHeroSet; }
-StoreHouseData& StoreHouse() { return MyGameEntry::MyStoreHouse->MyStoreHouseData(); }
+StoreHouseData& StoreHouse() { return WriteStoreHouse().MyStoreHouseData(); }
 
 void Limit(int& value, int min, int max = std::numeric_limits<int>::max()) { value = Clamp(value, min, max); }
 
@@ -59,7 +59,7 @@ bool IsReachable(std::int64_t resID) { return resID > 0 && resID < MostResID; }
 
 /// An id that is in use must never be handed out again.
 void Reserve(std::int64_t resID) {
-    std::int64_t& next = Registry().MyResData().ResSerialID;
+    std::int64_t& next = WriteRes().MyResData().ResSerialID;
     if (resID < MostResID) next = std::max(next, resID + 1);
 }
 
@@ -264,7 +264,7 @@ void RepairSharedRecords(GameData& game) {
     }
 }
 
-std::string DocumentsText() { return ToJson(State().MyData()) + ToJson(Registry().MyResData()) + ToJson(StoreHouse()); }
+std::string DocumentsText() { return ToJson(State().MyData()) + ToJson(WriteRes().MyResData()) + ToJson(StoreHouse()); }
 
 }  // namespace
 
@@ -277,7 +277,7 @@ void KeepUnrepairedCopy() {
 
 void RepairSave() {
     const std::string before = DocumentsText();
-    RepairRegistry(Registry().MyResData());
+    RepairRegistry(WriteRes().MyResData());
     RepairPlaces();
     RepairHeroes(Write().MyData().MyHeroDatas);
     RepairSharedRecords(Write().MyData());

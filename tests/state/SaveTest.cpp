@@ -173,8 +173,8 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
     Reload();
     EXPECT_THAT(UnrepairedCopies(), IsEmpty());
 
-    Registry().GetEquipmentData(withdrawn)->DataRowId = 7;
-    Registry().MyResData().ResSerialID = 1;
+    WriteRes().GetEquipmentData(withdrawn)->DataRowId = 7;
+    WriteRes().MyResData().ResSerialID = 1;
     Write().Bag()[1] = {.ResID = sound, .Count = 1};
     Write().Bag()[2] = {.ResID = 999, .Count = 5};
     Write().ActivePartnerResID() = 998;
@@ -199,9 +199,9 @@ TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
     const std::int64_t kept = AddPiece().ResID;
     ResEquipmentData beyond = *Registry().GetEquipmentData(AddPiece().ResID);
     Write().Bag()[State().GetGridNumber(beyond.ResID)].ResID = Largest - 1;
-    Registry().MyResData().AllEquipmentDatas.erase(beyond.ResID);
-    Registry().MyResData().AllEquipmentDatas[Largest - 1] = beyond;
-    Registry().MyResData().ResSerialID = Largest;
+    WriteRes().MyResData().AllEquipmentDatas.erase(beyond.ResID);
+    WriteRes().MyResData().AllEquipmentDatas[Largest - 1] = beyond;
+    WriteRes().MyResData().ResSerialID = Largest;
     Write().MyData().MyShop.AllPartBoxSet[EquipPartType::Hat].OpenCount = std::numeric_limits<int>::max();
     Reload();
     m_log.TakeErrors("清理装备错误数据");
