@@ -79,7 +79,7 @@ void OnAdRewardFinishedEvent(const AdRewardFinishedEventArgs&) {
 }
 
 void OnRequestAddSystemMessageEvent(const RequestAddSystemMessageEventArgs& e) {
-    auto& log = State().CachedSystemMessageSet;
+    auto& log = Write().CachedSystemMessageSet();
     log.push_back(e.Message);
     Fire<AddSystemMessageSuccessEventArgs>(e.Message);
     if (Count(log) <= SystemMessageMaxCount) return;
@@ -88,7 +88,7 @@ void OnRequestAddSystemMessageEvent(const RequestAddSystemMessageEventArgs& e) {
 }
 
 void OnRequestClearMessageCachedEvent(const RequestClearMessageCachedEventArgs&) {
-    State().CachedSystemMessageSet.clear();
+    Write().CachedSystemMessageSet().clear();
 }
 
 }  // namespace

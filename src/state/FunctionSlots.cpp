@@ -28,7 +28,7 @@ struct Consumable {
 
 /// The battle-map panel decides whether the hero may leave now; the scroll is spent on its answer.
 void UseGoHomeScroll(const Consumable& item) {
-    if (State().AutoBattleStatus) return ShowTip("CurrentAutoBattleNotEnable");
+    if (State().AutoBattleStatus()) return ShowTip("CurrentAutoBattleNotEnable");
     Fire<RequestBackHomeEventArgs>(item.ResID, item.GridNumber);
 }
 

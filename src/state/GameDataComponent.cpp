@@ -44,7 +44,7 @@ void GameDataComponent::OnStart() {
 }
 
 void GameDataComponent::OnApplicationFocus(bool focus) {
-    if (!IsFinishedGameData) return;
+    if (!IsFinishedGameData()) return;
     if (!focus) Fire<RequestSaveGameDataFileEventArgs>(true, "失去焦点自动保存");
     Fire<ApplicationFocusChangedEventArgs>(focus);
 }

@@ -75,20 +75,16 @@ public:
     static constexpr Color HasGold = Color::FromRgb(0xF9D844);
     static constexpr Color NotHasGold = Colors::Red;
 
-    // Not saved.
-    bool IsEnterGameWorld{};
-    bool IsReady{};
+    // Not saved: set by the rules, read here.
+    bool IsEnterGameWorld() const { return m_isEnterGameWorld; }
     /// Stays false when a saved document cannot be read, so that nothing is saved over it.
-    bool IsFinishedGameData{};
-    bool AutoBattleStatus{};
-    bool IsOpeningBox{};
-    /// Gives back what a box has cost. Set from the payment until the box yields, so that no save, and no leaving of
-    /// the world, keeps the one without the other.
-    std::function<void(GameData&)> RefundBox;
-    bool IsShowTaskRedPointTip{};
-    std::vector<std::string> CachedSystemMessageSet;
+    bool IsFinishedGameData() const { return m_isFinishedGameData; }
+    bool AutoBattleStatus() const { return m_autoBattleStatus; }
+    bool IsOpeningBox() const { return m_isOpeningBox; }
+    bool IsShowTaskRedPointTip() const { return m_isShowTaskRedPointTip; }
+    const std::vector<std::string>& CachedSystemMessageSet() const { return m_cachedSystemMessageSet; }
     /// The entity of the partner that is on show or loading.
-    std::optional<int> CachedPartnerEntityID;
+    std::optional<int> CachedPartnerEntityID() const { return m_cachedPartnerEntityID; }
 
     // Life cycle: GameDataComponent.cpp, GameDataLoad.cpp, GameTime.cpp.
     void InitAllData();
@@ -449,7 +445,8 @@ public:
     // Tasks and the collection: Tasks.cpp.
     TaskRequirementType TaskMainRequirement();
     std::vector<TaskDailyData> GetTaskDailyDataSet() { return CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet; }
-    bool ShowTaskRedPointTip() const { return IsShowTaskRedPointTip; }
+    /// Shows or hides the red point of the task button, as the task window judged its pages.
+    void SetShowTaskRedPointTip(bool shown);
     /// Counts an action towards the main task and the daily tasks.
     void AdvanceTasks(TaskRequirementType requirement, int value = 1);
     void AddTaskMainDataValue(TaskRequirementType requirement, int value);
@@ -496,6 +493,17 @@ protected:
 
 private:
     friend class GameDataWriter;
+
+    bool m_isEnterGameWorld{};
+    bool m_isFinishedGameData{};
+    bool m_autoBattleStatus{};
+    bool m_isOpeningBox{};
+    bool m_isShowTaskRedPointTip{};
+    std::vector<std::string> m_cachedSystemMessageSet;
+    std::optional<int> m_cachedPartnerEntityID;
+    /// Gives back what a box has cost. Set from the payment until the box yields, so that no save, and no leaving of
+    /// the world, keeps the one without the other.
+    std::function<void(GameData&)> m_refundBox;
 
     struct PendingGold {
         std::int64_t Gold{};

@@ -171,7 +171,7 @@ void GameDataComponent::FinishInit() {
     if (!m_isLoaded) return;
     if (CurrentMap() == MapType::StrongholdMap) ResetHeroProperties();
     FillPartnerData();
-    IsFinishedGameData = true;
+    m_isFinishedGameData = true;
     ClearEquipmentErrorData();
 }
 
@@ -180,10 +180,10 @@ void GameDataComponent::SaveGameData() {
     SettleAllGold();
     // Else the minutes played since the last server time would count as time away at the next launch.
     RecordGameTime();
-    if (!RefundBox) return MyGameEntry::Setting->SetObject(SaveKey, m_data);
+    if (!m_refundBox) return MyGameEntry::Setting->SetObject(SaveKey, m_data);
 
     GameData withBoxUnopened = m_data;
-    RefundBox(withBoxUnopened);
+    m_refundBox(withBoxUnopened);
     MyGameEntry::Setting->SetObject(SaveKey, withBoxUnopened);
 }
 

@@ -195,7 +195,7 @@ void OnRequestPlayMapMusicEvent(const RequestPlayMapMusicEventArgs&) {
 }
 
 void OnRequestSetAutoBattleStatusEvent(const RequestSetAutoBattleStatusEventArgs& e) {
-    if (std::exchange(State().AutoBattleStatus, e.Status) == e.Status) return;
+    if (std::exchange(Write().AutoBattleStatus(), e.Status) == e.Status) return;
     Fire<AutoBattleStatusChangedEventArgs>();
     PostSystemMessage(SystemMessageType::Player, Localize(e.Status ? "EnableAutoBattle" : "DisableAutoBattle"));
 }

@@ -21,7 +21,7 @@ auto& Partners() { return Write().CurrentHeroData().MyPartner.AllPartnerSet; }
 
 /// A partner that failed to load, or was hidden while it loaded, sends no notice of its going.
 bool HasPartnerEntity() {
-    std::optional<int>& id = State().CachedPartnerEntityID;
+    std::optional<int>& id = Write().CachedPartnerEntityID();
     if (id && !MyGameEntry::Entity->HasEntity(*id) && !MyGameEntry::Entity->IsLoadingEntity(*id)) id.reset();
     return id.has_value();
 }
@@ -46,21 +46,21 @@ void OnRequestCallPartnerEvent(const RequestCallPartnerEventArgs& e) {
     PartnerBaseEntityData data(EntityExtension::GenerateSerialId(), partner->PartnerTypeID,
                                State().Hero()->PartnerFollowPosition());
     data.ResID = e.ResID;
-    State().CachedPartnerEntityID = data.Id;
+    Write().CachedPartnerEntityID() = data.Id;
     EntityExtension::ShowEntity(data);
 }
 
 void OnRequestCallBackPartnerEvent(const RequestCallBackPartnerEventArgs& e) {
     if (!State().PartnerActiveStatus(e.ResID)) return;
-    const std::optional<int> id = State().CachedPartnerEntityID;
+    const std::optional<int> id = State().CachedPartnerEntityID();
     const Entity* entity = id ? EntityExtension::GetGameEntity(*id) : nullptr;
     if (!entity) return ShowTip("NotExist");
     EntityExtension::HideEntity(*entity, HidePartnerData{.IsCallBack = true});
 }
 
 void OnHidePartnerSuccessEvent(const HidePartnerSuccessEventArgs& e) {
-    if (e.Partner && State().CachedPartnerEntityID == e.Partner->Id()) {
-        State().CachedPartnerEntityID.reset();
+    if (e.Partner && State().CachedPartnerEntityID() == e.Partner->Id()) {
+        Write().CachedPartnerEntityID().reset();
         if (e.IsCallBack) {
             Fire<RequestResetActivePartnerEventArgs>(0);
             Fire<CallBackPartnerSuccessEventArgs>(e.ResID);

@@ -61,7 +61,7 @@ bool CheckReadyForSamsara() {
         ShowTipAbout("NeedFinish", Format("MapName_{0}", lastMap));
     } else if (State().CurrentHeroDifficultyLevel() < hardest) {
         ShowTipAbout("NeedShopLevelNeedDifficultyLevel", Format("Difficulty_{0}", hardest));
-    } else if (!IsBattleMapPanelShown() || State().AutoBattleStatus || (State().Hero() && State().Hero()->IsMoving())) {
+    } else if (!IsBattleMapPanelShown() || State().AutoBattleStatus() || (State().Hero() && State().Hero()->IsMoving())) {
         ShowTip("Busy, please stop and try again");
     } else {
         return true;
@@ -128,6 +128,11 @@ void rules::SubscribeTasks(GameDataComponent& state) {
 TaskRequirementType GameDataComponent::TaskMainRequirement() {
     const DRTaskMain* row = Tables().GetTaskMain(CurrentTaskMainID());
     return row ? row->Requirement : TaskRequirementType::Null;
+}
+
+void GameDataComponent::SetShowTaskRedPointTip(bool shown) {
+    m_isShowTaskRedPointTip = shown;
+    Fire<RequestUpdateTaskRedPointTipEventArgs>();
 }
 
 void GameDataComponent::AdvanceTasks(TaskRequirementType requirement, int value) {

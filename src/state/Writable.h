@@ -106,6 +106,16 @@ public:
     // The bag.
     GridSet& Bag() { return CurrentHeroData().BagData; }
 
+    // Not saved.
+    bool& IsEnterGameWorld() { return m_state.m_isEnterGameWorld; }
+    bool& IsFinishedGameData() { return m_state.m_isFinishedGameData; }
+    bool& AutoBattleStatus() { return m_state.m_autoBattleStatus; }
+    bool& IsOpeningBox() { return m_state.m_isOpeningBox; }
+    bool& IsShowTaskRedPointTip() { return m_state.m_isShowTaskRedPointTip; }
+    std::vector<std::string>& CachedSystemMessageSet() { return m_state.m_cachedSystemMessageSet; }
+    std::optional<int>& CachedPartnerEntityID() { return m_state.m_cachedPartnerEntityID; }
+    std::function<void(GameData&)>& RefundBox() { return m_state.m_refundBox; }
+
 private:
     GameDataComponent& m_state;
 };

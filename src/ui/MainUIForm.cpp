@@ -205,7 +205,7 @@ void MainUIForm::UpdateLayoutItem() {
 
 void MainUIForm::UpdateLogRedPoint() { m_goLogRedPoint->SetActive(State().HasClaimableEquipmentCollectReward()); }
 
-void MainUIForm::UpdateTaskRedPoint() { m_goTaskRedPoint->SetActive(State().ShowTaskRedPointTip()); }
+void MainUIForm::UpdateTaskRedPoint() { m_goTaskRedPoint->SetActive(State().IsShowTaskRedPointTip()); }
 
 void MainUIForm::UpdateOnlineTimes() {
     const float rewardTime = State().OnlineRewardTime();

@@ -38,7 +38,7 @@ Rect SeenRect(Node& node) {
     return {{rect.min.x, ScreenSize.y - rect.max.y}, {rect.max.x, ScreenSize.y - rect.min.y}};
 }
 
-bool IsInWorld() { return MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld; }
+bool IsInWorld() { return MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld(); }
 
 }  // namespace
 

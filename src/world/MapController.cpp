@@ -181,7 +181,7 @@ bool MapController::OnEnterDoor() {
 }
 
 void MapController::EndMoveToNextMapOpenMaskCallBack() {
-    if (State().CurrentMapIndex() == 0 && !State().AutoBattleStatus) {
+    if (State().CurrentMapIndex() == 0 && !State().AutoBattleStatus()) {
         m_mapUIPanel->ShowBackGroundStory(Localize(Format("Map_{0}_BackGroundStory", State().CurrentMapNumber())),
                                           [this] { OnClickedBackGroundStoryButtonCallBack(); });
     } else {
@@ -206,7 +206,7 @@ void MapController::RestartBehindMask(std::function<void()> resetRun) {
 
 bool MapController::ExcuteAutoBattle() {
     GameDataComponent& game = State();
-    if (!game.AutoBattleStatus) return false;
+    if (!game.AutoBattleStatus()) return false;
     const bool atOpenDungeonDoor =
         game.CurrentMapNumber() == 0 && game.CurrentMapIndex() == 0 && game.OpenDungeonDoor();
     const bool taken = atOpenDungeonDoor ? m_mapUIPanel->EnterDungeonDoor() : m_mapUIPanel->EnterDoor();
@@ -243,7 +243,7 @@ void MapController::RetryAdvance() {
 }
 
 void MapController::OnAutoBattleStatusChanged() {
-    if (!State().AutoBattleStatus) {
+    if (!State().AutoBattleStatus()) {
         CancelAdvance();
         if (m_mapUIPanel->IsShowScrollSelectPanel()) m_mapUIPanel->StartOrStopAutoSelectScroll(false);
     } else if (!IsInStronghold()) {

@@ -112,7 +112,7 @@ TEST_F(Saves, AnUnreadableDocumentIsNeverSavedOver) {
     Launch();
     Load();
 
-    EXPECT_FALSE(State().IsFinishedGameData);
+    EXPECT_FALSE(State().IsFinishedGameData());
     EXPECT_GT(m_log.TakeErrors("MyResData"), 0u);
     const std::vector<std::string> after = Save();
     EXPECT_EQ(after[0], game);
@@ -138,7 +138,7 @@ TEST_F(Saves, ASaveWithoutItsGameIsRefusedAndLeftButOneWithNoDocumentIsANewGame)
         const std::string damaged = launchWith([&](KeyValueStore& store) {
             *game ? store.SetJson("MyGameData", game) : void(store.RemoveSetting("MyGameData"));
         });
-        EXPECT_FALSE(State().IsFinishedGameData);
+        EXPECT_FALSE(State().IsFinishedGameData());
         EXPECT_THAT(m_application->Failure(), HasSubstr("moving it away starts a new game"));
         EXPECT_EQ(m_log.TakeErrors("entry 'MyGameData'"), 1u);
         EXPECT_THAT(UnrepairedCopies(), IsEmpty());
@@ -149,7 +149,7 @@ TEST_F(Saves, ASaveWithoutItsGameIsRefusedAndLeftButOneWithNoDocumentIsANewGame)
     launchWith([](KeyValueStore& store) {
         for (const char* key : {"MyGameData", "MyResData", "MyStoreHouseData"}) store.RemoveSetting(key);
     });
-    EXPECT_TRUE(State().IsFinishedGameData);
+    EXPECT_TRUE(State().IsFinishedGameData());
     EXPECT_EQ(Gold(), Config().OriginGold);
 }
 

@@ -75,7 +75,7 @@ void StateTest::Load() {
     Fire<ReadyInitGameDataEventArgs>();
     Fire<StartInitGameDataEventArgs>();
     Fire<InitGameDataFinishedEventArgs>();
-    if (State().IsFinishedGameData) Fire<EnterGameWorldEventArgs>();
+    if (State().IsFinishedGameData()) Fire<EnterGameWorldEventArgs>();
 }
 
 void StateTest::Reload(const std::function<void()>& change) {

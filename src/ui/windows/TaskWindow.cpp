@@ -77,8 +77,7 @@ class TaskWindow : public ChildWindowBase {
         const bool dailyIsDue = UpdateTaskDailyUIData();
         m_goTaskMainRedPointTip->SetActive(mainIsDue);
         m_goTaskDailyRedPointTip->SetActive(dailyIsDue);
-        state.IsShowTaskRedPointTip = mainIsDue || dailyIsDue;
-        Fire<RequestUpdateTaskRedPointTipEventArgs>();
+        state.SetShowTaskRedPointTip(mainIsDue || dailyIsDue);
     }
 
     /// Answers whether the page deserves a red point.
