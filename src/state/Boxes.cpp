@@ -282,7 +282,7 @@ void rules::SubscribeBoxes(GameDataComponent& state) {
                  OnRequestSetShopShowSellInfoEvent, OnRequestSetShopMultiOpenStatusEvent);
 }
 
-std::int64_t GameDataComponent::GetPartBoxPrice(EquipPartType part) {
+std::int64_t GameDataComponent::GetPartBoxPrice(EquipPartType part) const {
     return Prices::PartBox(Require(Tables().GetPartBoxDataRow(part)), ValueOr(Shop().AllPartBoxSet, part).OpenCount);
 }
 
@@ -292,13 +292,15 @@ bool Boxes::IsShopUpgradeEarned() {
     return State().CurrentMaxDifficultyLevel() >= Require(Tables().GetShopLevel(Shop().Level + 1)).NeedDifficultyLevel;
 }
 
-float GameDataComponent::GetTimeBoxTimer(int number) { return ValueOr(Shop().AllTimBoxSet, number).Timer; }
+float GameDataComponent::GetTimeBoxTimer(int number) const { return ValueOr(Shop().AllTimBoxSet, number).Timer; }
 
-bool GameDataComponent::IsAutoSellQualityLevel(int qualityLevel) {
+bool GameDataComponent::IsAutoSellQualityLevel(int qualityLevel) const {
     return Contains(Shop().AutoSellQualitySet, qualityLevel);
 }
 
-bool GameDataComponent::IsAutoSellGradeLevel(int gradeLevel) { return Contains(Shop().AutoSellGradeSet, gradeLevel); }
+bool GameDataComponent::IsAutoSellGradeLevel(int gradeLevel) const {
+    return Contains(Shop().AutoSellGradeSet, gradeLevel);
+}
 
 void GameDataComponent::StartOrStopShopMultiOpen(bool value, EquipPartType part) {
     m_multiOpen.reset();

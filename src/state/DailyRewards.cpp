@@ -157,9 +157,9 @@ int GameDataComponent::SignIn() {
     return id;
 }
 
-bool GameDataComponent::IsSignIned(int signInID) { return ValueOr(SignIns().SignInSet, signInID).IsSigned(); }
+bool GameDataComponent::IsSignIned(int signInID) const { return ValueOr(SignIns().SignInSet, signInID).IsSigned(); }
 
-std::vector<int> GameDataComponent::GetSignInIDs() {
+std::vector<int> GameDataComponent::GetSignInIDs() const {
     std::vector<int> ids;
     for (const auto& [id, day] : SignIns().SignInSet) ids.push_back(id);
     return ids;
@@ -180,7 +180,7 @@ std::vector<const DRDealer*> GameDataComponent::GetDealerResSet(int count) {
     return rows;
 }
 
-bool GameDataComponent::IsBuyDealerRes(int dealerResID) {
+bool GameDataComponent::IsBuyDealerRes(int dealerResID) const {
     return Contains(CurrentHeroData().MapData.DealerCachedSet, dealerResID);
 }
 

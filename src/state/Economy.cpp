@@ -138,7 +138,7 @@ bool GameDataComponent::SpendGold(std::int64_t price) {
     return true;
 }
 
-std::int64_t GameDataComponent::GetStatisticsValue(StatisticsType type) {
+std::int64_t GameDataComponent::GetStatisticsValue(StatisticsType type) const {
     return ValueOr(m_data.MyStatisticsData.DataSet, type);
 }
 
@@ -169,7 +169,7 @@ bool GameDataComponent::TodayInfinitePower() {
     return TodayPowerAdCount() >= Config().DailyInfinitePowerAdCount;
 }
 
-float GameDataComponent::ResumePowerCDTimePercent() {
+float GameDataComponent::ResumePowerCDTimePercent() const {
     return Fraction(PowerInfo().ResumePowerCDTime, Config().ResumePowerCDTime);
 }
 

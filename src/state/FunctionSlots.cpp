@@ -149,11 +149,11 @@ bool rules::IsBattleMapPanelShown() {
     return MyGameEntry::DataNode->GetData<bool>(Constant::DataNodeKey::BattleMapUIPanelStatus).value_or(false);
 }
 
-const HeroFunctionSlotData* GameDataComponent::GetFunctionSlotData(int slot) {
+const HeroFunctionSlotData* GameDataComponent::GetFunctionSlotData(int slot) const {
     return orv::Find(CurrentHeroData().FunctionSlotData, slot);
 }
 
-bool GameDataComponent::HasFunctionSlotTargetID(int targetID) {
+bool GameDataComponent::HasFunctionSlotTargetID(int targetID) const {
     return std::ranges::any_of(CurrentHeroData().FunctionSlotData,
                                [&](const auto& slot) { return slot.second.TargetID == targetID; });
 }

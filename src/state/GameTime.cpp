@@ -153,7 +153,7 @@ void GameDataComponent::CheckDailyData() {
     Fire<ResetDailyDataSuccessEventArgs>();
 }
 
-std::int64_t GameDataComponent::GetOffLineRewardGold(int power) {
+std::int64_t GameDataComponent::GetOffLineRewardGold(int power) const {
     std::pair furthest{0, 0};
     for (const auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet) {
         if (hero.IsDeblock) furthest = std::max(furthest, {hero.MaxDifficultyLevel, hero.MaxDifficultyLevelMapNumber});

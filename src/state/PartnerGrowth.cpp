@@ -121,7 +121,7 @@ void rules::SubscribePartnerGrowth(GameDataComponent& state) {
                  OnRequestUpgradePartnerStarLevelEvent, OnRequestPartnerPropertiesMaxLevelEvent);
 }
 
-float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent talent) {
+float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent talent) const {
     const PartnerData* partner = GetPartnerData(resID);
     if (!partner) return 0;
     const DRPartnerBaseProperties& kind = RowOf(*partner);
@@ -140,22 +140,22 @@ float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent t
     }
 }
 
-float GameDataComponent::GetPartnerAttackRatio(std::int64_t resID) {
+float GameDataComponent::GetPartnerAttackRatio(std::int64_t resID) const {
     const PartnerData* partner = GetPartnerData(resID);
     return partner ? std::pow(RowOf(*partner).UpgradeAdvanceAttackRatio, static_cast<float>(partner->Level)) : 1;
 }
 
-float GameDataComponent::GetPartnerUpgradePercent(std::int64_t resID) {
+float GameDataComponent::GetPartnerUpgradePercent(std::int64_t resID) const {
     const PartnerData* partner = GetPartnerData(resID);
     const int needed = partner ? GrowthNeeded(*partner).value_or(0) : 0;
     return needed > 0 ? static_cast<float>(partner->GrowValue) / needed : 0;
 }
 
-std::int64_t GameDataComponent::GetPartnerAdvanceConsume(std::int64_t resID) {
+std::int64_t GameDataComponent::GetPartnerAdvanceConsume(std::int64_t resID) const {
     return Prices::PartnerAdvance(Require(GetPartnerData(resID)));
 }
 
-std::int64_t GameDataComponent::GetPartnerUpgradeConsume(std::int64_t resID) {
+std::int64_t GameDataComponent::GetPartnerUpgradeConsume(std::int64_t resID) const {
     return Prices::PartnerUpgrade(Require(GetPartnerData(resID)));
 }
 

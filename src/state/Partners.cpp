@@ -104,7 +104,7 @@ const PartnerData* GameDataComponent::GetPartnerData(std::int64_t resID) const {
     return orv::Find(CurrentHeroData().MyPartner.AllPartnerSet, resID);
 }
 
-int GameDataComponent::PartnerCount() { return Count(Partners()); }
+int GameDataComponent::PartnerCount() const { return Count(Partners()); }
 
 bool GameDataComponent::HasPartnerType(const HeroData& hero, int partnerTypeID) {
     return std::ranges::any_of(hero.MyPartner.AllPartnerSet,
@@ -135,7 +135,7 @@ void GameDataComponent::SetPartnerSatiety(std::int64_t resID, int satiety) {
     if (partner->SatietyValue != old) Fire<PartnerSatietyChangedEventArgs>(resID, old, partner->SatietyValue);
 }
 
-std::optional<float> GameDataComponent::FindPartnerBuff(PartnerBuffType buff) {
+std::optional<float> GameDataComponent::FindPartnerBuff(PartnerBuffType buff) const {
     const PartnerData* partner = GetPartnerData(ActivePartnerResID());
     const float* value = partner ? orv::Find(RowOf(*partner).BuffSet, buff) : nullptr;
     return value ? std::optional(*value) : std::nullopt;

@@ -136,7 +136,7 @@ void rules::SubscribeSideJobs(GameDataComponent& state) {
                  OnRequestSamsaraEvent, OnRequestSetSamsaraCountEvent);
 }
 
-bool GameDataComponent::DeblockMapExploration(int mapID) {
+bool GameDataComponent::DeblockMapExploration(int mapID) const {
     return ValueOr(MapExploration().MapDeblockStatusSet, mapID);
 }
 

@@ -90,13 +90,13 @@ void GameDataComponent::FillSkillCooldowns() {
         m_skillCDTimeSet[skillID] = {.DataRowID = skillID};
 }
 
-int GameDataComponent::GetHeroSkillLevel(int skillID) { return ValueOr(CurrentHeroData().SkillData, skillID); }
+int GameDataComponent::GetHeroSkillLevel(int skillID) const { return ValueOr(CurrentHeroData().SkillData, skillID); }
 
-const SkillInfo* GameDataComponent::GetCurrentSkillInfo(int skillID) {
+const SkillInfo* GameDataComponent::GetCurrentSkillInfo(int skillID) const {
     return Definitions().GetSkillInfo(skillID, GetHeroSkillLevel(skillID));
 }
 
-bool GameDataComponent::IsStudyedSkill(int skillID) { return CurrentHeroData().SkillData.contains(skillID); }
+bool GameDataComponent::IsStudyedSkill(int skillID) const { return CurrentHeroData().SkillData.contains(skillID); }
 
 void GameDataComponent::StudySkill(int skillID) { Own().CurrentHeroData().SkillData.try_emplace(skillID, 1); }
 
@@ -114,12 +114,12 @@ void GameDataComponent::ExcuteStudySkill(int skillID, int gridNumber, const DRGe
     Fire<StudySkillSuccessEventArgs>();
 }
 
-float GameDataComponent::GetSkillSurplusCDTime(int skillID) {
+float GameDataComponent::GetSkillSurplusCDTime(int skillID) const {
     const SkillCDTimeData* cooldown = orv::Find(m_skillCDTimeSet, skillID);
     return cooldown ? cooldown->SurplusCDTime() : Never;
 }
 
-float GameDataComponent::GetSkillCDTimePercent(int skillID) {
+float GameDataComponent::GetSkillCDTimePercent(int skillID) const {
     if (!m_skillCDTimeSet.contains(skillID)) return 0;
     return 1 - Share(GetSkillSurplusCDTime(skillID), Definitions().GetSkillCDTime(skillID, GetHeroSkillLevel(skillID)));
 }
@@ -131,19 +131,21 @@ bool GameDataComponent::StartSkillCDTime(int skillID) {
     return true;
 }
 
-std::vector<int> GameDataComponent::GetHeroAllActiveSkillIDSet() {
+std::vector<int> GameDataComponent::GetHeroAllActiveSkillIDSet() const {
     return LearnedSkills([](int skillID) { return Definitions().IsActiveSkill(skillID); });
 }
 
-std::vector<int> GameDataComponent::GetHeroAllUnActiveSkillIDSet() {
+std::vector<int> GameDataComponent::GetHeroAllUnActiveSkillIDSet() const {
     return LearnedSkills([](int skillID) { return !Definitions().IsActiveSkill(skillID); });
 }
 
-std::vector<int> GameDataComponent::GetAutoFireSkillSet() {
+std::vector<int> GameDataComponent::GetAutoFireSkillSet() const {
     return LearnedSkills([this](int skillID) { return HeroSkillAutoFireStatus(skillID); });
 }
 
-bool GameDataComponent::HeroSkillAutoFireStatus(int skillID) { return !Contains(AutoData().SkillIgnoreSet, skillID); }
+bool GameDataComponent::HeroSkillAutoFireStatus(int skillID) const {
+    return !Contains(AutoData().SkillIgnoreSet, skillID);
+}
 
 void GameDataComponent::SetHeroSkillAutoFireStatus(int skillID, bool status) {
     if (status) {

@@ -61,7 +61,8 @@ bool CheckReadyForSamsara() {
         ShowTipAbout("NeedFinish", Format("MapName_{0}", lastMap));
     } else if (State().CurrentHeroDifficultyLevel() < hardest) {
         ShowTipAbout("NeedShopLevelNeedDifficultyLevel", Format("Difficulty_{0}", hardest));
-    } else if (!IsBattleMapPanelShown() || State().AutoBattleStatus() || (State().Hero() && State().Hero()->IsMoving())) {
+    } else if (!IsBattleMapPanelShown() || State().AutoBattleStatus() ||
+               (State().Hero() && State().Hero()->IsMoving())) {
         ShowTip("Busy, please stop and try again");
     } else {
         return true;
@@ -125,7 +126,7 @@ void rules::SubscribeTasks(GameDataComponent& state) {
                  OnRequestClaimEquipmentCollectRewardEvent, OnRequestSetEquipmentCollectLockStatusEvent);
 }
 
-TaskRequirementType GameDataComponent::TaskMainRequirement() {
+TaskRequirementType GameDataComponent::TaskMainRequirement() const {
     const DRTaskMain* row = Tables().GetTaskMain(CurrentTaskMainID());
     return row ? row->Requirement : TaskRequirementType::Null;
 }
@@ -184,19 +185,19 @@ void GameDataComponent::AddEquipmentCollect(int equipmentDataRowID) {
     Fire<RequestUpdateLogRedPointTipEventArgs>();
 }
 
-bool GameDataComponent::IsCollectedEquipment(int equipmentDataRowID) {
+bool GameDataComponent::IsCollectedEquipment(int equipmentDataRowID) const {
     return Collection().contains(equipmentDataRowID);
 }
 
-bool GameDataComponent::IsClaimedEquipmentCollectReward(int equipmentDataRowID) {
+bool GameDataComponent::IsClaimedEquipmentCollectReward(int equipmentDataRowID) const {
     return ValueOr(Collection(), equipmentDataRowID).IsClaimedReward;
 }
 
-bool GameDataComponent::EquipmentCollectLockStatus(int equipmentDataRowID) {
+bool GameDataComponent::EquipmentCollectLockStatus(int equipmentDataRowID) const {
     return ValueOr(Collection(), equipmentDataRowID).IsLocked;
 }
 
-bool GameDataComponent::HasClaimableEquipmentCollectReward() {
+bool GameDataComponent::HasClaimableEquipmentCollectReward() const {
     return std::ranges::any_of(Collection(), [](const auto& entry) { return !entry.second.IsClaimedReward; });
 }
 
