@@ -12,7 +12,7 @@
 #include "services/ServiceSupport.h"
 #include "shell/GameManagerComponent.h"
 #include "state/GameDataComponent.h"
-#include "state/Rewards.h"
+#include "state/Gifts.h"
 
 namespace orv {
 namespace {
@@ -62,12 +62,6 @@ List ReadList(const std::string& body, std::string_view listMember) {
 Language CurrentLanguage() { return MyGameEntry::Localization->GetLanguage(); }
 
 std::string ImageFileName(int id, Language language) { return Format("MailBox_{0}_{1}.png", id, language); }
-
-/// Gold may be any positive amount, and a piece of equipment is one piece whatever its count.
-bool HasSoundCount(const RewardItem& item) {
-    if (item.Reward == RewardType::Equipment) return true;
-    return item.Count > 0 && (item.Reward == RewardType::Gold || std::in_range<int>(item.Count));
-}
 
 }  // namespace
 
@@ -174,17 +168,9 @@ void MailBoxComponent::ConfirmMail(int id) {
     const MailBoxItemInfo* mail = FindListedMail(id);
     if (!mail || !HasMailID(id) || IsConfirmed(id)) return;
 
-    RewardList items;
-    std::int64_t grids = 0;
-    for (const auto& [reward, row, count] : mail->AllResDataSet) {
-        const RewardItem item{reward, row, count};
-        if (HasSoundCount(item)) items.push_back(item);
-        grids += HasSoundCount(item) ? std::max(1, Rewards::GridCount({item})) : 1;
-    }
-    if (grids > 0 && !MyGameEntry::MyGameData->CheckBagRoom(ToInt(grids))) return;
-
-    if (mail->Gold > 0) MyGameEntry::MyGameData->GrantGold(mail->Gold);
-    Rewards::Grant(items);
+    RewardList listed;
+    for (const auto& [reward, row, count] : mail->AllResDataSet) listed.push_back({reward, row, count});
+    if (!Gifts::ClaimMail(mail->Gold, listed)) return;
     SetMailStatus(id, MailStatus::Confirmed);
     Fire<ConfirmMailContentSuccessEventArgs>();
 }
