@@ -5,6 +5,7 @@
 #include "common/SoundExtension.h"
 #include "common/Tools.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "engine/Time.h"
 #include "events/BagEvents.h"
@@ -15,7 +16,6 @@
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
-#include "ui/FormData.h"
 
 namespace orv {
 

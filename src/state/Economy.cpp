@@ -2,6 +2,7 @@
 #include "common/Notices.h"
 #include "common/Tools.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/SoulSacrificeComponent.h"
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
@@ -13,7 +14,6 @@
 #include "framework/UIComponent.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
-#include "ui/FormData.h"
 
 namespace orv {
 

@@ -1,6 +1,7 @@
 // The quick bar, and what each consumable does.
 #include "common/Notices.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/HeroSkillDataComponent.h"
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
@@ -12,7 +13,6 @@
 #include "shell/GuideComponent.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
-#include "ui/FormData.h"
 
 namespace orv {
 

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -12,7 +13,6 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
-#include "ui/FormData.h"
 
 namespace orv {
 

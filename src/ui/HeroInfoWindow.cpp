@@ -5,6 +5,7 @@
 #include "common/Notices.h"
 #include "common/SoundExtension.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/BattleEvents.h"
@@ -18,7 +19,6 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
-#include "ui/FormData.h"
 
 namespace orv {
 namespace {

@@ -1,7 +1,7 @@
 #include "common/MyGameEntry.h"
+#include "data/FormData.h"
 #include "engine/Controls.h"
 #include "events/FlowEvents.h"
-#include "ui/FormData.h"
 #include "ui/NoticeBand.h"
 #include "ui/UGuiForm.h"
 

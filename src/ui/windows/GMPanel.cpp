@@ -2,6 +2,7 @@
 #include "common/MyGameEntry.h"
 #include "common/SoundExtension.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "engine/Controls.h"
 #include "engine/controls/InputField.h"
@@ -18,7 +19,6 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
-#include "ui/FormData.h"
 
 namespace orv {
 namespace {
