@@ -2,6 +2,7 @@
 // tables give it everything it lacks.
 #include <set>
 
+#include "common/Constant.h"
 #include "data/HeroSkillDataComponent.h"
 #include "engine/BuildSettings.h"
 #include "engine/Log.h"
@@ -20,7 +21,7 @@ using namespace rules;
 namespace {
 
 constexpr char SaveKey[] = "MyGameData";
-constexpr int FrameCallbackID = 100;
+constexpr int FrameCallbackID = Constant::FrameId(Constant::FrameOrder::State);
 constexpr int FunctionSlotCount = 10;
 
 auto& Heroes() { return Write().MyData().MyHeroDatas.MyHeroSet; }

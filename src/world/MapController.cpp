@@ -2,6 +2,7 @@
 
 #include "battle/FrameAnimation.h"
 #include "battle/HeroBaseEntity.h"
+#include "common/Constant.h"
 #include "common/MyGameEntry.h"
 #include "common/Notices.h"
 #include "events/BattleEvents.h"
@@ -16,7 +17,7 @@ namespace orv {
 namespace {
 
 constexpr int DoorPower = 1;
-constexpr int FrameCallbackID = 500;
+constexpr int FrameCallbackID = Constant::FrameId(Constant::FrameOrder::Map);
 
 bool IsInStronghold() { return State().CurrentMap() == MapType::StrongholdMap; }
 
