@@ -447,8 +447,6 @@ public:
     std::vector<TaskDailyData> GetTaskDailyDataSet() const {
         return CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet;
     }
-    /// Shows or hides the red point of the task button, as the task window judged its pages.
-    void SetShowTaskRedPointTip(bool shown);
     /// Counts an action towards the main task and the daily tasks.
     void AdvanceTasks(TaskRequirementType requirement, int value = 1);
     void AddTaskMainDataValue(TaskRequirementType requirement, int value);

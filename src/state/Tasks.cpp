@@ -1,4 +1,5 @@
 // The main task, the daily tasks and the equipment collection. The task window judges whether a task is complete.
+#include "state/Tasks.h"
 #include "battle/HeroBaseEntity.h"
 #include "common/Notices.h"
 #include "events/EquipmentEvents.h"
@@ -131,8 +132,77 @@ TaskRequirementType GameDataComponent::TaskMainRequirement() const {
     return row ? row->Requirement : TaskRequirementType::Null;
 }
 
-void GameDataComponent::SetShowTaskRedPointTip(bool shown) {
-    m_isShowTaskRedPointTip = shown;
+std::optional<TaskReach> Tasks::Progress(TaskKind kind, TaskRequirementType requirement,
+                                         const std::vector<int>& parameters, int count) {
+    using enum TaskRequirementType;
+    if (requirement == Null || EnumName(requirement).empty()) return std::nullopt;
+    const int first = At(parameters, 0);
+    switch (requirement) {
+        case UseTurnTableCount: return TaskReach{State().TodayTurnTableCount(), first};
+        case UpgradePartnerStarLevel: {
+            int best = -1;
+            for (const auto& [resID, partner] : State().CurrentHeroData().MyPartner.AllPartnerSet)
+                best = std::max(best, partner.StarLevel);
+            return TaskReach{best, first};
+        }
+        case FinishMap: return TaskReach{count, At(parameters, 1)};
+        // Both kinds name the highest difficulty reached, but a main task wants the hero to be playing at its own.
+        case AttainDifficultyLevel:
+            return TaskReach{kind == TaskKind::Daily ? State().CurrentHeroMaxDifficultyLevel()
+                                                     : State().CurrentHeroDifficultyLevel(),
+                             first};
+        default: return TaskReach{count, first};
+    }
+}
+
+bool Tasks::IsMet(TaskKind kind, TaskRequirementType requirement, const std::vector<int>& parameters, int count) {
+    if (requirement == TaskRequirementType::Null) return kind == TaskKind::Main;
+    const std::optional<TaskReach> progress = Progress(kind, requirement, parameters, count);
+    return progress && progress->IsMet();
+}
+
+bool Tasks::GrantsRebirth(const DRTaskMain& task) {
+    return std::ranges::any_of(task.TaskRewardResSet,
+                               [](const auto& reward) { return reward.Reward == TaskRewardType::Samsara; });
+}
+
+bool Tasks::HasHandIns(const DRTaskMain& task) {
+    return std::ranges::all_of(task.TaskRequirementResSet, [](const ResData& handIn) {
+        return handIn.Res != ResType::Null && State().GetBagResCountByDataRowID(handIn.DataRowID) >= handIn.Count;
+    });
+}
+
+bool Tasks::IsMainDue() {
+    const DRTaskMain& task = Require(Tables().GetTaskMain(State().CurrentTaskMainID()));
+    State().CreditFinishedMap(task);
+    if (State().CurrentTaskMainConfirmFinished()) return false;
+    if (task.Requirement == TaskRequirementType::Null && GrantsRebirth(task)) return false;
+    return IsMet(TaskKind::Main, task.Requirement, task.RequirementParameterSet,
+                 State().CurrentTaskMainRequirementCount()) &&
+           HasHandIns(task);
+}
+
+bool Tasks::IsDailyUnlocked() {
+    const int gate = Config().DeblockTaskDailyNeedFinishTaskMainID;
+    return gate < State().CurrentTaskMainID() ||
+           (gate == State().CurrentTaskMainID() && State().CurrentTaskMainConfirmFinished());
+}
+
+bool Tasks::IsDailyMet(const TaskDailyData& task) {
+    const DRTaskDaily* row = Tables().GetTaskDaily(task.TaskID);
+    return row && IsMet(TaskKind::Daily, row->Requirement, row->RequirementParameterSet, task.CachedRequirementCount);
+}
+
+bool Tasks::IsDailyDue() {
+    return IsDailyUnlocked() && std::ranges::any_of(State().GetTaskDailyDataSet(), [](const TaskDailyData& task) {
+               return IsDailyMet(task) && !task.ConfirmFinished;
+           });
+}
+
+void Tasks::UpdateRedPoint() {
+    const bool mainIsDue = IsMainDue();
+    const bool dailyIsDue = IsDailyDue();
+    Write().IsShowTaskRedPointTip() = mainIsDue || dailyIsDue;
     Fire<RequestUpdateTaskRedPointTipEventArgs>();
 }
 

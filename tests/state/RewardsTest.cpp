@@ -4,6 +4,7 @@
 #include "framework/DataNodeComponent.h"
 #include "state/Prices.h"
 #include "state/StateTest.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -168,6 +169,28 @@ TEST_F(Tasks, TheMainTaskTradesItsHandInsForAllItsRewardsOrNothing) {
     EXPECT_THAT((std::array{piece.DataRowId, piece.QualityLevel, piece.StrengthenLevel, piece.PropertiesLevel(),
                             piece.SlotCount()}),
                 ElementsAre(Armour, 1, 2, 3, 4));
+}
+
+TEST_F(Tasks, TheRedPointWaitsForTheHandInsAndLeavesARebirthToThePlayer) {
+    ASSERT_FALSE(::orv::Tasks::IsDailyUnlocked());
+    SetMainTask(Requirement::Null, {}, {{TaskRewardType::Gold, 0, 1}});
+    DRTaskMain& row = Edit(Tables().GetTaskMain(State().CurrentTaskMainID()));
+    row.TaskRequirementResSet = {{ResType::GeneralRes, Wood, 2}};
+    const Heard<RequestUpdateTaskRedPointTipEventArgs> told;
+    const auto shown = [] {
+        ::orv::Tasks::UpdateRedPoint();
+        return State().IsShowTaskRedPointTip();
+    };
+    State().AddGeneralResToBag(Wood, 1, false);
+    EXPECT_FALSE(shown());
+    State().AddGeneralResToBag(Wood, 1, false);
+    EXPECT_TRUE(shown());
+    row.TaskRewardResSet.push_back({TaskRewardType::Samsara, 0, 1});
+    EXPECT_FALSE(shown());
+    row.TaskRewardResSet.pop_back();
+    Write().CurrentTaskMainConfirmFinished() = true;
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(told.Records.size(), 4u);
 }
 
 TEST_F(Tasks, EachRewardIsPaidOnce) {
