@@ -176,6 +176,7 @@ public:
     const bool& OpenDungeonDoor() const { return CurrentHeroData().OpenDungeonDoor; }
     const int& CurrentHeroDifficultyLevel() const { return CurrentHeroData().DifficultyLevel; }
     const int& CurrentHeroMaxDifficultyLevel() const { return CurrentHeroData().MaxDifficultyLevel; }
+    // Kept though only the tests read it: the saved map of the highest difficulty, which the rules write.
     const int& CurrentMaxDifficultyLevelMapNumber() const { return CurrentHeroData().MaxDifficultyLevelMapNumber; }
     const float& FunctionSlotSliderValue() const { return CurrentHeroData().FunctionSlotSliderValue; }
     const int& FunctionPanelIndex() const { return CurrentHeroData().FunctionPanelIndex; }
@@ -347,6 +348,7 @@ public:
     std::int64_t GetHeroPositionEquipment(EquipPartType part) const;
     std::int64_t GetHeroPositionEquipment(HeroProfessionType profession, EquipPartType part) const;
     bool HasHeroPositionEquipment(EquipPartType part) const { return GetHeroPositionEquipment(part) > 0; }
+    // Kept though only the tests call these two: the questions of the two hands, beside the one of any part.
     bool HasMainWeapon() const { return HasHeroPositionEquipment(EquipPartType::MainWeapon); }
     bool HasAssistant() const { return HasHeroPositionEquipment(EquipPartType::Assistant); }
     bool HasHeroEquipment(std::int64_t resID) const;
@@ -424,7 +426,8 @@ public:
     int GetSoulSacrificeLevel(SoulSacrificeType perk) const;
     /// The values of the perk at the hero's level, or null at level 0.
     const SoulSacrificeBase* GetCurrentSoulSacrifice(SoulSacrificeType perk) const;
-    std::vector<AutoSoulSacrificeData> GetAllAutoSoulSacrificeDataSet() {
+    // Kept though only the tests call it: the priority list as a copy, which the reference player reads.
+    std::vector<AutoSoulSacrificeData> GetAllAutoSoulSacrificeDataSet() const {
         return AutoData().AllAutoSoulSacrificeDataSet;
     }
     void AutoSoulSacrifice();
