@@ -22,7 +22,17 @@ SettingComponent::SettingComponent() : m_file(Application::Instance().Options().
 
 bool SettingComponent::Save() {
     if (!EnableSaveData || !Application::Instance().Failure().empty()) return false;
-    const std::error_code error = WriteFileAtomically(m_file, Serialize());
+    const std::string text = Serialize();
+    // Written, it would be a save that the next launch refuses.
+    m_tooLarge = text.size() > MostSaveBytes;
+    if (m_tooLarge) {
+        Log::Error(
+            "The save '{0}' is not written: it would hold {1} bytes, more than the {2} that a launch reads. The "
+            "file keeps the last save.",
+            m_file.string(), text.size(), MostSaveBytes);
+        return false;
+    }
+    const std::error_code error = WriteFileAtomically(m_file, text);
     if (error) Log::Error("Can not write the save '{0}': {1}.", m_file.string(), error.message());
     return !error;
 }
@@ -30,20 +40,22 @@ bool SettingComponent::Save() {
 bool SettingComponent::CanLoad(std::string_view text) const {
     // The launch reads no larger file.
     if (text.size() > MostDataFileBytes) return false;
-    const auto store = Parse(text);
+    auto store = Parse(text);
     if (!store) return false;
     if (!m_mainKey.empty()) {
         const std::string* main = store->GetJson(m_mainKey);
         if (!main || *main == "null") return false;
     }
+    // Read into its objects and written again, an entry can grow: 1E2 comes back as 100.0, and {} with its members.
+    std::size_t bytes = store->Serialize().size();
     try {
         for (const auto& [key, read] : m_readers) {
-            if (const std::string* json = store->GetJson(key)) read(*json);
+            if (const std::string* json = store->GetJson(key)) bytes = bytes - json->size() + read(*json).size();
         }
-        return true;
     } catch (const Error&) {
         return false;
     }
+    return bytes <= MostRestoredBytes;
 }
 
 std::filesystem::path SettingComponent::DatedCopyPath() const {

@@ -102,6 +102,31 @@ TEST_F(ApplicationTest, AWriteCutShortIsReportedAndLeavesTheOldSave) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_data.Path()), {}), 1);
 }
 
+TEST_F(ApplicationTest, NoSaveIsWrittenThatTheNextLaunchWouldRefuse) {
+    Settings().SetString("Padding", "");
+    const std::size_t padding = SettingComponent::MostSaveBytes - Settings().Serialize().size();
+    Settings().SetString("Padding", std::string(padding, 'x'));
+    ASSERT_TRUE(Settings().Save());
+    EXPECT_FALSE(Settings().IsTooLarge());
+    const auto atTheBound = ReadWholeFile(SaveFile());
+    ASSERT_EQ(atTheBound->size(), SettingComponent::MostSaveBytes);
+    Launch();
+    EXPECT_EQ(Settings().GetString("Padding").size(), padding);
+
+    Settings().SetString("Padding", std::string(padding + 1, 'x'));
+    EXPECT_FALSE(Settings().Save());
+    EXPECT_TRUE(Settings().IsTooLarge());
+    EXPECT_EQ(m_log.TakeErrors("more than the 16777216 that a launch reads"), 1u);
+    EXPECT_EQ(ReadWholeFile(SaveFile()), atTheBound);
+
+    // Nor at the end, which has no later chance and says so.
+    m_application->Quit();
+    m_application->Step(0);
+    EXPECT_THAT(m_application->Failure(), HasSubstr("The earlier save is unharmed"));
+    EXPECT_EQ(m_log.TakeErrors("that a launch reads"), 1u);
+    EXPECT_EQ(ReadWholeFile(SaveFile()), atTheBound);
+}
+
 TEST_F(ApplicationTest, AFailedWriteAtTheEndIsNoCleanEnd) {
     create_directory(m_data.Path() / "Orvanthe.dat.tmp");
     m_application->Quit();

@@ -140,6 +140,36 @@ TEST_F(CloudArchive, ABadDownloadLeavesTheSaveAlone) {
     m_server.SetFault(nullptr);
 }
 
+TEST_F(CloudArchive, AnArchiveIsTakenOnlyIfWrittenAgainItLeavesRoomBelowTheSizeThatALaunchReads) {
+    StartGame(Game());
+    Fire<RequestSaveGameDataFileEventArgs>(true, "");
+    const SettingComponent& setting = *MyGameEntry::Setting;
+    KeyValueStore archive = KeyValueStore::Parse(FileText("Orvanthe.dat")).value();
+    archive.SetString("Padding", "");
+    const std::size_t padding = SettingComponent::MostRestoredBytes - archive.Serialize().size();
+    archive.SetString("Padding", std::string(padding, ' '));
+    EXPECT_TRUE(setting.CanLoad(archive.Serialize()));
+    archive.SetString("Padding", std::string(padding + 1, ' '));
+    EXPECT_FALSE(setting.CanLoad(archive.Serialize()));
+
+    // Within the bound as text, but each 1E2 comes back as 100.0, and each record {} with all its members.
+    archive.RemoveSetting("Padding");
+    const std::size_t room = MostDataFileBytes - archive.Serialize().size() - 100;
+    const auto padded = [&](std::string_view key, std::string_view head, std::string_view item, std::string_view tail) {
+        KeyValueStore padded = archive;
+        std::string json(head);
+        json.append(item);
+        while (json.size() + item.size() + 1 < room) json.append(",").append(item);
+        padded.SetJson(key, json.append(tail));
+        return padded.Serialize();
+    };
+    for (const std::string& text :
+         {padded("Padding", "[", "1E2", "]"), padded("MyMailBoxData", R"({"MailDataSet":[)", "{}", "]}")}) {
+        ASSERT_LE(text.size(), MostDataFileBytes);
+        EXPECT_FALSE(setting.CanLoad(text)) << text.substr(text.size() - 50);
+    }
+}
+
 TEST_F(CloudArchive, ARestoreThatCannotBeWrittenFailsWithSavingOn) {
     ReachLogin();
     UploadMarked(1);

@@ -108,6 +108,21 @@ TEST_F(GameManager, TellsThePlayerWhenTheSaveCannotBeWritten) {
     EXPECT_THAT(Game().TextOf("TipUIForm"), HasSubstr("存档写入失败"));
     EXPECT_EQ(Game().Logged().TakeErrors("Can not write the save"), 1u);
     remove(m_data.Path() / "Orvanthe.dat.tmp");
+
+    // One that the next launch would refuse is not written, and the tip says why.
+    Game().Focus(true);
+    Game().Focus(false);
+    Game().Wait(5);
+    const std::optional<std::string> save = ReadFile(m_data.Path() / "Orvanthe.dat");
+    ASSERT_TRUE(save);
+    MyGameEntry::Setting->SetString("Padding", std::string(MostDataFileBytes, ' '));
+    Game().Focus(true);
+    Game().Focus(false);
+    Game().Wait(0.5f);
+    EXPECT_THAT(Game().TextOf("TipUIForm"), HasSubstr("存档过大"));
+    EXPECT_EQ(Game().Logged().TakeErrors("that a launch reads"), 1u);
+    EXPECT_EQ(ReadFile(m_data.Path() / "Orvanthe.dat"), save);
+    MyGameEntry::Setting->RemoveSetting("Padding");
 }
 
 TEST_F(GameManager, TheFirstTrackedTimeSourceWinsButEveryUntrackedOneCounts) {
