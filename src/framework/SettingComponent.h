@@ -24,11 +24,13 @@ public:
     /// Answers whether the file was written. A failure is logged and leaves the old file.
     bool Save();
 
-    /// Whether the text is a save that holds the main entry and in which every object that this run has asked for can
-    /// be read.
+    /// Whether the text is a save that holds the main entry, with at least one member, and in which every object that
+    /// this run has asked for can be read.
     bool CanLoad(std::string_view text) const;
-    /// Beside the file, named after the device's time now, as in "Orvanthe.dat.20310310-120000".
-    std::filesystem::path DatedCopyPath() const;
+    /// Writes the content beside the file, named after the device's time now, as in "Orvanthe.dat.20310310-120000".
+    /// A copy never replaces another: when that name is taken, "-2", "-3" and so on follow it. Answers the copy's
+    /// name, or none with the reason in `error`.
+    std::optional<std::filesystem::path> KeepDatedCopy(std::string_view content, std::error_code& error) const;
 
     /// None when the key is absent. An entry that is no T ends the application and leaves the file as it is.
     template <class T>

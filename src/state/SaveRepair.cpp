@@ -269,10 +269,10 @@ std::string DocumentsText() { return ToJson(State().MyData()) + ToJson(Registry(
 }  // namespace
 
 void KeepUnrepairedCopy() {
-    const std::filesystem::path copy = MyGameEntry::Setting->DatedCopyPath();
-    if (const std::error_code error = WriteFileAtomically(copy, MyGameEntry::Setting->Serialize()))
-        return EngineLog::Error("Can not keep the unrepaired save as '{0}': {1}.", copy.string(), error.message());
-    EngineLog::Warning("The save had to be repaired. The old one is '{0}'.", copy.string());
+    std::error_code error;
+    const auto copy = MyGameEntry::Setting->KeepDatedCopy(MyGameEntry::Setting->Serialize(), error);
+    if (!copy) return EngineLog::Error("Can not keep the unrepaired save beside the file: {0}.", error.message());
+    EngineLog::Warning("The save had to be repaired. The old one is '{0}'.", copy->string());
 }
 
 void RepairSave() {
