@@ -27,6 +27,7 @@ FUZZ_ENTRY(SaveDocument) {
     if (!store) return;
     ReadEntry<GameData>(*store, "MyGameData");
     ReadEntry<AllResData>(*store, "MyResData");
+    ReadEntry<WithheldResData>(*store, "MyWithheldResData");
     ReadEntry<StoreHouseData>(*store, "MyStoreHouseData");
     ReadEntry<MailBoxDataSet>(*store, "MyMailBoxData");
     ReadEntry<GuideData>(*store, "GuideData");
