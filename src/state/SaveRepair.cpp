@@ -404,9 +404,14 @@ void RepairSharedRecords(GameData& game) {
     Limit(game.MyTurnTable.DailyRunCount, 0, MostCount);
     Limit(game.OffLineTime, 0);
     // Time away counts only from a last game time that is earlier, so one from a wrong clock would swallow every later
-    // absence. Without it the next server time starts the count again.
+    // absence, and one that does not read would never be replaced. Without it the next server time starts the count
+    // again. When it lies far ahead, either it came from a clock that was set forward, or the clock is set back now;
+    // the time that this launch would record is then no more to be trusted, as the absence after it would count the
+    // time by which the clock is set back.
     const auto last = WallClock::ParseIso(game.LastGameTime.value_or(""));
-    if (last && *last > WallClock::Now() + WallClock::MostTimeAhead) game.LastGameTime.reset();
+    const bool isFarAhead = last && *last > WallClock::Now() + WallClock::MostTimeAhead;
+    State().IsGameTimeInDoubt = isFarAhead;
+    if (isFarAhead || (!last && !game.LastGameTime.value_or("").empty())) game.LastGameTime.reset();
     RepairSideJobs(game.MyBywork);
     KeepOnly(game.MyEquipmentCollect.CollectSet, [](int row, const auto&) { return Tables().GetEquipment(row); });
 

@@ -393,6 +393,15 @@ TEST_F(GameClock, TimeAwayAddsUpAndPaysOnce) {
     EXPECT_EQ(SettledGold(), 21600);
 }
 
+TEST_F(GameClock, ALastGameTimeThatDoesNotReadIsReplacedAtTheLoad) {
+    Write().LastGameTime() = "yesterday";
+    Reload();
+    EXPECT_FALSE(State().LastGameTime());
+    MyGameEntry::MyGameManager->GMTServerTime = m_now;
+    Fire<ServerTimeChangedEventArgs>();
+    EXPECT_EQ(State().LastGameTime(), WallClock::ToIso(m_now));
+}
+
 TEST_F(GameClock, BuffsAndPowerRunOnlyInTheGameWorld) {
     EditConfig().ResumePowerCDTime = 1;
     Write().Power() = 0;
