@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/Enums.h"
+#include "state/HeroData.h"
 
 namespace orv {
 
@@ -96,12 +97,15 @@ struct WithheldResData {
     std::map<std::int64_t, GemData> AllGemDatas;
     std::map<std::int64_t, GeneralResData> AllGeneralResDatas;
     std::vector<WithheldPlace> Places;
+    /// Partners of a kind that the tables do not list, by their hero. A partner is no item, but its id is one.
+    std::map<HeroProfessionType, std::map<std::int64_t, PartnerData>> Partners;
 
     bool IsEmpty() const {
         return AllEquipmentDatas.empty() && AllPotionDatas.empty() && AllGemDatas.empty() &&
-               AllGeneralResDatas.empty() && Places.empty();
+               AllGeneralResDatas.empty() && Places.empty() && Partners.empty();
     }
 };
-BOOST_DESCRIBE_STRUCT(WithheldResData, (), (AllEquipmentDatas, AllPotionDatas, AllGemDatas, AllGeneralResDatas, Places))
+BOOST_DESCRIBE_STRUCT(WithheldResData, (),
+                      (AllEquipmentDatas, AllPotionDatas, AllGemDatas, AllGeneralResDatas, Places, Partners))
 
 }  // namespace orv

@@ -119,6 +119,7 @@ void ReserveIDs(AllResData& registry) {
     reserveRecords(registry);
     reserveRecords(Withheld());
     for (const auto& [profession, hero] : Heroes()) reserveAll(hero.MyPartner.AllPartnerSet);
+    for (const auto& [profession, partners] : Withheld().Partners) reserveAll(partners);
 }
 
 bool IsListed(const ResEquipmentData& piece) { return Tables().GetEquipment(piece.DataRowId); }
@@ -128,6 +129,7 @@ bool IsListed(const GemData& gem) {
                                         : Tables().GetStrengthGemDataRow(gem.DataRowId) != nullptr;
 }
 bool IsListed(const GeneralResData& general) { return Tables().GetGeneralResDataRow(general.DataRowId); }
+bool IsListed(const PartnerData& partner) { return Tables().GetPartnerBasePropertiesDataRow(partner.PartnerTypeID); }
 
 /// The ids of the records that the tables list again, given back by this load.
 std::set<std::int64_t> s_returned;
@@ -138,7 +140,8 @@ void Withhold(auto& live, auto& withheld) {
         if (IsListed(entry->second)) {
             ++entry;
         } else {
-            withheld.insert(live.extract(entry++));
+            auto record = live.extract(entry++);
+            withheld.insert_or_assign(record.key(), std::move(record.mapped()));
         }
     }
     for (auto entry = withheld.begin(); entry != withheld.end();) {
@@ -280,12 +283,12 @@ void RepairPartner(PartnerData& partner) {
     }
 }
 
-void RepairPartners(AllPartnerData& partners) {
+void RepairPartners(HeroProfessionType profession, AllPartnerData& partners) {
     auto& owned = partners.AllPartnerSet;
     RepairRecords(owned);
-    KeepOnly(owned, [](std::int64_t, const PartnerData& partner) {
-        return Tables().GetPartnerBasePropertiesDataRow(partner.PartnerTypeID) != nullptr;
-    });
+    auto& withheld = Withheld().Partners[profession];
+    Withhold(owned, withheld);
+    if (withheld.empty()) Withheld().Partners.erase(profession);
     for (auto& [resID, partner] : owned) RepairPartner(partner);
     partners.ActivePartnerResID = Renumbered(partners.ActivePartnerResID);
     partners.SelectPartnerResID = Renumbered(partners.SelectPartnerResID);
@@ -373,7 +376,7 @@ void RepairHeroes(AllHeroData& heroes) {
             hero.IsDeblock = row->Deblock;
         Limit(hero.HpValue, 0);
         Limit(hero.MpValue, 0);
-        RepairPartners(hero.MyPartner);
+        RepairPartners(profession, hero.MyPartner);
         RepairAbilities(hero);
         RepairRun(hero);
         RepairTasks(hero.MyTaskData);

@@ -298,6 +298,24 @@ TEST_F(Saves, WhatTheTablesNoLongerListIsKeptAsItWasAndComesBackWithItsRow) {
     EXPECT_EQ(*Registry().GetEquipmentData(carried.ResID), carried);
 }
 
+TEST_F(Saves, APartnerOfAKindThatTheTablesNoLongerListComesBackWithIt) {
+    const auto owned = [] { return State().CurrentHeroData().MyPartner.AllPartnerSet; };
+    ASSERT_FALSE(owned().empty());
+    const PartnerData partner = owned().begin()->second;
+    const auto lackingTheKind = [&] {
+        const_cast<decltype(Tables().AllPartnerBasePropertiesSet)&>(Tables().AllPartnerBasePropertiesSet)
+            .erase(partner.PartnerTypeID);
+    };
+    Reload(lackingTheKind);
+    EXPECT_FALSE(owned().contains(partner.ResID));
+    Reload(lackingTheKind);
+    Reload();
+    ASSERT_TRUE(owned().contains(partner.ResID));
+    EXPECT_EQ(ToJson(owned().at(partner.ResID)), ToJson(partner));
+    Save();
+    EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+}
+
 TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
     for (const auto& [id, row] : Tables().EquipmentSet)
         Registry().CreateEquipment(id, Config().MaxEquipmentQualityLevel, 0, Config().MaxEquipmentPropertiesLevel, 1);
