@@ -5,8 +5,25 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/Application.h"
+#include "framework/Files.h"
 
 namespace orv {
+namespace {
+
+/// Far more than a second sees: a restore and the repair after its restart make two.
+constexpr int MostCopiesASecond = 1000;
+
+/// Whether the entry is there and holds a member: restored as none, null or {}, it would start a new game.
+bool HoldsAnything(const std::string* json) {
+    if (!json) return false;
+    bool isHeld = false;
+    const JsonDocument document(*json);
+    if (document.Root().IsObject())
+        document.Root().ForEachMember([&](const std::string&, JsonValue) { isHeld = true; });
+    return isHeld;
+}
+
+}  // namespace
 
 SettingComponent::SettingComponent() : m_file(Application::Instance().Options().DataFolder / "Orvanthe.dat") {
     EnableSaveData = true;
@@ -42,13 +59,10 @@ bool SettingComponent::CanLoad(std::string_view text) const {
     if (text.size() > MostDataFileBytes) return false;
     auto store = Parse(text);
     if (!store) return false;
-    if (!m_mainKey.empty()) {
-        const std::string* main = store->GetJson(m_mainKey);
-        if (!main || *main == "null") return false;
-    }
     // Read into its objects and written again, an entry can grow: 1E2 comes back as 100.0, and {} with its members.
     std::size_t bytes = store->Serialize().size();
     try {
+        if (!m_mainKey.empty() && !HoldsAnything(store->GetJson(m_mainKey))) return false;
         for (const auto& [key, read] : m_readers) {
             if (const std::string* json = store->GetJson(key)) bytes = bytes - json->size() + read(*json).size();
         }
@@ -58,12 +72,18 @@ bool SettingComponent::CanLoad(std::string_view text) const {
     return bytes <= MostRestoredBytes;
 }
 
-std::filesystem::path SettingComponent::DatedCopyPath() const {
+std::optional<std::filesystem::path> SettingComponent::KeepDatedCopy(std::string_view content,
+                                                                     std::error_code& error) const {
     const LocalTime now = WallClock::ToLocal(WallClock::Now());
-    std::filesystem::path copy = m_file;
-    copy +=
-        fmt::format(".{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second);
-    return copy;
+    const std::string dated = fmt::format("{}.{:04}{:02}{:02}-{:02}{:02}{:02}", m_file.string(), now.Year, now.Month,
+                                          now.Day, now.Hour, now.Minute, now.Second);
+    for (int number = 1; number <= MostCopiesASecond; ++number) {
+        std::filesystem::path copy = number == 1 ? dated : fmt::format("{}-{}", dated, number);
+        error = WriteNewFileAtomically(copy, content);
+        if (!error) return copy;
+        if (error != std::errc::file_exists) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // There is no later chance, so a failure here must not pass for a clean end.

@@ -34,12 +34,14 @@ public:
     /// Whether the last Save was refused for its size.
     bool IsTooLarge() const { return m_tooLarge; }
 
-    /// Whether the text is a save that holds the main entry, in which every object that this run has asked for can
-    /// be read, and which is no larger than MostDataFileBytes as it stands nor than MostRestoredBytes once those
-    /// objects are written again.
+    /// Whether the text is a save that holds the main entry, with at least one member, in which every object that
+    /// this run has asked for can be read, and which is no larger than MostDataFileBytes as it stands nor than
+    /// MostRestoredBytes once those objects are written again.
     bool CanLoad(std::string_view text) const;
-    /// Beside the file, named after the device's time now, as in "Orvanthe.dat.20310310-120000".
-    std::filesystem::path DatedCopyPath() const;
+    /// Writes the content beside the file, named after the device's time now, as in "Orvanthe.dat.20310310-120000".
+    /// A copy never replaces another: when that name is taken, "-2", "-3" and so on follow it. Answers the copy's
+    /// name, or none with the reason in `error`.
+    std::optional<std::filesystem::path> KeepDatedCopy(std::string_view content, std::error_code& error) const;
 
     /// None when the key is absent. An entry that is no T ends the application and leaves the file as it is.
     template <class T>

@@ -89,6 +89,9 @@ public:
     std::vector<std::string> CachedSystemMessageSet;
     /// The entity of the partner that is on show or loading.
     std::optional<int> CachedPartnerEntityID;
+    /// Set by a load that found the saved last game time more than a day ahead of the device's clock. One of the two
+    /// clocks was wrong, and which one shows only later, so this launch records no last game time of its own.
+    bool IsGameTimeInDoubt{};
 
     // Life cycle: GameDataComponent.cpp, GameDataLoad.cpp, GameTime.cpp.
     void InitAllData();
@@ -98,7 +101,8 @@ public:
     bool DailyDataExpire();
     /// Runs the daily reset when the game day has changed.
     void CheckDailyData();
-    /// Sets the last game time to `now` unless it already holds a time that is not earlier. Answers whether it did.
+    /// Sets the last game time to `now` unless it already holds a time that is not earlier, or the time is in doubt.
+    /// Answers whether it did.
     bool AdvanceLastGameTime(Instant now);
     /// Advances the last game time to the server's time now, while the game world is entered.
     void RecordGameTime();

@@ -29,6 +29,8 @@ public:
     bool IsLoaded() const { return m_isLoaded; }
     void SaveGameData();
     AllResData& MyResData() { return m_data; }
+    /// Saved beside the registry, and only when it holds anything.
+    WithheldResData& Withheld() { return m_withheld; }
 
     /// Hands out the next id. Partners take theirs here too.
     std::int64_t GetResSerialID() { return m_data.ResSerialID++; }
@@ -79,6 +81,7 @@ private:
     void ClearTemporaryEquipmentData();
 
     AllResData m_data;
+    WithheldResData m_withheld;
     bool m_isLoaded{};
 };
 

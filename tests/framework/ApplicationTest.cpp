@@ -136,6 +136,30 @@ TEST_F(ApplicationTest, AFailedWriteAtTheEndIsNoCleanEnd) {
     EXPECT_EQ(m_log.TakeErrors("Can not write the save"), 1u);
 }
 
+TEST_F(ApplicationTest, ADatedCopyNeverReplacesAnother) {
+    WallClock::Override([] { return WallClock::FromLocal({2031, 3, 10, 12, 0, 0}); });
+    const std::string dated = SaveFile().string() + ".20310310-120000";
+    // Anything that bears a name takes it.
+    std::filesystem::create_directory(dated + "-3");
+    std::vector<std::string> names;
+    for (const char* content : {"restored over", "unrepaired", "third"}) {
+        std::error_code error;
+        const auto copy = Settings().KeepDatedCopy(content, error);
+        ASSERT_TRUE(copy) << error.message();
+        EXPECT_EQ(ReadWholeFile(*copy), content);
+        names.push_back(copy->string());
+    }
+    EXPECT_THAT(names, testing::ElementsAre(dated, dated + "-2", dated + "-4"));
+
+    // A failure of another kind is reported, not passed by.
+    std::filesystem::create_directory(dated + "-5.tmp");
+    std::error_code error;
+    EXPECT_FALSE(Settings().KeepDatedCopy("fifth", error));
+    EXPECT_EQ(error, std::errc::is_a_directory);
+    EXPECT_FALSE(std::filesystem::exists(dated + "-6"));
+    WallClock::Override(nullptr);
+}
+
 TEST_F(ApplicationTest, AnUnreadableSaveIsNamedAndNeverWrittenOver) {
     const std::string whole = KeyValueStore().Serialize();
     const std::string bottomless =

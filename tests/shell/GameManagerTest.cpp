@@ -80,13 +80,17 @@ TEST_F(GameManager, TheMinutesPlayedBeforeAQuitAreNoTimeAway) {
     }
 }
 
-TEST_F(GameManager, OneLaunchWithAClockFarAheadCostsNoLaterAbsence) {
+TEST_F(GameManager, OneLaunchWithAClockFarAheadCostsOnlyTheNextAbsence) {
     const Instant today = *m_options.Now;
     *m_options.Now = WallClock::FromLocal({2099, 1, 1, 12, 0, 0});
     StartGame(Game());
     Quit();
-    // Put right, the clock is far behind the stored time, which the launch gives up.
+    // Put right, the clock is far behind the stored time, which the launch gives up, and it records none of its own.
     *m_options.Now = today + std::chrono::hours(1);
+    StartGame(Game());
+    EXPECT_EQ(MyGameEntry::MyGameData->OffLineTime(), 0);
+    Quit();
+    *m_options.Now += std::chrono::hours(2);
     StartGame(Game());
     EXPECT_EQ(MyGameEntry::MyGameData->OffLineTime(), 0);
     Quit();
@@ -98,6 +102,32 @@ TEST_F(GameManager, OneLaunchWithAClockFarAheadCostsNoLaterAbsence) {
     Manager().SetSetverTime(WallClock::FromLocal({9999, 12, 31, 23, 59, 59}));
     EXPECT_EQ(Manager().GMTServerTime, believed);
     EXPECT_TRUE(Game().Logged().Has("not believed"));
+}
+
+TEST_F(GameManager, OneLaunchWithTheClockSetBackPaysNoTimeThatNobodyWasAway) {
+    using namespace std::chrono;
+    const struct {
+        minutes setBack;
+        int counted;
+    } cases[] = {{hours(20), 300}, {hours(24) - minutes(1), 300}, {hours(24) + minutes(1), 0}, {hours(48), 0}};
+    Instant playedAt = *m_options.Now;
+    for (const auto& [setBack, counted] : cases) {
+        SCOPED_TRACE(setBack.count());
+        playedAt += days(10);
+        *m_options.Now = playedAt;
+        StartGame(Game());
+        Fire<RequestClaimOffLineRewardEventArgs>(1);
+        Quit();
+        *m_options.Now = playedAt - setBack;
+        StartGame(Game());
+        EXPECT_EQ(MyGameEntry::MyGameData->OffLineTime(), 0);
+        Quit();
+        *m_options.Now = playedAt + minutes(5);
+        StartGame(Game());
+        // Less the seconds that the first of the three launches played.
+        EXPECT_NEAR(MyGameEntry::MyGameData->OffLineTime(), counted, 30);
+        Quit();
+    }
 }
 
 TEST_F(GameManager, TellsThePlayerWhenTheSaveCannotBeWritten) {
