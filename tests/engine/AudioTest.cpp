@@ -49,6 +49,7 @@ TEST(AudioTest, PlaysOnAsItWasOnceADeviceThatWentAwayIsBack) {
     const auto music = audio.Play(AnyFileIn("Music"), {.Loop = true, .Stream = true, .Volume = 0.25f});
     ASSERT_TRUE(looped && stopped && once && music);
     audio.Stop(*stopped);
+    ASSERT_EQ(Mix_SetMusicPosition(5), 0);
 
     const LogRecorder log;
     SDL_Event removed{.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = 2, .iscapture = 0}};
@@ -56,9 +57,10 @@ TEST(AudioTest, PlaysOnAsItWasOnceADeviceThatWentAwayIsBack) {
     audio.Update();
     ASSERT_TRUE(log.Has("went away"));
 
-    // The music and the sound that loops go on at their levels; the others are over.
+    // The music goes on where it was, and it and the sound that loops at their levels; the others are over.
     EXPECT_TRUE(audio.IsPlaying(*music));
     EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_GE(Mix_GetMusicPosition(nullptr), 5);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
     EXPECT_TRUE(audio.IsPlaying(*looped));
     EXPECT_FALSE(audio.IsPlaying(*stopped));
