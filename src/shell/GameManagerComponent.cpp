@@ -74,7 +74,8 @@ void GameManagerComponent::OnRequestSaveGameDataFileEvent(const RequestSaveGameD
     if (!carriedOut) return;
     m_lastSaveFrame = Time::FrameCount();
     Fire<SaveGameDataEventArgs>();
-    if (SettingComponent::EnableSaveData && !MyGameEntry::Setting->Save()) ShowTip("SaveFailed");
+    if (SettingComponent::EnableSaveData && !MyGameEntry::Setting->Save())
+        ShowTip(MyGameEntry::Setting->IsTooLarge() ? "SaveTooLarge" : "SaveFailed");
 }
 
 Routine GameManagerComponent::ExcuteAutoSaveGameData() {

@@ -85,6 +85,9 @@ public:
     const std::vector<std::string>& CachedSystemMessageSet() const { return m_cachedSystemMessageSet; }
     /// The entity of the partner that is on show or loading.
     std::optional<int> CachedPartnerEntityID() const { return m_cachedPartnerEntityID; }
+    /// Set by a load that found the saved last game time more than a day ahead of the device's clock. One of the two
+    /// clocks was wrong, and which one shows only later, so this launch records no last game time of its own.
+    bool IsGameTimeInDoubt() const { return m_isGameTimeInDoubt; }
 
     // Life cycle: GameDataComponent.cpp, GameDataLoad.cpp, GameTime.cpp.
     void InitAllData();
@@ -94,7 +97,8 @@ public:
     bool DailyDataExpire();
     /// Runs the daily reset when the game day has changed.
     void CheckDailyData();
-    /// Sets the last game time to `now` unless it already holds a time that is not earlier. Answers whether it did.
+    /// Sets the last game time to `now` unless it already holds a time that is not earlier, or the time is in doubt.
+    /// Answers whether it did.
     bool AdvanceLastGameTime(Instant now);
     /// Advances the last game time to the server's time now, while the game world is entered.
     void RecordGameTime();
@@ -504,6 +508,7 @@ private:
     bool m_isShowTaskRedPointTip{};
     std::vector<std::string> m_cachedSystemMessageSet;
     std::optional<int> m_cachedPartnerEntityID;
+    bool m_isGameTimeInDoubt{};
     /// Gives back what a box has cost. Set from the payment until the box yields, so that no save, and no leaving of
     /// the world, keeps the one without the other.
     std::function<void(GameData&)> m_refundBox;

@@ -120,6 +120,7 @@ void rules::SubscribeGameTime(GameDataComponent& state) {
 
 bool GameDataComponent::AdvanceLastGameTime(Instant now) {
     std::optional<std::string>& stored = Own().LastGameTime();
+    if (m_isGameTimeInDoubt) return false;
     if (stored && !stored->empty() && WallClock::ParseIso(*stored).value_or(now) >= now) return false;
     stored = WallClock::ToIso(now);
     return true;

@@ -19,6 +19,7 @@ REGISTER_BEHAVIOUR(ResComponent);
 namespace {
 
 constexpr char SaveKey[] = "MyResData";
+constexpr char WithheldKey[] = "MyWithheldResData";
 
 template <class Stackable>
 const Stackable* FindByRow(const std::map<std::int64_t, Stackable>& records, int dataRowID) {
@@ -79,12 +80,19 @@ void ResComponent::OnStart() {
 
 void ResComponent::InitAllData() {
     m_data = MyGameEntry::Setting->GetObject<AllResData>(SaveKey).value_or(AllResData{});
+    m_withheld = MyGameEntry::Setting->GetObject<WithheldResData>(WithheldKey).value_or(WithheldResData{});
     m_isLoaded = true;
     ClearTemporaryEquipmentData();
 }
 
 void ResComponent::SaveGameData() {
-    if (m_isLoaded) MyGameEntry::Setting->SetObject(SaveKey, m_data);
+    if (!m_isLoaded) return;
+    MyGameEntry::Setting->SetObject(SaveKey, m_data);
+    if (m_withheld.IsEmpty()) {
+        MyGameEntry::Setting->RemoveSetting(WithheldKey);
+    } else {
+        MyGameEntry::Setting->SetObject(WithheldKey, m_withheld);
+    }
 }
 
 void ResComponent::ClearTemporaryEquipmentData() {

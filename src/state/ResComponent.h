@@ -29,6 +29,8 @@ public:
     bool IsLoaded() const { return m_isLoaded; }
     void SaveGameData();
     const AllResData& MyResData() const { return m_data; }
+    /// Saved beside the registry, and only when it holds anything.
+    const WithheldResData& Withheld() const { return m_withheld; }
 
     /// Hands out the next id. Partners take theirs here too.
     std::int64_t GetResSerialID() { return m_data.ResSerialID++; }
@@ -81,6 +83,7 @@ private:
     void ClearTemporaryEquipmentData();
 
     AllResData m_data;
+    WithheldResData m_withheld;
     bool m_isLoaded{};
 };
 

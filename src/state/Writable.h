@@ -115,6 +115,7 @@ public:
     std::vector<std::string>& CachedSystemMessageSet() { return m_state.m_cachedSystemMessageSet; }
     std::optional<int>& CachedPartnerEntityID() { return m_state.m_cachedPartnerEntityID; }
     std::function<void(GameData&)>& RefundBox() { return m_state.m_refundBox; }
+    bool& IsGameTimeInDoubt() { return m_state.m_isGameTimeInDoubt; }
 
 private:
     GameDataComponent& m_state;
@@ -129,6 +130,7 @@ public:
     explicit ResWriter(ResComponent& registry) : m_registry(registry) {}
 
     AllResData& MyResData() { return m_registry.m_data; }
+    WithheldResData& Withheld() { return m_registry.m_withheld; }
     /// Null for an id that is no piece.
     ResEquipmentData* GetEquipmentData(std::int64_t resID) { return orv::Find(MyResData().AllEquipmentDatas, resID); }
 
