@@ -7,10 +7,16 @@ namespace orv {
 
 using namespace rules;
 
-bool Gifts::HasSoundCount(const RewardItem& item) {
+namespace {
+
+/// Gold may be any positive amount, and a piece of equipment is one piece whatever its count; any other count must fit
+/// a bag grid's counter.
+bool HasSoundCount(const RewardItem& item) {
     if (item.Reward == RewardType::Equipment) return true;
     return item.Count > 0 && (item.Reward == RewardType::Gold || std::in_range<int>(item.Count));
 }
+
+}  // namespace
 
 bool Gifts::CheckRoomForEach(const RewardList& items) {
     std::int64_t grids = 0;

@@ -11,10 +11,6 @@
 
 namespace orv::Gifts {
 
-/// Whether the count can be given: any positive amount of gold, one piece of equipment, else a positive count that fits
-/// a bag grid's counter.
-bool HasSoundCount(const RewardItem& item);
-
 /// Whether the bag has an empty grid for each item, or as many as one needs, without counting on stacks that it
 /// holds already. Tips when it has not.
 [[nodiscard]] bool CheckRoomForEach(const RewardList& items);
