@@ -77,6 +77,9 @@ public:
 
     // Not saved: set by the rules, read here.
     bool IsEnterGameWorld() const { return m_isEnterGameWorld; }
+    // Kept though nothing calls it: one of the run-time flags that the state's interface keeps whole. Nothing in the
+    // game sets it, so it reads false.
+    bool IsReady() const { return m_isReady; }
     /// Stays false when a saved document cannot be read, so that nothing is saved over it.
     bool IsFinishedGameData() const { return m_isFinishedGameData; }
     bool AutoBattleStatus() const { return m_autoBattleStatus; }
@@ -502,6 +505,7 @@ private:
     friend class GameDataWriter;
 
     bool m_isEnterGameWorld{};
+    bool m_isReady{};
     bool m_isFinishedGameData{};
     bool m_autoBattleStatus{};
     bool m_isOpeningBox{};

@@ -108,6 +108,8 @@ public:
 
     // Not saved.
     bool& IsEnterGameWorld() { return m_state.m_isEnterGameWorld; }
+    // Kept though nothing calls it: the writer of the flag above.
+    bool& IsReady() { return m_state.m_isReady; }
     bool& IsFinishedGameData() { return m_state.m_isFinishedGameData; }
     bool& AutoBattleStatus() { return m_state.m_autoBattleStatus; }
     bool& IsOpeningBox() { return m_state.m_isOpeningBox; }
