@@ -38,7 +38,7 @@ public:
 private:
     void OnFrame() override {
         if (m_currentWaitTime <= 0) return;
-        m_currentWaitTime -= Time::DeltaTime();
+        m_currentWaitTime = static_cast<float>(Time::CountDown(m_currentWaitTime, Time::DeltaTime()));
         HighLight(m_currentWaitTime > 0);
     }
 
