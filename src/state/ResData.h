@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/Enums.h"
+#include "state/GameData.h"
 #include "state/HeroData.h"
 
 namespace orv {
@@ -89,6 +90,17 @@ struct WithheldPlace {
 };
 BOOST_DESCRIBE_STRUCT(WithheldPlace, (), (ResID, Hero, Part, GridID, Count))
 
+/// A gem inlaid in a piece, whose row the tables do not list.
+struct WithheldInlay {
+    /// The piece.
+    std::int64_t ResID{};
+    int Slot{};
+    int DataRowId{};
+
+    bool operator==(const WithheldInlay&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(WithheldInlay, (), (ResID, Slot, DataRowId))
+
 /// The saved "MyWithheldResData": the records whose rows the tables of this version do not list, as they were, and
 /// where they lay. Nothing in play sees them; the first load whose tables list a record's row gives it back.
 struct WithheldResData {
@@ -99,13 +111,18 @@ struct WithheldResData {
     std::vector<WithheldPlace> Places;
     /// Partners of a kind that the tables do not list, by their hero. A partner is no item, but its id is one.
     std::map<HeroProfessionType, std::map<std::int64_t, PartnerData>> Partners;
+    /// Gems taken out of the slots of pieces in play; their slots are empty meanwhile.
+    std::vector<WithheldInlay> Inlays;
+    /// The equipment collection's entries for rows that the tables do not list, by row.
+    OrderedMap<int, EquipmentCollectData> CollectSet;
 
     bool IsEmpty() const {
         return AllEquipmentDatas.empty() && AllPotionDatas.empty() && AllGemDatas.empty() &&
-               AllGeneralResDatas.empty() && Places.empty() && Partners.empty();
+               AllGeneralResDatas.empty() && Places.empty() && Partners.empty() && Inlays.empty() && CollectSet.empty();
     }
 };
 BOOST_DESCRIBE_STRUCT(WithheldResData, (),
-                      (AllEquipmentDatas, AllPotionDatas, AllGemDatas, AllGeneralResDatas, Places, Partners))
+                      (AllEquipmentDatas, AllPotionDatas, AllGemDatas, AllGeneralResDatas, Places, Partners, Inlays,
+                       CollectSet))
 
 }  // namespace orv

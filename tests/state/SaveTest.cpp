@@ -1,4 +1,6 @@
 // The saved documents, the load's repairs, and the passing of time.
+#include <fmt/core.h>
+
 #include "framework/Files.h"
 #include "shell/GameManagerComponent.h"
 #include "state/SaveRepair.h"
@@ -21,12 +23,16 @@ std::string MemberNames(JsonValue object) {
 }
 
 /// The copies that repairs have left beside the save.
-std::vector<std::filesystem::path> UnrepairedCopies() {
+std::vector<std::filesystem::path> UnrepairedCopies(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> copies;
-    for (const auto& file : std::filesystem::directory_iterator(MyGameEntry::Setting->FilePath().parent_path())) {
-        if (file.path().filename().string().starts_with("Orvanthe.dat.2031")) copies.push_back(file);
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with("Orvanthe.dat.2031") && !name.ends_with(".tmp")) copies.push_back(file);
     }
     return copies;
+}
+std::vector<std::filesystem::path> UnrepairedCopies() {
+    return UnrepairedCopies(MyGameEntry::Setting->FilePath().parent_path());
 }
 
 TEST_F(Saves, ANewGameHasTheStoredFormat) {
@@ -314,6 +320,124 @@ TEST_F(Saves, APartnerOfAKindThatTheTablesNoLongerListComesBackWithIt) {
     EXPECT_EQ(ToJson(owned().at(partner.ResID)), ToJson(partner));
     Save();
     EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+}
+
+TEST_F(Saves, AnInlaidGemThatTheTablesNoLongerListWaitsOutsideItsSlotAndComesBack) {
+    const int other = [] {
+        for (const auto& [row, gem] : Tables().AllInlayGems)
+            if (row != Ruby) return row;
+        return 0;
+    }();
+    ASSERT_NE(other, 0);
+    const std::int64_t worn = AddPiece(Armour, 0, 3).ResID, carried = AddPiece(Helmet, 0, 1).ResID;
+    Registry().GetEquipmentData(worn)->InlayAttribute = {Ruby, other, Ruby};
+    Registry().GetEquipmentData(carried)->InlayAttribute = {Ruby};
+    Fire<RequestEquipEquipmentEventArgs>(worn);
+    const std::string registry = Save()[1];
+    const auto slots = [](std::int64_t piece) { return Registry().GetEquipmentData(piece)->InlayAttribute; };
+    const auto lackingRuby = [] { const_cast<decltype(Tables().AllInlayGems)&>(Tables().AllInlayGems).erase(Ruby); };
+    const auto looseRubies = [] {
+        return Grids::CountUnits(StoreHouse().MyStoreHouseData().GridDatas, Registry().GetGemResID(Ruby));
+    };
+
+    for (int launch = 0; launch < 2; ++launch) {
+        Reload(lackingRuby);
+        EXPECT_THAT(slots(worn), ElementsAre(0, other, 0));
+        EXPECT_THAT(slots(carried), ElementsAre(0));
+        EXPECT_EQ(Registry().Withheld().Inlays.size(), 3u) << "each gem once";
+    }
+    Reload();
+    EXPECT_EQ(Save()[1], registry) << "every gem in its slot again";
+    EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+
+    // A slot filled meanwhile keeps its new gem, and the old one comes back loose; so does the gem of a piece gone.
+    Reload(lackingRuby);
+    Registry().GetEquipmentData(worn)->InlayAttribute[0] = other;
+    Write().Bag()[State().GetGridNumber(carried)].Clear();
+    Registry().MyResData().AllEquipmentDatas.erase(carried);
+    Reload();
+    EXPECT_THAT(slots(worn), ElementsAre(other, other, Ruby));
+    EXPECT_EQ(looseRubies(), 2);
+    EXPECT_THAT(Registry().Withheld().Inlays, IsEmpty());
+}
+
+TEST_F(Saves, ACollectionEntryThatTheTablesNoLongerListCountsAgainWithItsRow) {
+    auto& collection = Write().MyData().MyEquipmentCollect.CollectSet;
+    collection.try_emplace(Armour, EquipmentCollectData{.IsClaimedReward = true, .IsLocked = true});
+    collection.try_emplace(Helmet);
+    const auto lackingArmour = [] {
+        const_cast<decltype(Tables().EquipmentSet)&>(Tables().EquipmentSet).erase(Armour);
+    };
+    Reload(lackingArmour);
+    Reload(lackingArmour);
+    EXPECT_FALSE(State().MyData().MyEquipmentCollect.CollectSet.contains(Armour));
+    EXPECT_TRUE(State().IsCollectedEquipment(Helmet));
+
+    Reload();
+    EXPECT_TRUE(State().IsCollectedEquipment(Armour));
+    EXPECT_TRUE(State().IsClaimedEquipmentCollectReward(Armour)) << "a reward is claimed once";
+    EXPECT_TRUE(State().EquipmentCollectLockStatus(Armour));
+    EXPECT_FALSE(State().IsClaimedEquipmentCollectReward(Helmet));
+    Save();
+    EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+}
+
+/// Launches on a save file of the given text: the played save with a bag grid that holds an id that names nothing.
+class RepairedSaves : public Saves {
+protected:
+    std::string NeedingRepair() {
+        AddPiece();
+        Write().Bag()[State().GetGridNumber(AddPiece().ResID) + 1] = {.ResID = 999, .Count = 5};
+        Save();
+        m_application.reset();
+        return ReadWholeFile(File()).value();
+    }
+    void LaunchOn(const std::string& text) {
+        m_data.Write("Orvanthe.dat", text);
+        Launch();
+        Load();
+    }
+    std::filesystem::path File() const { return m_data.Path() / "Orvanthe.dat"; }
+};
+
+TEST_F(RepairedSaves, TheCopyBeforeARepairIsTheFileAsItWasRead) {
+    std::string text = NeedingRepair();
+    // Read and written again, the padding would grow, and the spacing would go.
+    text.replace(0, text.find("\"Entries\""), "{ \"SettingsFormat\" : 1,\n  ");
+    text.insert(text.find('{', text.find("\"Entries\"")) + 1, "\n  \"Padding\": [1E2, 1E2, 1E2],");
+    LaunchOn(text);
+    ASSERT_TRUE(State().IsFinishedGameData);
+    EXPECT_EQ(State().GetBagResCount(999), 0);
+
+    const auto copies = UnrepairedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadWholeFile(copies[0]), text);
+}
+
+TEST_F(RepairedSaves, ASaveIsNeverRepairedOverWhenItsCopyCannotBeKept) {
+    const std::string text = NeedingRepair();
+    const LocalTime now = WallClock::ToLocal(m_now);
+    // What stands where the copy is written first makes it fail.
+    const std::string dated = fmt::format("{}.{:04}{:02}{:02}-{:02}{:02}{:02}.tmp", File().string(), now.Year,
+                                          now.Month, now.Day, now.Hour, now.Minute, now.Second);
+    std::filesystem::create_directory(dated);
+    LaunchOn(text);
+
+    EXPECT_FALSE(State().IsFinishedGameData);
+    EXPECT_THAT(m_application->Failure(), AllOf(HasSubstr(File().string()), HasSubstr("can not be kept")));
+    EXPECT_THAT(m_application->FailureWords(), HasSubstr("没能在它旁边留下一份原样的副本"));
+    EXPECT_EQ(m_log.TakeErrors("needs repair"), 1u);
+    m_application.reset();
+    EXPECT_EQ(ReadWholeFile(File()), text);
+    EXPECT_THAT(UnrepairedCopies(m_data.Path()), IsEmpty());
+
+    // With room again, the next launch repairs it and keeps the copy.
+    std::filesystem::remove(dated);
+    Launch();
+    Load();
+    EXPECT_TRUE(State().IsFinishedGameData);
+    ASSERT_EQ(UnrepairedCopies().size(), 1u);
+    EXPECT_EQ(ReadWholeFile(UnrepairedCopies()[0]), text);
 }
 
 TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
