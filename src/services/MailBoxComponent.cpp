@@ -14,7 +14,7 @@
 #include "services/ServiceSupport.h"
 #include "shell/GameManagerComponent.h"
 #include "state/GameDataComponent.h"
-#include "state/Rewards.h"
+#include "state/Gifts.h"
 
 namespace orv {
 namespace {
@@ -69,12 +69,6 @@ std::string ImageFileName(int id, Language language) { return Format("MailBox_{0
 bool IsStorableAddress(std::string_view address) {
     return address.size() <= MailBoxComponent::MostImageURLBytes &&
            std::ranges::none_of(address, [](char letter) { return std::uint8_t(letter) < 0x20 || letter == 0x7F; });
-}
-
-/// Gold may be any positive amount, and a piece of equipment is one piece whatever its count.
-bool HasSoundCount(const RewardItem& item) {
-    if (item.Reward == RewardType::Equipment) return true;
-    return item.Count > 0 && (item.Reward == RewardType::Gold || std::in_range<int>(item.Count));
 }
 
 }  // namespace
@@ -239,17 +233,9 @@ void MailBoxComponent::ConfirmMail(int id) {
     const MailBoxItemInfo* mail = FindListedMail(id);
     if (!mail || !HasMailID(id) || IsConfirmed(id)) return;
 
-    RewardList items;
-    std::int64_t grids = 0;
-    for (const auto& [reward, row, count] : mail->AllResDataSet) {
-        const RewardItem item{reward, row, count};
-        if (HasSoundCount(item)) items.push_back(item);
-        grids += HasSoundCount(item) ? std::max(1, Rewards::GridCount({item})) : 1;
-    }
-    if (grids > 0 && !MyGameEntry::MyGameData->CheckBagRoom(ToInt(grids))) return;
-
-    if (mail->Gold > 0) MyGameEntry::MyGameData->GrantGold(mail->Gold);
-    Rewards::Grant(items);
+    RewardList listed;
+    for (const auto& [reward, row, count] : mail->AllResDataSet) listed.push_back({reward, row, count});
+    if (!Gifts::ClaimMail(mail->Gold, listed)) return;
     SetMailStatus(id, MailStatus::Confirmed);
     Fire<ConfirmMailContentSuccessEventArgs>();
 }

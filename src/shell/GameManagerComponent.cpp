@@ -68,7 +68,7 @@ void GameManagerComponent::OnStart() {
 }
 
 void GameManagerComponent::OnRequestSaveGameDataFileEvent(const RequestSaveGameDataFileEventArgs& e) {
-    if (!MyGameEntry::MyGameData->IsFinishedGameData) return;
+    if (!MyGameEntry::MyGameData->IsFinishedGameData()) return;
     const bool carriedOut = e.RepeatSave || m_lastSaveFrame != Time::FrameCount();
     if (IsGM()) EngineLog::Info("请求保存游戏数据文件事件：{0},{1}", carriedOut, e.Label);
     if (!carriedOut) return;
@@ -85,7 +85,7 @@ Routine GameManagerComponent::ExcuteAutoSaveGameData() {
         co_await WaitSeconds(AutoSaveGameDataDelayTime);
 
         GameDataComponent& game = *MyGameEntry::MyGameData;
-        if (!game.IsFinishedGameData || !game.IsEnterGameWorld) continue;
+        if (!game.IsFinishedGameData() || !game.IsEnterGameWorld()) continue;
         Fire<WillStartAutoSaveGameDataEventArgs>();
         Fire<RequestSaveGameDataFileEventArgs>(false, "处理自动保存游戏数据");
         if (game.AutoUploadArchive())

@@ -8,6 +8,7 @@
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -54,12 +55,12 @@ std::optional<ItemInfo> DescribeGem(GemType gem, int dataRowID) {
 
 void OnRequestDeleteResByGridNumberEvent(const RequestDeleteResByGridNumberEventArgs& e) {
     for (const int grid : e.GridNumberSet)
-        Registry().MyResData().AllEquipmentDatas.erase(State().GetBagGridResID(grid));
+        WriteRes().MyResData().AllEquipmentDatas.erase(State().GetBagGridResID(grid));
     Fire<RequestDeleteBagResEventArgs>(e.GridNumberSet);
 }
 
 void OnRequestDeleteResEvent(const RequestDeleteResEventArgs& e) {
-    for (const std::int64_t resID : e.ResIDSet) Registry().MyResData().AllEquipmentDatas.erase(resID);
+    for (const std::int64_t resID : e.ResIDSet) WriteRes().MyResData().AllEquipmentDatas.erase(resID);
 }
 
 }  // namespace
@@ -101,8 +102,8 @@ void ResComponent::ClearTemporaryEquipmentData() {
     m_data.TemporaryEquipmentDataSet.clear();
 }
 
-ResEquipmentData& ResComponent::CreateEquipment(int equipmentDataRowID, int qualityLevel, int strengthenLevel,
-                                                int propertiesLevel, int inlaySlot) {
+const ResEquipmentData& ResComponent::CreateEquipment(int equipmentDataRowID, int qualityLevel, int strengthenLevel,
+                                                      int propertiesLevel, int inlaySlot) {
     ResEquipmentData piece{
         .DataRowId = equipmentDataRowID, .QualityLevel = qualityLevel, .StrengthenLevel = strengthenLevel};
     RollAttributes(piece, propertiesLevel);
@@ -159,7 +160,7 @@ int ResComponent::GetDataRowID(std::int64_t resID) const {
     return 0;
 }
 
-ResEquipmentData* ResComponent::GetEquipmentData(std::int64_t resID) {
+const ResEquipmentData* ResComponent::GetEquipmentData(std::int64_t resID) const {
     return orv::Find(m_data.AllEquipmentDatas, resID);
 }
 

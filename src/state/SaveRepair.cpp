@@ -28,8 +28,8 @@ constexpr std::int64_t MostResID = std::int64_t{1} << 50;
 constexpr int MostCount = 1'000'000'000;
 
 auto& Heroes() { return Write().MyData().MyHeroDatas.MyHeroSet; }
-WithheldResData& Withheld() { return Registry().Withheld(); }
-StoreHouseData& StoreHouse() { return MyGameEntry::MyStoreHouse->MyStoreHouseData(); }
+WithheldResData& Withheld() { return WriteRes().Withheld(); }
+StoreHouseData& StoreHouse() { return WriteStoreHouse().MyStoreHouseData(); }
 
 void Limit(int& value, int min, int max = std::numeric_limits<int>::max()) { value = Clamp(value, min, max); }
 
@@ -68,14 +68,14 @@ std::map<std::int64_t, std::int64_t> s_renumbered;
 
 /// An id that is in use must never be handed out again.
 void Reserve(std::int64_t resID) {
-    std::int64_t& next = Registry().MyResData().ResSerialID;
+    std::int64_t& next = WriteRes().MyResData().ResSerialID;
     if (resID > 0) s_used.insert(resID);
     if (resID < MostResID) next = std::max(next, resID + 1);
 }
 
 /// An id below MostResID that no record holds and that the count will not hand out.
 std::int64_t FreshID() {
-    std::int64_t& next = Registry().MyResData().ResSerialID;
+    std::int64_t& next = WriteRes().MyResData().ResSerialID;
     std::int64_t fresh = next < MostResID ? next++ : MostResID - 1;
     // At the bound the count stays where it is, above any id below it.
     while (s_used.contains(fresh)) --fresh;
@@ -259,7 +259,7 @@ void ReturnPlaces() {
         waiting.back().Count = left;
         if (isPiece) placedPieces.erase(place.ResID);
     }
-    auto& live = Registry().MyResData().AllEquipmentDatas;
+    auto& live = WriteRes().MyResData().AllEquipmentDatas;
     for (auto entry = live.begin(); entry != live.end();) {
         const bool isLost = s_returned.contains(entry->first) && !placedPieces.contains(entry->first);
         if (isLost) {
@@ -471,7 +471,7 @@ void RepairSharedRecords(GameData& game) {
     // time by which the clock is set back.
     const auto last = WallClock::ParseIso(game.LastGameTime.value_or(""));
     const bool isFarAhead = last && *last > WallClock::Now() + WallClock::MostTimeAhead;
-    State().IsGameTimeInDoubt = isFarAhead;
+    Write().IsGameTimeInDoubt() = isFarAhead;
     if (isFarAhead || (!last && !game.LastGameTime.value_or("").empty())) game.LastGameTime.reset();
     RepairSideJobs(game.MyBywork);
     WithholdCollected(game.MyEquipmentCollect.CollectSet);
@@ -519,8 +519,8 @@ void RepairSave() {
     s_used.clear();
     s_renumbered.clear();
     s_returned.clear();
-    ReserveIDs(Registry().MyResData());
-    RepairRegistry(Registry().MyResData());
+    ReserveIDs(WriteRes().MyResData());
+    RepairRegistry(WriteRes().MyResData());
     RepairPlaces();
     ReturnPlaces();
     ReturnInlays();

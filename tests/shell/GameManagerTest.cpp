@@ -1,4 +1,5 @@
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "events/ServiceEvents.h"
 #include "events/ShopEvents.h"
@@ -9,7 +10,6 @@
 #include "shell/ShellTest.h"
 #include "state/GameDataComponent.h"
 #include "state/Writable.h"
-#include "ui/FormData.h"
 
 namespace orv {
 namespace {

@@ -118,7 +118,7 @@ TEST_F(Saves, AnUnreadableDocumentIsNeverSavedOver) {
     Launch();
     Load();
 
-    EXPECT_FALSE(State().IsFinishedGameData);
+    EXPECT_FALSE(State().IsFinishedGameData());
     EXPECT_GT(m_log.TakeErrors("MyResData"), 0u);
     const std::vector<std::string> after = Save();
     EXPECT_EQ(after[0], game);
@@ -144,7 +144,7 @@ TEST_F(Saves, ASaveWithoutItsGameIsRefusedAndLeftButOneWithNoDocumentIsANewGame)
         const std::string damaged = launchWith([&](KeyValueStore& store) {
             *game ? store.SetJson("MyGameData", game) : void(store.RemoveSetting("MyGameData"));
         });
-        EXPECT_FALSE(State().IsFinishedGameData);
+        EXPECT_FALSE(State().IsFinishedGameData());
         EXPECT_THAT(m_application->Failure(), HasSubstr("moving it away starts a new game"));
         EXPECT_EQ(m_log.TakeErrors("entry 'MyGameData'"), 1u);
         EXPECT_THAT(UnrepairedCopies(), IsEmpty());
@@ -155,7 +155,7 @@ TEST_F(Saves, ASaveWithoutItsGameIsRefusedAndLeftButOneWithNoDocumentIsANewGame)
     launchWith([](KeyValueStore& store) {
         for (const char* key : {"MyGameData", "MyResData", "MyStoreHouseData"}) store.RemoveSetting(key);
     });
-    EXPECT_TRUE(State().IsFinishedGameData);
+    EXPECT_TRUE(State().IsFinishedGameData());
     EXPECT_EQ(Gold(), Config().OriginGold);
 }
 
@@ -179,8 +179,8 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
     Reload();
     EXPECT_THAT(UnrepairedCopies(), IsEmpty());
 
-    Registry().GetEquipmentData(withdrawn)->DataRowId = 7;
-    Registry().MyResData().ResSerialID = 1;
+    WriteRes().GetEquipmentData(withdrawn)->DataRowId = 7;
+    WriteRes().MyResData().ResSerialID = 1;
     Write().Bag()[1] = {.ResID = sound, .Count = 1};
     Write().Bag()[2] = {.ResID = 999, .Count = 5};
     Write().ActivePartnerResID() = 998;
@@ -207,9 +207,9 @@ TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
     ResEquipmentData beyond = *Registry().GetEquipmentData(AddPiece().ResID);
     const int grid = State().GetGridNumber(beyond.ResID);
     Write().Bag()[grid].ResID = Largest - 1;
-    Registry().MyResData().AllEquipmentDatas.erase(beyond.ResID);
-    Registry().MyResData().AllEquipmentDatas[Largest - 1] = beyond;
-    Registry().MyResData().ResSerialID = Largest;
+    WriteRes().MyResData().AllEquipmentDatas.erase(beyond.ResID);
+    WriteRes().MyResData().AllEquipmentDatas[Largest - 1] = beyond;
+    WriteRes().MyResData().ResSerialID = Largest;
     Write().MyData().MyShop.AllPartBoxSet[EquipPartType::Hat].OpenCount = std::numeric_limits<int>::max();
     Reload();
 
@@ -228,10 +228,10 @@ TEST_F(Saves, EveryIdThatTheCountHandsOutOutlastsTheNextLoad) {
     constexpr std::int64_t Bound = std::int64_t{1} << 50;
     for (const std::int64_t count : {Bound - 2, Bound - 1, Bound}) {
         SCOPED_TRACE(count);
-        Registry().MyResData().AllEquipmentDatas.clear();
+        WriteRes().MyResData().AllEquipmentDatas.clear();
         Write().Bag().clear();
         for (auto& [part, resID] : Write().CurrentHeroData().EquipFieldData) resID = 0;
-        Registry().MyResData().ResSerialID = count;
+        WriteRes().MyResData().ResSerialID = count;
         Reload();
         // A launch that starts at the count hands out the ids from it on.
         const ResEquipmentData worn = AddPiece(Armour, 2);
