@@ -278,7 +278,7 @@ void ReturnInlays() {
     std::vector<WithheldInlay> waiting;
     for (WithheldInlay inlay : Withheld().Inlays) {
         inlay.ResID = Renumbered(inlay.ResID);
-        ResEquipmentData* piece = Registry().GetEquipmentData(inlay.ResID);
+        ResEquipmentData* piece = WriteRes().GetEquipmentData(inlay.ResID);
         const bool isPieceWithheld = !piece && Withheld().AllEquipmentDatas.contains(inlay.ResID);
         if (!Tables().GetInlayGemDataRow(inlay.DataRowId) || isPieceWithheld) {
             waiting.push_back(inlay);

@@ -330,8 +330,8 @@ TEST_F(Saves, AnInlaidGemThatTheTablesNoLongerListWaitsOutsideItsSlotAndComesBac
     }();
     ASSERT_NE(other, 0);
     const std::int64_t worn = AddPiece(Armour, 0, 3).ResID, carried = AddPiece(Helmet, 0, 1).ResID;
-    Registry().GetEquipmentData(worn)->InlayAttribute = {Ruby, other, Ruby};
-    Registry().GetEquipmentData(carried)->InlayAttribute = {Ruby};
+    WriteRes().GetEquipmentData(worn)->InlayAttribute = {Ruby, other, Ruby};
+    WriteRes().GetEquipmentData(carried)->InlayAttribute = {Ruby};
     Fire<RequestEquipEquipmentEventArgs>(worn);
     const std::string registry = Save()[1];
     const auto slots = [](std::int64_t piece) { return Registry().GetEquipmentData(piece)->InlayAttribute; };
@@ -352,9 +352,9 @@ TEST_F(Saves, AnInlaidGemThatTheTablesNoLongerListWaitsOutsideItsSlotAndComesBac
 
     // A slot filled meanwhile keeps its new gem, and the old one comes back loose; so does the gem of a piece gone.
     Reload(lackingRuby);
-    Registry().GetEquipmentData(worn)->InlayAttribute[0] = other;
+    WriteRes().GetEquipmentData(worn)->InlayAttribute[0] = other;
     Write().Bag()[State().GetGridNumber(carried)].Clear();
-    Registry().MyResData().AllEquipmentDatas.erase(carried);
+    WriteRes().MyResData().AllEquipmentDatas.erase(carried);
     Reload();
     EXPECT_THAT(slots(worn), ElementsAre(other, other, Ruby));
     EXPECT_EQ(looseRubies(), 2);
@@ -406,7 +406,7 @@ TEST_F(RepairedSaves, TheCopyBeforeARepairIsTheFileAsItWasRead) {
     text.replace(0, text.find("\"Entries\""), "{ \"SettingsFormat\" : 1,\n  ");
     text.insert(text.find('{', text.find("\"Entries\"")) + 1, "\n  \"Padding\": [1E2, 1E2, 1E2],");
     LaunchOn(text);
-    ASSERT_TRUE(State().IsFinishedGameData);
+    ASSERT_TRUE(State().IsFinishedGameData());
     EXPECT_EQ(State().GetBagResCount(999), 0);
 
     const auto copies = UnrepairedCopies();
@@ -423,10 +423,12 @@ TEST_F(RepairedSaves, ASaveIsNeverRepairedOverWhenItsCopyCannotBeKept) {
     std::filesystem::create_directory(dated);
     LaunchOn(text);
 
-    EXPECT_FALSE(State().IsFinishedGameData);
+    EXPECT_FALSE(State().IsFinishedGameData());
     EXPECT_THAT(m_application->Failure(), AllOf(HasSubstr(File().string()), HasSubstr("can not be kept")));
     EXPECT_THAT(m_application->FailureWords(), HasSubstr("没能在它旁边留下一份原样的副本"));
     EXPECT_EQ(m_log.TakeErrors("needs repair"), 1u);
+    // As an autosave and the quit would.
+    Fire<SaveGameDataEventArgs>();
     m_application.reset();
     EXPECT_EQ(ReadWholeFile(File()), text);
     EXPECT_THAT(UnrepairedCopies(m_data.Path()), IsEmpty());
@@ -435,7 +437,7 @@ TEST_F(RepairedSaves, ASaveIsNeverRepairedOverWhenItsCopyCannotBeKept) {
     std::filesystem::remove(dated);
     Launch();
     Load();
-    EXPECT_TRUE(State().IsFinishedGameData);
+    EXPECT_TRUE(State().IsFinishedGameData());
     ASSERT_EQ(UnrepairedCopies().size(), 1u);
     EXPECT_EQ(ReadWholeFile(UnrepairedCopies()[0]), text);
 }
