@@ -101,6 +101,17 @@ struct WithheldInlay {
 };
 BOOST_DESCRIBE_STRUCT(WithheldInlay, (), (ResID, Slot, DataRowId))
 
+/// What a hero has earned under rows that the tables do not list.
+struct WithheldHeroData {
+    /// The main task, when it lies beyond the table's last.
+    std::optional<TaskMainData> TaskMain;
+    /// The level of each studied skill, by skill.
+    OrderedMap<int, int> SkillData;
+
+    bool IsEmpty() const { return !TaskMain && SkillData.empty(); }
+};
+BOOST_DESCRIBE_STRUCT(WithheldHeroData, (), (TaskMain, SkillData))
+
 /// The saved "MyWithheldResData": the records whose rows the tables of this version do not list, as they were, and
 /// where they lay. Nothing in play sees them; the first load whose tables list a record's row gives it back.
 struct WithheldResData {
@@ -115,14 +126,17 @@ struct WithheldResData {
     std::vector<WithheldInlay> Inlays;
     /// The equipment collection's entries for rows that the tables do not list, by row.
     OrderedMap<int, EquipmentCollectData> CollectSet;
+    /// By hero; an entry is there only while it holds anything.
+    std::map<HeroProfessionType, WithheldHeroData> Heroes;
 
     bool IsEmpty() const {
         return AllEquipmentDatas.empty() && AllPotionDatas.empty() && AllGemDatas.empty() &&
-               AllGeneralResDatas.empty() && Places.empty() && Partners.empty() && Inlays.empty() && CollectSet.empty();
+               AllGeneralResDatas.empty() && Places.empty() && Partners.empty() && Inlays.empty() &&
+               CollectSet.empty() && Heroes.empty();
     }
 };
 BOOST_DESCRIBE_STRUCT(WithheldResData, (),
                       (AllEquipmentDatas, AllPotionDatas, AllGemDatas, AllGeneralResDatas, Places, Partners, Inlays,
-                       CollectSet))
+                       CollectSet, Heroes))
 
 }  // namespace orv

@@ -299,27 +299,25 @@ void ReturnInlays() {
     Withheld().Inlays = std::move(waiting);
 }
 
-/// Moves the collection's entries for rows that the tables lack out of play, and those whose rows they list again
-/// back into it.
-void WithholdCollected(OrderedMap<int, EquipmentCollectData>& live) {
-    auto& withheld = Withheld().CollectSet;
+/// Moves the entries of a map whose rows the tables lack out of play, and those whose rows they list again back into
+/// it. Where both hold a row, `merge(kept, other)` keeps what is owed.
+void WithholdEntries(auto& live, auto& withheld, auto isListed, auto merge) {
     for (auto entry = live.begin(); entry != live.end();) {
-        if (Tables().GetEquipment(entry->first)) {
+        if (isListed(entry->first)) {
             ++entry;
             continue;
         }
         auto [kept, isNew] = withheld.try_emplace(entry->first, entry->second);
-        if (!isNew) kept->second.IsClaimedReward |= entry->second.IsClaimedReward;
+        if (!isNew) merge(kept->second, entry->second);
         entry = live.erase(entry);
     }
     for (auto entry = withheld.begin(); entry != withheld.end();) {
-        if (!Tables().GetEquipment(entry->first)) {
+        if (!isListed(entry->first)) {
             ++entry;
             continue;
         }
-        // A reward once claimed stays claimed.
         auto [back, isNew] = live.try_emplace(entry->first, entry->second);
-        if (!isNew) back->second.IsClaimedReward |= entry->second.IsClaimedReward;
+        if (!isNew) merge(back->second, entry->second);
         entry = withheld.erase(entry);
     }
 }
@@ -365,9 +363,11 @@ bool HasTarget(const HeroFunctionSlotData& slot) {
     }
 }
 
-void RepairAbilities(HeroData& hero) {
+void RepairAbilities(HeroData& hero, WithheldHeroData& withheld) {
     const HeroSkillDataComponent& skills = *MyGameEntry::MyHeroSkill;
-    KeepOnly(hero.SkillData, [&](int skillID, int) { return skills.GetHeroActiveSkill(skillID); });
+    WithholdEntries(
+        hero.SkillData, withheld.SkillData, [&](int skillID) { return skills.GetHeroActiveSkill(skillID); },
+        [](int& kept, int other) { kept = std::max(kept, other); });
     for (auto& [skillID, level] : hero.SkillData) Limit(level, 1, skills.GetHeroSkillMaxLevel(skillID));
     KeepOnly(hero.FunctionSlotData, [](int, const HeroFunctionSlotData& slot) { return HasTarget(slot); });
     for (auto& [number, slot] : hero.FunctionSlotData) slot.SlotNumber = number;
@@ -416,10 +416,18 @@ void RepairRun(HeroData& hero) {
         State().FillMapData(hero, Clamp(run.DataSet.front().MapNumber, 0, Tables().MaxMapNumber));
 }
 
-void RepairTasks(TaskData& tasks) {
-    // A hero who is past the table's last task has had its reward.
-    if (tasks.TaskMain.TaskID > Tables().MaxTaskMainID) tasks.TaskMain.ConfirmFinished = true;
-    Limit(tasks.TaskMain.TaskID, 0, Tables().MaxTaskMainID);
+void RepairTasks(TaskData& tasks, WithheldHeroData& withheld) {
+    TaskMainData& task = tasks.TaskMain;
+    // Play never goes past the table's last task, so a hero beyond it is one whose tasks a table has lost for now.
+    // Meanwhile the hero has done them all, and the task where it stood waits until a table lists it again.
+    if (task.TaskID > Tables().MaxTaskMainID) {
+        if (!withheld.TaskMain || withheld.TaskMain->TaskID < task.TaskID) withheld.TaskMain = task;
+        task = {.TaskID = Tables().MaxTaskMainID, .ConfirmFinished = true};
+    } else if (withheld.TaskMain && Tables().GetTaskMain(withheld.TaskMain->TaskID)) {
+        if (withheld.TaskMain->TaskID >= task.TaskID) task = *withheld.TaskMain;
+        withheld.TaskMain.reset();
+    }
+    Limit(task.TaskID, 0, Tables().MaxTaskMainID);
     std::erase_if(tasks.TaskDaily.TaskDailySet,
                   [](const TaskDailyData& task) { return !Tables().GetTaskDaily(task.TaskID); });
 }
@@ -435,9 +443,11 @@ void RepairHeroes(AllHeroData& heroes) {
         Limit(hero.HpValue, 0);
         Limit(hero.MpValue, 0);
         RepairPartners(profession, hero.MyPartner);
-        RepairAbilities(hero);
+        WithheldHeroData& withheld = Withheld().Heroes[profession];
+        RepairAbilities(hero, withheld);
         RepairRun(hero);
-        RepairTasks(hero.MyTaskData);
+        RepairTasks(hero.MyTaskData, withheld);
+        if (withheld.IsEmpty()) Withheld().Heroes.erase(profession);
     }
 }
 
@@ -474,7 +484,12 @@ void RepairSharedRecords(GameData& game) {
     Write().IsGameTimeInDoubt() = isFarAhead;
     if (isFarAhead || (!last && !game.LastGameTime.value_or("").empty())) game.LastGameTime.reset();
     RepairSideJobs(game.MyBywork);
-    WithholdCollected(game.MyEquipmentCollect.CollectSet);
+    // A reward once claimed stays claimed.
+    WithholdEntries(
+        game.MyEquipmentCollect.CollectSet, Withheld().CollectSet, [](int row) { return Tables().GetEquipment(row); },
+        [](EquipmentCollectData& kept, const EquipmentCollectData& other) {
+            kept.IsClaimedReward |= other.IsClaimedReward;
+        });
 
     // The load draws these two anew.
     auto& days = game.MySignIn.SignInSet;

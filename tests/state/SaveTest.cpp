@@ -1,6 +1,7 @@
 // The saved documents, the load's repairs, and the passing of time.
 #include <fmt/core.h>
 
+#include "data/HeroSkillDataComponent.h"
 #include "framework/Files.h"
 #include "shell/GameManagerComponent.h"
 #include "state/SaveRepair.h"
@@ -378,6 +379,42 @@ TEST_F(Saves, ACollectionEntryThatTheTablesNoLongerListCountsAgainWithItsRow) {
     EXPECT_TRUE(State().IsClaimedEquipmentCollectReward(Armour)) << "a reward is claimed once";
     EXPECT_TRUE(State().EquipmentCollectLockStatus(Armour));
     EXPECT_FALSE(State().IsClaimedEquipmentCollectReward(Helmet));
+    Save();
+    EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+}
+
+TEST_F(Saves, SkillsAndTheMainTaskThatTheTablesNoLongerListComeBackWithTheirRows) {
+    const auto [skill, level] = *State().CurrentHeroData().SkillData.begin();
+    Write().CurrentHeroData().SkillData[skill] = level + 2;
+    const int last = Tables().MaxTaskMainID;
+    ASSERT_GT(last, 5);
+    const TaskMainData task{.TaskID = last - 2, .CachedRequirementCount = 3};
+    Write().CurrentHeroData().MyTaskData.TaskMain = task;
+    const auto reloadLacking = [&] {
+        Save();
+        Launch();
+        // The skills are read with the documents, before the load repairs them.
+        Fire<ReadyInitGameDataEventArgs>();
+        for (const auto* skills :
+             {&MyGameEntry::MyHeroSkill->ActiveSkillInfoSet(), &MyGameEntry::MyHeroSkill->UnActiveSkillInfoSet()})
+            const_cast<HeroSkillDataComponent::SkillSet*>(skills)->erase(skill);
+        auto& tasks = const_cast<decltype(Tables().AllTaskMainSet)&>(Tables().AllTaskMainSet);
+        for (int id = last - 4; id <= last; ++id) tasks.erase(id);
+        const_cast<int&>(Tables().MaxTaskMainID) = last - 5;
+        Fire<StartInitGameDataEventArgs>();
+        Fire<InitGameDataFinishedEventArgs>();
+        Fire<EnterGameWorldEventArgs>();
+    };
+
+    for (int launch = 0; launch < 2; ++launch) {
+        reloadLacking();
+        EXPECT_FALSE(State().IsStudyedSkill(skill));
+        EXPECT_EQ(State().CurrentHeroData().MyTaskData.TaskMain.TaskID, last - 5);
+        EXPECT_TRUE(State().CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished) << "as a hero who did them all";
+    }
+    Reload();
+    EXPECT_EQ(State().GetHeroSkillLevel(skill), level + 2);
+    EXPECT_EQ(ToJson(State().CurrentHeroData().MyTaskData.TaskMain), ToJson(task));
     Save();
     EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
 }
