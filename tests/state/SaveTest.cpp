@@ -431,7 +431,7 @@ TEST_F(Saves, SkillsAndTheMainTaskThatTheTablesNoLongerListComeBackWithTheirRows
     EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
 }
 
-/// Launches on a save file of the given text: the played save with a bag grid that holds an id that names nothing.
+/// A played save that needs repair, for a bag grid holds an id that names nothing, and launches on a file's text.
 class RepairedSaves : public Saves {
 protected:
     std::string NeedingRepair() {
