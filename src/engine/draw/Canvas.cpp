@@ -202,6 +202,10 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
         areas = ChangedAreas(before, changed);
     }
     m_whole = false;
+    m_drawnAreas.clear();
+    for (const PixelRect& area : areas) {
+        if (const PixelRect shown = Intersection(area, output); !IsEmpty(shown)) m_drawnAreas.push_back(shown);
+    }
     if (m_drawsHere) {
         const Target target = SoftwareTarget();
         if (target.pixels) {

@@ -45,6 +45,10 @@ public:
     bool DrawStage(Stage& stage, PixelRect viewport);
     /// The output lost what it showed: the next frame is drawn whole.
     void Invalidate() { m_whole = true; }
+    /// Whether the canvas lays the copies onto the output's pixels itself, so that only `DrawnAreas` need showing.
+    bool DrawsHere() const { return m_drawsHere; }
+    /// The places on the output that the last frame drew again.
+    const std::vector<PixelRect>& DrawnAreas() const { return m_drawnAreas; }
     /// Waits until the sheets being read are there, and answers whether there were any.
     bool AwaitSheets();
     /// Reads a sheet's pixels on a thread of its own.
@@ -150,6 +154,7 @@ private:
     std::vector<Command> m_commands;
     std::vector<Vertex> m_vertices;
     std::vector<Group> m_groups, m_lastGroups;
+    std::vector<PixelRect> m_drawnAreas;
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
     std::size_t m_pictureBytes = 0;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, Picture> m_sheets;
