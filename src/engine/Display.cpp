@@ -296,6 +296,8 @@ bool Display::Draw(Stage& stage) {
     return true;
 }
 
+const std::vector<PixelRect>& Display::DrawnAreas() const { return m_output->canvas->DrawnAreas(); }
+
 Pixels Display::Shown() const {
     const PixelRect viewport = m_output->Viewport();
     Pixels pixels(viewport.width, viewport.height);

@@ -179,6 +179,50 @@ TEST_F(StageTest, DrawsOnlyWhatChangedAndThatLooksAsIfItDrewTheWhole) {
     EXPECT_LE(worst, 1);
 }
 
+TEST_F(StageTest, EveryPixelThatAFrameChangesLiesInTheAreasItDrewAgain) {
+    Node& root = Build(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Image name="Moved" rect="20 20 120 80" sprite="Common/ButtonGold"/>
+               <Image name="Faded" rect="300 900 200 200" sprite="Common/Glow" color="#ffb347"/>
+               <Text name="Still" rect="40 600 400 60" text="金币 1,234" font="32"/>
+             </Node>)");
+    const auto display = Display::Offscreen(0.5f);
+    ASSERT_TRUE(display->Draw(stage));
+    ASSERT_EQ(display->DrawnAreas().size(), 1u) << "the first frame is drawn whole";
+    const PixelRect whole = display->DrawnAreas().front();
+    EXPECT_EQ(whole.width * whole.height, 320 * 640);
+
+    const auto named = [&](std::string_view name) -> Node& { return *root.FindDescendant(name); };
+    const Pixels before = display->Shown();
+    named("Moved").SetPosition(named("Moved").Position() + Vec2{37, -11});
+    named("Faded").SetAlpha(0.5f);
+    ASSERT_TRUE(display->Draw(stage));
+    const Pixels after = display->Shown();
+    const std::vector<PixelRect> areas = display->DrawnAreas();
+    const auto inArea = [&](int x, int y) {
+        return std::ranges::any_of(areas, [&](const PixelRect& area) {
+            return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+        });
+    };
+    int changed = 0, drawn = 0, unsent = 0;
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            const bool differs = before.argb[y * before.width + x] != after.argb[y * after.width + x];
+            changed += differs;
+            drawn += inArea(x, y);
+            unsent += differs && !inArea(x, y);
+        }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(unsent, 0) << "changed pixels outside the areas drawn again";
+    EXPECT_LT(drawn, after.width * after.height / 4) << "only the moved and the faded places are drawn again";
+    const Rect still = RectOf(named("Still"));
+    EXPECT_FALSE(inArea(ToInt(still.Center().x / 2), ToInt((1280 - still.Center().y) / 2)));
+
+    EXPECT_FALSE(display->Draw(stage));
+    EXPECT_THAT(display->DrawnAreas(), testing::IsEmpty());
+}
+
 TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere) {
     Build(R"(<Node stretch="0">
                <Image stretch="0" sprite="Common/Panel"/>
