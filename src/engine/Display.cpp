@@ -298,6 +298,8 @@ bool Display::Draw(Stage& stage) {
 
 const std::vector<PixelRect>& Display::DrawnAreas() const { return m_output->canvas->DrawnAreas(); }
 
+std::size_t Display::PictureBytes() const { return m_output->canvas->PictureBytes(); }
+
 Pixels Display::Shown() const {
     const PixelRect viewport = m_output->Viewport();
     Pixels pixels(viewport.width, viewport.height);

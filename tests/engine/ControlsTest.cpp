@@ -223,6 +223,32 @@ TEST_F(StageTest, EveryPixelThatAFrameChangesLiesInTheAreasItDrewAgain) {
     EXPECT_THAT(display->DrawnAreas(), testing::IsEmpty());
 }
 
+TEST_F(StageTest, APictureThatOnlyOneFrameDrewGoesAtTheNextSweepAndOneDrawnTwiceIsKept) {
+    Node& root = Build(R"(<Node stretch="0">
+               <Node name="Growing" rect="40 200 400 60"><Text stretch="0" text="12,345" font="32"/></Node>
+               <Text name="Twice" rect="40 600 400 60" text="金币 98" font="32"/>
+             </Node>)");
+    Node& growing = *root.FindDescendant("Growing");
+    Node& twice = *root.FindDescendant("Twice");
+    const auto display = Display::Offscreen(1);
+    // Until the first sweep, each step of the growing text has a picture of its own.
+    std::size_t most = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        growing.SetScale(1 + frame / 60.f);
+        twice.SetActive(frame <= 2);
+        Frames(1);
+        display->Draw(stage);
+        most = std::max(most, display->PictureBytes());
+    }
+    // Frame 120 sweeps: the steps that frames 1 to 59 drew are gone, and so is nothing else.
+    for (int frame = 61; frame <= 120; ++frame) display->Draw(stage);
+    const std::size_t swept = display->PictureBytes();
+    EXPECT_LT(swept * 10, most);
+    twice.SetActive(true);
+    display->Draw(stage);
+    EXPECT_EQ(display->PictureBytes(), swept) << "the text drawn on two frames was kept, and is not made again";
+}
+
 TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere) {
     Build(R"(<Node stretch="0">
                <Image stretch="0" sprite="Common/Panel"/>

@@ -1,6 +1,7 @@
 #include "engine/draw/Canvas.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,9 @@ namespace {
 
 constexpr std::size_t PictureBudget = 16 << 20, SheetBudget = 64 << 20;
 constexpr int FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
+/// A picture that only one frame drew, as a text at one step of a growing tween or a struck sprite's flash in one of
+/// its frames, is seldom drawn again: it goes at the next sweep.
+constexpr int FramesKeptAfterOneUse = 30;
 /// A larger picture is made at this size and stretched.
 constexpr int LongestSide = 4096;
 /// Beyond this many separate changed areas, they are drawn as one.
@@ -441,7 +445,7 @@ Canvas::Picture Canvas::Upload(Pixels pixels) const {
     if (m_drawsHere) {
         const std::size_t bytes = pixels.Bytes();
         const int width = pixels.width, height = pixels.height;
-        return {{nullptr, SDL_DestroyTexture}, std::move(pixels), ++serials, width, height, bytes, m_frame};
+        return {{nullptr, SDL_DestroyTexture}, std::move(pixels), ++serials, width, height, bytes, m_frame, m_frame};
     }
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
@@ -449,8 +453,14 @@ Canvas::Picture Canvas::Upload(Pixels pixels) const {
         Fail("The renderer cannot make a picture of {0}x{1}: {2}", pixels.width, pixels.height, SDL_GetError());
     SDL_UpdateTexture(texture, nullptr, pixels.argb.data(), pixels.width * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {
-        {texture, SDL_DestroyTexture}, std::nullopt, ++serials, pixels.width, pixels.height, pixels.Bytes(), m_frame};
+    return {{texture, SDL_DestroyTexture},
+            std::nullopt,
+            ++serials,
+            pixels.width,
+            pixels.height,
+            pixels.Bytes(),
+            m_frame,
+            m_frame};
 }
 
 Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
@@ -641,23 +651,28 @@ void Canvas::DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout
 }
 
 void Canvas::DropUnusedPictures() {
-    const auto dropOlderThan = [this](auto& pictures, std::size_t& bytes, int frames) {
+    std::size_t dropped = 0;
+    const auto dropOlderThan = [&](auto& pictures, std::size_t& bytes, int frames, int framesAfterOneUse) {
         std::erase_if(pictures, [&](const auto& entry) {
-            const bool stale = m_frame - entry.second.lastUse > frames;
-            if (stale) bytes -= entry.second.bytes;
+            const Picture& picture = entry.second;
+            const std::int64_t unused = m_frame - picture.lastUse;
+            const bool stale = unused > frames || (picture.firstUse == picture.lastUse && unused > framesAfterOneUse);
+            if (stale) bytes -= picture.bytes, dropped += picture.bytes;
             return stale;
         });
     };
     if (m_frame % FramesBetweenSweeps == 0) {
-        dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused);
-        dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused);
+        dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused, FramesKeptAfterOneUse);
+        dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
     }
     // The budget is for the reference size; a larger window has larger pictures.
     const float budget = PictureBudget * std::max(1.f, m_toOutput.xAxis.x * m_toOutput.xAxis.x);
-    for (int frames = FramesKeptUnused; m_pictureBytes > budget && frames > 0;)
-        dropOlderThan(m_pictures, m_pictureBytes, frames /= 4);
-    for (int frames = FramesKeptUnused; m_sheetBytes > SheetBudget && frames > 0;)
-        dropOlderThan(m_sheets, m_sheetBytes, frames /= 4);
+    for (int frames = FramesKeptUnused / 4; m_pictureBytes > budget && frames > 0; frames /= 4)
+        dropOlderThan(m_pictures, m_pictureBytes, frames, frames);
+    for (int frames = FramesKeptUnused / 4; m_sheetBytes > SheetBudget && frames > 0; frames /= 4)
+        dropOlderThan(m_sheets, m_sheetBytes, frames, frames);
+    // Small pictures live among the other small allocations, which the system gets back only when asked.
+    if (dropped > 0) malloc_trim(0);
 }
 
 std::future<std::optional<Pixels>> Canvas::ReadAside(const SpriteSheet& sheet) {

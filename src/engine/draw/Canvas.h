@@ -49,6 +49,8 @@ public:
     bool DrawsHere() const { return m_drawsHere; }
     /// The places on the output that the last frame drew again.
     const std::vector<PixelRect>& DrawnAreas() const { return m_drawnAreas; }
+    /// What the pictures made for texts and flashes take, that are kept for the frames that draw them again.
+    std::size_t PictureBytes() const { return m_pictureBytes; }
     /// Waits until the sheets being read are there, and answers whether there were any.
     bool AwaitSheets();
     /// Reads a sheet's pixels on a thread of its own.
@@ -82,7 +84,8 @@ private:
         std::uint64_t serial;
         int width, height;
         std::size_t bytes;
-        std::int64_t lastUse;
+        /// The frames that first and last drew it.
+        std::int64_t firstUse, lastUse;
     };
     /// One copy, or with `vertexCount` a fan of triangles; without a texture a filled rectangle.
     /// Rectangles are in output pixels.
