@@ -223,30 +223,36 @@ TEST_F(StageTest, EveryPixelThatAFrameChangesLiesInTheAreasItDrewAgain) {
     EXPECT_THAT(display->DrawnAreas(), testing::IsEmpty());
 }
 
-TEST_F(StageTest, APictureThatOnlyOneFrameDrewGoesAtTheNextSweepAndOneDrawnTwiceIsKept) {
+TEST_F(StageTest, APictureIsKeptUnusedForAsManyFramesAsDrewIt) {
     Node& root = Build(R"(<Node stretch="0">
                <Node name="Growing" rect="40 200 400 60"><Text stretch="0" text="12,345" font="32"/></Node>
-               <Text name="Twice" rect="40 600 400 60" text="金币 98" font="32"/>
+               <Text name="Steady" rect="40 600 400 60" text="金币 98" font="32"/>
              </Node>)");
     Node& growing = *root.FindDescendant("Growing");
-    Node& twice = *root.FindDescendant("Twice");
+    Node& steady = *root.FindDescendant("Steady");
     const auto display = Display::Offscreen(1);
-    // Until the first sweep, each step of the growing text has a picture of its own.
+    // Each step of the growing text is a picture that one frame draws; frames 1 to 90 draw the steady text's.
     std::size_t most = 0;
-    for (int frame = 1; frame <= 60; ++frame) {
-        growing.SetScale(1 + frame / 60.f);
-        twice.SetActive(frame <= 2);
+    for (int frame = 1; frame <= 120; ++frame) {
+        growing.SetScale(1 + std::min(frame, 60) / 60.f);
+        steady.SetActive(frame <= 90);
         Frames(1);
         display->Draw(stage);
         most = std::max(most, display->PictureBytes());
     }
-    // Frame 120 sweeps: the steps that frames 1 to 59 drew are gone, and so is nothing else.
-    for (int frame = 61; frame <= 120; ++frame) display->Draw(stage);
+    // The sweep at frame 120 took the steps that frames 1 to 59 drew, and kept the steady text, unused for 30 frames.
     const std::size_t swept = display->PictureBytes();
     EXPECT_LT(swept * 10, most);
-    twice.SetActive(true);
+    steady.SetActive(true);
     display->Draw(stage);
-    EXPECT_EQ(display->PictureBytes(), swept) << "the text drawn on two frames was kept, and is not made again";
+    EXPECT_EQ(display->PictureBytes(), swept) << "the steady text is kept, and not made again";
+
+    // Drawn from frame 1 to 121, it is kept unused for 121 frames: through the sweep of frame 240, not that of 360.
+    steady.SetActive(false);
+    for (int frame = 122; frame <= 240; ++frame) display->Draw(stage);
+    EXPECT_EQ(display->PictureBytes(), swept);
+    for (int frame = 241; frame <= 360; ++frame) display->Draw(stage);
+    EXPECT_LT(display->PictureBytes(), swept);
 }
 
 TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere) {

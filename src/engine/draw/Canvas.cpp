@@ -21,9 +21,9 @@ namespace {
 
 constexpr std::size_t PictureBudget = 16 << 20, SheetBudget = 64 << 20;
 constexpr int FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
-/// A picture that only one frame drew, as a text at one step of a growing tween or a struck sprite's flash in one of
-/// its frames, is seldom drawn again: it goes at the next sweep.
-constexpr int FramesKeptAfterOneUse = 30;
+/// A picture is kept unused for as many frames as drew it, and at least this many: the steps of a growing text, a
+/// number that floats up once or a struck sprite's flash in one of its frames are seldom drawn again, and go soon.
+constexpr int FramesKeptAfterBriefUse = 30;
 /// A larger picture is made at this size and stretched.
 constexpr int LongestSide = 4096;
 /// Beyond this many separate changed areas, they are drawn as one.
@@ -652,17 +652,17 @@ void Canvas::DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout
 
 void Canvas::DropUnusedPictures() {
     std::size_t dropped = 0;
-    const auto dropOlderThan = [&](auto& pictures, std::size_t& bytes, int frames, int framesAfterOneUse) {
+    const auto dropOlderThan = [&](auto& pictures, std::size_t& bytes, std::int64_t frames, std::int64_t leastFrames) {
         std::erase_if(pictures, [&](const auto& entry) {
             const Picture& picture = entry.second;
-            const std::int64_t unused = m_frame - picture.lastUse;
-            const bool stale = unused > frames || (picture.firstUse == picture.lastUse && unused > framesAfterOneUse);
+            const std::int64_t used = picture.lastUse - picture.firstUse + 1;
+            const bool stale = m_frame - picture.lastUse > std::min(frames, std::max(leastFrames, used));
             if (stale) bytes -= picture.bytes, dropped += picture.bytes;
             return stale;
         });
     };
     if (m_frame % FramesBetweenSweeps == 0) {
-        dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused, FramesKeptAfterOneUse);
+        dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused, FramesKeptAfterBriefUse);
         dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
     }
     // The budget is for the reference size; a larger window has larger pictures.
