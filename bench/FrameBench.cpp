@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "battle/HeroBaseEntity.h"
+#include "driver/CarelessHands.h"
 #include "driver/StartGame.h"
 #include "driver/player/Player.h"
 #include "engine/Stage.h"
@@ -126,6 +127,33 @@ void DrawnFight(benchmark::State& state) {
     state.counters["in a window"] = inWindow ? 1 : 0;
 }
 BENCHMARK(DrawnFight)->Unit(benchmark::kSecond)->Iterations(1);
+
+/// Careless hands at the game, unseen: taps, holds, drags, keys and typing at random, with game time between them. A
+/// frame of an act is the time that it took over the frames that it ran. None above 0.5 s.
+void CarelessHandsFrames(benchmark::State& state) {
+    World world;
+    CarelessHands hands(world.game);
+    std::vector<double> milliseconds;
+    const auto perFrame = [](const auto& run) {
+        const double before = Time::UnscaledNow();
+        const auto begun = std::chrono::steady_clock::now();
+        run();
+        const double frames = std::max(1.0, (Time::UnscaledNow() - before) / Driver::FrameSeconds);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begun;
+        return took.count() / frames;
+    };
+    for (auto _ : state) {
+        for (int action = 0; action < (IsQuick() ? 200 : 1000) && world.game.IsRunning(); ++action) {
+            const double act = perFrame([&] { hands.Act(); });
+            if (!hands.MayHoldUpItsFrame()) milliseconds.push_back(act);
+            hands.Pause([&] { milliseconds.push_back(perFrame([&] { world.game.Step(); })); });
+        }
+    }
+    state.counters["frames"] = static_cast<double>(milliseconds.size());
+    state.counters["p99 ms"] = Percentile(milliseconds, 0.99);
+    state.counters["max ms"] = Percentile(milliseconds, 1);
+}
+BENCHMARK(CarelessHandsFrames)->Unit(benchmark::kSecond)->Iterations(1);
 
 /// At least 5,000 game seconds for each second of processor time.
 void PlayWithoutDrawing(benchmark::State& state) {

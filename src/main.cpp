@@ -2,6 +2,7 @@
 #include <random>
 
 #include "common/MyGameEntry.h"
+#include "engine/Error.h"
 #include "engine/Random.h"
 #include "framework/LastWords.h"
 #include "framework/WindowLoop.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     orv::Random::Seed(std::random_device()());
     try {
         orv::RunInWindow(options, orv::MyGameEntry::Boot);
+    } catch (const orv::PlayerError& problem) {
+        orv::SayLastWords(problem.what(), problem.Words());
+        return 1;
     } catch (const std::exception& problem) {
         orv::SayLastWords(problem.what());
         return 1;

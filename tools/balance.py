@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
-"""Lets the driver's reference player play each profession, and prints when it reached what. See docs/balance.md."""
+"""Lets the driver's reference player play each profession, and prints when it reached what. See docs/balance.md.
+
+With --page it writes the measured part of that page and its plot; with --check it plays the page's first seed again
+and fails when the page says otherwise.
+"""
 
 import argparse
 import contextlib
+import difflib
 import json
 import re
 import subprocess
 import sys
 import tempfile
+import textwrap
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 from typing import NamedTuple
@@ -19,6 +25,12 @@ MINUTE, HOUR = 60, 3600
 DUNGEON_MAPS = curves.GROUND_MAP
 MAPS_PER_LIFE = len(curves.DIFFICULTIES) * DUNGEON_MAPS
 COLORS = ("#c8443c", "#3c6ec8", "#3c9a50")
+PAGE_SEEDS = (1, 2, 3)
+PAGE_HOURS = 60
+BEGIN = "<!-- From here to the end mark, tools/balance.py --page writes this page. -->"
+END = "<!-- The end of what tools/balance.py writes. -->"
+# What the process holds moves a little from run to run and from build to build, so the check leaves it out.
+UNCHECKED_ROWS = ("memory after an hour", "memory at the end")
 
 
 class Sample(NamedTuple):
@@ -96,10 +108,10 @@ def step_after(sample):
     return 1 if sample.kills == 0 else 5 if sample.maps_beaten == 0 else 5 * MINUTE
 
 
-def play(options, profession):
+def play(options, profession, seed):
     with tempfile.TemporaryDirectory() as scratch:
-        folder = (options.saves or Path(scratch)) / profession
-        command = [options.driver, "--data-dir", folder, "--seed", str(options.seed), "--now", "2031-03-10T12:00:00"]
+        folder = (options.saves or Path(scratch)) / f"{profession}-{seed}"
+        command = [options.driver, "--data-dir", folder, "--seed", str(seed), "--now", "2031-03-10T12:00:00"]
         with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as process:
             print(f"start {profession}", file=process.stdin)
             game, samples = Game(process, profession), []
@@ -146,6 +158,59 @@ def table(runs):
     return "\n".join(f"| {' | '.join(row)} |" for row in rows if set(row[1:]) != {"-"})
 
 
+def hours(seconds):
+    return f"{seconds / HOUR:.1f}"
+
+
+def over_seeds(runs_by_seed):
+    """One sentence on the spread over all the seeds played."""
+    runs = [run for runs in runs_by_seed.values() for run in runs]
+    rebirths = [run.first(lambda s: s.rebirths >= 1) for run in runs]
+    ends = [run.first(lambda s: s.is_done) for run in runs]
+    lulls = [run.longest_lull(count) for run in runs for count in curves.REBIRTHS]
+    if None in rebirths or None in ends:
+        return f"Over seeds {min(runs_by_seed)} to {max(runs_by_seed)} some profession never finished the last main task."
+    return (f"Over seeds {min(runs_by_seed)} to {max(runs_by_seed)} the first rebirth came after {hours(min(rebirths))} "
+            f"to {hours(max(rebirths))} hours and the last main task after {hours(min(ends))} to {hours(max(ends))} "
+            f"hours, and the longest lull was {hours(max(lull for lull in lulls if lull is not None))} hours.")
+
+
+def measured(runs_by_seed):
+    """The part of docs/balance.md that the tool writes."""
+    first = min(runs_by_seed)
+    return "\n\n".join([
+        BEGIN,
+        f"Seed {first}, played for at most {PAGE_HOURS} hours. Times after the first boss are read every five minutes.",
+        table(runs_by_seed[first]),
+        textwrap.fill(over_seeds(runs_by_seed), 120),
+        END,
+    ])
+
+
+def split_page(text):
+    """The page before, in and after the part that the tool writes."""
+    if text.count(BEGIN) != 1 or text.count(END) != 1 or text.index(BEGIN) > text.index(END):
+        sys.exit(f"The page needs one line '{BEGIN}' and, after it, one line '{END}'.")
+    before, rest = text.split(BEGIN)
+    inside, after = rest.split(END)
+    return before, BEGIN + inside + END, after
+
+
+def table_rows(text):
+    """The rows of the first table in the text, by name, without those that the check leaves out."""
+    rows = [line for line in text.splitlines() if line.startswith("|")]
+    return [row for row in rows if not row.startswith(tuple(f"| {name} |" for name in UNCHECKED_ROWS))]
+
+
+def disagreements(page, runs, plot_file):
+    """What the page and its plot say that the runs of its first seed do not, as lines of a diff."""
+    _, inside, _ = split_page(page)
+    lines = list(difflib.unified_diff(table_rows(inside), table_rows(table(runs)), "the page", "this build", lineterm=""))
+    if not plot_file.exists() or plot_file.read_text() != plot(runs):
+        lines.append(f"{plot_file} is not the plot that this build draws.")
+    return lines
+
+
 def plot(runs):
     """The maps beaten over the hours, as SVG."""
     left, top, width, height = 80, 40, 660, 340
@@ -176,6 +241,16 @@ def plot(runs):
     return "\n".join([head, *parts, "</svg>\n"])
 
 
+def play_seeds(options, seeds):
+    """The runs of each profession, by seed."""
+    games = [(seed, profession) for seed in seeds for profession in ids.PROFESSIONS]
+    with ThreadPoolExecutor() as pool:
+        runs = list(pool.map(lambda game: play(options, game[1], game[0]), games))
+    if not all(run.samples for run in runs):
+        sys.exit("The game did not start.")
+    return {seed: [run for (played, _), run in zip(games, runs) if played == seed] for seed in seeds}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--hours", type=float, default=24, help="stop then, unless the last main task is done before")
@@ -183,17 +258,34 @@ def main():
     parser.add_argument("--driver", type=Path, default=ROOT / "build/orvanthe-drive")
     parser.add_argument("--plot", type=Path, metavar="SVG")
     parser.add_argument("--saves", type=Path, metavar="DIR", help="keep the saves there, and go on from them")
+    parser.add_argument("--page", type=Path, metavar="MD",
+                        help=f"play seeds {PAGE_SEEDS[0]} to {PAGE_SEEDS[-1]} for {PAGE_HOURS} hours, and write the "
+                             "measured part of the page and the plot beside it")
+    parser.add_argument("--check", type=Path, metavar="MD",
+                        help=f"play seed {PAGE_SEEDS[0]} as --page does, and fail where its table or plot differs")
     options = parser.parse_args()
 
-    with ThreadPoolExecutor() as pool:
-        runs = list(pool.map(lambda profession: play(options, profession), ids.PROFESSIONS))
-    if not all(run.samples for run in runs):
-        sys.exit("The game did not start.")
-    print(table(runs))
-    if options.plot:
-        options.plot.write_text(plot(runs))
-    sys.exit(0 if all(run.is_clean for run in runs) else 1)
+    if not (options.page or options.check):
+        runs = play_seeds(options, [options.seed])[options.seed]
+        print(table(runs))
+        if options.plot:
+            options.plot.write_text(plot(runs))
+        sys.exit(0 if all(run.is_clean for run in runs) else 1)
 
+    page_file = options.page or options.check
+    plot_file = page_file.with_suffix(".svg")
+    options.hours = PAGE_HOURS
+    runs_by_seed = play_seeds(options, PAGE_SEEDS if options.page else PAGE_SEEDS[:1])
+    runs = runs_by_seed[PAGE_SEEDS[0]]
+    if options.page:
+        before, _, after = split_page(page_file.read_text())
+        page_file.write_text(before + measured(runs_by_seed) + after)
+        plot_file.write_text(plot(runs))
+    elif lines := disagreements(page_file.read_text(), runs, plot_file):
+        print("\n".join(lines))
+        sys.exit(f"{page_file} is not what this build plays: make it again with tools/balance.py --page {page_file}.")
+    if not all(run.is_clean for seed_runs in runs_by_seed.values() for run in seed_runs):
+        sys.exit("The reference player met a stall, an error line or a missing word.")
 
 if __name__ == "__main__":
     main()

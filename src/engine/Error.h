@@ -19,6 +19,18 @@ private:
     std::vector<void*> m_frames;
 };
 
+/// A failure that the player can mend, such as a damaged save. `Words` tell the player what happened and what to do, in
+/// the game's language; the message keeps the details for the terminal and the log.
+class PlayerError : public Error {
+public:
+    PlayerError(const std::string& message, std::string words) : Error(message), m_words(std::move(words)) {}
+
+    const std::string& Words() const { return m_words; }
+
+private:
+    std::string m_words;
+};
+
 template <class... Args>
 [[noreturn]] void Fail(std::string_view pattern, const Args&... arguments) {
     throw Error(Format(pattern, arguments...));

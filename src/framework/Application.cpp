@@ -46,7 +46,7 @@ Application::Application(LaunchOptions options, Boot boot)
       m_audio(std::make_unique<Audio>(!m_options.Headless)) {
     if (m_options.PackageFolder.empty()) m_options.PackageFolder = Assets::PackageRoot();
     Begin();
-    if (!IsRunning()) throw Error(m_failure);
+    if (!IsRunning()) throw PlayerError(m_failure, m_failureWords);
 }
 
 Application::~Application() {
@@ -72,8 +72,11 @@ void Application::Restart() { m_restartRequested = true; }
 
 void Application::Quit() { m_quitRequested = true; }
 
-void Application::Abort(std::string message) {
-    if (m_failure.empty()) m_failure = std::move(message);
+void Application::Abort(std::string message, std::string words) {
+    if (m_failure.empty()) {
+        m_failure = std::move(message);
+        m_failureWords = std::move(words);
+    }
     Quit();
 }
 
@@ -83,6 +86,8 @@ void Application::Begin() {
     m_session = std::make_unique<Session>();
     try {
         m_boot(m_session->Tree.World().CreateChild("Entry"));
+    } catch (const PlayerError& problem) {
+        Abort(problem.what(), problem.Words());
     } catch (const std::exception& problem) {
         Abort(problem.what());
     }

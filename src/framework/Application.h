@@ -37,12 +37,14 @@ public:
     void Restart();
     /// The game hears of a focus loss first, which is its cue to save.
     void Quit();
-    /// Quits without that focus loss. The message tells the user why.
-    void Abort(std::string message);
+    /// Quits without that focus loss. The message tells the user why; the words, when there are any, tell the player
+    /// in the game's language.
+    void Abort(std::string message, std::string words = {});
 
     bool IsRunning() const { return m_session != nullptr; }
     /// Why it was aborted; empty when it was not.
     const std::string& Failure() const { return m_failure; }
+    const std::string& FailureWords() const { return m_failureWords; }
 
 private:
     struct Session;
@@ -57,7 +59,7 @@ private:
     FolderLock m_lock;
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<Session> m_session;
-    std::string m_failure;
+    std::string m_failure, m_failureWords;
     bool m_restartRequested = false, m_quitRequested = false;
 };
 

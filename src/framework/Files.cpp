@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/Assets.h"
+#include "engine/Error.h"
 
 namespace orv {
 namespace {
@@ -138,8 +139,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     }
     if (flock(m_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(m_descriptor);
-        throw std::runtime_error(
-            fmt::format("Another copy of the game is already running on the data folder '{}'.", folder.string()));
+        throw PlayerError(
+            fmt::format("Another copy of the game is already running on the data folder '{}'.", folder.string()),
+            fmt::format("游戏已经开着了。同一个存档文件夹一次只能由一个游戏使用。\n\n文件夹：{}", folder.string()));
     }
 }
 

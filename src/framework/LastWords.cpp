@@ -46,6 +46,10 @@ bool IsStandardErrorRead() {
     return isatty(STDERR_FILENO) || (fstat(STDERR_FILENO, &stream) == 0 && S_ISFIFO(stream.st_mode));
 }
 
+std::string UnforeseenWords(std::string_view message) {
+    return Format("游戏遇到了意外的问题，只好停下。\n\n以下是给开发者看的原因：\n{0}", message);
+}
+
 void ShowUntilClosed(const std::string& message) {
     constexpr std::chrono::duration<float> FrameTime(0.05f);
     const auto display = Display::OpenWindow("Orvanthe 已停止");
@@ -61,7 +65,7 @@ void ShowUntilClosed(const std::string& message) {
 
 }  // namespace
 
-void SayLastWords(const std::string& message) {
+void SayLastWords(const std::string& message, const std::string& words) {
     std::cerr << message << '\n';
     if (IsStandardErrorRead() || fork() != 0) return;
 
@@ -74,7 +78,7 @@ void SayLastWords(const std::string& message) {
     // A graphics driver that the game has used need not survive the fork.
     setenv("SDL_RENDER_DRIVER", "software", true);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", true);
-    _exit(Guard([&] { ShowUntilClosed(message); }) ? 0 : 1);
+    _exit(Guard([&] { ShowUntilClosed(words.empty() ? UnforeseenWords(message) : words); }) ? 0 : 1);
 }
 
 }  // namespace orv

@@ -14,9 +14,9 @@ SettingComponent::SettingComponent() : m_file(Application::Instance().Options().
     if (symlink_status(m_file, error).type() == std::filesystem::file_type::not_found) return;
 
     const auto text = ReadDataFile(m_file, error);
-    if (!text) throw Error(Refusal(error.message()));
+    if (!text) throw PlayerError(Refusal(error.message()), RefusalWords());
     auto store = Parse(*text);
-    if (!store) throw Error(Refusal("it is damaged, or is no save of this game"));
+    if (!store) throw PlayerError(Refusal("it is damaged, or is no save of this game"), RefusalWords());
     KeyValueStore::operator=(std::move(*store));
 }
 
@@ -59,6 +59,9 @@ void SettingComponent::ShutDownModule() {
     if (!EnableSaveData || Save()) return;
     Application::Instance().Abort(
         Format("The save '{0}' could not be written, so the latest progress is lost. The earlier save is unharmed.",
+               m_file.string()),
+        Format("最后这段进度没能写进存档，已经丢失了。之前的存档完好无损。\n\n存档：{0}"
+               "\n\n请看看磁盘是否已满，或这个文件夹能否写入。",
                m_file.string()));
 }
 
@@ -67,10 +70,17 @@ std::string SettingComponent::Refusal(std::string_view reason) const {
                   m_file.string(), reason);
 }
 
+std::string SettingComponent::RefusalWords() const {
+    return Format(
+        "存档读不出来，冒险只好停在这里。\n\n存档：{0}"
+        "\n\n它原样留着，游戏不会改写它。把它移到别处再启动游戏，就会开始新的冒险。",
+        m_file.string());
+}
+
 void SettingComponent::RefuseEntry(std::string_view key, std::string_view reason) const {
     const std::string message = Refusal(Format("entry '{0}': {1}", key, reason));
-    Application::Instance().Abort(message);
-    throw Error(message);
+    Application::Instance().Abort(message, RefusalWords());
+    throw PlayerError(message, RefusalWords());
 }
 
 }  // namespace orv

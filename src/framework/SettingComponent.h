@@ -64,6 +64,8 @@ public:
 private:
     void ShutDownModule() override;
     std::string Refusal(std::string_view reason) const;
+    /// The same for the player, in the game's language.
+    std::string RefusalWords() const;
     [[noreturn]] void RefuseEntry(std::string_view key, std::string_view reason) const;
 
     std::filesystem::path m_file;

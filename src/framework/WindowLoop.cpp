@@ -93,7 +93,7 @@ void RunInWindow(const LaunchOptions& options, Application::Boot boot) {
         application.Abort(problem.what());
     }
     if (display) RunFrames(application, *display);
-    if (!application.Failure().empty()) throw Error(application.Failure());
+    if (!application.Failure().empty()) throw PlayerError(application.Failure(), application.FailureWords());
 }
 
 }  // namespace orv

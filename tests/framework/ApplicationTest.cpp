@@ -20,6 +20,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 struct Purse {
@@ -34,6 +35,15 @@ protected:
     std::filesystem::path SaveFile() const { return m_data.Path() / "Orvanthe.dat"; }
     void ExpectRefusal(auto message) {
         EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::exception>(message));
+    }
+    /// What the player reads in the window of last words.
+    std::string LaunchWords() {
+        try {
+            Launch();
+        } catch (const PlayerError& problem) {
+            return problem.Words();
+        }
+        return "";
     }
 };
 
@@ -97,6 +107,7 @@ TEST_F(ApplicationTest, AFailedWriteAtTheEndIsNoCleanEnd) {
     m_application->Quit();
     m_application->Step(0);
     EXPECT_THAT(m_application->Failure(), HasSubstr(SaveFile().string()));
+    EXPECT_THAT(m_application->FailureWords(), AllOf(HasSubstr(SaveFile().string()), HasSubstr("之前的存档完好无损")));
     EXPECT_EQ(m_log.TakeErrors("Can not write the save"), 1u);
 }
 
@@ -111,6 +122,9 @@ TEST_F(ApplicationTest, AnUnreadableSaveIsNamedAndNeverWrittenOver) {
         ExpectRefusal(AllOf(HasSubstr(SaveFile().string()), HasSubstr("moving it away starts a new game")));
         EXPECT_TRUE(ReadWholeFile(SaveFile()) == content);
     }
+    // The player reads it in the game's language, without the reason's details.
+    EXPECT_THAT(LaunchWords(), AllOf(HasSubstr("存档读不出来"), HasSubstr(SaveFile().string()), HasSubstr("移到别处"),
+                                     Not(HasSubstr("entry"))));
 }
 
 TEST_F(ApplicationTest, ASaveThatIsNoRegularFileIsRefusedWithoutWaitingOrFillingMemory) {
@@ -119,21 +133,24 @@ TEST_F(ApplicationTest, ASaveThatIsNoRegularFileIsRefusedWithoutWaitingOrFilling
         std::filesystem::remove(m_data.Path() / name);
         ASSERT_EQ(mkfifo((m_data.Path() / name).c_str(), 0600), 0);
     }
-    // Should the launch wait for a writer, this one ends the wait, and the launch reads an empty save.
-    std::atomic<bool> isDone = false;
-    std::jthread writer([&] {
-        for (int tries = 0; !isDone; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Should the launch wait for a writer, this one ends the wait, long after any launch has ended. A pipe opens for
+    // writing only while somebody holds it open to read.
+    std::atomic<bool> isDone = false, wasAwaited = false;
+    std::thread writer([&] {
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!isDone && std::chrono::steady_clock::now() < patience)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (; !isDone; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
             for (const char* name : {"Orvanthe.dat", "Preferences.dat"}) {
-                const int pipe = tries < 100 ? -1 : open((m_data.Path() / name).c_str(), O_WRONLY | O_NONBLOCK);
-                if (pipe >= 0) close(pipe);
+                const int pipe = open((m_data.Path() / name).c_str(), O_WRONLY | O_NONBLOCK);
+                if (pipe >= 0) wasAwaited = true, close(pipe);
             }
         }
     });
-    const auto launched = std::chrono::steady_clock::now();
     ExpectRefusal(AllOf(HasSubstr(SaveFile().string()), HasSubstr("it is no regular file")));
     isDone = true;
-    EXPECT_LT(std::chrono::steady_clock::now() - launched, std::chrono::seconds(1));
+    writer.join();
+    EXPECT_FALSE(wasAwaited) << "The launch waited for a writer.";
     EXPECT_TRUE(std::filesystem::is_fifo(SaveFile()));
 
     remove(SaveFile());
@@ -156,11 +173,17 @@ TEST_F(ApplicationTest, AnEntryOfTheWrongShapeEndsTheRunWithoutSaving) {
 
     EXPECT_FALSE(m_application->IsRunning());
     EXPECT_THAT(m_application->Failure(), HasSubstr("entry 'Purse'"));
+    EXPECT_THAT(m_application->FailureWords(), HasSubstr("存档读不出来"));
     EXPECT_EQ(ReadWholeFile(SaveFile()), before);
 }
 
 TEST_F(ApplicationTest, ADataFolderServesOneCopyAtATime) {
     EXPECT_THAT([&] { FolderLock second(m_data.Path()); }, ThrowsMessage<std::exception>(HasSubstr("already running")));
+    try {
+        FolderLock second(m_data.Path());
+    } catch (const PlayerError& problem) {
+        EXPECT_THAT(problem.Words(), AllOf(HasSubstr("游戏已经开着了"), HasSubstr(m_data.Path().string())));
+    }
     m_application.reset();
     EXPECT_NO_THROW(FolderLock{m_data.Path()});
 

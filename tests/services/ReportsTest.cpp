@@ -68,17 +68,20 @@ TEST_F(Reports, TheFilesStayBounded) {
 TEST_F(Reports, APipeInPlaceOfAFileNeitherBlocksNorTakesTheText) {
     const std::filesystem::path file = m_data.Path() / "log";
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-    // Should the write wait for a reader, this one ends the wait after a second.
-    std::atomic<bool> isDone = false;
+    // Should the write wait for a reader, this one ends the wait, long after any write has ended.
+    std::atomic<bool> isDone = false, hasReaderCome = false;
     std::jthread reader([&] {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!isDone && std::chrono::steady_clock::now() < patience)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (isDone) return;
+        hasReaderCome = true;
         const int pipe = open(file.c_str(), O_RDONLY | O_NONBLOCK);
         while (!isDone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (pipe >= 0) close(pipe);
     });
-    const auto started = std::chrono::steady_clock::now();
     BoundedLog(file).Append("so far, so good");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_FALSE(hasReaderCome) << "The write waited for a reader.";
     isDone = true;
     EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
