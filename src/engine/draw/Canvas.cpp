@@ -24,6 +24,8 @@ constexpr int FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
 /// A picture is kept unused for as many frames as drew it, and at least this many: the steps of a growing text, a
 /// number that floats up once or a struck sprite's flash in one of its frames are seldom drawn again, and go soon.
 constexpr int FramesKeptAfterBriefUse = 30;
+/// A sprite stretched across to more pixels than this is stretched as it is copied, rather than kept stretched.
+constexpr std::int64_t MostStretchedPixels = 512 * 256;
 /// A larger picture is made at this size and stretched.
 constexpr int LongestSide = 4096;
 /// Beyond this many separate changed areas, they are drawn as one.
@@ -536,6 +538,18 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, Picture& sheet
     return &entry->second;
 }
 
+Canvas::Picture* Canvas::StretchedPicture(const SpriteData& sprite, const Picture& sheet, int width, int height) {
+    if (!m_drawsHere || !sheet.pixels || std::int64_t{width} * height > MostStretchedPixels) return nullptr;
+    const PictureKey key{sprite.id, std::uint64_t{2} << 32, width, height};
+    auto entry = m_pictures.find(key);
+    if (entry == m_pictures.end()) {
+        entry = m_pictures.emplace(key, Upload(Stretched(*sheet.pixels, sprite.area, width, height))).first;
+        m_pictureBytes += entry->second.bytes;
+    }
+    entry->second.lastUse = m_frame;
+    return &entry->second;
+}
+
 void Canvas::AddSweep(const Paint& paint, Rect rect, const Picture& picture, PixelRect source, std::uint32_t color,
                       float sweep) {
     // A fan from the centre through the corners that the turn passes, in the node's space, so that it turns and
@@ -604,6 +618,14 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
     const bool nineSliced =
         data.border.left > 0 || data.border.top > 0 || data.border.right > 0 || data.border.bottom > 0;
     if (!nineSliced) {
+        // Stretching across costs most where a picture is drawn again at every step of a glow or a sprite's move, and
+        // the stretch is the same each time.
+        if (place.target.width != area.width && place.clockwise == 0) {
+            if (Picture* stretched = StretchedPicture(data, *sheet, place.target.width, place.target.height)) {
+                return AddCopy(paint, *stretched, {0, 0, stretched->width, stretched->height}, place,
+                               Argb(tint, opacity), data.opaque);
+            }
+        }
         return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque);
     }
     // Nine parts: the corners keep their size, the edges stretch along, the middle both ways.

@@ -132,6 +132,8 @@ private:
     void ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const;
     Picture* SheetPicture(const SpriteData& sprite);
     Picture* FlashedPicture(const SpriteData& sprite, Picture& sheet, std::uint32_t tint);
+    /// The sprite stretched across to the size it has on the output, where the canvas draws by itself.
+    Picture* StretchedPicture(const SpriteData& sprite, const Picture& sheet, int width, int height);
     void AddCopy(const Paint& paint, const Picture& picture, PixelRect source, const Placement& place,
                  std::uint32_t color, bool opaque);
     void AddSweep(const Paint& paint, Rect rect, const Picture& picture, PixelRect source, std::uint32_t color,
