@@ -29,7 +29,13 @@ void BattleMapUIPanel::ShowAutoBattleTip(std::string_view tip) {
     node.SetScale(1);
     node.SetPivot({0.5f, 0.5f});
     const Vec2 words = m_txtAutoBattleTip->ScreenWordsRect().Size();
-    const NoticeBand::Place place = NoticeBand::PlaceFor(words.x, words.y);
+    NoticeBand::Place place = NoticeBand::PlaceFor(words.x, words.y);
+    // Pushed aside by the row, it would read as one with the last scroll's count ("12 2 秒后自动前进"). Unless it heads
+    // the choice, it stands in the middle under the line then, over the top of the road, right of the buffs.
+    if (!IsShowScrollSelectPanel() && (std::abs(place.x - ScreenSize.x / 2) > 0.5f || place.scale < 1)) {
+        place = {ScreenSize.x / 2, NoticeBand::WorldLine + NoticeBand::Height + 1,
+                 std::min(1.f, NoticeBand::Height / std::max(words.y, 1.f))};
+    }
     node.SetScale(place.scale);
     // The panel stands in the world: the place on the screen is taken back through the camera.
     const Affine screenFromWorld = node.ToScreen() * node.ToWorld().Inverse();

@@ -20,6 +20,8 @@ std::vector<NoticeBand*>& Queue() {
 
 struct Line {
     Handle<Node> left, right, holder;
+    /// The notice for which what stands at the right end has stepped aside.
+    const NoticeBand* asideFor = nullptr;
 };
 
 Line& SharedLine() {
@@ -40,6 +42,14 @@ Rect SeenRect(Node& node) {
 
 bool IsInWorld() { return MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld; }
 
+/// What stands at the right end of the line steps aside for `notice`, or comes back when `notice` is null.
+void StepAside(const NoticeBand* notice) {
+    Line& line = SharedLine();
+    if (line.asideFor == notice) return;
+    line.asideFor = notice;
+    if (Node* right = line.right.Get()) right->SetAlpha(notice ? 0 : 1);
+}
+
 }  // namespace
 
 void NoticeBand::ShareLineLeft(Node& left) { SharedLine().left = &left; }
@@ -56,7 +66,7 @@ bool NoticeBand::IsLineHeld() {
 
 NoticeBand::Place NoticeBand::PlaceFor(float width, float height) {
     float left = Gap, right = ScreenSize.x - Gap;
-    bool nameBeside = false;
+    float besideName = right;
     const float y = IsInWorld() ? WorldLine : PictureLine;
     if (IsInWorld()) {
         const Line& line = SharedLine();
@@ -66,23 +76,28 @@ NoticeBand::Place NoticeBand::PlaceFor(float width, float height) {
             if (const Rect seen = SeenRect(*node); !seen.IsEmpty()) left = seen.max.x + Gap;
         }
         if (Node* node = line.right.Get()) {
-            if (const Rect seen = SeenRect(*node); !seen.IsEmpty()) {
-                right = seen.min.x - Gap;
-                nameBeside = true;
-            }
+            if (const Rect seen = SeenRect(*node); !seen.IsEmpty()) besideName = seen.min.x - Gap;
         }
     }
-    const float room = std::max(right - left, 1.f);
-    const float scale = std::min({1.f, room / std::max(width, 1.f), Height / std::max(height, 1.f)});
+    const auto fit = [&](float end) {
+        return std::min({1.f, std::max(end - left, 1.f) / std::max(width, 1.f), Height / std::max(height, 1.f)});
+    };
+    float scale = fit(besideName);
+    const bool squeezed = scale < ReadableFit && besideName < right;
+    if (squeezed)
+        scale = fit(right);
+    else
+        right = besideName;
     // In the middle of the screen when it fits there, else as near to it as the room allows.
     const float half = width * scale / 2;
     const float x = std::clamp(ScreenSize.x / 2, left + half, std::max(left + half, right - half));
-    return {x, y, scale, nameBeside && scale < ReadableFit};
+    return {x, y, scale, squeezed};
 }
 
-void NoticeBand::Join(Node& slot) {
+void NoticeBand::Join(Node& slot, std::function<void()> onSeen) {
     Leave();
     m_slot = &slot;
+    m_onSeen = std::move(onSeen);
     m_seenSeconds = 0;
     m_begun = false;
     slot.SetPivot({0.5f, 0.5f});
@@ -94,6 +109,7 @@ void NoticeBand::Leave() {
     const bool wasFirst = !Queue().empty() && Queue().front() == this;
     std::erase(Queue(), this);
     m_slot = nullptr;
+    if (SharedLine().asideFor == this) StepAside(nullptr);
     // The next one shows in the same frame, so that the band does not flicker empty.
     if (wasFirst && !Queue().empty()) Queue().front()->Show(!IsLineHeld());
 }
@@ -118,18 +134,20 @@ void NoticeBand::Show(bool shown) {
     Node* slot = m_slot.Get();
     if (!slot) return;
     slot->SetActive(shown);
-    if (!shown) return;
+    if (!shown) {
+        if (SharedLine().asideFor == this) StepAside(nullptr);
+        return;
+    }
     slot->SetScale(1);
     const Vec2 size = slot->Size();
     const Place place = PlaceFor(size.x, size.y);
-    if (place.squeezed) {
-        // Hidden, it waits with its time standing still.
-        slot->SetActive(false);
-        return;
-    }
+    // Rather than wait for the fight to end, a notice that the enemy's name would squeeze takes the name's room while
+    // it is seen.
+    StepAside(place.squeezed ? this : nullptr);
     m_fit = place.scale;
     slot->SetScale(m_fit);
     slot->SetWorldPosition({place.x, ScreenSize.y - place.y});
+    if (m_onSeen) std::exchange(m_onSeen, {})();
 }
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "engine/Object.h"
 
@@ -8,12 +9,13 @@ namespace orv {
 
 class Node;
 
-/// The one place where passing notices show: plain tips, coloured notices and gold popups. They take turns in the
-/// order they opened, so that none lies on another, on a form or on the road. In the world the band is the line of the
-/// top bar under the map's stars: it fits itself between the scrolls at its left end and the enemy's name at its right,
-/// and it leaves the line to the auto battle's countdown while that is told. A notice that the enemy's name would
-/// squeeze below `ReadableFit` waits until the name goes, at the end of the fight. Before the world it is a line under
-/// the title of the picture.
+/// The one place where passing notices show: coloured notices, gold popups, and in the world plain tips (before the
+/// world those rise in a band of their own: see TipUIForm). They take turns in the order they opened, so that none
+/// lies on another, on a form or on the road. In the world the band is the line of the top bar under the map's stars:
+/// it fits itself between the scrolls at its left end and the enemy's name at its right, and it leaves the line to the
+/// auto battle's countdown while that is told. A notice that the enemy's name would squeeze below `ReadableFit` takes
+/// the name's room as well: the name steps aside while that notice is seen. Before the world it is a line under the
+/// title of the picture.
 ///
 /// Each notice form holds one. The notice at the head shows and lives out its time; while another waits it gives way
 /// once it has been seen for `ReadSeconds`, or `HurriedReadSeconds` while a crowd waits. Waiting, and while the
@@ -44,8 +46,9 @@ public:
     NoticeBand& operator=(const NoticeBand&) = delete;
     ~NoticeBand() { Leave(); }
 
-    /// Queues the notice whose panel is `slot`. It is placed and shown at once when nothing is ahead of it.
-    void Join(Node& slot);
+    /// Queues the notice whose panel is `slot`. It is placed and shown at once when nothing is ahead of it. `onSeen` is
+    /// called when it is first shown, before it is drawn.
+    void Join(Node& slot, std::function<void()> onSeen = {});
     /// Out of the queue; the next notice shows.
     void Leave();
     /// In each update of the notice: places and shows it when it is its turn, and counts the time that it was seen.
@@ -61,7 +64,7 @@ public:
     /// it says anything.
     static void ShareLineRight(Node& right, Node& holder);
     /// Where a notice of this width and height goes now: its centre on the screen from the top left, and its scale.
-    /// `squeezed`: the enemy's name leaves it too little room to be read, so it waits.
+    /// `squeezed`: the enemy's name leaves it too little room to be read, so it takes the name's room too.
     struct Place {
         float x, y, scale;
         bool squeezed = false;
@@ -74,6 +77,7 @@ private:
     void Show(bool shown);
 
     Handle<Node> m_slot;
+    std::function<void()> m_onSeen;
     float m_seenSeconds = 0, m_fit = 1;
     bool m_begun = false;
 };

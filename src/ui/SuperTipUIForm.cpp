@@ -28,22 +28,17 @@ void SuperTipUIForm::OnOpen(const UserData& userData) {
     m_txtContent->SetColor(data.TipColor);
     m_rectfParent->RebuildLayout();
     // Notices take turns in the band rather than stack, whether or not this one was asked to stack.
-    m_band.Join(*m_rectfParent);
+    // It fades in when it is seen, not while it waits.
+    m_band.Join(*m_rectfParent, [this] {
+        if (m_excuteClose) return;
+        GetNode().SetAlpha(0);
+        StartRoutine(UIExtension::FadeToAlpha(GetNode(), 1, OpenFadeTime));
+    });
     Fire<OpenTipUIFormSuccessEventArgs>(SerialId(), m_rectfParent->Size().y);
 }
 
 void SuperTipUIForm::OnUpdate(float elapseSeconds, float) {
-    switch (m_band.Advance(elapseSeconds)) {
-        case NoticeBand::Turn::Waiting: return;
-        case NoticeBand::Turn::Begun:
-            // It fades in when it is seen, not while it waits.
-            if (!m_excuteClose) {
-                GetNode().SetAlpha(0);
-                StartRoutine(UIExtension::FadeToAlpha(GetNode(), 1, OpenFadeTime));
-            }
-            return;
-        case NoticeBand::Turn::Showing: break;
-    }
+    if (m_band.Advance(elapseSeconds) != NoticeBand::Turn::Showing) return;
     m_delayCloseTime -= elapseSeconds;
     if (m_delayCloseTime <= 0 && !std::exchange(m_excuteClose, true)) Close();
     if (m_band.ShouldGiveWay() && !std::exchange(m_gaveWay, true)) {

@@ -1,7 +1,11 @@
+#include <set>
+
 #include "common/Notices.h"
+#include "driver/Covering.h"
 #include "shell/MessageBoxUIForm.h"
 #include "shell/ShellTest.h"
 #include "shell/panels/StartUpPanels.h"
+#include "shell/panels/TipUIForm.h"
 #include "state/GameDataComponent.h"
 #include "state/Writable.h"
 
@@ -34,25 +38,93 @@ TEST_F(Panels, TheMessageBoxPutsItsQuestionsInOrder) {
     EXPECT_EQ(answers, "oon");
 }
 
-TEST_F(Panels, TipsAtTheLoginComeOneAfterAnotherUnderTheTitleAndLetTapsThrough) {
+TEST_F(Panels, TipsAtTheLoginRiseUnderTheTitleApartAndLetTapsThrough) {
     SettleAtLogin();
     for (const char* text : {"a", "b", "c"}) ShowTipText(text);
     // The title picture takes the first 360 units from the top.
     constexpr float TitleBottom = 360;
-    std::string seen;
+    std::set<std::string> seen;
     for (int frame = 0; frame < 300; ++frame) {
         Game().Step();
-        const std::vector<Node*> shown = Game().FindAll("TipUIForm/m_txtContent");
-        ASSERT_LE(shown.size(), 1u);
-        if (shown.empty()) continue;
-        const std::string text = Game().TextOf("TipUIForm/m_txtContent");
-        if (!seen.ends_with(text)) seen += text;
-        EXPECT_LT(shown[0]->ScreenRect().max.y, ScreenSize.y - TitleBottom);
+        const std::vector<Node*> shown = Game().FindAll("TipUIForm/m_rectf");
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            seen.insert(shown[i]->FindDescendant("m_txtContent0")->Require<Text>().GetText());
+            // What its band lets be seen of it.
+            const Rect visible = shown[i]->ScreenRect().Intersection(shown[i]->Parent()->ScreenRect());
+            EXPECT_LT(visible.max.y, ScreenSize.y - TitleBottom);
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_TRUE(shown[i]->ScreenRect().Intersection(shown[j]->ScreenRect()).IsEmpty()) << frame;
+            }
+        }
+        // All three are seen from the first frame.
+        if (frame == 0) {
+            EXPECT_EQ(shown.size(), 3u);
+        }
         EXPECT_TRUE(Game().CanTap(Game().Require("m_btnEnter")));
     }
-    EXPECT_EQ(seen, "abc");
+    EXPECT_EQ(seen, (std::set<std::string>{"a", "b", "c"}));
     Game().Wait(1);
     EXPECT_FALSE(Game().Find("TipUIForm"));
+}
+
+/// The tips that the player can read now, and where their words stand, from the top of the screen.
+std::vector<SeenText> SeenTips() {
+    std::vector<SeenText> tips;
+    for (const SeenText& seen : SeenTexts()) {
+        if (seen.owner->Name() == "TipUIForm") tips.push_back(seen);
+    }
+    return tips;
+}
+float Top(const Rect& rect) { return ScreenSize.y - rect.max.y; }
+float Bottom(const Rect& rect) { return ScreenSize.y - rect.min.y; }
+
+TEST_F(Panels, TipsRiseUnderTheTitleAndHurryAndPushTheOlderOnesUpAndNeverLieOnEachOther) {
+    SettleAtLogin();
+    // The box of the tip that says `text`, on the screen.
+    const auto tipAt = [&](std::string_view text) -> std::optional<Rect> {
+        for (const SeenText& seen : SeenTips()) {
+            if (seen.text == text) return seen.node->Parent()->ScreenRect();
+        }
+        return std::nullopt;
+    };
+    // Three within half a second, in one frame: the first is pushed up twice and drifts at twice the speed, the second
+    // once at one and a half times, the third at the speed of a lone tip.
+    for (const char* text : {"一", "二", "三"}) ShowTipText(text);
+    Game().Step();
+    const auto first = tipAt("一"), second = tipAt("二"), third = tipAt("三");
+    ASSERT_TRUE(first && second && third);
+    EXPECT_NEAR(Bottom(*third) - Bottom(*second), TipUIForm::PushHeight, 2);
+    EXPECT_NEAR(Bottom(*second) - Bottom(*first), TipUIForm::PushHeight, 2);
+    // The newest opens at the foot of its band.
+    EXPECT_LE(Bottom(*third), TipUIForm::PictureBottom);
+    EXPECT_NEAR(Bottom(*third), TipUIForm::PictureBottom - TipUIForm::Gap, 2);
+
+    Game().Wait(0.5f);
+    const auto risen = [](const Rect& before, const Rect& after) { return Bottom(before) - Bottom(after); };
+    EXPECT_NEAR(risen(*first, *tipAt("一")) / 0.5f, 120, 8);
+    EXPECT_NEAR(risen(*second, *tipAt("二")) / 0.5f, 90, 8);
+    EXPECT_NEAR(risen(*third, *tipAt("三")) / 0.5f, 60, 8);
+
+    // Another, later: it hurries all three but pushes none, and the youngest still clears it.
+    ShowTipText("这一条比前面几条都长得多，四");
+    float seconds = 0;
+    for (; Game().Find("TipUIForm"); seconds += Driver::FrameSeconds) {
+        Game().Step();
+        const std::vector<SeenText> tips = SeenTips();
+        for (std::size_t i = 0; i < tips.size(); ++i) {
+            // In its band; one that reaches its top has faded before the edge cuts its words.
+            EXPECT_GE(Top(tips[i].rect), TipUIForm::PictureTop - 0.5f) << tips[i].text;
+            EXPECT_LE(Bottom(tips[i].rect), TipUIForm::PictureBottom + 0.5f) << tips[i].text;
+            const Rect whole = const_cast<Node*>(tips[i].node)->Require<Text>().ScreenWordsRect();
+            EXPECT_NEAR(tips[i].rect.Size().y, whole.Size().y, 0.5f) << tips[i].text;
+            for (std::size_t j = i + 1; j < tips.size(); ++j) {
+                EXPECT_TRUE(tips[i].rect.Intersection(tips[j].rect).IsEmpty()) << tips[i].text << tips[j].text;
+            }
+        }
+        ASSERT_LT(seconds, 5);
+    }
+    // Its two seconds and its fade of one.
+    EXPECT_NEAR(seconds, 3, 0.1f);
 }
 
 TEST_F(Panels, TheUpdatePanelCountsDotsAndBytes) {

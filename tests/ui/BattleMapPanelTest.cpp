@@ -199,35 +199,51 @@ TEST_F(BattleMapPanelTest, AScrollIsChosenByTapOrByAutoBattle) {
     EXPECT_EQ(scrollRow.Alpha(), 1);
 }
 
-TEST_F(BattleMapPanelTest, TheAdvanceCountdownStandsClearOfAFullRowOfScrolls) {
-    for (int kind = 1; kind <= 9; ++kind)
-        Write().CurrentHeroData().ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(kind)});
+TEST_F(BattleMapPanelTest, TheAdvanceCountdownStandsInTheMiddleClearOfTheScrollsAndTheBuffs) {
+    const auto countdown = [&] {
+        Panel().ShowAutoBattleTip("2 秒后自动前进");
+        Game().Step();
+        for (const Covering& covering : FindCoverings()) {
+            if (covering.below.node->Name() == "m_txtAutoBattleTip" ||
+                covering.above.node->Name() == "m_txtAutoBattleTip")
+                ADD_FAILURE() << covering.Describe();
+        }
+        const Rect words = Game().Require("m_txtAutoBattleTip").Require<Text>().ScreenWordsRect();
+        // In the middle of the screen, as tall as the notices of the line.
+        EXPECT_NEAR((words.min.x + words.max.x) / 2, ScreenSize.x / 2, 1);
+        EXPECT_GE(words.Size().y, NoticeBand::Height * NoticeBand::ReadableFit - 1);
+        return words;
+    };
+    const auto top = [](const Rect& rect) { return ScreenSize.y - rect.max.y; };
+    // A short row leaves the countdown its place on the line under the stars.
+    Rect words = countdown();
+    EXPECT_GE(top(words), NoticeBand::WorldLine - NoticeBand::Height / 2 - 1);
+    EXPECT_LE(ScreenSize.y - words.min.y, NoticeBand::WorldLine + NoticeBand::Height / 2 + 1);
+
+    // Every kind of scroll reaches past the middle of the line, and every buff is held: the countdown stands under the
+    // line, clear of the last count, which it would otherwise follow as if it were its own number.
+    for (int kind = 1; kind <= 9; ++kind) {
+        for (int stack = 0; stack < 12; ++stack)
+            Write().CurrentHeroData().ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(kind)});
+    }
+    for (const int buff : {1, 2, 3, 4, 5, 6, 8}) State().AddHeroTimeBuff({.BuffTypeID = buff, .Time = 999});
     Fire<ScrollChangedEventArgs>();
-    Panel().ShowAutoBattleTip("2秒后自动前进");
     Game().Step();
     const Node& scrollRow = *Game().Require("MaxHitScroll").Parent();
     ASSERT_EQ(scrollRow.Alpha(), 1);
-    bool seen = false;
-    for (const Covering& covering : FindCoverings()) {
-        const bool countdown =
-            covering.below.node->Name() == "m_txtAutoBattleTip" || covering.above.node->Name() == "m_txtAutoBattleTip";
-        if (countdown) ADD_FAILURE() << covering.Describe();
+    words = countdown();
+    EXPECT_GE(top(words), NoticeBand::WorldLine + NoticeBand::Height / 2 - 1);
+    EXPECT_LE(ScreenSize.y - words.min.y, NoticeBand::WorldLine + 3 * NoticeBand::Height / 2 + 2);
+    int seen = 0;
+    for (const char* row : {"MaxHitScroll", "m_allBuffIconItemSet"}) {
+        Game().Require(row).Parent()->Visit([&](const Node& node) {
+            auto* text = dynamic_cast<Text*>(node.GetGraphic());
+            if (!text || !node.IsActive() || text->GetText().empty()) return;
+            ++seen;
+            EXPECT_TRUE(text->ScreenWordsRect().Intersection(words).IsEmpty()) << text->GetText();
+        });
     }
-    Text& countdown = Game().Require("m_txtAutoBattleTip").Require<Text>();
-    const Rect words = countdown.ScreenWordsRect();
-    // On the line under the stars, whole on the screen, and as tall as the notices there.
-    EXPECT_GE(words.min.x, 0);
-    EXPECT_LE(words.max.x, ScreenSize.x);
-    EXPECT_GE(ScreenSize.y - words.max.y, NoticeBand::WorldLine - NoticeBand::Height / 2 - 1);
-    EXPECT_LE(ScreenSize.y - words.min.y, NoticeBand::WorldLine + NoticeBand::Height / 2 + 1);
-    EXPECT_GE(words.Size().y, NoticeBand::Height * NoticeBand::ReadableFit - 1);
-    scrollRow.Visit([&](const Node& node) {
-        auto* count = dynamic_cast<Text*>(node.GetGraphic());
-        if (!count || !node.IsActive() || count->GetText().empty()) return;
-        seen = true;
-        EXPECT_LT(count->ScreenWordsRect().max.x, words.min.x) << count->GetText();
-    });
-    EXPECT_TRUE(seen);
+    EXPECT_GE(seen, 9 + 7);
 }
 
 TEST_F(BattleMapPanelTest, TooFewScrollKindsShortenOrSkipTheChoice) {

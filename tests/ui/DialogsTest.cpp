@@ -7,6 +7,7 @@
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "events/ServiceEvents.h"
+#include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
@@ -58,30 +59,46 @@ TEST_F(DialogsTest, ALateRewardPaysItsOwnOfferAndLeavesTheNextOneOpen) {
     EXPECT_TRUE(Game().Find("MessageUIForm"));
 }
 
-/// The notices that the player can read now.
-std::vector<SeenText> SeenNotices() {
-    std::vector<SeenText> notices;
-    for (const SeenText& seen : SeenTexts()) {
-        if (seen.owner->Name().ends_with("TipUIForm") || seen.owner->Name() == "RewardGoldUIForm")
-            notices.push_back(seen);
+/// The texts of the forms whose name ends so that the player can read now.
+std::vector<SeenText> SeenOf(std::initializer_list<std::string_view> forms) {
+    std::vector<SeenText> seen;
+    for (const SeenText& text : SeenTexts()) {
+        if (std::ranges::any_of(forms, [&](std::string_view form) { return text.owner->Name() == form; }))
+            seen.push_back(text);
     }
-    return notices;
+    return seen;
 }
+
+/// The coloured notices and gold popups of the notice band, and the plain tips.
+std::vector<SeenText> SeenNotices() { return SeenOf({"SuperTipUIForm", "RewardGoldUIForm"}); }
+std::vector<SeenText> SeenTips() { return SeenOf({"TipUIForm"}); }
 
 /// From the top of the screen.
 float Top(const Rect& rect) { return ScreenSize.y - rect.max.y; }
 float Bottom(const Rect& rect) { return ScreenSize.y - rect.min.y; }
 
+void ExpectToCoverNothing(const SeenText& seen) {
+    for (const Covering& covering : FindCoverings()) {
+        EXPECT_NE(covering.above.owner, seen.owner) << covering.Describe();
+        EXPECT_NE(covering.below.owner, seen.owner) << covering.Describe();
+    }
+}
+
 TEST_F(DialogsTest, NoticesTakeTurnsInTheBandInTheOrderTheyOpenedAndNoneIsLost) {
     // Over a middle form, whose words they must leave alone.
     UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
     Game().Until("SmithyUIForm");
+    const auto& sounds = Record<PlaySoundSuccessEventArgs>();
+    const auto coins = [&] {
+        return std::ranges::count_if(
+            sounds, [](const auto& sound) { return sound.SoundAssetName.find("GoldFragment") != std::string::npos; });
+    };
     const std::int64_t gold = State().CurrentHeroGold();
-    ShowTipText("读完技能书·万剑诀，学会了新技能");
     ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
+    ShowSuperTip("魔法之光 +3", Color::FromRgb(0x00C0FF));
     State().GrantGold(5000);
     UIExtension::OpenUIForm(UIFormId::SuperTipUIForm, SuperTipUIFormData{.Content = "强化失败", .AutoPosition = true});
-    ShowTipText("存档已上传");
+    ShowSuperTip("存档已上传", Color::FromRgb(0xFFFFFF));
 
     std::vector<std::string> order;
     std::map<std::string, float> seconds;
@@ -93,30 +110,31 @@ TEST_F(DialogsTest, NoticesTakeTurnsInTheBandInTheOrderTheyOpenedAndNoneIsLost) 
         }
         const std::vector<SeenText> seen = SeenNotices();
         ASSERT_LE(seen.size(), 1u) << time;
+        // The coin rings in the frame in which its number is first seen, and not while it waits.
+        EXPECT_EQ(coins(), std::ranges::count(order, "5,000") +
+                               (!seen.empty() && seen[0].text == "5,000" && (order.empty() || order.back() != "5,000")))
+            << time;
         if (seen.empty()) continue;
         if (order.empty() || order.back() != seen[0].text) order.push_back(seen[0].text);
         seconds[seen[0].text] += Driver::FrameSeconds;
         // In the line under the stars, where it covers nothing.
         EXPECT_GE(Top(seen[0].rect), 100);
         EXPECT_LE(Bottom(seen[0].rect), 130);
-        for (const Covering& covering : FindCoverings()) {
-            EXPECT_NE(covering.above.owner, seen[0].owner) << covering.Describe();
-            EXPECT_NE(covering.below.owner, seen[0].owner) << covering.Describe();
-        }
+        ExpectToCoverNothing(seen[0]);
     }
-    EXPECT_THAT(order, testing::ElementsAre("读完技能书·万剑诀，学会了新技能", "旅人护手：强化成功", "5,000",
-                                            "强化失败", "存档已上传"));
+    EXPECT_THAT(order, testing::ElementsAre("旅人护手：强化成功", "魔法之光 +3", "5,000", "强化失败", "存档已上传"));
+    EXPECT_EQ(coins(), 1);
     // A crowd waited behind the first two; the fourth had one notice behind it.
     for (const auto& [text, time] : seconds) EXPECT_GE(time, NoticeBand::HurriedReadSeconds - 0.1f) << text;
     EXPECT_GE(seconds["强化失败"], NoticeBand::ReadSeconds - 0.1f);
     // With nothing behind it, the last one lives its whole time.
     EXPECT_GE(seconds["存档已上传"], 2);
-    for (const char* form : {"TipUIForm", "SuperTipUIForm", "RewardGoldUIForm"}) EXPECT_FALSE(Game().Find(form));
+    for (const char* form : {"SuperTipUIForm", "RewardGoldUIForm"}) EXPECT_FALSE(Game().Find(form));
     EXPECT_EQ(MyGameEntry::MyGameManager->GetTipUIFormHeight(), 0);
 }
 
 TEST_F(DialogsTest, TheAutoBattleCountdownHasTheLineAndANoticeWaitsMeanwhile) {
-    ShowTipText("存档已上传");
+    ShowSuperTip("存档已上传", Color::FromRgb(0xFFFFFF));
     Game().Wait(0.5f);
     ASSERT_EQ(SeenNotices().size(), 1u);
     Text& countdown = Game().Require("m_txtAutoBattleTip").Require<Text>();
@@ -128,10 +146,10 @@ TEST_F(DialogsTest, TheAutoBattleCountdownHasTheLineAndANoticeWaitsMeanwhile) {
     Game().Wait(1.3f);
     EXPECT_EQ(SeenNotices().size(), 1u);
     Game().Wait(1.5f);
-    EXPECT_FALSE(Game().Find("TipUIForm"));
+    EXPECT_FALSE(Game().Find("SuperTipUIForm"));
 }
 
-TEST_F(DialogsTest, ANoticeFitsBetweenTheScrollsAndTheEnemysNameOrWaitsForTheNameToGo) {
+TEST_F(DialogsTest, InAFightANoticeFitsBesideTheEnemysNameOrTakesItsRoomAndARefusalIsSeenAtOnce) {
     for (const auto& [scroll, name] : Enumerators<PropertiesScrollType>) {
         if (scroll != PropertiesScrollType{}) Fire<RequestSelectScrollEventArgs>(scroll);
     }
@@ -148,30 +166,65 @@ TEST_F(DialogsTest, ANoticeFitsBetweenTheScrollsAndTheEnemysNameOrWaitsForTheNam
         Stage::Current().UpdateLayout();
         return SeenNotices();
     };
+    const auto nameIsSeen = [&] {
+        return std::ranges::any_of(SeenTexts(), [&](const SeenText& seen) { return seen.node == &name.GetNode(); });
+    };
     // A notice as tall as a line of the top bar's words, read at a glance.
     const auto expectReadable = [&](const SeenText& seen, float right) {
         EXPECT_GT(seen.rect.min.x, scrollsEnd) << seen.text;
         EXPECT_LT(seen.rect.max.x, right) << seen.text;
-        EXPECT_GE(seen.rect.Size().y, 24 * NoticeBand::ReadableFit - 1) << seen.text;
+        EXPECT_GE(seen.rect.Size().y, 22 * NoticeBand::ReadableFit - 1) << seen.text;
+        ExpectToCoverNothing(seen);
     };
     const float nameStart = name.ScreenWordsRect().min.x;
 
-    ShowTipText("存档已上传");
-    std::vector<SeenText> seen = look();
+    // A coloured notice fades in, over 0.3 s.
+    const auto lookFaded = [&] {
+        Game().Wait(0.4f);
+        return look();
+    };
+    ShowSuperTip("存档已上传", Color::FromRgb(0xFFFFFF));
+    std::vector<SeenText> seen = lookFaded();
     ASSERT_EQ(seen.size(), 1u);
     expectReadable(seen[0], nameStart);
-    Game().Wait(3);
+    EXPECT_TRUE(nameIsSeen());
+    Game().Wait(4);
     ASSERT_TRUE(look().empty());
 
-    // Too long to be read in the room left beside the name: it waits, and its time stands still.
-    ShowTipText("读完技能书·万剑诀，学会了新技能");
-    EXPECT_TRUE(look().empty());
-    Game().Wait(3);
-    EXPECT_TRUE(look().empty());
-    enemy->SetActive(false);
-    seen = look();
+    // Too long to be read in the room left beside the name: the name steps aside while it is seen, and comes back.
+    ShowSuperTip("读完技能书·万剑诀，学会了新技能", Color::FromRgb(0x00FF80));
+    seen = lookFaded();
     ASSERT_EQ(seen.size(), 1u);
     expectReadable(seen[0], ScreenSize.x);
+    EXPECT_FALSE(nameIsSeen());
+    Game().Wait(4);
+    EXPECT_TRUE(look().empty());
+    EXPECT_TRUE(nameIsSeen());
+    EXPECT_TRUE(enemy->IsActive());
+
+    // A long refusal from a tap, mid-fight: seen in the frame in which it opens, readable, with the name aside.
+    ShowTipText("金币不足，无法购买，先去打几只怪再来");
+    Game().Step();
+    std::vector<SeenText> tips = SeenTips();
+    ASSERT_EQ(tips.size(), 1u);
+    expectReadable(tips[0], ScreenSize.x);
+    // A short one behind it is seen as soon as the first has been read and has faded.
+    ShowTipText("背包已满");
+    Game().Wait(NoticeBand::ReadSeconds + NoticeBand::GiveWayFadeSeconds + 0.1f);
+    tips = SeenTips();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0].text, "背包已满");
+    expectReadable(tips[0], nameStart);
+    EXPECT_TRUE(nameIsSeen());
+}
+
+TEST_F(DialogsTest, ATipWiderThanItsBoxWrapsInIt) {
+    ShowTipText("这一条提示很长很长，长得一行放不下：背包已满，新得到的装备、材料和卷轴都放不进去了，请先整理背包再来");
+    Game().Step();
+    Node& box = Game().Require("TipUIForm/m_rectf");
+    EXPECT_FLOAT_EQ(box.Size().x, 600);
+    EXPECT_FLOAT_EQ(box.Size().y, 30);
+    EXPECT_FALSE(Game().Require("TipUIForm/m_txtContent0").Require<Text>().Overflows());
 }
 
 class PlainMiddleForm : public MiddleUIFormBase {};

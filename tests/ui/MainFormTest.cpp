@@ -1,6 +1,8 @@
 #include "common/Notices.h"
 #include "common/UIExtension.h"
 #include "data/UIFormId.h"
+#include "driver/Covering.h"
+#include "engine/Stage.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
@@ -179,6 +181,40 @@ TEST_F(MainFormTest, ThePerkSummaryTakesThePlaceOfTheProperties) {
     EXPECT_FALSE(Game().Find("m_goEnemyPropertiesInfoPanel"));
 }
 
+TEST_F(MainFormTest, ALongPerkSummaryShowsWholeLinesAtEitherEnd) {
+    for (const auto& [type, name] : Enumerators<SoulSacrificeType>) {
+        if (type != SoulSacrificeType::Null) Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[type] = 100000;
+    }
+    Fire<AddSoulSacrificeDataSuccessEventArgs>();
+    Game().Tap("HeroInfoWindow/m_btnSoulSacrifice");
+    Game().Wait(0.5f);
+    const std::vector<Node*> perks = Game().FindAll("m_txtSoulSacrificeSet");
+    ASSERT_GT(perks.size(), 6u);
+    const Rect view = perks[0]->Parent()->Parent()->ScreenRect();
+    // The pitch of the lines: that of a perk told in one line.
+    float pitch = 0;
+    for (const Node* perk : perks) {
+        const float height = perk->ScreenRect().Size().y;
+        pitch = pitch == 0 ? height : std::min(pitch, height);
+    }
+    const auto expectEdgesBetweenLines = [&](std::string_view where) {
+        Stage::Current().UpdateLayout();
+        for (const Node* perk : perks) {
+            const Rect rect = perk->ScreenRect();
+            for (float line = rect.max.y; line > rect.min.y + 1; line -= pitch) {
+                for (const float edge : {view.min.y, view.max.y}) {
+                    EXPECT_FALSE(edge < line - 1 && edge > line - pitch + 1)
+                        << where << ": the view's edge cuts a line of \"" << perk->Require<Text>().PlainText() << "\"";
+                }
+            }
+        }
+    };
+    expectEdgesBetweenLines("at the top");
+    Game().ScrollTo(*perks.back());
+    Game().Wait(0.5f);
+    expectEdgesBetweenLines("at the end");
+}
+
 TEST_F(MainFormTest, TheMessageLineFadesAndLeavesTheLogItsOwnPage) {
     PostSystemMessage(SystemMessageType::World, "一");
     EXPECT_EQ(Words("HeroInfoWindow/m_txtMessage"), "一");
@@ -233,6 +269,34 @@ TEST_F(MainFormTest, TheLargestNumbersFit) {
     }
     EXPECT_LT(Game().Require("MainUIForm/Soul").ScreenRect().max.x,
               Game().Require("m_btnBattleProp").ScreenRect().min.x);
+}
+
+TEST_F(MainFormTest, AWornPiecesGradeAndStrengthLieUnderItsPicture) {
+    HeroData& hero = Write().CurrentHeroData();
+    for (int part = 0; part < 10; ++part) {
+        const std::int64_t piece = State().AddEquipmentToBag(100000081 + part, 6, 15, 6, 0);
+        State().ClearBagGrid(piece);
+        hero.EquipFieldData[static_cast<EquipPartType>(part)] = piece;
+    }
+    State().ResetHeroProperties();
+    Reopen();
+    Game().Wait(1);
+
+    const std::vector<SeenText> seen = SeenTexts();
+    int slots = 0;
+    for (const char* part :
+         {"Hat", "Shoulder", "Armor", "Arm", "NeckLace", "Ring", "Talisman", "Feet", "MainWeapon", "Assistant"}) {
+        const Node* slot = &Game().Require(Format("HeroInfoWindow/m_resSlot{0}", part));
+        const Node& count = *slot->FindDescendant("m_txtCount");
+        const auto text = std::ranges::find(seen, &count, &SeenText::node);
+        ASSERT_NE(text, seen.end()) << slot->Name();
+        EXPECT_EQ(text->text, "6阶+15");
+        // The picture's lower edge may touch the words, and no more.
+        const Rect picture = slot->FindDescendant("m_imgIcon")->ScreenRect();
+        EXPECT_LE(text->rect.Intersection(picture).Size().y, picture.Size().y / 8) << slot->Name();
+        ++slots;
+    }
+    EXPECT_EQ(slots, 10);
 }
 
 }  // namespace

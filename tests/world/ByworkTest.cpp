@@ -3,6 +3,8 @@
 #include "common/Tools.h"
 #include "driver/StartGame.h"
 #include "engine/Stage.h"
+#include "engine/controls/Text.h"
+#include "engine/draw/DrawList.h"
 #include "state/Access.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
@@ -169,6 +171,32 @@ TEST_F(ByworkTest, AnExplorationRunsUnderAnotherTabAndPaysWhenClaimed) {
     int found = 0;
     for (const auto& [row, count] : run.RewardDataSet) found += State().GetBagResCountByDataRowID(row);
     EXPECT_EQ(found, ToInt(explorer.ExplorationStamina / explorer.ExplorationResCDTime));
+}
+
+using ByworkLock = GameTest;
+
+TEST_F(ByworkLock, NothingOfTheSideJobsShowsThroughThePadlock) {
+    StartGame(Game());
+    Game().Tap("m_btnByworkWindow");
+    Game().Until("ByworkWindow/m_btnDeblock");
+    Stage::Current().UpdateLayout();
+    DrawList list;
+    list.CollectGraphics(Stage::Current());
+    const Node& lock = Game().Require("ByworkWindow/m_goDeblockPanel");
+    const auto veil = std::ranges::find(list.Items(), &lock, &DrawList::Item::node);
+    ASSERT_NE(veil, list.Items().end());
+    const Rect covered = veil->paint.toScreen(lock.LocalRect()).Intersection(veil->paint.clip);
+    int under = 0;
+    for (auto item = list.Items().begin(); item != veil; ++item) {
+        const Text* text = item->node->Get<Text>();
+        if (!text || text->PlainText().empty()) continue;
+        const Rect words = item->paint.toScreen(const_cast<Text*>(text)->WordsRect()).Intersection(item->paint.clip);
+        if (words.Intersection(covered).IsEmpty()) continue;
+        ++under;
+        // Whatever the veil lies on, it hides whole; a text half seen through it would be cut by the padlock's panel.
+        EXPECT_GE(veil->paint.alpha * lock.GetGraphic()->GetColor().a, 1) << text->PlainText();
+    }
+    EXPECT_GT(under, 0);
 }
 
 }  // namespace

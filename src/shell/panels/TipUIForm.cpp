@@ -1,54 +1,111 @@
+#include "shell/panels/TipUIForm.h"
+
+#include <ranges>
+#include <vector>
+
 #include "common/MyGameEntry.h"
-#include "engine/Controls.h"
-#include "events/FlowEvents.h"
+#include "engine/Stage.h"
+#include "engine/Time.h"
+#include "state/GameDataComponent.h"
 #include "ui/FormData.h"
-#include "ui/NoticeBand.h"
-#include "ui/UGuiForm.h"
 
 namespace orv {
+namespace {
 
-/// One line that shows in the notice band for its time and fades. A newer tip hurries it: once it has been read, it
-/// gives way (see NoticeBand), so that tips come one after another and never lie on each other.
-class TipUIForm : public UGuiForm {
-    BIND_MEMBERS(UGuiForm, m_rectf, m_txtContent)
+/// The open tips, oldest first. Each older one rises at least as fast as those after it, so gaps only grow.
+std::vector<TipUIForm*>& Open() {
+    static std::vector<TipUIForm*> open;
+    return open;
+}
 
-    void OnOpen(const UserData& userData) override {
-        UGuiForm::OnOpen(userData);
-        Fire<ShowTipSuccessEventArgs>();
-
-        const TipUIFormData data = userData.As<TipUIFormData>() ? *userData.As<TipUIFormData>() : TipUIFormData{};
-        m_invokedClose = m_gaveWay = false;
-        m_delayHideTime = data.DelayHideTime;
-        CloseFadeTime = data.HideFadeTime;
-        m_txtContent->SetText(data.Content);
-        m_rectf->RebuildLayout();
-        m_band.Join(*m_rectf);
-    }
-
-    void OnClose(bool isShutdown, const UserData& userData) override {
-        m_band.Leave();
-        UGuiForm::OnClose(isShutdown, userData);
-    }
-
-    void OnUpdate(float elapseSeconds, float) override {
-        if (m_band.Advance(elapseSeconds) != NoticeBand::Turn::Showing) return;
-        m_delayHideTime -= elapseSeconds;
-        if (m_delayHideTime <= 0 && !std::exchange(m_invokedClose, true)) Close();
-        if (m_band.ShouldGiveWay() && !std::exchange(m_gaveWay, true)) {
-            m_invokedClose = true;
-            CloseFadeTime = std::min(CloseFadeTime, NoticeBand::GiveWayFadeSeconds);
-            Close();
-        }
-    }
-
-    Node* m_rectf{};
-    Text* m_txtContent{};
-    NoticeBand m_band;
-
-    float m_delayHideTime = 0;
-    bool m_invokedClose = false, m_gaveWay = false;
-};
+}  // namespace
 
 REGISTER_BEHAVIOUR(TipUIForm);
+
+void TipUIForm::OnOpen(const UserData& userData) {
+    const bool isInWorld = MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld;
+    m_inLine = isInWorld;
+    const float top = m_inLine ? 0 : PictureTop;
+    // Sized before it is placed, which keeps its top where it is put.
+    m_band->SetHeight(m_inLine ? ScreenSize.y : PictureBottom - top);
+    m_band->PlaceTopLeft({0, top});
+    m_band->SetClips(!m_inLine);
+    // The notice band puts its pivot in the middle.
+    m_rectf->SetPivot({0.5f, 0});
+    m_rectf->SetPosition({0, Gap});
+    m_rectf->SetScale(1);
+    m_rectf->SetAlpha(1);
+    m_rectf->SetActive(true);
+    UGuiForm::OnOpen(userData);
+    // The open tips react before this one listens.
+    Fire<ShowTipSuccessEventArgs>();
+    Subscribe(&TipUIForm::OnShowTipSuccessEvent);
+
+    const TipUIFormData data = userData.As<TipUIFormData>() ? *userData.As<TipUIFormData>() : TipUIFormData{};
+    m_cachedTime = Time::Now();
+    m_invokedClose = false;
+    m_delayHideTime = data.DelayHideTime;
+    CloseFadeTime = data.HideFadeTime;
+    Layout(data.Content);
+    if (m_inLine) {
+        m_line.Join(*m_rectf);
+        return;
+    }
+    Stack();
+    Open().push_back(this);
+}
+
+void TipUIForm::OnClose(bool isShutdown, const UserData& userData) {
+    std::erase(Open(), this);
+    m_line.Leave();
+    UGuiForm::OnClose(isShutdown, userData);
+    if (!isShutdown) Unsubscribe(&TipUIForm::OnShowTipSuccessEvent);
+}
+
+void TipUIForm::OnUpdate(float elapseSeconds, float) {
+    if (m_inLine) {
+        if (m_line.Advance(elapseSeconds) != NoticeBand::Turn::Showing) return;
+        if (m_line.ShouldGiveWay() && !m_invokedClose) {
+            m_delayHideTime = 0;
+            CloseFadeTime = std::min(CloseFadeTime, NoticeBand::GiveWayFadeSeconds);
+        }
+    } else {
+        Rise(m_moveSpeed * m_moveSpeedPower * Time::DeltaTime());
+        // It fades as it nears the top of its band, rather than be cut off there.
+        const float room = m_band->Size().y - (m_rectf->Position().y + m_rectf->Size().y);
+        m_rectf->SetAlpha(room / TopFade);
+    }
+    m_delayHideTime -= elapseSeconds;
+    if (m_delayHideTime <= 0 && !std::exchange(m_invokedClose, true)) Close();
+}
+
+void TipUIForm::OnShowTipSuccessEvent(const ShowTipSuccessEventArgs&) {
+    if (m_inLine) return;
+    m_moveSpeedPower += m_moveSpeedPowerOffset;
+    if (Time::Now() - m_cachedTime <= m_addHeightTime) Rise(PushHeight);
+}
+
+void TipUIForm::Layout(const std::string& content) {
+    m_moveSpeedPower = 1;
+    m_rectf->Hints.autoWidth = m_rectf->Hints.autoHeight = true;
+    m_txtContent0->SetText(content);
+    m_rectf->InvalidateLayout();
+    m_rectf->RebuildLayout();
+    if (m_rectf->Size().x > m_maxWidth) {
+        m_rectf->Hints.autoWidth = m_rectf->Hints.autoHeight = false;
+        m_rectf->SetSize({m_maxWidth, m_height});
+        m_rectf->InvalidateLayout();
+        m_rectf->RebuildLayout();
+    }
+}
+
+void TipUIForm::Stack() {
+    const TipUIForm* below = this;
+    for (TipUIForm* older : Open() | std::views::reverse) {
+        const float top = below->m_rectf->Position().y + below->m_rectf->Size().y;
+        if (const float bottom = older->m_rectf->Position().y; bottom < top + Gap) older->Rise(top + Gap - bottom);
+        below = older;
+    }
+}
 
 }  // namespace orv

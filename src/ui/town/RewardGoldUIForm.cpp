@@ -28,8 +28,8 @@ class RewardGoldUIForm : public UGuiForm {
         m_seen = 0;
         m_fading = false;
         m_tfParent->RebuildLayout();
-        m_band.Join(*m_tfParent);
-        SoundExtension::PlayUISound(UISoundID::GoldFragment);
+        // The coin rings when its number is seen, not while it waits for its turn.
+        m_band.Join(*m_tfParent, [] { SoundExtension::PlayUISound(UISoundID::GoldFragment); });
     }
 
     void OnResume() override {

@@ -1,4 +1,8 @@
 #include "data/UIFormId.h"
+#include "engine/Stage.h"
+#include "engine/controls/Image.h"
+#include "engine/controls/Text.h"
+#include "engine/draw/DrawList.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/ShopEvents.h"
@@ -54,6 +58,50 @@ TEST_F(ShopsTest, APartBoxChargesItsPriceAndOpensAlsoBehindAnotherTab) {
     EXPECT_EQ(lid.GetSprite(), closed);
     Game().Tap("MainUIForm/m_btnShop");
     EXPECT_TRUE(Game().TextOf("ShopWindow/m_txtExp").starts_with("1/"));
+}
+
+TEST_F(ShopsTest, TheHintToCloseAPiecesPopupHidesTheDimmedShopUnderIt) {
+    // A late piece worn, so that both panels stand side by side and reach far down over the shop.
+    HeroData& hero = Write().CurrentHeroData();
+    const std::int64_t worn = State().AddEquipmentToBag(100000081 + 1, 6, 15, 6, 0);
+    State().ClearBagGrid(worn);
+    hero.EquipFieldData[EquipPartType::Armor] = worn;
+    State().ResetHeroProperties();
+    Game().Tap("MainUIForm/m_btnShop");
+    for (int box = 0; box < 10; ++box) {
+        SetGold(100'000'000);
+        Game().Tap(Format("m_allPartBoxSet[{0}]", box));
+        Game().Until("EquipmentInfoUIForm", 2);
+        Game().Wait(1.5f);
+        Stage::Current().UpdateLayout();
+        DrawList list;
+        list.CollectGraphics(Stage::Current());
+        const auto& items = list.Items();
+        const Node& words = Game().Require("EquipmentInfoUIForm/m_txtCloseTime");
+        const auto hint = std::ranges::find(items, &words, &DrawList::Item::node);
+        ASSERT_NE(hint, items.end());
+        const Rect said = hint->paint.toScreen(words.Require<Text>().WordsRect());
+        // Whether a panel that nothing shows through lies between `below` and the hint over all of `area`.
+        const auto hiddenBetween = [&](std::vector<DrawList::Item>::const_iterator below, const Rect& area) {
+            for (auto panel = below + 1; panel != hint; ++panel) {
+                const Graphic* graphic = panel->node->GetGraphic();
+                if (!panel->node->Get<Image>() || panel->paint.alpha * graphic->GetColor().a < 0.9f) continue;
+                const Rect rect = panel->paint.toScreen(panel->node->LocalRect());
+                if (rect.Contains(area.min) && rect.Contains(area.max - Vec2{0.01f, 0.01f})) return true;
+            }
+            return false;
+        };
+        for (auto item = items.begin(); item != hint; ++item) {
+            Text* text = item->node->Get<Text>();
+            if (!text || text->PlainText().empty()) continue;
+            const Rect overlap =
+                item->paint.toScreen(text->WordsRect()).Intersection(item->paint.clip).Intersection(said);
+            if (overlap.Size().x < 1 || overlap.Size().y < 1) continue;
+            EXPECT_TRUE(hiddenBetween(item, overlap))
+                << box << ": \"" << text->PlainText() << "\" shows under the hint";
+        }
+        DismissPiece();
+    }
 }
 
 TEST_F(ShopsTest, ABoxCostsNothingUntilItYields) {

@@ -10,7 +10,8 @@ using namespace rules;
 
 /// An owned piece with its actions. Beside a piece from the bag stands the one worn on the same part.
 class EquipmentInfoUIForm : public UGuiForm {
-    BIND_MEMBERS(UGuiForm, m_btnClose, m_current, m_target, m_txtCloseTime, m_delayCanCloseTime, m_soloWidth)
+    BIND_MEMBERS(UGuiForm, m_btnClose, m_current, m_target, m_goCloseTip, m_txtCloseTime, m_delayCanCloseTime,
+                 m_soloWidth)
 
     void OnInit(const UserData& userData) override {
         UGuiForm::OnInit(userData);
@@ -52,7 +53,7 @@ class EquipmentInfoUIForm : public UGuiForm {
     /// The delay keeps a player who taps box after box from dismissing a good piece unseen.
     bool CanClose() const { return !m_data.DelayCanClose || Time::Now() - m_cachedOpenTime >= m_delayCanCloseTime; }
 
-    void UpdateCloseTipStatus() { m_txtCloseTime->SetActive(CanClose()); }
+    void UpdateCloseTipStatus() { m_goCloseTip->SetActive(CanClose()); }
 
     void OnChildUIFormClosed() {
         SoundExtension::PlayUISound(UISoundID::CloseButton);
@@ -61,6 +62,8 @@ class EquipmentInfoUIForm : public UGuiForm {
 
     Button* m_btnClose{};
     EquipmentInfoItemUIForm *m_current{}, *m_target{};
+    /// The chip that carries the words.
+    Node* m_goCloseTip{};
     Text* m_txtCloseTime{};
     float m_delayCanCloseTime = 1;
     /// Of the target panel when nothing stands beside it.

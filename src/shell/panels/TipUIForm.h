@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Controls.h"
+#include "events/FlowEvents.h"
+#include "ui/NoticeBand.h"
+#include "ui/UGuiForm.h"
+
+namespace orv {
+
+/// One line that closes itself after its time, fading. Before the world it drifts upwards in its own band under the
+/// title picture, where nothing else is, and is seen the moment it opens. Each newer tip hurries the open ones, and
+/// pushes up those that are still young; an older tip that would still lie on a newer one goes on up until it clears
+/// it, so that open tips never lie on each other.
+///
+/// In the world nothing is free to drift over: the road carries the partners' and visitors' names, the labels of
+/// what is picked up, and the forms that open over it. There a tip takes its turn in the notice band (see NoticeBand),
+/// where it covers nothing, and does not move.
+class TipUIForm : public UGuiForm {
+public:
+    BIND_MEMBERS(UGuiForm, m_band, m_rectf, m_txtContent0, m_maxWidth, m_height, m_moveSpeed, m_moveSpeedPowerOffset,
+                 m_addHeightTime)
+
+    static constexpr float PushHeight = 50;
+    /// Between two stacked tips, and between the newest and the foot of the band.
+    static constexpr float Gap = 4;
+    /// The band that tips rise in before the world, from the top of the screen: the picture under the title.
+    static constexpr float PictureTop = 380, PictureBottom = 610;
+    /// Over how much of the top of the band a tip fades out.
+    static constexpr float TopFade = 40;
+
+protected:
+    void OnOpen(const UserData& userData) override;
+    void OnClose(bool isShutdown, const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+private:
+    void OnShowTipSuccessEvent(const ShowTipSuccessEventArgs&);
+    /// The box fits the words; words wider than `m_maxWidth` wrap in a box of that width and `m_height`, in as small a
+    /// font as they need.
+    void Layout(const std::string& content);
+    void Rise(float height) { m_rectf->SetPosition(m_rectf->Position() + Vec2{0, height}); }
+    /// Lifts the open tips, newest first, until each lies clear above the one that opened after it.
+    void Stack();
+
+    Node *m_band{}, *m_rectf{};
+    /// Its turn in the notice band, in the world.
+    NoticeBand m_line;
+    bool m_inLine = false;
+    Text* m_txtContent0{};
+    float m_maxWidth = 600, m_height = 30;
+    float m_moveSpeed = 60, m_moveSpeedPower = 1, m_moveSpeedPowerOffset = 0.5f, m_addHeightTime = 0.5f;
+
+    double m_cachedTime = 0;
+    float m_delayHideTime = 0;
+    bool m_invokedClose = false;
+};
+
+}  // namespace orv
