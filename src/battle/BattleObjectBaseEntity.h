@@ -124,6 +124,8 @@ public:
     float SurplusGodTime() const;
 
     // Statuses and bonuses: BattleObjectStatuses.cpp. A status replaces the one of its kind.
+    // Kept though only the tests call the six that follow: the fighter's whole set of status operations, of which play
+    // starts none yet. The four of damage are each one kind of `StartDamageOverTime`.
     void AddBleedDamageBuffStatusData(IBattleObject* attacker, int attackID, float durationTime, float cdTime,
                                       int damageValue);
     void AddFireDamageBuffStatusData(IBattleObject* attacker, int attackID, float durationTime, float cdTime,

@@ -2,6 +2,7 @@
 
 #include "battle/BattleRules.h"
 #include "battle/FighterStates.h"
+#include "common/Constant.h"
 #include "common/Notices.h"
 #include "events/BattleEvents.h"
 #include "events/WorkshopEvents.h"
@@ -17,7 +18,7 @@ constexpr EnemyKind EnemyKinds[] = {
 
 [[maybe_unused]] const bool s_registered = Battle::RegisterKinds<EnemyBaseEntity>(EnemyKinds);
 
-constexpr int FrameId = 400;
+constexpr int FrameId = Constant::FrameId(Constant::FrameOrder::Enemy);
 constexpr float RecoverCDTime = 1;
 /// Both the node of the second player and its clip.
 constexpr std::string_view AttackEffect = "AttackEffect";

@@ -3,6 +3,7 @@
 #include "battle/BattleItems.h"
 #include "battle/BattleRules.h"
 #include "battle/FighterStates.h"
+#include "common/Constant.h"
 #include "common/Notices.h"
 #include "data/HeroSkillDataComponent.h"
 #include "events/BattleEvents.h"
@@ -29,7 +30,7 @@ const HeroKind HeroKinds[] = {
 
 [[maybe_unused]] const bool s_registered = Battle::RegisterKinds<HeroBaseEntity>(HeroKinds);
 
-constexpr int FrameId = 200;
+constexpr int FrameId = Constant::FrameId(Constant::FrameOrder::Hero);
 constexpr float RecoverCDTime = 1;
 
 }  // namespace

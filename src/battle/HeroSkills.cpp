@@ -69,7 +69,7 @@ void HeroBaseEntity::OnSkillEffectAnimationEventCallBack(int skillID, BattleObje
 }
 
 void HeroBaseEntity::CheckAutoFireSkill() {
-    if (!State().AutoBattleStatus || IsDeath()) return;
+    if (!State().AutoBattleStatus() || IsDeath()) return;
     if (Battle::TakeTurn(m_waitCheckAutoFireSkillCDTime, Config().CheckAutoFireSkillCDTime)) ExcuteAutoFireSkill();
 }
 

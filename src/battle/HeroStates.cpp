@@ -194,7 +194,7 @@ public:
 
 private:
     static void HeadHome() {
-        if (State().AutoBattleStatus && !State().DeathStopAutoBattleStatus()) {
+        if (State().AutoBattleStatus() && !State().DeathStopAutoBattleStatus()) {
             return Fire<RequestHeroDeathBackOriginStrongholdEventArgs>();
         }
         Fire<RequestShowBackGroundPanelUIEventArgs>(Localize("HeroDeathContent"), Localize("Confirm"),

@@ -4,13 +4,13 @@
 #include "battle/HeroBaseEntity.h"
 #include "common/SoundExtension.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "engine/controls/Button.h"
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "events/MapEvents.h"
 #include "shell/GameManagerComponent.h"
-#include "ui/FormData.h"
 
 namespace orv {
 namespace {

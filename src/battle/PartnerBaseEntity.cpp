@@ -8,6 +8,7 @@
 #include "battle/FighterStates.h"
 #include "battle/HeroBaseEntity.h"
 #include "battle/SpeechBubble.h"
+#include "common/Constant.h"
 #include "common/MyGameEntry.h"
 #include "engine/Random.h"
 #include "engine/Stage.h"
@@ -46,7 +47,7 @@ constexpr PartnerKind PartnerKinds[] = {
 
 [[maybe_unused]] const bool s_registered = Battle::RegisterKinds<PartnerBaseEntity>(PartnerKinds);
 
-constexpr int FrameId = 300;
+constexpr int FrameId = Constant::FrameId(Constant::FrameOrder::Partner);
 // The speech bubble, in seconds: to type a character, to read one, and to fade.
 constexpr float TypeSeconds = 0.05f, ReadSeconds = 0.3f, FadeSeconds = 3;
 /// What a label keeps clear of by: a rising number moves on a little before the frame is drawn.

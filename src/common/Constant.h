@@ -3,6 +3,19 @@
 /// Names that several parts of the game must agree on.
 namespace orv::Constant {
 
+/// The ids of the game's frame callbacks (`BaseComponent`). Within each step the lower id runs first.
+enum class FrameOrder : int {
+    /// The state's cooldowns and timers; in the update-end step, the exploration map's.
+    State = 100,
+    ExplorationMap = 100,
+    Hero = 200,
+    Partner = 300,
+    Enemy = 400,
+    /// The road, after every fighter has moved.
+    Map = 500,
+};
+inline constexpr int FrameId(FrameOrder order) { return static_cast<int>(order); }
+
 namespace ProcedureData {
 inline constexpr char NextSceneId[] = "NextSceneId";
 inline constexpr char NextProcedure[] = "NextProcedure";

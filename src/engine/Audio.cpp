@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -60,32 +62,71 @@ private:
     int m_saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
+/// Set on the audio thread when the device that the mixer plays on goes away: its sound server stopped, or it was
+/// unplugged.
+std::atomic<bool> s_deviceGone = false;
+
+int HearRemoval(void*, SDL_Event* event) {
+    if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture) s_deviceGone = true;
+    return 0;
+}
+
+bool OpenDevice() {
+    const MutedStandardError muted;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, Speakers, BufferFrames, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(ChannelCount);
+    s_deviceGone = false;
+    SDL_AddEventWatch(HearRemoval, nullptr);
+    return true;
+}
+
+void CloseDevice() {
+    SDL_DelEventWatch(HearRemoval, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 }  // namespace
 
 struct Audio::Mixer {
     struct Track {
+        std::filesystem::path File;
+        /// Loaded while there is a device.
         Music Source;
         bool Loop;
         float Volume;
+        /// Where it goes on when it is heard again.
+        double ResumeSeconds = 0;
     };
     struct Channel {
         Voice Owner = NoVoice;
         Mix_Chunk Slice{};
+        bool Loop = false;
+        float Volume = 1;
     };
+    using Clock = std::chrono::steady_clock;
+    /// A sound server that restarts takes a moment to listen again.
+    static constexpr std::chrono::seconds ReopenInterval{1};
 
     std::map<std::filesystem::path, Chunk> Decoded;
     std::array<Channel, ChannelCount> Channels;
     std::map<Voice, Track> Tracks;
     Voice AudibleTrack = NoVoice;
     Voice LastVoice = NoVoice;
+    bool IsOpen = true;
+    Clock::time_point NextReopen{};
 
     ~Mixer() {
+        if (!IsOpen) return;
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         Tracks.clear();
         Decoded.clear();
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        CloseDevice();
     }
 
     int ChannelOf(Voice voice) const {
@@ -94,6 +135,7 @@ struct Audio::Mixer {
     }
 
     std::optional<Voice> PlayDecoded(const std::filesystem::path& file, const Options& options) {
+        if (!IsOpen) return std::nullopt;
         auto [entry, isNew] = Decoded.try_emplace(file);
         if (isNew) entry->second.reset(LoadWholeSound(file));
         if (isNew && !entry->second) ReportUnreadable(file);
@@ -104,19 +146,28 @@ struct Audio::Mixer {
         if (skipped >= whole->alen) return std::nullopt;
 
         Channel& channel = Channels[index];
-        channel = {++LastVoice, {0, whole->abuf + skipped, whole->alen - skipped, MIX_MAX_VOLUME}};
-        Mix_Volume(index, MixerVolume(options.Volume));
-        Mix_PlayChannel(index, &channel.Slice, options.Loop ? -1 : 0);
+        channel = {++LastVoice,
+                   {0, whole->abuf + skipped, whole->alen - skipped, MIX_MAX_VOLUME},
+                   options.Loop,
+                   options.Volume};
+        PlayChannel(index);
         return channel.Owner;
     }
 
+    void PlayChannel(int index) {
+        Channel& channel = Channels[index];
+        Mix_Volume(index, MixerVolume(channel.Volume));
+        Mix_PlayChannel(index, &channel.Slice, channel.Loop ? -1 : 0);
+    }
+
+    /// Without a device the track is only noted, and it is heard once there is one again.
     std::optional<Voice> PlayStreamed(const std::filesystem::path& file, const Options& options) {
-        Music source(Mix_LoadMUS(file.c_str()));
-        if (!source) {
+        Music source(IsOpen ? Mix_LoadMUS(file.c_str()) : nullptr);
+        if (IsOpen && !source) {
             ReportUnreadable(file);
             return std::nullopt;
         }
-        Tracks.emplace(++LastVoice, Track{std::move(source), options.Loop, options.Volume});
+        Tracks.emplace(++LastVoice, Track{file, std::move(source), options.Loop, options.Volume});
         ShareStream();
         return LastVoice;
     }
@@ -125,26 +176,65 @@ struct Audio::Mixer {
     // passes through silence at the moment the track changes.
     void ShareStream() {
         const auto loudest = std::ranges::max_element(Tracks, {}, [](const auto& each) { return each.second.Volume; });
-        if (loudest == Tracks.end()) return;
+        if (!IsOpen || loudest == Tracks.end()) return;
         float volume = loudest->second.Volume;
         for (const auto& [voice, track] : Tracks)
             if (voice != loudest->first) volume -= track.Volume;
         Mix_VolumeMusic(MixerVolume(volume));
         if (loudest->first == AudibleTrack) return;
         AudibleTrack = loudest->first;
-        Mix_PlayMusic(loudest->second.Source.get(), loudest->second.Loop ? -1 : 1);
+        Track& track = loudest->second;
+        Mix_PlayMusic(track.Source.get(), track.Loop ? -1 : 1);
+        if (track.ResumeSeconds > 0) Mix_SetMusicPosition(std::exchange(track.ResumeSeconds, 0));
+    }
+
+    /// Lets the device go. What goes on playing is remembered, each at its level: the music, with the place in the
+    /// track that is heard, and the sounds that loop. The other sounds are over.
+    void Close() {
+        if (const auto audible = Tracks.find(AudibleTrack); audible != Tracks.end())
+            audible->second.ResumeSeconds = std::max(Mix_GetMusicPosition(audible->second.Source.get()), 0.0);
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        AudibleTrack = NoVoice;
+        for (auto& [voice, track] : Tracks) track.Source.reset();
+        for (Channel& channel : Channels)
+            if (!channel.Loop) channel.Owner = NoVoice;
+        CloseDevice();
+        IsOpen = false;
+    }
+
+    /// On a device that was opened again, plays all that Close remembered.
+    void Resume() {
+        IsOpen = true;
+        for (auto& [voice, track] : Tracks) {
+            track.Source.reset(Mix_LoadMUS(track.File.c_str()));
+            if (!track.Source) ReportUnreadable(track.File);
+        }
+        std::erase_if(Tracks, [](const auto& each) { return !each.second.Source; });
+        for (int index = 0; index < ChannelCount; ++index)
+            if (Channels[index].Owner != NoVoice) PlayChannel(index);
+        ShareStream();
+    }
+
+    void KeepOpen() {
+        if (IsOpen && !s_deviceGone) return;
+        const Clock::time_point now = Clock::now();
+        if (now < NextReopen) return;
+        NextReopen = now + ReopenInterval;
+        if (IsOpen) {
+            Log::Warning("The sound device went away; the game listens for it again.");
+            Close();
+        }
+        if (!OpenDevice()) return;
+        Log::Info("The sound device is back.");
+        Resume();
     }
 };
 
 Audio::Audio(bool useDevice) {
-    if (!useDevice) return;
-    const MutedStandardError muted;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, Speakers, BufferFrames, nullptr, 0) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_AllocateChannels(ChannelCount);
+    if (!useDevice || !OpenDevice()) return;
+    // A device that goes away is looked for again where it was found, not on whatever else would answer meanwhile.
+    if (const char* driver = SDL_GetCurrentAudioDriver()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
     m_mixer = std::make_unique<Mixer>();
 }
 
@@ -161,21 +251,29 @@ void Audio::SetVolume(Voice voice, float volume) {
         track->second.Volume = volume;
         m_mixer->ShareStream();
     } else if (const int channel = m_mixer->ChannelOf(voice); channel >= 0) {
-        Mix_Volume(channel, MixerVolume(volume));
+        m_mixer->Channels[channel].Volume = volume;
+        if (m_mixer->IsOpen) Mix_Volume(channel, MixerVolume(volume));
     }
 }
 
 void Audio::Stop(Voice voice) {
     if (!m_mixer) return;
     if (m_mixer->Tracks.erase(voice)) m_mixer->ShareStream();
-    if (const int channel = m_mixer->ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+    if (const int channel = m_mixer->ChannelOf(voice); channel >= 0) {
+        m_mixer->Channels[channel].Owner = NoVoice;
+        if (m_mixer->IsOpen) Mix_HaltChannel(channel);
+    }
 }
 
 bool Audio::IsPlaying(Voice voice) const {
     if (!m_mixer) return false;
     if (m_mixer->Tracks.contains(voice)) return voice != m_mixer->AudibleTrack || Mix_PlayingMusic();
     const int channel = m_mixer->ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel);
+    return channel >= 0 && (!m_mixer->IsOpen || Mix_Playing(channel));
+}
+
+void Audio::Update() {
+    if (m_mixer) m_mixer->KeepOpen();
 }
 
 }  // namespace orv

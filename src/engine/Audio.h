@@ -6,7 +6,9 @@
 
 namespace orv {
 
-/// The sound device. Without one it stays silent: `Play` answers none and nothing is an error.
+/// The sound device. Without one it stays silent: `Play` answers none and nothing is an error. A device that goes away
+/// once it has played, as when its sound server restarts, is opened again as soon as it answers, and the music goes on
+/// where it was.
 class Audio {
 public:
     using Voice = int;
@@ -26,6 +28,9 @@ public:
     void SetVolume(Voice voice, float volume);
     void Stop(Voice voice);
     bool IsPlaying(Voice voice) const;
+    /// Once a frame: looks for the device again, once a second, while it is away. Meanwhile effects are not heard, and
+    /// the music and the sounds that loop are kept for when it is back.
+    void Update();
 
 private:
     struct Mixer;

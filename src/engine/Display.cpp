@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "engine/Assets.h"
+#include "engine/DisplayLoss.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Font.h"
@@ -139,6 +141,7 @@ struct Display::Output {
     Owned<SDL_Surface> surface{nullptr, SDL_FreeSurface};
     Owned<SDL_Renderer> renderer{nullptr, SDL_DestroyRenderer};
     std::optional<Canvas> canvas;
+    bool toldOfLoss = false;
 
     void UseRenderer(SDL_Renderer* created, bool readsAside) {
         if (!created) Fail("Nothing can be drawn: {0}", SDL_GetError());
@@ -180,8 +183,17 @@ Display::Display() : m_output(std::make_unique<Output>()) {
 
 Display::~Display() {
     const bool hadWindow = m_output->window != nullptr;
+    // Over a broken connection SDL would wait for ever to see the window go, and Xlib would end the process as it
+    // closed the connection. Neither is needed: the process ends soon anyway.
+    const bool isBroken = hadWindow && DisplayLoss::Found() == DisplayLoss::Loss::Connection;
+    if (isBroken) {
+        m_output->canvas.reset();
+        static_cast<void>(m_output->renderer.release());
+        static_cast<void>(m_output->window.release());
+    }
     m_output.reset();
-    if (hadWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (hadWindow) DisplayLoss::Forget();
+    if (hadWindow && !isBroken) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (s_current == this) s_current = nullptr;
 }
 
@@ -200,7 +212,7 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
     // What the first screens show is read while the window opens, and the fonts are opened meanwhile.
     EarlyReadings early = hasDisplay ? ReadNamedSheets() : EarlyReadings{};
     std::future<void> fonts = std::async(hasDisplay ? std::launch::async : std::launch::deferred, Font::Open);
-    if (!hasDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!hasDisplay || DisplayLoss::Found() == DisplayLoss::Loss::Connection || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open the game's window on.");
 
     SDL_Rect desktop{0, 0, 1920, 1080};
@@ -213,6 +225,7 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
     output.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!output.window) Fail("The game's window cannot be opened: {0}", SDL_GetError());
+    DisplayLoss::Watch(output.window.get());
     SDL_SetWindowMinimumSize(output.window.get(), 160, 320);
     SetIcon(output.window.get());
     output.UseRenderer(CreateRenderer(output.window.get()), true);
@@ -272,6 +285,14 @@ std::vector<Display::Notice> Display::PumpEvents(Stage& stage) {
         }
     }
     catchUp();
+    // A window that went away is closed as if the player had closed it, which saves.
+    if (const DisplayLoss::Loss loss = DisplayLoss::Found(); loss != DisplayLoss::Loss::Nothing) {
+        if (!std::exchange(m_output->toldOfLoss, true)) {
+            Log::Warning(loss == DisplayLoss::Loss::Connection ? "The connection to the display broke; closing."
+                                                               : "The window was destroyed from outside; closing.");
+        }
+        notices.push_back(Notice::CloseRequested);
+    }
     return notices;
 }
 

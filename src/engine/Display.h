@@ -30,7 +30,8 @@ public:
     static Display* Current();
     ~Display();
 
-    /// Feeds the window's pointer and keys to the stage's input, and answers what else has happened.
+    /// Feeds the window's pointer and keys to the stage's input, and answers what else has happened. A window that was
+    /// destroyed from outside, or whose display went away, asks to be closed from then on.
     std::vector<Notice> PumpEvents(Stage& stage);
     /// False while nobody can see the window.
     bool IsVisible() const;

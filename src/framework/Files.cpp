@@ -69,6 +69,23 @@ std::optional<std::string> ReadAll(int in, std::error_code& error, std::size_t m
     return std::nullopt;
 }
 
+/// Writes the content beside the file and gives it the file's name by `name(temporary, file)`. The temporary file is
+/// gone afterwards, whatever happened.
+template <class Name>
+std::error_code WriteAndName(const std::filesystem::path& file, std::string_view content, const Name& name) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::filesystem::path temporary = fmt::format("{}.tmp", file.string());
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) error = WriteAndFlush(temporary, content);
+    if (!error) error = name(temporary, file);
+    unlink(temporary.c_str());
+    if (error) return error;
+    // The new name survives a power cut only once the folder is on disk too.
+    fsync(OpenFile(folder, O_RDONLY | O_DIRECTORY));
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::error_code& error,
@@ -109,19 +126,18 @@ std::optional<std::string> ReadDataFile(const std::filesystem::path& file) {
 }
 
 std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const std::filesystem::path temporary = fmt::format("{}.tmp", file.string());
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!error) error = WriteAndFlush(temporary, content);
-    if (!error) std::filesystem::rename(temporary, file, error);
-    if (error) {
-        unlink(temporary.c_str());
+    return WriteAndName(file, content, [](const std::filesystem::path& temporary, const std::filesystem::path& name) {
+        std::error_code error;
+        std::filesystem::rename(temporary, name, error);
         return error;
-    }
-    // The new name survives a power cut only once the folder is on disk too.
-    fsync(OpenFile(folder, O_RDONLY | O_DIRECTORY));
-    return {};
+    });
+}
+
+std::error_code WriteNewFileAtomically(const std::filesystem::path& file, std::string_view content) {
+    // A second name for the written file is made only where none stands, in one step.
+    return WriteAndName(file, content, [](const std::filesystem::path& temporary, const std::filesystem::path& name) {
+        return link(temporary.c_str(), name.c_str()) == 0 ? std::error_code() : LastError();
+    });
 }
 
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative) {

@@ -25,6 +25,9 @@ std::optional<std::string> ReadDataFile(const std::filesystem::path& file);
 /// Replaces the file, readable by its owner only, and makes its folder if need be. A kill or a failure at any moment
 /// leaves the old content or the new, never a mixture.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+/// As WriteFileAtomically, but never replaces anything: when the name is taken, it fails with `file_exists` and
+/// leaves what bears the name as it was.
+[[nodiscard]] std::error_code WriteNewFileAtomically(const std::filesystem::path& file, std::string_view content);
 
 /// `folder / relative`, or none when `relative` is absolute or would lead out of the folder.
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative);

@@ -107,15 +107,50 @@ void JsonValue::ForEachElement(const std::function<void(JsonValue)>& visit) cons
 
 std::string JsonValue::Dump() const { return Of(m_value).dump(); }
 
+namespace {
+
+/// Counts how deep the text nests, and stops at the first list or object too deep.
+class NestingCounter : public nlohmann::json_sax<Json> {
+public:
+    bool IsTooDeep() const { return m_tooDeep; }
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool start_object(std::size_t) override { return Open(); }
+    bool end_object() override { return --m_depth, true; }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return --m_depth, true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Open() {
+        m_tooDeep = ++m_depth > DeepestJsonNesting;
+        return !m_tooDeep;
+    }
+
+    int m_depth = 0;
+    bool m_tooDeep = false;
+};
+
+}  // namespace
+
+bool IsNestedTooDeeply(std::string_view text) {
+    NestingCounter counter;
+    Json::sax_parse(text, &counter);
+    return counter.IsTooDeep();
+}
+
+// The parser's own callback would do the same, but it looks through a list again at the end of each object in it.
 JsonDocument::JsonDocument(std::string_view text) {
-    // Copying and dumping recurse, so nesting from outside must not be bottomless.
-    constexpr int DeepestNesting = 64;
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > DeepestNesting) Fail("the text is nested too deeply");
-        return true;
-    };
+    if (IsNestedTooDeeply(text)) Fail("the text is nested too deeply");
     try {
-        m_root = std::make_shared<const Json>(Json::parse(text, limitDepth));
+        m_root = std::make_shared<const Json>(Json::parse(text));
     } catch (const Json::parse_error& error) {
         Fail("the text is not JSON (at byte {0})", error.byte);
     } catch (const Json::exception&) {

@@ -60,6 +60,13 @@ private:
     const void* m_value;
 };
 
+/// Copying, dumping and destroying a document recurse, so a text from outside must nest no deeper than this.
+inline constexpr int DeepestJsonNesting = 64;
+
+/// Whether the text opens a list or an object inside DeepestJsonNesting others. One pass that builds nothing, so that
+/// it costs the same however the text is shaped. A text that is no JSON is not, as far as it reads.
+bool IsNestedTooDeeply(std::string_view text);
+
 class JsonDocument {
 public:
     /// Throws when the text is not JSON.

@@ -8,14 +8,14 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "framework/Json.h"
+
 namespace orv {
 namespace {
 
 using Document = nlohmann::ordered_json;
 
 constexpr int FormatVersion = 1;
-// Writing a document recurses, so a downloaded one must not nest without end.
-constexpr int DeepestNesting = 64;
 
 std::string Quoted(std::string_view text) {
     return Document(text).dump(-1, ' ', false, Document::error_handler_t::replace);
@@ -33,13 +33,9 @@ Number ReadNumber(const std::string* json, Number fallback) {
 }  // namespace
 
 std::optional<KeyValueStore> KeyValueStore::Parse(std::string_view text) {
-    bool tooDeep = false;
-    const auto limitDepth = [&](int depth, Document::parse_event_t, Document&) {
-        tooDeep |= depth > DeepestNesting;
-        return !tooDeep;
-    };
-    Document document = Document::parse(text, limitDepth, false);
-    if (tooDeep || !document.is_object()) return std::nullopt;
+    if (IsNestedTooDeeply(text)) return std::nullopt;
+    Document document = Document::parse(text, nullptr, false);
+    if (!document.is_object()) return std::nullopt;
     if (document["SettingsFormat"] != FormatVersion || !document["Entries"].is_object()) return std::nullopt;
 
     KeyValueStore store;

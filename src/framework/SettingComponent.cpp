@@ -5,8 +5,25 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/Application.h"
+#include "framework/Files.h"
 
 namespace orv {
+namespace {
+
+/// Far more than a second sees: a restore and the repair after its restart make two.
+constexpr int MostCopiesASecond = 1000;
+
+/// Whether the entry is there and holds a member: restored as none, null or {}, it would start a new game.
+bool HoldsAnything(const std::string* json) {
+    if (!json) return false;
+    bool isHeld = false;
+    const JsonDocument document(*json);
+    if (document.Root().IsObject())
+        document.Root().ForEachMember([&](const std::string&, JsonValue) { isHeld = true; });
+    return isHeld;
+}
+
+}  // namespace
 
 SettingComponent::SettingComponent() : m_file(Application::Instance().Options().DataFolder / "Orvanthe.dat") {
     EnableSaveData = true;
@@ -22,7 +39,17 @@ SettingComponent::SettingComponent() : m_file(Application::Instance().Options().
 
 bool SettingComponent::Save() {
     if (!EnableSaveData || !Application::Instance().Failure().empty()) return false;
-    const std::error_code error = WriteFileAtomically(m_file, Serialize());
+    const std::string text = Serialize();
+    // Written, it would be a save that the next launch refuses.
+    m_tooLarge = text.size() > MostSaveBytes;
+    if (m_tooLarge) {
+        Log::Error(
+            "The save '{0}' is not written: it would hold {1} bytes, more than the {2} that a launch reads. The "
+            "file keeps the last save.",
+            m_file.string(), text.size(), MostSaveBytes);
+        return false;
+    }
+    const std::error_code error = WriteFileAtomically(m_file, text);
     if (error) Log::Error("Can not write the save '{0}': {1}.", m_file.string(), error.message());
     return !error;
 }
@@ -30,28 +57,33 @@ bool SettingComponent::Save() {
 bool SettingComponent::CanLoad(std::string_view text) const {
     // The launch reads no larger file.
     if (text.size() > MostDataFileBytes) return false;
-    const auto store = Parse(text);
+    auto store = Parse(text);
     if (!store) return false;
-    if (!m_mainKey.empty()) {
-        const std::string* main = store->GetJson(m_mainKey);
-        if (!main || *main == "null") return false;
-    }
+    // Read into its objects and written again, an entry can grow: 1E2 comes back as 100.0, and {} with its members.
+    std::size_t bytes = store->Serialize().size();
     try {
+        if (!m_mainKey.empty() && !HoldsAnything(store->GetJson(m_mainKey))) return false;
         for (const auto& [key, read] : m_readers) {
-            if (const std::string* json = store->GetJson(key)) read(*json);
+            if (const std::string* json = store->GetJson(key)) bytes = bytes - json->size() + read(*json).size();
         }
-        return true;
     } catch (const Error&) {
         return false;
     }
+    return bytes <= MostRestoredBytes;
 }
 
-std::filesystem::path SettingComponent::DatedCopyPath() const {
+std::optional<std::filesystem::path> SettingComponent::KeepDatedCopy(std::string_view content,
+                                                                     std::error_code& error) const {
     const LocalTime now = WallClock::ToLocal(WallClock::Now());
-    std::filesystem::path copy = m_file;
-    copy +=
-        fmt::format(".{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second);
-    return copy;
+    const std::string dated = fmt::format("{}.{:04}{:02}{:02}-{:02}{:02}{:02}", m_file.string(), now.Year, now.Month,
+                                          now.Day, now.Hour, now.Minute, now.Second);
+    for (int number = 1; number <= MostCopiesASecond; ++number) {
+        std::filesystem::path copy = number == 1 ? dated : fmt::format("{}-{}", dated, number);
+        error = WriteNewFileAtomically(copy, content);
+        if (!error) return copy;
+        if (error != std::errc::file_exists) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // There is no later chance, so a failure here must not pass for a clean end.

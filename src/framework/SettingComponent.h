@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 
+#include "framework/Files.h"
 #include "framework/Json.h"
 #include "framework/KeyValueStore.h"
 #include "framework/Service.h"
@@ -20,20 +21,32 @@ public:
     /// Throws when there is a file that cannot be read: it is never taken for an empty store.
     SettingComponent();
 
-    const std::filesystem::path& FilePath() const { return m_file; }
-    /// Answers whether the file was written. A failure is logged and leaves the old file.
-    bool Save();
+    /// The largest save that is written: the launch reads no larger file.
+    static constexpr std::size_t MostSaveBytes = MostDataFileBytes;
+    /// The largest that a restored archive may be once this run has written its objects again, so that play and the
+    /// bounded lists still have room to add to it before a save reaches MostSaveBytes.
+    static constexpr std::size_t MostRestoredBytes = MostSaveBytes - (4 << 20);
 
-    /// Whether the text is a save that holds the main entry and in which every object that this run has asked for can
-    /// be read.
+    const std::filesystem::path& FilePath() const { return m_file; }
+    /// Answers whether the file was written. A failure is logged and leaves the old file, and so does a save larger
+    /// than MostSaveBytes, which IsTooLarge then tells apart.
+    bool Save();
+    /// Whether the last Save was refused for its size.
+    bool IsTooLarge() const { return m_tooLarge; }
+
+    /// Whether the text is a save that holds the main entry, with at least one member, in which every object that
+    /// this run has asked for can be read, and which is no larger than MostDataFileBytes as it stands nor than
+    /// MostRestoredBytes once those objects are written again.
     bool CanLoad(std::string_view text) const;
-    /// Beside the file, named after the device's time now, as in "Orvanthe.dat.20310310-120000".
-    std::filesystem::path DatedCopyPath() const;
+    /// Writes the content beside the file, named after the device's time now, as in "Orvanthe.dat.20310310-120000".
+    /// A copy never replaces another: when that name is taken, "-2", "-3" and so on follow it. Answers the copy's
+    /// name, or none with the reason in `error`.
+    std::optional<std::filesystem::path> KeepDatedCopy(std::string_view content, std::error_code& error) const;
 
     /// None when the key is absent. An entry that is no T ends the application and leaves the file as it is.
     template <class T>
     std::optional<T> GetObject(std::string_view key) const {
-        m_readers.emplace(key, [](const std::string& json) { FromJson<std::optional<T>>(json); });
+        m_readers.emplace(key, [](const std::string& json) { return ToJson(FromJson<std::optional<T>>(json)); });
         const std::string* json = GetJson(key);
         try {
             return json ? FromJson<std::optional<T>>(*json) : std::nullopt;
@@ -70,8 +83,10 @@ private:
 
     std::filesystem::path m_file;
     std::string m_mainKey;
-    /// By key: each throws for an entry that is not of the type that was asked for.
-    mutable std::map<std::string, void (*)(const std::string& json)> m_readers;
+    bool m_tooLarge = false;
+    /// By key: each answers the entry as this run writes it again, and throws for one that is not of the type that was
+    /// asked for.
+    mutable std::map<std::string, std::string (*)(const std::string& json)> m_readers;
 };
 
 }  // namespace orv

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/Audio.h"
 #include "engine/Display.h"
 #include "engine/Stage.h"
 #include "framework/BaseComponent.h"
@@ -41,6 +42,7 @@ void RunFrames(Application& application, Display& display) {
     QuickStart start(Clock::now());
     for (Clock::time_point last = Clock::now();;) {
         for (const Display::Notice notice : display.PumpEvents(Stage::Current())) Deliver(notice, application);
+        application.GetAudio().Update();
         if (s_signalled) application.Quit();
 
         const Clock::time_point now = Clock::now();

@@ -94,7 +94,7 @@ void HotFixComponent::RequestAsset(const std::string& assetName, std::optional<s
 
 void HotFixComponent::OnLoadHotFixAssetsSucess() {
     if (!DLLBytes || (Mode == HotFixMode::Debug && !PDBBytes)) return;
-    std::optional<int> version;
+    int version = InstalledModuleVersion;
     try {
         version = CheckOrigin();
     } catch (const Error& failure) {
@@ -105,9 +105,8 @@ void HotFixComponent::OnLoadHotFixAssetsSucess() {
     } catch (const Error& failure) {
         return OnLoadHotFixAssetsFail(ModuleAsset, "AssetError", failure.what());
     }
-    if (version && *version > Preferences::Instance().GetInt(NewestModuleKey)) {
-        Preferences::Instance().SetInt(NewestModuleKey, *version);
-    }
+    if (version > Preferences::Instance().GetInt(NewestModuleKey))
+        Preferences::Instance().SetInt(NewestModuleKey, version);
     FireQueued<UpdateHotFixStatusEventArgs>(UpdateHotFixStatus::Success);
     if (Mode == HotFixMode::Release) {
         EngineLog::Info("加载热更新DLL程序集 {0}", Mode);
@@ -116,20 +115,27 @@ void HotFixComponent::OnLoadHotFixAssetsSucess() {
     }
 }
 
-std::optional<int> HotFixComponent::CheckOrigin() const {
-    if (DLLBytes == ReadFile(Application::Instance().Options().PackageFolder / ModuleAsset)) return std::nullopt;
+int HotFixComponent::CheckOrigin() const {
+    const std::filesystem::path& package = Application::Instance().Options().PackageFolder;
+    const bool isInstalled = DLLBytes == ReadFile(package / ModuleAsset);
     const auto signatureFile = Assets::Locate(std::string(ModuleAsset) + ".sig");
     const std::string text = signatureFile ? ReadFile(*signatureFile).value_or("") : "";
     const std::optional<ModuleSignature> signature = ReadSignature(text);
-    if (!signature || !IsSigned(std::string(signature->Signed) + *DLLBytes, signature->Signature,
-                                ReadConfigSection<HotFixSettings>("HotFix").PublicKey)) {
-        Fail("The module is not the installed one, and has no valid signature.");
-    }
+    const bool isSigned = signature && IsSigned(std::string(signature->Signed) + *DLLBytes, signature->Signature,
+                                                ReadConfigSection<HotFixSettings>("HotFix").PublicKey);
+    if (!isSigned && !isInstalled) Fail("The module is not the installed one, and has no valid signature.");
+    const int version = isSigned ? signature->Version : InstalledModuleVersion;
+
+    // Without an update the installed module is the only one there is. With one, the update may carry the installed
+    // module again, and then it is held to the versions like any other.
+    const auto& roots = Assets::GetRoots();
+    const bool isUpdated = std::ranges::any_of(roots, [&](const auto& root) { return root != package; });
+    if (isInstalled && !isUpdated) return version;
     const int newest = Preferences::Instance().GetInt(NewestModuleKey);
-    if (signature->Version < newest) {
-        Fail("The module is of version {0}, older than version {1}, which has run here.", signature->Version, newest);
+    if (version < newest) {
+        Fail("The module is of version {0}, older than version {1}, which has run here.", version, newest);
     }
-    return signature->Version;
+    return version;
 }
 
 void HotFixComponent::LoadModule() {

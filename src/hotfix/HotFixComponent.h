@@ -22,6 +22,9 @@ public:
     static constexpr char HotFixNameSpace[] = "HotFix_Project";
     static constexpr char ModuleAsset[] = "Assets/GameMain/HotFixDLL/HotFix_Project.dll.bytes";
     static constexpr char SymbolsAsset[] = "Assets/GameMain/HotFixDLL/HotFix_Project.pdb.bytes";
+    /// The version of the module that the package installs, unless an update signed it for another: older than any
+    /// update, whose versions start at 1.
+    static constexpr int InstalledModuleVersion = 0;
 
     /// Starts the one load, which ends in a queued UpdateHotFixStatusEventArgs. Does nothing with hot fix off.
     void InitiaHotFixConponent();
@@ -67,9 +70,9 @@ private:
     void OnLoadHotFixAssetsFail(const std::string& assetName, std::string_view status, const std::string& error,
                                 const char* advice = "Please check your network connection or reboot the app");
     void LoadModule();
-    /// Throws unless the module is the installed one, or an update signed for a version not older than one that has
-    /// run here. Answers that version, and none for the installed module.
-    std::optional<int> CheckOrigin() const;
+    /// Throws unless the module is the installed one, or one signed for its version. While an update is in force,
+    /// the version must also be no older than one that has run here. Answers the version.
+    int CheckOrigin() const;
 
     ScriptProxy m_entry;
     std::multimap<std::string, RoutineHandle> m_namedRoutines;

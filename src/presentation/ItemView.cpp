@@ -4,12 +4,12 @@
 #include "common/Tools.h"
 #include "common/UIExtension.h"
 #include "data/DataTableCacheComponent.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "framework/Localize.h"
 #include "shell/AssetsComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "state/ResComponent.h"
-#include "ui/FormData.h"
 
 namespace orv {
 

@@ -5,6 +5,7 @@
 #include "common/SoundExtension.h"
 #include "common/UIExtension.h"
 #include "data/DataTableCacheComponent.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WindowEvents.h"
@@ -14,7 +15,6 @@
 #include "state/GameDataComponent.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
-#include "ui/FormData.h"
 
 namespace orv {
 

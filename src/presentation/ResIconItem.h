@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "data/Enums.h"
+#include "data/ResSlotType.h"
 #include "engine/Controls.h"
 #include "presentation/CooldownMask.h"
 #include "presentation/ItemBase.h"
-#include "presentation/ResSlotType.h"
 
 namespace orv {
 

@@ -191,16 +191,15 @@ void CosServerComponent::OnDownLoadMainArchiveSuccessEvent(const DownLoadArchive
     SettingComponent::EnableSaveData = false;
     // The save that the restore replaces stays beside it, as the copies of repaired saves do.
     std::error_code error;
-    const std::filesystem::path copy = MyGameEntry::Setting->DatedCopyPath();
     const auto local = ReadDataFile(MainArchiveFilePath(), error);
-    if (local) error = WriteFileAtomically(copy, *local);
+    const auto copy = local ? MyGameEntry::Setting->KeepDatedCopy(*local, error) : std::nullopt;
     if (error && error != std::errc::no_such_file_or_directory) {
-        return FailDownload(error.message() + "\n" + copy.string());
+        return FailDownload(error.message() + "\n" + MainArchiveFilePath().string());
     }
     if ((error = WriteFileAtomically(MainArchiveFilePath(), *archive))) {
         return FailDownload(error.message() + "\n" + MainArchiveFilePath().string());
     }
-    if (local) EngineLog::Info("The save that the restore replaced is '{0}'.", copy.string());
+    if (copy) EngineLog::Info("The save that the restore replaced is '{0}'.", copy->string());
     Fire<RequestShutdownRestartEventArgs>();
 }
 

@@ -12,6 +12,7 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "state/Access.h"
+#include "state/Equipment.h"
 #include "state/Rewards.h"
 
 namespace orv {
@@ -67,21 +68,15 @@ void AddSuit(std::string_view value) {
     Rewards::Grant(pieces);
 }
 
-void ForEachWornPiece(const std::function<void(ResEquipmentData&)>& change) {
-    for (const auto& [part, resID] : State().CurrentHeroData().EquipFieldData) {
-        if (ResEquipmentData* piece = Registry().GetEquipmentData(resID)) change(*piece);
-    }
-}
-
 void StrengthenWornPieces(std::string_view) {
-    ForEachWornPiece([](ResEquipmentData& piece) { piece.StrengthenLevel = Tables().MaxStrengthLevel; });
+    Equipment::StrengthenWornToMax();
     ShowTipText("装备强化等级最大");
 }
 
 void InlayWornPieces(std::string_view value) {
     const DRInlayGem* gem = Tables().GetInlayGemDataRow(ParseInt(value).value_or(0));
     if (!gem) return;
-    ForEachWornPiece([gem](ResEquipmentData& piece) { std::ranges::fill(piece.InlayAttribute, gem->Id); });
+    Equipment::InlayWorn(gem->Id);
     ShowTipText("装备镶嵌：" + Localize(gem->NameLanguageKey));
 }
 

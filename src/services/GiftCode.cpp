@@ -11,7 +11,7 @@
 #include "shell/DeviceIDComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "state/GameDataComponent.h"
-#include "state/Rewards.h"
+#include "state/Gifts.h"
 
 namespace orv {
 namespace {
@@ -76,20 +76,12 @@ void MailBoxComponent::RedeemGift(const std::string& code) {
     if (IsClaimedGift(code)) return ShowTip("IsClaimedGift");
     const std::optional<GiftCode> gift = GiftCode::Parse(code, MyGameEntry::MyTap->UserID());
     if (!gift) return;
-    if (gift->Kind == ResType::Null) {
-        ClaimGift(code);
-        MyGameEntry::MyGameData->GrantGold(gift->Count);
-        return ShowTip("ClaimGiftSuccess");
-    }
-
-    const RewardItem item{Rewards::TypeOf(gift->Kind, gift->DataRowID), gift->DataRowID, gift->Count};
-    if (item.Reward == RewardType::Null) return ShowTip("Backpack space is insufficient");
-    if (!Rewards::CheckRoom({item})) return;
-    const std::optional<RewardResourceData> line = Rewards::Give(item);
-    if (!line) return ShowTip("ClaimGiftFail");
+    Gifts::Redemption redeemed = Gifts::RedeemCode(gift->Kind, gift->DataRowID, gift->Count);
+    if (redeemed.Result == Gifts::Redeemed::NoRoom) return;
+    if (redeemed.Result == Gifts::Redeemed::Failed) return ShowTip("ClaimGiftFail");
     ClaimGift(code);
     ShowTip("ClaimGiftSuccess");
-    Rewards::Show({*line});
+    Rewards::Show(std::move(redeemed.Shown));
 }
 
 }  // namespace orv

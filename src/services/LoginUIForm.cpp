@@ -3,6 +3,7 @@
 #include "common/MyGameEntry.h"
 #include "common/SoundExtension.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "engine/BuildSettings.h"
 #include "engine/Log.h"
@@ -16,7 +17,6 @@
 #include "services/TapSDKComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
-#include "ui/FormData.h"
 
 namespace orv {
 namespace {

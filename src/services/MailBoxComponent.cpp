@@ -1,5 +1,7 @@
 #include "services/MailBoxComponent.h"
 
+#include <unordered_set>
+
 #include "common/MyGameEntry.h"
 #include "engine/Binder.h"
 #include "engine/Log.h"
@@ -12,7 +14,7 @@
 #include "services/ServiceSupport.h"
 #include "shell/GameManagerComponent.h"
 #include "state/GameDataComponent.h"
-#include "state/Rewards.h"
+#include "state/Gifts.h"
 
 namespace orv {
 namespace {
@@ -63,10 +65,10 @@ Language CurrentLanguage() { return MyGameEntry::Localization->GetLanguage(); }
 
 std::string ImageFileName(int id, Language language) { return Format("MailBox_{0}_{1}.png", id, language); }
 
-/// Gold may be any positive amount, and a piece of equipment is one piece whatever its count.
-bool HasSoundCount(const RewardItem& item) {
-    if (item.Reward == RewardType::Equipment) return true;
-    return item.Count > 0 && (item.Reward == RewardType::Gold || std::in_range<int>(item.Count));
+/// Curl refuses such an address, and in the save each would take six bytes.
+bool IsStorableAddress(std::string_view address) {
+    return address.size() <= MailBoxComponent::MostImageURLBytes &&
+           std::ranges::none_of(address, [](char letter) { return std::uint8_t(letter) < 0x20 || letter == 0x7F; });
 }
 
 }  // namespace
@@ -91,7 +93,18 @@ void MailBoxComponent::OnStart() {
 void MailBoxComponent::StartOrStopDownLoadMailBox(bool value) {
     if (!value) return m_corDownLoadGMList.Stop();
     const auto accept = [this](const std::string& body) {
-        MailBoxInfo = ReadMailList(body);
+        MailListCuts cuts;
+        MailBoxInfo = ReadMailList(body, &cuts);
+        if (cuts.Mails > 0) {
+            Services::LogFailure(
+                Format("The mail list holds more than {0} mails. The last {1} are left out.", MostMails, cuts.Mails));
+        }
+        if (cuts.Addresses > 0) {
+            Services::LogFailure(
+                Format("{0} mails have a picture address that is longer than {1} bytes, or no "
+                       "address at all, and are shown without their picture.",
+                       cuts.Addresses, MostImageURLBytes));
+        }
         SyncMailBoxData();
     };
     StartRoutine(m_corDownLoadGMList, DownLoadList(MailList, accept));
@@ -103,32 +116,77 @@ void MailBoxComponent::StartOrStopDownLoadGift(bool value) {
     StartRoutine(m_corDownGift, DownLoadList(GiftList, accept));
 }
 
-MailBoxItemInfoDataSet MailBoxComponent::ReadMailList(const std::string& body) {
-    return ReadList<MailBoxItemInfoDataSet>(body, "MailBoxItemSet");
+MailBoxItemInfoDataSet MailBoxComponent::ReadMailList(const std::string& body, MailListCuts* cuts) {
+    MailBoxItemInfoDataSet list = ReadList<MailBoxItemInfoDataSet>(body, "MailBoxItemSet");
+    MailListCuts made;
+    std::unordered_set<int> ids;
+    std::vector<MailBoxItemInfoDatas>& mails = list.MailBoxItemSet;
+    for (auto mail = mails.begin(); mail != mails.end(); ++mail) {
+        std::unordered_set<int> added;
+        for (const auto& [language, entry] : mail->MailBoxData) {
+            if (!ids.contains(entry.ID)) added.insert(entry.ID);
+        }
+        if (Count(ids) + Count(added) > MostMails) {
+            made.Mails = ToInt(mails.end() - mail);
+            mails.erase(mail, mails.end());
+            break;
+        }
+        ids.merge(added);
+        for (auto& [language, entry] : mail->MailBoxData) {
+            if (IsStorableAddress(entry.ImageURL)) continue;
+            entry.ImageURL.clear();
+            ++made.Addresses;
+        }
+    }
+    if (cuts) *cuts = made;
+    return list;
 }
 
-GiftData MailBoxComponent::ReadGiftList(const std::string& body) { return ReadList<GiftData>(body, "GiftList"); }
+GiftData MailBoxComponent::ReadGiftList(const std::string& body) {
+    GiftData list = ReadList<GiftData>(body, "GiftList");
+    std::erase_if(list.GiftList, [](const std::string& code) { return code.size() > MostGiftCodeBytes; });
+    return list;
+}
 
 void MailBoxComponent::InitAllData() {
     MyData = MyGameEntry::Setting->GetObject<MailBoxDataSet>(SaveKey).value_or(MailBoxDataSet{});
+    BoundRecords();
     SyncMailBoxData();
     CheckMailImage();
+}
+
+void MailBoxComponent::BoundRecords() {
+    std::vector<MailBoxData>& records = MyData->MailDataSet;
+    std::unordered_set<int> ids;
+    // Only the first record of an id was ever read.
+    std::erase_if(records, [&](const MailBoxData& record) { return !ids.insert(record.ID).second; });
+    if (Count(records) > MostMails) records.resize(MostMails);
+    for (MailBoxData& record : records) {
+        // Its picture is fetched again.
+        if (!IsStorableAddress(record.ImageURL)) record.ImageURL.clear();
+    }
 }
 
 void MailBoxComponent::SaveGameData() {
     if (MyData) MyGameEntry::Setting->SetObject(SaveKey, *MyData);
 }
 
+// In one pass over each, however long the lists are.
 void MailBoxComponent::SyncMailBoxData() {
     if (!MailBoxInfo || !MyData) return;
-    std::set<int> listed;
+    std::unordered_set<int> listed;
+    for (const MailBoxItemInfoDatas& mail : MailBoxInfo->MailBoxItemSet) {
+        for (const auto& [language, entry] : mail.MailBoxData) listed.insert(entry.ID);
+    }
+    std::vector<MailBoxData>& records = MyData->MailDataSet;
+    std::erase_if(records, [&](const MailBoxData& record) { return !listed.contains(record.ID); });
+    std::unordered_set<int> saved;
+    for (const MailBoxData& record : records) saved.insert(record.ID);
     for (const MailBoxItemInfoDatas& mail : MailBoxInfo->MailBoxItemSet) {
         for (const auto& [language, entry] : mail.MailBoxData) {
-            listed.insert(entry.ID);
-            if (!HasMailID(entry.ID)) MyData->MailDataSet.push_back({entry.ID, entry.ImageURL, MailStatus::Null});
+            if (saved.insert(entry.ID).second) records.push_back({entry.ID, entry.ImageURL, MailStatus::Null});
         }
     }
-    std::erase_if(MyData->MailDataSet, [&](const MailBoxData& record) { return !listed.contains(record.ID); });
 }
 
 MailBoxData* MailBoxComponent::FindRecord(int id) { return const_cast<MailBoxData*>(GetMail(id)); }
@@ -145,8 +203,9 @@ bool MailBoxComponent::IsConfirmed(int id) const {
     return HasMailID(id) && GetMail(id)->Status == MailStatus::Confirmed;
 }
 
+// The records have one id each, so each is the first of its id.
 bool MailBoxComponent::HasNotReadMail() const {
-    const auto isUnread = [this](const MailBoxData& record) { return !IsReaded(record.ID); };
+    const auto isUnread = [](const MailBoxData& record) { return record.Status == MailStatus::Null; };
     return MyData && std::ranges::any_of(MyData->MailDataSet, isUnread);
 }
 
@@ -174,17 +233,9 @@ void MailBoxComponent::ConfirmMail(int id) {
     const MailBoxItemInfo* mail = FindListedMail(id);
     if (!mail || !HasMailID(id) || IsConfirmed(id)) return;
 
-    RewardList items;
-    std::int64_t grids = 0;
-    for (const auto& [reward, row, count] : mail->AllResDataSet) {
-        const RewardItem item{reward, row, count};
-        if (HasSoundCount(item)) items.push_back(item);
-        grids += HasSoundCount(item) ? std::max(1, Rewards::GridCount({item})) : 1;
-    }
-    if (grids > 0 && !MyGameEntry::MyGameData->CheckBagRoom(ToInt(grids))) return;
-
-    if (mail->Gold > 0) MyGameEntry::MyGameData->GrantGold(mail->Gold);
-    Rewards::Grant(items);
+    RewardList listed;
+    for (const auto& [reward, row, count] : mail->AllResDataSet) listed.push_back({reward, row, count});
+    if (!Gifts::ClaimMail(mail->Gold, listed)) return;
     SetMailStatus(id, MailStatus::Confirmed);
     Fire<ConfirmMailContentSuccessEventArgs>();
 }
@@ -196,24 +247,63 @@ Sprite MailBoxComponent::GetMailImage(int id, Language language) const {
 }
 
 void MailBoxComponent::CheckMailImage() {
+    ForgetUnlistedPictures();
+    for (RoutineHandle& fetch : m_pictureFetches) fetch.Stop();
+    m_pictureFetches.clear();
+    m_pictureQueue.clear();
     for (const MailBoxItemInfo* mail : GetListedMails()) {
-        StartRoutine(LoadOrDownLoadImage(mail->ID, CurrentLanguage(), mail->ImageURL));
+        m_pictureQueue.push_back({mail->ID, CurrentLanguage(), mail->ImageURL});
+    }
+    for (int fetch = 0; fetch < std::min(MostPictureFetches, Count(m_pictureQueue)); ++fetch) {
+        m_pictureFetches.push_back(StartRoutine(FetchPictures()));
+    }
+}
+
+void MailBoxComponent::ForgetUnlistedPictures() const {
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(Services::DataFolder(), error)) {
+        const std::string name = file.path().filename().string();
+        if (!name.starts_with("MailBox_") || !name.ends_with(".png")) continue;
+        const std::string stem = name.substr(0, name.size() - 4);
+        const std::vector<std::string_view> parts = Split(stem, '_');
+        const std::optional<int> id = parts.size() == 3 ? ParseInt(parts[1]) : std::nullopt;
+        const std::optional<Language> language = parts.size() == 3 ? ParseEnum<Language>(parts[2]) : std::nullopt;
+        if (!id || !language || name != ImageFileName(*id, *language) || HasMailID(*id)) continue;
+        std::filesystem::remove(file.path(), error);
+    }
+}
+
+Routine MailBoxComponent::FetchPictures() {
+    while (!m_pictureQueue.empty()) {
+        PictureJob job = std::move(m_pictureQueue.front());
+        m_pictureQueue.pop_front();
+        co_await LoadOrDownLoadImage(job.ID, job.MailLanguage, std::move(job.ImageURL));
     }
 }
 
 Routine MailBoxComponent::LoadOrDownLoadImage(int id, Language language, std::string imageURL) {
     const std::string name = ImageFileName(id, language);
     const std::filesystem::path file = Services::DataFolder() / name;
-    if (const auto cached = HasMailID(id) && GetMail(id)->ImageURL == imageURL ? ReadDataFile(file) : std::nullopt) {
+    std::error_code error;
+    const bool isCached = HasMailID(id) && GetMail(id)->ImageURL == imageURL;
+    if (const auto cached = isCached ? ReadDataFile(file, error, Services::MostPictureBytes) : std::nullopt) {
         if (const Sprite image = Sprite::FromImageBytes(*cached, PictureFit)) co_return CacheMailImage(name, image);
         Services::LogFailure("IO加载本地图片异常：" + file.string());
     }
+    // Nothing more would be shown.
+    if (m_pictureBytes >= PictureBudget) co_return;
 
     Services::Picture picture;
     co_await Services::FetchPicture(imageURL, picture, PictureFit);
     if (!picture.Image) co_return;
-    if (const std::error_code error = WriteFileAtomically(file, picture.Bytes)) {
-        Services::LogFailure("处理下载网络邮件图片异常：" + error.message());
+    if (!FitsPictureBudget(name, picture.Image)) co_return CacheMailImage(name, picture.Image);
+    if (!FitsPictureDiskBudget(name, picture.Bytes.size())) {
+        Services::LogFailure(
+            Format("The mail picture '{0}' would pass the room for pictures on the disk, and is not "
+                   "kept there.",
+                   name));
+    } else if (const std::error_code failure = WriteFileAtomically(file, picture.Bytes)) {
+        Services::LogFailure("处理下载网络邮件图片异常：" + failure.message());
     } else if (MailBoxData* record = FindRecord(id)) {
         // Only now, or the old file would pass for the new picture after a failed fetch.
         record->ImageURL = imageURL;
@@ -222,16 +312,36 @@ Routine MailBoxComponent::LoadOrDownLoadImage(int id, Language language, std::st
     EngineLog::Info("缓存网络邮件图片:{0}", name);
 }
 
+namespace {
+
+std::size_t BytesOf(const Sprite& picture) {
+    return picture ? std::size_t(picture.Size().x) * std::size_t(picture.Size().y) * 4 : 0;
+}
+
+}  // namespace
+
+bool MailBoxComponent::FitsPictureBudget(const std::string& fileName, const Sprite& image) const {
+    return m_pictureBytes - BytesOf(ValueOr(MailImages, fileName)) + BytesOf(image) <= PictureBudget;
+}
+
+bool MailBoxComponent::FitsPictureDiskBudget(const std::string& fileName, std::size_t bytes) const {
+    std::size_t used = 0;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(Services::DataFolder(), error)) {
+        const std::string name = file.path().filename().string();
+        if (name == fileName || !name.starts_with("MailBox_") || !file.is_regular_file(error)) continue;
+        const std::uintmax_t size = file.file_size(error);
+        if (!error) used += size;
+    }
+    return used + bytes <= PictureDiskBudget;
+}
+
 void MailBoxComponent::CacheMailImage(const std::string& fileName, Sprite image) {
-    const auto bytesOf = [](const Sprite& picture) {
-        return picture ? std::size_t(picture.Size().x) * std::size_t(picture.Size().y) * 4 : 0;
-    };
-    const std::size_t replaced = bytesOf(ValueOr(MailImages, fileName));
-    if (m_pictureBytes - replaced + bytesOf(image) > PictureBudget) {
+    if (!FitsPictureBudget(fileName, image)) {
         return Services::LogFailure(
             Format("The mail picture '{0}' would pass the memory for pictures, and is not shown.", fileName));
     }
-    m_pictureBytes += bytesOf(image) - replaced;
+    m_pictureBytes += BytesOf(image) - BytesOf(ValueOr(MailImages, fileName));
     MailImages[fileName] = std::move(image);
     Fire<CachedMailImageSuccessEventArgs>();
 }

@@ -50,7 +50,7 @@ std::string FormatPath(std::string_view pattern, const std::string& fileName) {
 Routine FetchPicture(std::string address, Picture& picture, std::optional<Vec2> fit) {
     const std::string scheme = ToLower(address.substr(0, address.find(':') + 1));
     if (scheme != "http:" && scheme != "https:" && scheme != "local:") co_return;
-    WebRequest request{.Url = address};
+    WebRequest request{.Url = address, .MaxResponseBytes = MostPictureBytes};
     const WebCall call = MyGameEntry::WebRequest->Send(std::move(request));
     co_await call.Done();
     if (call.Response().Succeeded())

@@ -33,6 +33,9 @@ struct Picture {
     std::string Bytes;
 };
 
+/// The most bytes of one picture that are fetched or read. A larger answer is broken off, and counts as none.
+inline constexpr std::size_t MostPictureBytes = 8 << 20;
+
 /// Only from http, https and `local:`, as the address comes from a remote document. `fit` as in Sprite::FromImageBytes.
 Routine FetchPicture(std::string address, Picture& picture, std::optional<Vec2> fit = std::nullopt);
 

@@ -68,13 +68,14 @@ void GameManagerComponent::OnStart() {
 }
 
 void GameManagerComponent::OnRequestSaveGameDataFileEvent(const RequestSaveGameDataFileEventArgs& e) {
-    if (!MyGameEntry::MyGameData->IsFinishedGameData) return;
+    if (!MyGameEntry::MyGameData->IsFinishedGameData()) return;
     const bool carriedOut = e.RepeatSave || m_lastSaveFrame != Time::FrameCount();
     if (IsGM()) EngineLog::Info("请求保存游戏数据文件事件：{0},{1}", carriedOut, e.Label);
     if (!carriedOut) return;
     m_lastSaveFrame = Time::FrameCount();
     Fire<SaveGameDataEventArgs>();
-    if (SettingComponent::EnableSaveData && !MyGameEntry::Setting->Save()) ShowTip("SaveFailed");
+    if (SettingComponent::EnableSaveData && !MyGameEntry::Setting->Save())
+        ShowTip(MyGameEntry::Setting->IsTooLarge() ? "SaveTooLarge" : "SaveFailed");
 }
 
 Routine GameManagerComponent::ExcuteAutoSaveGameData() {
@@ -84,7 +85,7 @@ Routine GameManagerComponent::ExcuteAutoSaveGameData() {
         co_await WaitSeconds(AutoSaveGameDataDelayTime);
 
         GameDataComponent& game = *MyGameEntry::MyGameData;
-        if (!game.IsFinishedGameData || !game.IsEnterGameWorld) continue;
+        if (!game.IsFinishedGameData() || !game.IsEnterGameWorld()) continue;
         Fire<WillStartAutoSaveGameDataEventArgs>();
         Fire<RequestSaveGameDataFileEventArgs>(false, "处理自动保存游戏数据");
         if (game.AutoUploadArchive())

@@ -2,6 +2,7 @@
 
 #include "common/MyGameEntry.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
@@ -10,7 +11,6 @@
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
-#include "ui/FormData.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {

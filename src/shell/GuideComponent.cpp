@@ -10,7 +10,7 @@
 #include "framework/SettingComponent.h"
 #include "shell/panels/StoryPanel.h"
 #include "state/GameDataComponent.h"
-#include "state/Rewards.h"
+#include "state/Gifts.h"
 
 namespace orv {
 namespace {
@@ -105,23 +105,12 @@ void GuideComponent::OnShowHeroSuccessEvent() {
 bool GuideComponent::OpenGift(int giftID) {
     const auto pack = std::ranges::find(AllGiftSet.GiftSet, giftID, &NewPlayerGiftDataSet::GiftID);
     if (pack == AllGiftSet.GiftSet.end()) return false;
-    GameDataComponent& game = *MyGameEntry::MyGameData;
-    std::int64_t grids = 0;
-    for (const NewPlayerGiftData& gift : pack->AllGiftsSet) grids += std::max(1, Rewards::GridCount({ItemOf(gift)}));
-    if (!game.CheckBagRoom(ToInt(grids))) return false;
-
-    std::int64_t gold = 0;
-    std::vector<RewardResourceData> shown;
+    std::vector<Gifts::PackEntry> entries;
     for (const NewPlayerGiftData& gift : pack->AllGiftsSet) {
-        if (gift.Reward == RewardType::Gold) gold += gift.Count;
-        const auto announcement = Announce(gift);
-        if (!announcement) continue;
-        if (const auto line = Rewards::Give(ItemOf(gift))) shown.push_back(*line);
-        PostSystemMessage(announcement->type, announcement->text);
+        Gifts::PackEntry& entry = entries.emplace_back(ItemOf(gift));
+        if (const auto announcement = Announce(gift)) entry.Line.emplace(announcement->type, announcement->text);
     }
-    Rewards::Show(std::move(shown));
-    if (gold > 0) game.GrantGold(gold);
-    return true;
+    return Gifts::OpenPack(entries);
 }
 
 }  // namespace orv

@@ -1,10 +1,10 @@
 #include "common/Notices.h"
 
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "events/FlowEvents.h"
 #include "framework/EventBus.h"
-#include "ui/FormData.h"
 
 namespace orv {
 

@@ -70,37 +70,37 @@ void rules::SubscribeBag(GameDataComponent& state) {
                  OnRequestAddMagicLightEvent);
 }
 
-std::int64_t GameDataComponent::GetBagGridResID(int gridID) { return Grids::Read(Bag(), gridID).ResID; }
+std::int64_t GameDataComponent::GetBagGridResID(int gridID) const { return Grids::Read(Bag(), gridID).ResID; }
 
-int GameDataComponent::GetBagGridResCount(int gridNumber) {
+int GameDataComponent::GetBagGridResCount(int gridNumber) const {
     const GridData grid = Grids::Read(Bag(), gridNumber);
     return grid.IsEmpty() ? 0 : grid.Count;
 }
 
-bool GameDataComponent::GridLockStatus(int gridNumber) { return Grids::Read(Bag(), gridNumber).IsLock; }
+bool GameDataComponent::GridLockStatus(int gridNumber) const { return Grids::Read(Bag(), gridNumber).IsLock; }
 
-int GameDataComponent::GetBagResCount(std::int64_t resID) { return Grids::CountUnits(Bag(), resID); }
+int GameDataComponent::GetBagResCount(std::int64_t resID) const { return Grids::CountUnits(Bag(), resID); }
 
-int GameDataComponent::GetBagResCountByDataRowID(int dataRowID) {
+int GameDataComponent::GetBagResCountByDataRowID(int dataRowID) const {
     int count = 0;
     for (const std::int64_t resID : GetAllResByDataRowID(dataRowID)) count += GetBagResCount(resID);
     return count;
 }
 
-bool GameDataComponent::HasResInHeroBag(HeroProfessionType profession, std::int64_t resID, int count) {
+bool GameDataComponent::HasResInHeroBag(HeroProfessionType profession, std::int64_t resID, int count) const {
     const HeroData* hero = GetHeroData(profession);
     return (hero ? Grids::CountUnits(hero->BagData, resID) : 0) >= count;
 }
 
-bool GameDataComponent::HasResInHeroBag(std::int64_t resID) { return GetBagResCount(resID) > 0; }
+bool GameDataComponent::HasResInHeroBag(std::int64_t resID) const { return GetBagResCount(resID) > 0; }
 
-bool GameDataComponent::HasResInBagByDataRowID(int dataRowID, int count) {
+bool GameDataComponent::HasResInBagByDataRowID(int dataRowID, int count) const {
     return GetBagResCountByDataRowID(dataRowID) >= count;
 }
 
-bool GameDataComponent::HasBagEmptyGrid() { return HasBagEmptyGridCount(1); }
+bool GameDataComponent::HasBagEmptyGrid() const { return HasBagEmptyGridCount(1); }
 
-bool GameDataComponent::HasBagEmptyGridCount(int count) { return Grids::CountFree(Bag()) >= count; }
+bool GameDataComponent::HasBagEmptyGridCount(int count) const { return Grids::CountFree(Bag()) >= count; }
 
 bool GameDataComponent::CheckBagRoom(int gridCount) {
     if (HasBagEmptyGridCount(gridCount)) return true;
@@ -108,7 +108,7 @@ bool GameDataComponent::CheckBagRoom(int gridCount) {
     return false;
 }
 
-bool GameDataComponent::HasSpace(std::int64_t resID, int count) {
+bool GameDataComponent::HasSpace(std::int64_t resID, int count) const {
     if (HasBagEmptyGrid() && count <= Config().GridMaxUnitCapacity) return true;
     switch (Registry().GetResType(resID)) {
         case ResType::Null: return false;
@@ -117,14 +117,14 @@ bool GameDataComponent::HasSpace(std::int64_t resID, int count) {
     }
 }
 
-std::optional<int> GameDataComponent::GetLastGridNumberByResID(std::int64_t resID) {
+std::optional<int> GameDataComponent::GetLastGridNumberByResID(std::int64_t resID) const {
     for (auto entry = Bag().rbegin(); entry != Bag().rend(); ++entry) {
         if (!entry->second.IsEmpty() && entry->second.ResID == resID) return entry->first;
     }
     return std::nullopt;
 }
 
-std::vector<std::int64_t> GameDataComponent::GetAllResByDataRowID(int dataRowID) {
+std::vector<std::int64_t> GameDataComponent::GetAllResByDataRowID(int dataRowID) const {
     std::vector<std::int64_t> pieces;
     for (const auto& [id, grid] : Bag()) {
         if (grid.IsEmpty() || Registry().GetDataRowID(grid.ResID) != dataRowID) continue;
@@ -134,7 +134,7 @@ std::vector<std::int64_t> GameDataComponent::GetAllResByDataRowID(int dataRowID)
     return pieces;
 }
 
-std::string GameDataComponent::GetGeneralResDescription(int generalResDataRowID) {
+std::string GameDataComponent::GetGeneralResDescription(int generalResDataRowID) const {
     return Localize(Require(Tables().GetGeneralResDataRow(generalResDataRowID)).DescriptionLanguageKey);
 }
 

@@ -5,6 +5,7 @@
 #include "common/SoundExtension.h"
 #include "common/Tools.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "engine/Time.h"
 #include "events/BagEvents.h"
@@ -15,7 +16,6 @@
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
-#include "ui/FormData.h"
 
 namespace orv {
 
@@ -104,13 +104,13 @@ void Deliver(const std::optional<BoxContent>& content, const std::function<void(
 }
 
 void OnCloseTimeBoxEquipmentInfoCallBack(int number) {
-    State().IsOpeningBox = false;
+    Write().IsOpeningBox() = false;
     Fire<RequestCloseTimeBoxEventArgs>(number);
 }
 
 void OnClosePartBoxEquipmentInfoCallBack(EquipPartType part) {
     if (!State().IsMultiOpening()) {
-        State().IsOpeningBox = false;
+        Write().IsOpeningBox() = false;
         Fire<RequestClosePartBoxEventArgs>(part);
     }
     Fire<RequestUpdatePartBoxPriceEventArgs>(part);
@@ -128,21 +128,21 @@ void Refund(const std::function<void(GameData&)>& refund) {
 /// played yields nothing either, so it gives back what it took before the finished box finds no room.
 template <class Finished>
 void FinishOpening(auto box) {
-    const auto refund = std::exchange(State().RefundBox, nullptr);
+    const auto refund = std::exchange(Write().RefundBox(), nullptr);
     if (!refund) return;
     if (!State().HasBagEmptyGrid()) Refund(refund);
     Fire<Finished>(box);
 }
 
 // The widget of a box calls these as its opening starts and ends.
-void OnStartOpenTimeBoxCallBack(int) { State().IsOpeningBox = true; }
+void OnStartOpenTimeBoxCallBack(int) { Write().IsOpeningBox() = true; }
 void OnEndOpenTimeBoxCallBack(int number) { FinishOpening<OpenTimeBoxFinishedEventArgs>(number); }
-void OnStartOpenPartBoxCallBack(EquipPartType) { State().IsOpeningBox = true; }
+void OnStartOpenPartBoxCallBack(EquipPartType) { Write().IsOpeningBox() = true; }
 void OnEndOpenPartBoxCallBack(EquipPartType part) { FinishOpening<OpenPartBoxFinishedEventArgs>(part); }
 
 /// Notes what the current hero has just paid for a part box.
 void OweBackToHero(std::int64_t gold, int freeBoxes) {
-    State().RefundBox = [=, profession = State().CurrentHeroProfession()](GameData& data) {
+    Write().RefundBox() = [=, profession = State().CurrentHeroProfession()](GameData& data) {
         HeroData& hero = At(data.MyHeroDatas.MyHeroSet, profession);
         hero.Gold = SaturatingAdd(hero.Gold, gold);
         hero.FreeBoxCount += freeBoxes;
@@ -155,21 +155,21 @@ bool CanMultiOpen(EquipPartType part) {
 
 void EndMultiOpen() {
     State().StartOrStopShopMultiOpen(false, {});
-    State().IsOpeningBox = false;
+    Write().IsOpeningBox() = false;
 }
 
 void OnRequestOpenTimeBoxEvent(const RequestOpenTimeBoxEventArgs& e) {
     TimeBoxData& box = At(Shop().AllTimBoxSet, e.BoxNumber);
     if (box.Timer > 0) return ShowTip("TimeBox CDTime did not arrive");
-    if (!State().CheckBagRoom() || State().IsOpeningBox) return;
+    if (!State().CheckBagRoom() || State().IsOpeningBox()) return;
 
     box.Timer = Require(Tables().GetTimeBoxDataRow(e.BoxNumber)).CDTime;
-    State().RefundBox = [number = e.BoxNumber](GameData& data) { At(data.MyShop.AllTimBoxSet, number).Timer = 0; };
+    Write().RefundBox() = [number = e.BoxNumber](GameData& data) { At(data.MyShop.AllTimBoxSet, number).Timer = 0; };
     Fire<AllowOpenTimeBoxEventArgs>(e.BoxNumber, OnStartOpenTimeBoxCallBack, OnEndOpenTimeBoxCallBack);
 }
 
 void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
-    if (!State().CheckBagRoom() || State().IsOpeningBox) return;
+    if (!State().CheckBagRoom() || State().IsOpeningBox()) return;
 
     const std::int64_t price = State().GetPartBoxPrice(e.PartBox);
     if (State().FreeBoxCount() > 0) {
@@ -282,7 +282,7 @@ void rules::SubscribeBoxes(GameDataComponent& state) {
                  OnRequestSetShopShowSellInfoEvent, OnRequestSetShopMultiOpenStatusEvent);
 }
 
-std::int64_t GameDataComponent::GetPartBoxPrice(EquipPartType part) {
+std::int64_t GameDataComponent::GetPartBoxPrice(EquipPartType part) const {
     return Prices::PartBox(Require(Tables().GetPartBoxDataRow(part)), ValueOr(Shop().AllPartBoxSet, part).OpenCount);
 }
 
@@ -292,18 +292,20 @@ bool Boxes::IsShopUpgradeEarned() {
     return State().CurrentMaxDifficultyLevel() >= Require(Tables().GetShopLevel(Shop().Level + 1)).NeedDifficultyLevel;
 }
 
-float GameDataComponent::GetTimeBoxTimer(int number) { return ValueOr(Shop().AllTimBoxSet, number).Timer; }
+float GameDataComponent::GetTimeBoxTimer(int number) const { return ValueOr(Shop().AllTimBoxSet, number).Timer; }
 
-bool GameDataComponent::IsAutoSellQualityLevel(int qualityLevel) {
+bool GameDataComponent::IsAutoSellQualityLevel(int qualityLevel) const {
     return Contains(Shop().AutoSellQualitySet, qualityLevel);
 }
 
-bool GameDataComponent::IsAutoSellGradeLevel(int gradeLevel) { return Contains(Shop().AutoSellGradeSet, gradeLevel); }
+bool GameDataComponent::IsAutoSellGradeLevel(int gradeLevel) const {
+    return Contains(Shop().AutoSellGradeSet, gradeLevel);
+}
 
 void GameDataComponent::StartOrStopShopMultiOpen(bool value, EquipPartType part) {
     m_multiOpen.reset();
     if (!value || ShopLevelRow().MultiOpenCount <= 0 || !CanMultiOpen(part)) return;
-    IsOpeningBox = true;
+    m_isOpeningBox = true;
     m_multiOpen = {part, ShopLevelRow().MultiOpenCount, Time::Now() + MultiOpenInterval};
 }
 

@@ -7,6 +7,7 @@
 #include "events/WorkshopEvents.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -33,7 +34,7 @@ bool AreTwins(const ResEquipmentData* main, const ResEquipmentData* second) {
 }
 
 void OnRequestMergeEquipmentEvent(const RequestMergeEquipmentEventArgs& e) {
-    ResEquipmentData* main = Registry().GetEquipmentData(e.MainEquipmentResID);
+    ResEquipmentData* main = WriteRes().GetEquipmentData(e.MainEquipmentResID);
     const std::optional<int> secondGrid = State().GetLastGridNumberByResID(e.MergeEquipmentResID);
     const int maxLevel = Config().MaxEquipmentPropertiesLevel;
     if (!AreTwins(main, Registry().GetEquipmentData(e.MergeEquipmentResID))) return Fire<MergeEquipmentFailEventArgs>();
@@ -49,7 +50,7 @@ void OnRequestMergeEquipmentEvent(const RequestMergeEquipmentEventArgs& e) {
 }
 
 void OnRequestInlayEquipmentEvent(const RequestInlayEquipmentEventArgs& e) {
-    ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
+    ResEquipmentData* piece = WriteRes().GetEquipmentData(e.EquipmentResID);
     if (!piece) return Fire<InlayEquipmentFailEventArgs>();
 
     std::vector<int> slots = piece->InlayAttribute;
@@ -80,7 +81,7 @@ void TellStrengthenResult(const DREquipment& row, std::string_view key, Color co
 }
 
 void OnRequestStrengthenEquipmentEvent(const RequestStrengthenEquipmentEventArgs& e) {
-    ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
+    ResEquipmentData* piece = WriteRes().GetEquipmentData(e.EquipmentResID);
     if (!piece || !Crafting::CanStrengthen(*piece)) return;
     const Cost cost = Prices::Strengthen(*piece);
     if (!cost.IsAffordable()) return;
@@ -102,7 +103,7 @@ void OnRequestStrengthenEquipmentEvent(const RequestStrengthenEquipmentEventArgs
 }
 
 void OnRequestAddSlotEquipmentEvent(const RequestAddSlotEquipmentEventArgs& e) {
-    ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
+    ResEquipmentData* piece = WriteRes().GetEquipmentData(e.EquipmentResID);
     if (!piece || !Crafting::CanAddSlot(*piece)) return;
     const Cost cost = Prices::AddSlot(*piece, e.ConsumeGeneralDataRowID);
     if (!Tables().GetGeneralResDataRow(e.ConsumeGeneralDataRowID) || !cost.IsAffordable()) return;
@@ -115,7 +116,7 @@ void OnRequestAddSlotEquipmentEvent(const RequestAddSlotEquipmentEventArgs& e) {
 }
 
 void OnRequestWashEquipmentEvent(const RequestWashEquipmentEventArgs& e) {
-    ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
+    ResEquipmentData* piece = WriteRes().GetEquipmentData(e.EquipmentResID);
     if (!piece || !Crafting::CanWash(*piece) || !TryPay(Prices::Wash(*piece))) return;
 
     ResComponent::RollAttributes(*piece, piece->PropertiesLevel());
@@ -126,7 +127,7 @@ void OnRequestWashEquipmentEvent(const RequestWashEquipmentEventArgs& e) {
 }
 
 void OnRequestForgeEquipmentEvent(const RequestForgeEquipmentEventArgs& e) {
-    ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
+    ResEquipmentData* piece = WriteRes().GetEquipmentData(e.EquipmentResID);
     if (!piece || !Crafting::CanForge(*piece) || !TryPay(Prices::Forge(*piece))) return;
 
     ++piece->QualityLevel;
@@ -137,7 +138,7 @@ void OnRequestForgeEquipmentEvent(const RequestForgeEquipmentEventArgs& e) {
 }
 
 void OnRequestRecastEquipmentEvent(const RequestRecastEquipmentEventArgs& e) {
-    ResEquipmentData* piece = Registry().GetEquipmentData(e.EquipmentResID);
+    ResEquipmentData* piece = WriteRes().GetEquipmentData(e.EquipmentResID);
     if (!piece || !Crafting::CanRecast(*piece) || !TryPay(Prices::Recast(*piece))) return;
 
     AddStar(*piece);

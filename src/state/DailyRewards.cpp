@@ -4,6 +4,7 @@
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Prices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -66,7 +67,15 @@ void OnTurnTableRunFinishedEvent(const TurnTableRunFinishedEventArgs& e) {
     State().AddStatisticsValue(StatisticsType::AddUpTurnTable);
 }
 
+/// Whether the request asks for the dealer's goods of that row at his own price.
+bool MatchesOffer(const RequestBuyDealerResEventArgs& e) {
+    const DRDealer* offer = Tables().GetDealerDataRow(e.DealerID);
+    return offer && offer->Res == e.Res && offer->DataRowID == e.ResDataRowID && offer->Count == e.ResCount &&
+           Prices::Dealer(*offer) == e.Consume;
+}
+
 void OnRequestBuyDealerResEvent(const RequestBuyDealerResEventArgs& e) {
+    if (!MatchesOffer(e)) return;
     const RewardItem goods{Rewards::TypeOf(e.Res, e.ResDataRowID), e.ResDataRowID,
                            e.Res == ResType::Equipment ? 1 : e.ResCount};
     if (goods.Reward == RewardType::Null || !Rewards::CheckRoom({goods}) || !State().SpendGold(e.Consume)) return;
@@ -148,9 +157,9 @@ int GameDataComponent::SignIn() {
     return id;
 }
 
-bool GameDataComponent::IsSignIned(int signInID) { return ValueOr(SignIns().SignInSet, signInID).IsSigned(); }
+bool GameDataComponent::IsSignIned(int signInID) const { return ValueOr(SignIns().SignInSet, signInID).IsSigned(); }
 
-std::vector<int> GameDataComponent::GetSignInIDs() {
+std::vector<int> GameDataComponent::GetSignInIDs() const {
     std::vector<int> ids;
     for (const auto& [id, day] : SignIns().SignInSet) ids.push_back(id);
     return ids;
@@ -171,7 +180,7 @@ std::vector<const DRDealer*> GameDataComponent::GetDealerResSet(int count) {
     return rows;
 }
 
-bool GameDataComponent::IsBuyDealerRes(int dealerResID) {
+bool GameDataComponent::IsBuyDealerRes(int dealerResID) const {
     return Contains(CurrentHeroData().MapData.DealerCachedSet, dealerResID);
 }
 

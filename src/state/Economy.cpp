@@ -2,6 +2,7 @@
 #include "common/Notices.h"
 #include "common/Tools.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/SoulSacrificeComponent.h"
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
@@ -13,7 +14,6 @@
 #include "framework/UIComponent.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
-#include "ui/FormData.h"
 
 namespace orv {
 
@@ -79,7 +79,7 @@ void OnAdRewardFinishedEvent(const AdRewardFinishedEventArgs&) {
 }
 
 void OnRequestAddSystemMessageEvent(const RequestAddSystemMessageEventArgs& e) {
-    auto& log = State().CachedSystemMessageSet;
+    auto& log = Write().CachedSystemMessageSet();
     log.push_back(e.Message);
     Fire<AddSystemMessageSuccessEventArgs>(e.Message);
     if (Count(log) <= SystemMessageMaxCount) return;
@@ -88,7 +88,7 @@ void OnRequestAddSystemMessageEvent(const RequestAddSystemMessageEventArgs& e) {
 }
 
 void OnRequestClearMessageCachedEvent(const RequestClearMessageCachedEventArgs&) {
-    State().CachedSystemMessageSet.clear();
+    Write().CachedSystemMessageSet().clear();
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ bool GameDataComponent::SpendGold(std::int64_t price) {
     return true;
 }
 
-std::int64_t GameDataComponent::GetStatisticsValue(StatisticsType type) {
+std::int64_t GameDataComponent::GetStatisticsValue(StatisticsType type) const {
     return ValueOr(m_data.MyStatisticsData.DataSet, type);
 }
 
@@ -169,7 +169,7 @@ bool GameDataComponent::TodayInfinitePower() {
     return TodayPowerAdCount() >= Config().DailyInfinitePowerAdCount;
 }
 
-float GameDataComponent::ResumePowerCDTimePercent() {
+float GameDataComponent::ResumePowerCDTimePercent() const {
     return Fraction(PowerInfo().ResumePowerCDTime, Config().ResumePowerCDTime);
 }
 

@@ -1,6 +1,8 @@
 // The game master's edits. Each applies to every worn piece and answers whether it changed that piece.
 #include "events/EquipmentEvents.h"
+#include "state/Equipment.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -74,12 +76,7 @@ bool EditStars(Piece& piece, int step) {
     return true;
 }
 
-void OnRequestSetInlayDataEvent(const RequestSetInlayDataEventArgs& e) {
-    EditWornEquipment([&](Piece& piece) {
-        std::ranges::fill(piece.InlayAttribute, e.GemDataRowID);
-        return piece.SlotCount() > 0;
-    });
-}
+void OnRequestSetInlayDataEvent(const RequestSetInlayDataEventArgs& e) { Equipment::InlayWorn(e.GemDataRowID); }
 
 }  // namespace
 
@@ -92,6 +89,31 @@ void rules::SubscribeEquipmentEditing(GameDataComponent& state) {
                                                                                                     EditProperties);
     SubscribeEdit<RequestEquipmentSlotAddEventArgs, RequestEquipmentSlotMinusEventArgs>(state, EditSlots);
     SubscribeAll(state, OnRequestSetInlayDataEvent);
+}
+
+void Equipment::StrengthenWornToMax() {
+    EditWornEquipment([](Piece& piece) {
+        return std::exchange(piece.StrengthenLevel, Tables().MaxStrengthLevel) != Tables().MaxStrengthLevel;
+    });
+}
+
+void Equipment::InlayWorn(int gemDataRowID) {
+    EditWornEquipment([gemDataRowID](Piece& piece) {
+        std::ranges::fill(piece.InlayAttribute, gemDataRowID);
+        return piece.SlotCount() > 0;
+    });
+}
+
+void Equipment::SetStrengthenLevel(std::int64_t resID, int level) {
+    Require(WriteRes().GetEquipmentData(resID)).StrengthenLevel = Clamp(level, 0, Tables().MaxStrengthLevel);
+    AnnounceEquipmentChange();
+}
+
+void Equipment::RerollAttributes(std::int64_t resID, int count) {
+    ResComponent::RollAttributes(Require(WriteRes().GetEquipmentData(resID)),
+                                 Clamp(count, 0, Config().MaxEquipmentPropertiesLevel));
+    State().ClaimHeroHpAndMp();
+    AnnounceEquipmentChange();
 }
 
 }  // namespace orv

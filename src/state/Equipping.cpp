@@ -87,20 +87,20 @@ void rules::SubscribeEquipping(GameDataComponent& state) {
                  OnRequestSetCurrentHeroProfessionEvent);
 }
 
-std::int64_t GameDataComponent::GetHeroPositionEquipment(EquipPartType part) {
+std::int64_t GameDataComponent::GetHeroPositionEquipment(EquipPartType part) const {
     return GetHeroPositionEquipment(CurrentHeroProfession(), part);
 }
 
-std::int64_t GameDataComponent::GetHeroPositionEquipment(HeroProfessionType profession, EquipPartType part) {
+std::int64_t GameDataComponent::GetHeroPositionEquipment(HeroProfessionType profession, EquipPartType part) const {
     const HeroData* hero = GetHeroData(profession);
     return hero ? ValueOr(hero->EquipFieldData, part) : 0;
 }
 
-bool GameDataComponent::HasHeroEquipment(std::int64_t resID) {
+bool GameDataComponent::HasHeroEquipment(std::int64_t resID) const {
     return HasHeroEquipment(CurrentHeroProfession(), resID);
 }
 
-bool GameDataComponent::HasHeroEquipment(HeroProfessionType profession, std::int64_t resID) {
+bool GameDataComponent::HasHeroEquipment(HeroProfessionType profession, std::int64_t resID) const {
     const HeroData* hero = GetHeroData(profession);
     return resID > 0 && hero &&
            std::ranges::any_of(hero->EquipFieldData, [&](const auto& part) { return part.second == resID; });

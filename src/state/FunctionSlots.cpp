@@ -1,6 +1,7 @@
 // The quick bar, and what each consumable does.
 #include "common/Notices.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/HeroSkillDataComponent.h"
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
@@ -12,7 +13,6 @@
 #include "shell/GuideComponent.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
-#include "ui/FormData.h"
 
 namespace orv {
 
@@ -28,7 +28,7 @@ struct Consumable {
 
 /// The battle-map panel decides whether the hero may leave now; the scroll is spent on its answer.
 void UseGoHomeScroll(const Consumable& item) {
-    if (State().AutoBattleStatus) return ShowTip("CurrentAutoBattleNotEnable");
+    if (State().AutoBattleStatus()) return ShowTip("CurrentAutoBattleNotEnable");
     Fire<RequestBackHomeEventArgs>(item.ResID, item.GridNumber);
 }
 
@@ -149,11 +149,11 @@ bool rules::IsBattleMapPanelShown() {
     return MyGameEntry::DataNode->GetData<bool>(Constant::DataNodeKey::BattleMapUIPanelStatus).value_or(false);
 }
 
-const HeroFunctionSlotData* GameDataComponent::GetFunctionSlotData(int slot) {
+const HeroFunctionSlotData* GameDataComponent::GetFunctionSlotData(int slot) const {
     return orv::Find(CurrentHeroData().FunctionSlotData, slot);
 }
 
-bool GameDataComponent::HasFunctionSlotTargetID(int targetID) {
+bool GameDataComponent::HasFunctionSlotTargetID(int targetID) const {
     return std::ranges::any_of(CurrentHeroData().FunctionSlotData,
                                [&](const auto& slot) { return slot.second.TargetID == targetID; });
 }

@@ -44,7 +44,7 @@ void GameDataComponent::OnStart() {
 }
 
 void GameDataComponent::OnApplicationFocus(bool focus) {
-    if (!IsFinishedGameData) return;
+    if (!IsFinishedGameData()) return;
     if (!focus) Fire<RequestSaveGameDataFileEventArgs>(true, "失去焦点自动保存");
     Fire<ApplicationFocusChangedEventArgs>(focus);
 }
@@ -53,21 +53,23 @@ const HeroData* GameDataComponent::GetHeroData(HeroProfessionType profession) co
     return orv::Find(m_data.MyHeroDatas.MyHeroSet, profession);
 }
 
-const DRHeroBaseProperties& GameDataComponent::CurrentHeroProperties() {
+const DRHeroBaseProperties& GameDataComponent::CurrentHeroProperties() const {
     return Require(Tables().GetHeroBaseProperties(CurrentHeroProfession()));
 }
 
-const std::vector<EquipmentMaterialType>& GameDataComponent::CurrentHeroEquipmentMaterial() {
+const std::vector<EquipmentMaterialType>& GameDataComponent::CurrentHeroEquipmentMaterial() const {
     return CurrentHeroProperties().EquipmentMaterial;
 }
 
-const DRSamsaraConfig* GameDataComponent::CurrentSamsaraConfig() { return Tables().GetSamsaraConfig(SamsaraCount()); }
+const DRSamsaraConfig* GameDataComponent::CurrentSamsaraConfig() const {
+    return Tables().GetSamsaraConfig(SamsaraCount());
+}
 
 void GameDataComponent::SetHero(HeroBaseEntity* hero) { m_hero = hero; }
 
 bool GameDataComponent::IsHeroDead() const { return m_hero && m_hero->IsDeath(); }
 
-std::int64_t GameDataComponent::Recall(const std::string& key) {
+std::int64_t GameDataComponent::Recall(const std::string& key) const {
     return ValueOr(CurrentHeroData().MyRandomEvenData.RandomEventCachedSet, key);
 }
 

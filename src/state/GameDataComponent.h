@@ -75,20 +75,22 @@ public:
     static constexpr Color HasGold = Color::FromRgb(0xF9D844);
     static constexpr Color NotHasGold = Colors::Red;
 
-    // Not saved.
-    bool IsEnterGameWorld{};
-    bool IsReady{};
+    // Not saved: set by the rules, read here.
+    bool IsEnterGameWorld() const { return m_isEnterGameWorld; }
+    // Kept though nothing calls it: one of the run-time flags that the state's interface keeps whole. Nothing in the
+    // game sets it, so it reads false.
+    bool IsReady() const { return m_isReady; }
     /// Stays false when a saved document cannot be read, so that nothing is saved over it.
-    bool IsFinishedGameData{};
-    bool AutoBattleStatus{};
-    bool IsOpeningBox{};
-    /// Gives back what a box has cost. Set from the payment until the box yields, so that no save, and no leaving of
-    /// the world, keeps the one without the other.
-    std::function<void(GameData&)> RefundBox;
-    bool IsShowTaskRedPointTip{};
-    std::vector<std::string> CachedSystemMessageSet;
+    bool IsFinishedGameData() const { return m_isFinishedGameData; }
+    bool AutoBattleStatus() const { return m_autoBattleStatus; }
+    bool IsOpeningBox() const { return m_isOpeningBox; }
+    bool IsShowTaskRedPointTip() const { return m_isShowTaskRedPointTip; }
+    const std::vector<std::string>& CachedSystemMessageSet() const { return m_cachedSystemMessageSet; }
     /// The entity of the partner that is on show or loading.
-    std::optional<int> CachedPartnerEntityID;
+    std::optional<int> CachedPartnerEntityID() const { return m_cachedPartnerEntityID; }
+    /// Set by a load that found the saved last game time more than a day ahead of the device's clock. One of the two
+    /// clocks was wrong, and which one shows only later, so this launch records no last game time of its own.
+    bool IsGameTimeInDoubt() const { return m_isGameTimeInDoubt; }
 
     // Life cycle: GameDataComponent.cpp, GameDataLoad.cpp, GameTime.cpp.
     void InitAllData();
@@ -98,7 +100,8 @@ public:
     bool DailyDataExpire();
     /// Runs the daily reset when the game day has changed.
     void CheckDailyData();
-    /// Sets the last game time to `now` unless it already holds a time that is not earlier. Answers whether it did.
+    /// Sets the last game time to `now` unless it already holds a time that is not earlier, or the time is in doubt.
+    /// Answers whether it did.
     bool AdvanceLastGameTime(Instant now);
     /// Advances the last game time to the server's time now, while the game world is entered.
     void RecordGameTime();
@@ -109,10 +112,10 @@ public:
     const HeroData& CurrentHeroData() const { return At(m_data.MyHeroDatas.MyHeroSet, CurrentHeroProfession()); }
     const HeroData* GetHeroData(HeroProfessionType profession) const;
     const HeroProfessionType& CurrentHeroProfession() const { return m_data.MyHeroDatas.CurrentHeroProfession; }
-    const DRHeroBaseProperties& CurrentHeroProperties();
-    const std::vector<EquipmentMaterialType>& CurrentHeroEquipmentMaterial();
+    const DRHeroBaseProperties& CurrentHeroProperties() const;
+    const std::vector<EquipmentMaterialType>& CurrentHeroEquipmentMaterial() const;
     /// Null when the table has no row for the hero's rebirth count.
-    const DRSamsaraConfig* CurrentSamsaraConfig();
+    const DRSamsaraConfig* CurrentSamsaraConfig() const;
     /// The hero on screen, or null. Do not keep it across frames.
     HeroBaseEntity* Hero() const { return m_hero.Get(); }
     void SetHero(HeroBaseEntity* hero);
@@ -180,6 +183,7 @@ public:
     const bool& OpenDungeonDoor() const { return CurrentHeroData().OpenDungeonDoor; }
     const int& CurrentHeroDifficultyLevel() const { return CurrentHeroData().DifficultyLevel; }
     const int& CurrentHeroMaxDifficultyLevel() const { return CurrentHeroData().MaxDifficultyLevel; }
+    // Kept though only the tests read it: the saved map of the highest difficulty, which the rules write.
     const int& CurrentMaxDifficultyLevelMapNumber() const { return CurrentHeroData().MaxDifficultyLevelMapNumber; }
     const float& FunctionSlotSliderValue() const { return CurrentHeroData().FunctionSlotSliderValue; }
     const int& FunctionPanelIndex() const { return CurrentHeroData().FunctionPanelIndex; }
@@ -214,24 +218,24 @@ public:
         EditHero().CurrentMapChallengeTime += seconds;
         EditHero().CurrentChallengeTime += seconds;
     }
-    int SamsaraCount() { return CurrentHeroData().SamsaraCount; }
-    const std::vector<TimeBuffInfo>& HeroBuffSet() { return CurrentHeroData().AllTimeBuffSet; }
-    const ChallengeRecords& GetAllChallengeDataSet() {
+    int SamsaraCount() const { return CurrentHeroData().SamsaraCount; }
+    const std::vector<TimeBuffInfo>& HeroBuffSet() const { return CurrentHeroData().AllTimeBuffSet; }
+    const ChallengeRecords& GetAllChallengeDataSet() const {
         return CurrentHeroData().MyMapChallengeData.AllChallengeDataSet;
     }
 
     // What random events remember of the current hero. A key is saved only once it has been set.
-    bool RunIntoTalkingStone() { return Recall(Constant::RandomEvent::RunIntoTalkingStone) > 0; }
+    bool RunIntoTalkingStone() const { return Recall(Constant::RandomEvent::RunIntoTalkingStone) > 0; }
     void SetRunIntoTalkingStone(bool value) { Remember(Constant::RandomEvent::RunIntoTalkingStone, value); }
-    std::int64_t RunIntoTalkingStoneCount() { return Recall(Constant::RandomEvent::RunIntoTalkingStoneCount); }
+    std::int64_t RunIntoTalkingStoneCount() const { return Recall(Constant::RandomEvent::RunIntoTalkingStoneCount); }
     void SetRunIntoTalkingStoneCount(std::int64_t value) {
         Remember(Constant::RandomEvent::RunIntoTalkingStoneCount, value);
     }
-    bool IsSignDeathCompensate() { return Recall(Constant::RandomEvent::IsSignDeathCompensate) > 0; }
+    bool IsSignDeathCompensate() const { return Recall(Constant::RandomEvent::IsSignDeathCompensate) > 0; }
     void SetIsSignDeathCompensate(bool value) { Remember(Constant::RandomEvent::IsSignDeathCompensate, value); }
-    std::int64_t DeathCompensateLevel() { return Recall(Constant::RandomEvent::DeathCompensateLevel); }
+    std::int64_t DeathCompensateLevel() const { return Recall(Constant::RandomEvent::DeathCompensateLevel); }
     void SetDeathCompensateLevel(std::int64_t value) { Remember(Constant::RandomEvent::DeathCompensateLevel, value); }
-    std::int64_t DeathCompensateCount() { return Recall(Constant::RandomEvent::DeathCompensateCount); }
+    std::int64_t DeathCompensateCount() const { return Recall(Constant::RandomEvent::DeathCompensateCount); }
     void SetDeathCompensateCount(std::int64_t value) { Remember(Constant::RandomEvent::DeathCompensateCount, value); }
 
     // Gold, power and statistics: Economy.cpp.
@@ -245,40 +249,40 @@ public:
     void SettleAllGold();
     /// Takes the price when the hero has it.
     [[nodiscard]] bool SpendGold(std::int64_t price);
-    std::int64_t GetOffLineRewardGold(int power);
-    std::int64_t GetStatisticsValue(StatisticsType type);
+    std::int64_t GetOffLineRewardGold(int power) const;
+    std::int64_t GetStatisticsValue(StatisticsType type) const;
     void SetStatisticsValue(StatisticsType type, std::int64_t value);
     void AddStatisticsValue(StatisticsType type, std::int64_t amount = 1);
     bool ConsumePower(int consumeCount);
     void SetPowerValueOffset(int offsetValue);
     bool TodayInfinitePower();
-    float ResumePowerCDTimePercent();
+    float ResumePowerCDTimePercent() const;
 
     // The bag: Bag.cpp, Selling.cpp.
     const GridSet& Bag() const { return CurrentHeroData().BagData; }
-    std::int64_t GetBagGridResID(int gridID);
-    int GetBagGridResCount(int gridNumber);
+    std::int64_t GetBagGridResID(int gridID) const;
+    int GetBagGridResCount(int gridNumber) const;
     /// True for a missing grid too.
-    bool GridLockStatus(int gridNumber);
-    int GetBagResCount(std::int64_t resID);
+    bool GridLockStatus(int gridNumber) const;
+    int GetBagResCount(std::int64_t resID) const;
     /// The units of a stackable row, or the pieces of an equipment row.
-    int GetBagResCountByDataRowID(int dataRowID);
-    bool HasResInHeroBag(HeroProfessionType profession, std::int64_t resID, int count);
-    bool HasResInHeroBag(std::int64_t resID);
-    bool HasResInBagByDataRowID(int dataRowID, int count);
-    bool HasBagEmptyGrid();
-    bool HasBagEmptyGridCount(int count);
+    int GetBagResCountByDataRowID(int dataRowID) const;
+    bool HasResInHeroBag(HeroProfessionType profession, std::int64_t resID, int count) const;
+    bool HasResInHeroBag(std::int64_t resID) const;
+    bool HasResInBagByDataRowID(int dataRowID, int count) const;
+    bool HasBagEmptyGrid() const;
+    bool HasBagEmptyGridCount(int count) const;
     /// HasBagEmptyGridCount, with the tip when there are too few.
     [[nodiscard]] bool CheckBagRoom(int gridCount = 1);
-    bool HasSpace(std::int64_t resID, int count);
-    std::optional<int> GetLastGridNumberByResID(std::int64_t resID);
+    bool HasSpace(std::int64_t resID, int count) const;
+    std::optional<int> GetLastGridNumberByResID(std::int64_t resID) const;
     /// The same, with -1 for none.
-    int GetGridNumber(std::int64_t resID) { return GetLastGridNumberByResID(resID).value_or(-1); }
+    int GetGridNumber(std::int64_t resID) const { return GetLastGridNumberByResID(resID).value_or(-1); }
     /// Every piece of an equipment row in the bag, or the one id of a stackable row.
-    std::vector<std::int64_t> GetAllResByDataRowID(int dataRowID);
-    std::int64_t GetEquipmentSellPrice(std::int64_t resID);
-    std::int64_t GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel);
-    std::string GetGeneralResDescription(int generalResDataRowID);
+    std::vector<std::int64_t> GetAllResByDataRowID(int dataRowID) const;
+    std::int64_t GetEquipmentSellPrice(std::int64_t resID) const;
+    std::int64_t GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel) const;
+    std::string GetGeneralResDescription(int generalResDataRowID) const;
     /// These four answer the resource id, or 0 when refused. Units that do not fit are lost.
     std::int64_t AddEquipmentToBag(int equipmentDataRowID, int qualityLevel, int strengthenLevel, int propertiesLevel,
                                    int inlaySlot);
@@ -300,44 +304,44 @@ public:
     void DeleteResData(const std::vector<int>& gridNumberSet);
 
     // The box shop: Boxes.cpp.
-    std::int64_t GetPartBoxPrice(EquipPartType part);
-    float GetTimeBoxTimer(int number);
-    bool IsAutoSellQualityLevel(int qualityLevel);
-    bool IsAutoSellGradeLevel(int gradeLevel);
+    std::int64_t GetPartBoxPrice(EquipPartType part) const;
+    float GetTimeBoxTimer(int number) const;
+    bool IsAutoSellQualityLevel(int qualityLevel) const;
+    bool IsAutoSellGradeLevel(int gradeLevel) const;
     void StartOrStopShopMultiOpen(bool value, EquipPartType part);
     bool IsMultiOpening() const { return m_multiOpen.has_value(); }
 
     // The hero's values, computed at every call: HeroValues.cpp.
-    int MaxHp();
-    int MaxMp();
-    int HpRecover();
-    int MpRecover();
-    int AttackValue();
-    int DefendValue();
-    float HitRatio();
-    float DodgeRatio();
-    float CriticalRatio();
+    int MaxHp() const;
+    int MaxMp() const;
+    int HpRecover() const;
+    int MpRecover() const;
+    int AttackValue() const;
+    int DefendValue() const;
+    float HitRatio() const;
+    float DodgeRatio() const;
+    float CriticalRatio() const;
     /// The profession's own value, before anything is added.
-    float GetOriginValue(ObjectAttributeType attribute);
-    float GetEquipmentPropertiesValue(ObjectAttributeType attribute);
-    float GetEquipmentPropertiesEffectRatio(int qualityLevel, int strengthenLevel);
+    float GetOriginValue(ObjectAttributeType attribute) const;
+    float GetEquipmentPropertiesValue(ObjectAttributeType attribute) const;
+    float GetEquipmentPropertiesEffectRatio(int qualityLevel, int strengthenLevel) const;
     float GetEquipmentFixedPropertiesValue(float originValue, int qualityLevel, int strengthenLevel,
-                                           ObjectAttributeType attribute, int starLevel, int starCount);
+                                           ObjectAttributeType attribute, int starLevel, int starCount) const;
     float GetEquipmentRandomPropertiesValue(float originValue, ObjectAttributeType attribute, int starLevel,
-                                            int starCount);
+                                            int starCount) const;
     // Kept though nothing calls it: one attribute of the worn pieces' random values, which no rule asks alone yet.
-    float GetHeroEquipmentRandomAttributeValue(ObjectAttributeType attribute);
-    std::string GetRichTextEquipmentStarCount(int starLevel, int starCount);
-    float GetPropertiesScrollEffectValue(ObjectAttributeType attribute, float originValue);
-    int GetScrollCount(PropertiesScrollType scroll);
+    float GetHeroEquipmentRandomAttributeValue(ObjectAttributeType attribute) const;
+    std::string GetRichTextEquipmentStarCount(int starLevel, int starCount) const;
+    float GetPropertiesScrollEffectValue(ObjectAttributeType attribute, float originValue) const;
+    int GetScrollCount(PropertiesScrollType scroll) const;
     /// What the next scroll of that kind would give.
-    float GetScrollCurrentEffectValue(PropertiesScrollType scroll, ObjectAttributeType attribute);
-    float GetBuffDataValue(ObjectAttributeType attribute);
-    float GetSoulSacrificeAttackRatio();
-    float GetSoulSacrificeDefendRatio();
-    float GetSoulSacrificeFury();
-    float GetSoulSacrificeAbsorb();
-    float GetSoulSacrificeFireSupport();
+    float GetScrollCurrentEffectValue(PropertiesScrollType scroll, ObjectAttributeType attribute) const;
+    float GetBuffDataValue(ObjectAttributeType attribute) const;
+    float GetSoulSacrificeAttackRatio() const;
+    float GetSoulSacrificeDefendRatio() const;
+    float GetSoulSacrificeFury() const;
+    float GetSoulSacrificeAbsorb() const;
+    float GetSoulSacrificeFireSupport() const;
     /// Multiplies all damage that the hero's side deals.
     float ExcuteForceBombDamageRatio() const { return 1; }
     void SetHpValue(int hpValue, bool fireEvent);
@@ -348,87 +352,89 @@ public:
     void ResetHeroProperties();
 
     // Worn equipment: Equipping.cpp.
-    std::int64_t GetHeroPositionEquipment(EquipPartType part);
-    std::int64_t GetHeroPositionEquipment(HeroProfessionType profession, EquipPartType part);
-    bool HasHeroPositionEquipment(EquipPartType part) { return GetHeroPositionEquipment(part) > 0; }
-    bool HasMainWeapon() { return HasHeroPositionEquipment(EquipPartType::MainWeapon); }
-    bool HasAssistant() { return HasHeroPositionEquipment(EquipPartType::Assistant); }
-    bool HasHeroEquipment(std::int64_t resID);
-    bool HasHeroEquipment(HeroProfessionType profession, std::int64_t resID);
-    bool HasEquipmentOnHeroBody(std::int64_t resID) { return HasHeroEquipment(resID); }
+    std::int64_t GetHeroPositionEquipment(EquipPartType part) const;
+    std::int64_t GetHeroPositionEquipment(HeroProfessionType profession, EquipPartType part) const;
+    bool HasHeroPositionEquipment(EquipPartType part) const { return GetHeroPositionEquipment(part) > 0; }
+    // Kept though only the tests call these two: the questions of the two hands, beside the one of any part.
+    bool HasMainWeapon() const { return HasHeroPositionEquipment(EquipPartType::MainWeapon); }
+    bool HasAssistant() const { return HasHeroPositionEquipment(EquipPartType::Assistant); }
+    bool HasHeroEquipment(std::int64_t resID) const;
+    bool HasHeroEquipment(HeroProfessionType profession, std::int64_t resID) const;
+    bool HasEquipmentOnHeroBody(std::int64_t resID) const { return HasHeroEquipment(resID); }
     void ClearHeroBodyEquipment(std::int64_t resID);
 
     // Potions: Potions.cpp.
-    bool PotionCDTimeIsReady(std::int64_t resID);
-    bool PotionCDTimeIsReadyByDataRowId(int dataRowID);
+    bool PotionCDTimeIsReady(std::int64_t resID) const;
+    bool PotionCDTimeIsReadyByDataRowId(int dataRowID) const;
     /// Rises from 0 to 1 as the channel cools down.
-    float GetPotionCDTimePercent(int channel);
-    float GetPotionSurplusCDTime(int channel);
+    float GetPotionCDTimePercent(int channel) const;
+    float GetPotionSurplusCDTime(int channel) const;
     bool StartPotionCDTime(std::int64_t resID);
     /// The allowance of one map before the Rescue perk.
-    int OriginMapDrinkHpPotion();
+    int OriginMapDrinkHpPotion() const;
     /// The HP that potions may restore on one map, and what is left of it.
-    int MapDrinkHpPotion();
-    int SurplusMapDrinkHpPotion() { return MapDrinkHpPotion() - MapDrinkHpPotionCached(); }
+    int MapDrinkHpPotion() const;
+    int SurplusMapDrinkHpPotion() const { return MapDrinkHpPotion() - MapDrinkHpPotionCached(); }
     void SetBattleMapHpPotionDrinkCount(int value);
 
     // The quick bar and consumables: FunctionSlots.cpp.
-    const HeroFunctionSlotData* GetFunctionSlotData(int slot);
-    bool HasFunctionSlotTargetID(int targetID);
+    const HeroFunctionSlotData* GetFunctionSlotData(int slot) const;
+    bool HasFunctionSlotTargetID(int targetID) const;
 
     // Skills: Skills.cpp.
-    int GetHeroSkillLevel(int skillID);
+    int GetHeroSkillLevel(int skillID) const;
     /// The values of the skill at the hero's level, or null when it is not learned.
-    const SkillInfo* GetCurrentSkillInfo(int skillID);
-    bool IsStudyedSkill(int skillID);
+    const SkillInfo* GetCurrentSkillInfo(int skillID) const;
+    bool IsStudyedSkill(int skillID) const;
     void StudySkill(int skillID);
     bool SetHeroSkillLevel(int skillID, int level);
     void ExcuteStudySkill(int skillID, int gridNumber, const DRGeneralRes& book);
     /// A skill that is not an active one is never ready.
-    float GetSkillSurplusCDTime(int skillID);
-    bool SkillCDTimeIsReady(int skillID) { return GetSkillSurplusCDTime(skillID) <= 0; }
-    float GetSkillCDTimePercent(int skillID);
+    float GetSkillSurplusCDTime(int skillID) const;
+    bool SkillCDTimeIsReady(int skillID) const { return GetSkillSurplusCDTime(skillID) <= 0; }
+    float GetSkillCDTimePercent(int skillID) const;
     bool StartSkillCDTime(int skillID);
     /// These three list learned skills in the order learned.
-    std::vector<int> GetHeroAllActiveSkillIDSet();
-    std::vector<int> GetHeroAllUnActiveSkillIDSet();
-    std::vector<int> GetAutoFireSkillSet();
-    bool HeroSkillAutoFireStatus(int skillID);
+    std::vector<int> GetHeroAllActiveSkillIDSet() const;
+    std::vector<int> GetHeroAllUnActiveSkillIDSet() const;
+    std::vector<int> GetAutoFireSkillSet() const;
+    bool HeroSkillAutoFireStatus(int skillID) const;
     void SetHeroSkillAutoFireStatus(int skillID, bool status);
 
     // The run: MapProgress.cpp, MapGeneration.cpp. Past the last node, the node's values read 0 or Null.
-    int MapCount();
+    int MapCount() const;
     // Kept though nothing calls it: another name for MapCount.
-    int CurrentMapCount() { return MapCount(); }
-    int CurrentMapNumber() { return CurrentNode().MapNumber; }
-    MapNodeType CurrentMapNode() { return CurrentNode().Node; }
-    MapType CurrentMap() { return CurrentNode().Map; }
-    int CurrentNodeID() { return CurrentNode().NodeID; }
-    int CurrentMapFacadeID() { return CurrentNode().MapFacadeID; }
-    MapType NextMap();
+    int CurrentMapCount() const { return MapCount(); }
+    int CurrentMapNumber() const { return CurrentNode().MapNumber; }
+    MapNodeType CurrentMapNode() const { return CurrentNode().Node; }
+    MapType CurrentMap() const { return CurrentNode().Map; }
+    int CurrentNodeID() const { return CurrentNode().NodeID; }
+    int CurrentMapFacadeID() const { return CurrentNode().MapFacadeID; }
+    MapType NextMap() const;
     /// The kills of the whole run.
-    int CachedEnemyCount();
-    int SurplusMapGraceReliveCount();
+    int CachedEnemyCount() const;
+    int SurplusMapGraceReliveCount() const;
     /// The highest difficulty that any hero has reached.
-    int CurrentMaxDifficultyLevel();
+    int CurrentMaxDifficultyLevel() const;
     void FillMapData(HeroData& hero, int mapNumber);
     void CheckMapData();
     void SetMapChallengeData(int mapNumber, int difficultyLevel, float time);
     /// 0 when the map was never finished at that difficulty.
-    float GetMapChallengeTime(int mapNumber, int difficultyLevel);
+    float GetMapChallengeTime(int mapNumber, int difficultyLevel) const;
 
     // Timed buffs: BattleRewards.cpp.
     void AddHeroTimeBuff(const TimeBuffInfo& buffInfo);
     void ClearHeroTimeBuff();
 
     // Souls and perks: Souls.cpp.
-    int CurrentHeroSoul();
-    int GetSurplusSoulCount();
-    int GetSoulSacrificeCount(SoulSacrificeType perk);
-    int GetSoulSacrificeLevel(SoulSacrificeType perk);
+    int CurrentHeroSoul() const;
+    int GetSurplusSoulCount() const;
+    int GetSoulSacrificeCount(SoulSacrificeType perk) const;
+    int GetSoulSacrificeLevel(SoulSacrificeType perk) const;
     /// The values of the perk at the hero's level, or null at level 0.
-    const SoulSacrificeBase* GetCurrentSoulSacrifice(SoulSacrificeType perk);
-    std::vector<AutoSoulSacrificeData> GetAllAutoSoulSacrificeDataSet() {
+    const SoulSacrificeBase* GetCurrentSoulSacrifice(SoulSacrificeType perk) const;
+    // Kept though only the tests call it: the priority list as a copy, which the reference player reads.
+    std::vector<AutoSoulSacrificeData> GetAllAutoSoulSacrificeDataSet() const {
         return AutoData().AllAutoSoulSacrificeDataSet;
     }
     void AutoSoulSacrifice();
@@ -439,17 +445,18 @@ public:
     bool TodayIsSignIned();
     int TodaySignInID();
     int SignIn();
-    bool IsSignIned(int signInID);
-    std::vector<int> GetSignInIDs();
+    bool IsSignIned(int signInID) const;
+    std::vector<int> GetSignInIDs() const;
     /// The goods of the current node, drawn at the first call.
     std::vector<const DRDealer*> GetDealerResSet(int count);
-    bool IsBuyDealerRes(int dealerResID);
+    bool IsBuyDealerRes(int dealerResID) const;
     void AddBuyDealerResCached(int dealerResID);
 
     // Tasks and the collection: Tasks.cpp.
-    TaskRequirementType TaskMainRequirement();
-    std::vector<TaskDailyData> GetTaskDailyDataSet() { return CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet; }
-    bool ShowTaskRedPointTip() const { return IsShowTaskRedPointTip; }
+    TaskRequirementType TaskMainRequirement() const;
+    std::vector<TaskDailyData> GetTaskDailyDataSet() const {
+        return CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet;
+    }
     /// Counts an action towards the main task and the daily tasks.
     void AdvanceTasks(TaskRequirementType requirement, int value = 1);
     void AddTaskMainDataValue(TaskRequirementType requirement, int value);
@@ -458,35 +465,35 @@ public:
     void CreditFinishedMap(const DRTaskMain& task);
     void FillHeroTaskDailyData();
     void AddEquipmentCollect(int equipmentDataRowID);
-    bool IsCollectedEquipment(int equipmentDataRowID);
-    bool IsClaimedEquipmentCollectReward(int equipmentDataRowID);
-    bool EquipmentCollectLockStatus(int equipmentDataRowID);
-    bool HasClaimableEquipmentCollectReward();
+    bool IsCollectedEquipment(int equipmentDataRowID) const;
+    bool IsClaimedEquipmentCollectReward(int equipmentDataRowID) const;
+    bool EquipmentCollectLockStatus(int equipmentDataRowID) const;
+    bool HasClaimableEquipmentCollectReward() const;
     void ClaimEquipmentCollectReward(int equipmentDataRowID);
     void SetEquipmentCollectLockStatus(int equipmentDataRowID, bool locked);
 
     // Side jobs: SideJobs.cpp.
-    bool DeblockMapExploration(int mapID);
+    bool DeblockMapExploration(int mapID) const;
 
     // Partners: Partners.cpp, PartnerGrowth.cpp.
     const PartnerData* GetPartnerData(std::int64_t resID) const;
     const PartnerData* GetSelectedPartnerData() const { return GetPartnerData(SelectPartnerResID()); }
-    bool HasPartner(std::int64_t resID) { return GetPartnerData(resID) != nullptr; }
-    bool HasActivePartner() { return ActivePartnerResID() > 0; }
-    bool PartnerActiveStatus(std::int64_t resID) { return resID == ActivePartnerResID(); }
-    int PartnerCount();
-    bool HasPartnerType(int partnerTypeID) { return HasPartnerType(CurrentHeroData(), partnerTypeID); }
+    bool HasPartner(std::int64_t resID) const { return GetPartnerData(resID) != nullptr; }
+    bool HasActivePartner() const { return ActivePartnerResID() > 0; }
+    bool PartnerActiveStatus(std::int64_t resID) const { return resID == ActivePartnerResID(); }
+    int PartnerCount() const;
+    bool HasPartnerType(int partnerTypeID) const { return HasPartnerType(CurrentHeroData(), partnerTypeID); }
     static bool HasPartnerType(const HeroData& hero, int partnerTypeID);
     void AddPartnerData(int partnerTypeID, HeroData& hero);
     void SetPartnerSatiety(std::int64_t resID, int satiety);
     /// What the active partner's kind gives the hero; none without a partner or without that buff.
-    std::optional<float> FindPartnerBuff(PartnerBuffType buff);
-    float GetPartnerBuffValue(PartnerBuffType buff) { return FindPartnerBuff(buff).value_or(0); }
-    float GetPartnerTalentProperties(std::int64_t resID, PartnerTalentType talent);
-    float GetPartnerAttackRatio(std::int64_t resID);
-    float GetPartnerUpgradePercent(std::int64_t resID);
-    std::int64_t GetPartnerAdvanceConsume(std::int64_t resID);
-    std::int64_t GetPartnerUpgradeConsume(std::int64_t resID);
+    std::optional<float> FindPartnerBuff(PartnerBuffType buff) const;
+    float GetPartnerBuffValue(PartnerBuffType buff) const { return FindPartnerBuff(buff).value_or(0); }
+    float GetPartnerTalentProperties(std::int64_t resID, PartnerTalentType talent) const;
+    float GetPartnerAttackRatio(std::int64_t resID) const;
+    float GetPartnerUpgradePercent(std::int64_t resID) const;
+    std::int64_t GetPartnerAdvanceConsume(std::int64_t resID) const;
+    std::int64_t GetPartnerUpgradeConsume(std::int64_t resID) const;
     void AddCurrentPartnerGrowValue(int growValue);
     void ResetAllPartnerGrowValueData();
 
@@ -496,6 +503,19 @@ protected:
 
 private:
     friend class GameDataWriter;
+
+    bool m_isEnterGameWorld{};
+    bool m_isReady{};
+    bool m_isFinishedGameData{};
+    bool m_autoBattleStatus{};
+    bool m_isOpeningBox{};
+    bool m_isShowTaskRedPointTip{};
+    std::vector<std::string> m_cachedSystemMessageSet;
+    std::optional<int> m_cachedPartnerEntityID;
+    bool m_isGameTimeInDoubt{};
+    /// Gives back what a box has cost. Set from the payment until the box yields, so that no save, and no leaving of
+    /// the world, keeps the one without the other.
+    std::function<void(GameData&)> m_refundBox;
 
     struct PendingGold {
         std::int64_t Gold{};
@@ -528,16 +548,16 @@ private:
     GameDataWriter Own();
     /// The current hero's record, to change.
     HeroData& EditHero() { return At(m_data.MyHeroDatas.MyHeroSet, m_data.MyHeroDatas.CurrentHeroProfession); }
-    std::int64_t Recall(const std::string& key);
+    std::int64_t Recall(const std::string& key) const;
     void Remember(const std::string& key, std::int64_t value);
-    MapNodeData CurrentNode();
+    MapNodeData CurrentNode() const;
     void FinishInit();
     void FillPotionChannels();
     void FillSkillCooldowns();
     void OnOpenUIFormFailureEvent(const OpenUIFormFailureEventArgs& e);
     void ExcutePartBoxMultiOpen();
     /// Empties the worn values unless the worn pieces and the hero's row are still those that they were made from.
-    WornValues& CurrentWornValues();
+    WornValues& CurrentWornValues() const;
 
     GameData m_data;
     bool m_isLoaded{};
@@ -549,7 +569,8 @@ private:
     std::map<int, PendingGold> m_pendingGold;
     int m_lastGoldTicket{};
     std::optional<MultiOpenRun> m_multiOpen;
-    WornValues m_wornValues;
+    /// A cache of what the worn pieces add, which the const reads fill.
+    mutable WornValues m_wornValues;
 };
 
 }  // namespace orv

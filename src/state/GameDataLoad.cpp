@@ -2,6 +2,7 @@
 // tables give it everything it lacks.
 #include <set>
 
+#include "common/Constant.h"
 #include "data/HeroSkillDataComponent.h"
 #include "engine/BuildSettings.h"
 #include "engine/Log.h"
@@ -20,7 +21,7 @@ using namespace rules;
 namespace {
 
 constexpr char SaveKey[] = "MyGameData";
-constexpr int FrameCallbackID = 100;
+constexpr int FrameCallbackID = Constant::FrameId(Constant::FrameOrder::State);
 constexpr int FunctionSlotCount = 10;
 
 auto& Heroes() { return Write().MyData().MyHeroDatas.MyHeroSet; }
@@ -127,9 +128,9 @@ void ClearEquipmentErrorData() {
         for (const auto& [part, resID] : hero.EquipFieldData) held.insert(resID);
         for (const auto& [id, grid] : hero.BagData) held.insert(grid.ResID);
     }
-    for (const auto& [id, grid] : MyGameEntry::MyStoreHouse->MyStoreHouseData().GridDatas) held.insert(grid.ResID);
+    for (const auto& [id, grid] : WriteStoreHouse().MyStoreHouseData().GridDatas) held.insert(grid.ResID);
 
-    auto& equipment = Registry().MyResData().AllEquipmentDatas;
+    auto& equipment = WriteRes().MyResData().AllEquipmentDatas;
     const int before = Count(equipment);
     if (std::erase_if(equipment, [&](const auto& entry) { return !held.contains(entry.first); }) > 0) {
         EngineLog::Error("清理装备错误数据:{0}_{1}", before, Count(equipment));
@@ -171,7 +172,7 @@ void GameDataComponent::FinishInit() {
     if (!m_isLoaded) return;
     if (CurrentMap() == MapType::StrongholdMap) ResetHeroProperties();
     FillPartnerData();
-    IsFinishedGameData = true;
+    m_isFinishedGameData = true;
     ClearEquipmentErrorData();
 }
 
@@ -180,10 +181,10 @@ void GameDataComponent::SaveGameData() {
     SettleAllGold();
     // Else the minutes played since the last server time would count as time away at the next launch.
     RecordGameTime();
-    if (!RefundBox) return MyGameEntry::Setting->SetObject(SaveKey, m_data);
+    if (!m_refundBox) return MyGameEntry::Setting->SetObject(SaveKey, m_data);
 
     GameData withBoxUnopened = m_data;
-    RefundBox(withBoxUnopened);
+    m_refundBox(withBoxUnopened);
     MyGameEntry::Setting->SetObject(SaveKey, withBoxUnopened);
 }
 

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -12,7 +13,6 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
-#include "ui/FormData.h"
 
 namespace orv {
 
@@ -81,22 +81,22 @@ void CountTimeAway() {
 }
 
 void OnEnterGameWorldEvent(const EnterGameWorldEventArgs&) {
-    State().IsEnterGameWorld = true;
+    Write().IsEnterGameWorld() = true;
     CountTimeAway();
     State().AddStatisticsValue(StatisticsType::AddUpEnterGame);
 }
 
 void OnExitGameWorldEvent(const ExitGameWorldEventArgs&) {
-    State().IsEnterGameWorld = false;
-    State().IsOpeningBox = false;
-    if (const auto refund = std::exchange(State().RefundBox, nullptr)) refund(Write().MyData());
+    Write().IsEnterGameWorld() = false;
+    Write().IsOpeningBox() = false;
+    if (const auto refund = std::exchange(Write().RefundBox(), nullptr)) refund(Write().MyData());
     State().StartOrStopShopMultiOpen(false, {});
     State().SettleAllGold();
 }
 
 void OnServerTimeChangedEvent(const ServerTimeChangedEventArgs&) {
     const std::optional<Instant> now = MyGameEntry::MyGameManager->GMTServerTime;
-    if (!State().IsFinishedGameData || !State().IsEnterGameWorld || !now) return;
+    if (!State().IsFinishedGameData() || !State().IsEnterGameWorld() || !now) return;
     if (State().AdvanceLastGameTime(*now)) EngineLog::Info("保存最后游戏时间:{0}", *State().LastGameTime());
 }
 
@@ -120,6 +120,7 @@ void rules::SubscribeGameTime(GameDataComponent& state) {
 
 bool GameDataComponent::AdvanceLastGameTime(Instant now) {
     std::optional<std::string>& stored = Own().LastGameTime();
+    if (m_isGameTimeInDoubt) return false;
     if (stored && !stored->empty() && WallClock::ParseIso(*stored).value_or(now) >= now) return false;
     stored = WallClock::ToIso(now);
     return true;
@@ -127,7 +128,7 @@ bool GameDataComponent::AdvanceLastGameTime(Instant now) {
 
 void GameDataComponent::RecordGameTime() {
     const std::optional<Instant> now = MyGameEntry::MyGameManager->CurrentServerTime();
-    if (IsFinishedGameData && IsEnterGameWorld && now) AdvanceLastGameTime(*now);
+    if (IsFinishedGameData() && IsEnterGameWorld() && now) AdvanceLastGameTime(*now);
 }
 
 bool GameDataComponent::DailyDataExpire() {
@@ -153,7 +154,7 @@ void GameDataComponent::CheckDailyData() {
     Fire<ResetDailyDataSuccessEventArgs>();
 }
 
-std::int64_t GameDataComponent::GetOffLineRewardGold(int power) {
+std::int64_t GameDataComponent::GetOffLineRewardGold(int power) const {
     std::pair furthest{0, 0};
     for (const auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet) {
         if (hero.IsDeblock) furthest = std::max(furthest, {hero.MaxDifficultyLevel, hero.MaxDifficultyLevelMapNumber});
@@ -165,7 +166,7 @@ std::int64_t GameDataComponent::GetOffLineRewardGold(int power) {
 }
 
 void GameDataComponent::UpdateCDTime(float elapseSeconds, float) {
-    if (!IsEnterGameWorld) return;
+    if (!IsEnterGameWorld()) return;
     for (auto& [id, channel] : m_potionCDTimeSet)
         channel.SurplusCDTime = Clamp(channel.SurplusCDTime - elapseSeconds, 0, channel.CDTime);
     for (auto& [number, box] : m_data.MyShop.AllTimBoxSet) box.Timer = std::max(box.Timer - elapseSeconds, 0.f);
@@ -174,7 +175,7 @@ void GameDataComponent::UpdateCDTime(float elapseSeconds, float) {
 }
 
 void GameDataComponent::UpdateFixedStart(float elapseSeconds, float) {
-    if (!IsEnterGameWorld) return;
+    if (!IsEnterGameWorld()) return;
     Own().TotalGameTime() += elapseSeconds;
     RegeneratePower(elapseSeconds);
     Own().OnlineRewardTime() = std::max(Own().OnlineRewardTime() - elapseSeconds, 0.f);

@@ -7,6 +7,7 @@
 #include "data/HeroSkillDataComponent.h"
 #include "data/SoulSacrificeComponent.h"
 #include "events/WorkshopEvents.h"
+#include "state/Equipment.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -100,10 +101,15 @@ float LowHpFactor(SoulSacrificeType type, float SoulSacrificeBase::*bonus) {
 std::vector<ResEquipmentData*> rules::WornEquipment() {
     std::vector<ResEquipmentData*> pieces;
     for (const auto& [part, resID] : State().CurrentHeroData().EquipFieldData) {
-        ResEquipmentData* piece = Registry().GetEquipmentData(resID);
+        ResEquipmentData* piece = WriteRes().GetEquipmentData(resID);
         if (piece && !Contains(pieces, piece)) pieces.push_back(piece);
     }
     return pieces;
+}
+
+std::vector<const ResEquipmentData*> Equipment::Worn() {
+    const std::vector<ResEquipmentData*> pieces = WornEquipment();
+    return {pieces.begin(), pieces.end()};
 }
 
 VitalFractions::VitalFractions()
@@ -117,23 +123,29 @@ void VitalFractions::Restore() const {
     if (const int maxMp = State().MaxMp(); m_mp > 0 && maxMp != m_maxMp) State().SetMpValue(ToInt(m_mp * maxMp), false);
 }
 
-int GameDataComponent::MaxHp() { return ToInt(DerivedValue(Attribute::Hp, PartnerBuffType::HpBuff)); }
-int GameDataComponent::MaxMp() { return ToInt(DerivedValue(Attribute::Mp, PartnerBuffType::MpBuff)); }
-int GameDataComponent::HpRecover() { return ToInt(DerivedValue(Attribute::HpRecover, PartnerBuffType::HpRecoverBuff)); }
-int GameDataComponent::MpRecover() { return ToInt(DerivedValue(Attribute::MpRecover, PartnerBuffType::MpRecoverBuff)); }
-int GameDataComponent::AttackValue() {
+int GameDataComponent::MaxHp() const { return ToInt(DerivedValue(Attribute::Hp, PartnerBuffType::HpBuff)); }
+int GameDataComponent::MaxMp() const { return ToInt(DerivedValue(Attribute::Mp, PartnerBuffType::MpBuff)); }
+int GameDataComponent::HpRecover() const {
+    return ToInt(DerivedValue(Attribute::HpRecover, PartnerBuffType::HpRecoverBuff));
+}
+int GameDataComponent::MpRecover() const {
+    return ToInt(DerivedValue(Attribute::MpRecover, PartnerBuffType::MpRecoverBuff));
+}
+int GameDataComponent::AttackValue() const {
     return ToInt(DerivedValue(Attribute::Attack, PartnerBuffType::AttackBuff, GetSoulSacrificeAttackRatio()));
 }
-int GameDataComponent::DefendValue() {
+int GameDataComponent::DefendValue() const {
     return ToInt(DerivedValue(Attribute::Defend, PartnerBuffType::DefendBuff, GetSoulSacrificeDefendRatio()));
 }
-float GameDataComponent::HitRatio() { return DerivedValue(Attribute::HitRatio, PartnerBuffType::HitRatioBuff); }
-float GameDataComponent::DodgeRatio() { return DerivedValue(Attribute::DodgeRatio, PartnerBuffType::DodgeRatioBuff); }
-float GameDataComponent::CriticalRatio() {
+float GameDataComponent::HitRatio() const { return DerivedValue(Attribute::HitRatio, PartnerBuffType::HitRatioBuff); }
+float GameDataComponent::DodgeRatio() const {
+    return DerivedValue(Attribute::DodgeRatio, PartnerBuffType::DodgeRatioBuff);
+}
+float GameDataComponent::CriticalRatio() const {
     return DerivedValue(Attribute::CriticalRatio, PartnerBuffType::CriticalRatioBuff, GetSoulSacrificeFury());
 }
 
-float GameDataComponent::GetOriginValue(Attribute attribute) {
+float GameDataComponent::GetOriginValue(Attribute attribute) const {
     const DRHeroBaseProperties& row = CurrentHeroProperties();
     switch (attribute) {
         case Attribute::Hp: return row.Hp;
@@ -149,7 +161,7 @@ float GameDataComponent::GetOriginValue(Attribute attribute) {
     }
 }
 
-GameDataComponent::WornValues& GameDataComponent::CurrentWornValues() {
+GameDataComponent::WornValues& GameDataComponent::CurrentWornValues() const {
     WornValues& worn = m_wornValues;
     const DRHeroBaseProperties* properties = &CurrentHeroProperties();
     const auto& fields = CurrentHeroData().EquipFieldData;
@@ -161,7 +173,7 @@ GameDataComponent::WornValues& GameDataComponent::CurrentWornValues() {
         if (field->ResID != entry->second) {
             holds = false;
         } else if (field->Copy != WornValues::Repeated) {
-            const ResEquipmentData* piece = Registry().GetEquipmentData(entry->second);
+            const ResEquipmentData* piece = WriteRes().GetEquipmentData(entry->second);
             holds = field->Copy == WornValues::Missing ? !piece : piece && worn.Pieces[field->Copy] == *piece;
         }
     }
@@ -175,7 +187,7 @@ GameDataComponent::WornValues& GameDataComponent::CurrentWornValues() {
         int copy = WornValues::Missing;
         if (std::ranges::find(worn.Fields, resID, &WornValues::Field::ResID) != worn.Fields.end()) {
             copy = WornValues::Repeated;
-        } else if (const ResEquipmentData* piece = Registry().GetEquipmentData(resID)) {
+        } else if (const ResEquipmentData* piece = WriteRes().GetEquipmentData(resID)) {
             copy = static_cast<int>(worn.Pieces.size());
             worn.Pieces.push_back(*piece);
         }
@@ -185,7 +197,7 @@ GameDataComponent::WornValues& GameDataComponent::CurrentWornValues() {
     return worn;
 }
 
-float GameDataComponent::GetEquipmentPropertiesValue(Attribute attribute) {
+float GameDataComponent::GetEquipmentPropertiesValue(Attribute attribute) const {
     WornValues& worn = CurrentWornValues();
     if (const auto known = worn.Values.find(attribute); known != worn.Values.end()) return known->second;
     const auto& pointWorths = worn.Properties->AttributeValueSet;
@@ -209,24 +221,24 @@ float GameDataComponent::GetEquipmentPropertiesValue(Attribute attribute) {
     return total;
 }
 
-float GameDataComponent::GetEquipmentPropertiesEffectRatio(int qualityLevel, int strengthenLevel) {
+float GameDataComponent::GetEquipmentPropertiesEffectRatio(int qualityLevel, int strengthenLevel) const {
     return (At(Config().EquipmentQualityLevelEffectRatioSet, qualityLevel) + 1) *
            std::pow(Config().EquipmentStrengthenLevelEffectRatio, static_cast<float>(strengthenLevel));
 }
 
 float GameDataComponent::GetEquipmentFixedPropertiesValue(float originValue, int qualityLevel, int strengthenLevel,
-                                                          Attribute attribute, int starLevel, int starCount) {
+                                                          Attribute attribute, int starLevel, int starCount) const {
     return GetEquipmentRandomPropertiesValue(
         GetEquipmentPropertiesEffectRatio(qualityLevel, strengthenLevel) * originValue, attribute, starLevel,
         starCount);
 }
 
 float GameDataComponent::GetEquipmentRandomPropertiesValue(float originValue, Attribute attribute, int starLevel,
-                                                           int starCount) {
+                                                           int starCount) const {
     return RoundAttribute(attribute, StarRatio(attribute, starLevel, starCount) * originValue);
 }
 
-float GameDataComponent::GetHeroEquipmentRandomAttributeValue(Attribute attribute) {
+float GameDataComponent::GetHeroEquipmentRandomAttributeValue(Attribute attribute) const {
     float total = 0;
     for (const ResEquipmentData* piece : WornEquipment()) {
         for (const RandomAttributeData& rolled : piece->RandomAttribute) {
@@ -236,14 +248,14 @@ float GameDataComponent::GetHeroEquipmentRandomAttributeValue(Attribute attribut
     return total;
 }
 
-std::string GameDataComponent::GetRichTextEquipmentStarCount(int starLevel, int starCount) {
+std::string GameDataComponent::GetRichTextEquipmentStarCount(int starLevel, int starCount) const {
     if (starLevel <= 0) return {};
     std::string stars;
     for (int star = 0; star < Tables().MaxEquipmentStarCount; ++star) stars += star < starCount ? "★" : "☆";
     return Format("<color=#{0}>{1}</color>", Require(Tables().GetEquipmentStar(starLevel)).StarColor, stars);
 }
 
-float GameDataComponent::GetPropertiesScrollEffectValue(Attribute attribute, float originValue) {
+float GameDataComponent::GetPropertiesScrollEffectValue(Attribute attribute, float originValue) const {
     // The scrolls of each kind met so far and the kind's row, by the kind's value; a number that names no kind is
     // looked up and counted the long way.
     constexpr std::size_t Kinds = Enumerators<PropertiesScrollType>.size();
@@ -270,41 +282,41 @@ float GameDataComponent::GetPropertiesScrollEffectValue(Attribute attribute, flo
     return value;
 }
 
-int GameDataComponent::GetScrollCount(PropertiesScrollType scroll) {
+int GameDataComponent::GetScrollCount(PropertiesScrollType scroll) const {
     return ToInt(
         std::ranges::count(CurrentHeroData().ScrollData.ScrollDataSet, scroll, &PropertiesScrollData::ScrollType));
 }
 
-float GameDataComponent::GetScrollCurrentEffectValue(PropertiesScrollType scroll, Attribute attribute) {
+float GameDataComponent::GetScrollCurrentEffectValue(PropertiesScrollType scroll, Attribute attribute) const {
     const DRScrollConfig* row = Tables().GetScrollConfig(scroll);
     if (!row) return 0;
     const auto config = std::ranges::find(row->ConfigDataSet, attribute, &ScrollConfigData::Attribute);
     return config == row->ConfigDataSet.end() ? 0 : ScrollWorth(*config, GetScrollCount(scroll));
 }
 
-float GameDataComponent::GetBuffDataValue(Attribute attribute) {
+float GameDataComponent::GetBuffDataValue(Attribute attribute) const {
     float total = 0;
     for (const TimeBuffInfo& buff : HeroBuffSet()) total += BuffValue(buff.Buff, attribute);
     return total;
 }
 
-float GameDataComponent::GetSoulSacrificeAttackRatio() {
+float GameDataComponent::GetSoulSacrificeAttackRatio() const {
     return LowHpFactor(SoulSacrificeType::Demented, &SoulSacrificeBase::AttackAdvancePercent);
 }
 
-float GameDataComponent::GetSoulSacrificeDefendRatio() {
+float GameDataComponent::GetSoulSacrificeDefendRatio() const {
     return LowHpFactor(SoulSacrificeType::HolyLight, &SoulSacrificeBase::DefendAdvancePercent);
 }
 
-float GameDataComponent::GetSoulSacrificeFury() {
+float GameDataComponent::GetSoulSacrificeFury() const {
     return 1 + PerkValue(SoulSacrificeType::Fury, &SoulSacrificeBase::AdvanceCriticalPercent);
 }
 
-float GameDataComponent::GetSoulSacrificeAbsorb() {
+float GameDataComponent::GetSoulSacrificeAbsorb() const {
     return PerkValue(SoulSacrificeType::Absorb, &SoulSacrificeBase::ResumeHpPercent);
 }
 
-float GameDataComponent::GetSoulSacrificeFireSupport() {
+float GameDataComponent::GetSoulSacrificeFireSupport() const {
     return 1 + PerkValue(SoulSacrificeType::FireSupport, &SoulSacrificeBase::AdvanceAttackPercent);
 }
 

@@ -195,7 +195,7 @@ void OnRequestPlayMapMusicEvent(const RequestPlayMapMusicEventArgs&) {
 }
 
 void OnRequestSetAutoBattleStatusEvent(const RequestSetAutoBattleStatusEventArgs& e) {
-    if (std::exchange(State().AutoBattleStatus, e.Status) == e.Status) return;
+    if (std::exchange(Write().AutoBattleStatus(), e.Status) == e.Status) return;
     Fire<AutoBattleStatusChangedEventArgs>();
     PostSystemMessage(SystemMessageType::Player, Localize(e.Status ? "EnableAutoBattle" : "DisableAutoBattle"));
 }
@@ -229,30 +229,30 @@ void rules::SubscribeMapProgress(GameDataComponent& state) {
         [] { OnRequestResetAllMapDataEvent(); });
 }
 
-MapNodeData GameDataComponent::CurrentNode() {
+MapNodeData GameDataComponent::CurrentNode() const {
     const AllMapData& run = Run();
     return HasIndex(run.DataSet, run.CurrentMapIndex) ? run.DataSet[run.CurrentMapIndex] : MapNodeData{};
 }
 
-int GameDataComponent::MapCount() { return Count(Run().DataSet); }
+int GameDataComponent::MapCount() const { return Count(Run().DataSet); }
 
-MapType GameDataComponent::NextMap() {
+MapType GameDataComponent::NextMap() const {
     const int next = CurrentMapIndex() + 1;
     return HasIndex(Run().DataSet, next) ? Run().DataSet[next].Map : MapType::StrongholdMap;
 }
 
-int GameDataComponent::CachedEnemyCount() {
+int GameDataComponent::CachedEnemyCount() const {
     int total = 0;
     for (const auto& [mapNumber, kills] : Run().CachedEnemyCountSet) total += kills;
     return total;
 }
 
-int GameDataComponent::SurplusMapGraceReliveCount() {
+int GameDataComponent::SurplusMapGraceReliveCount() const {
     const SoulSacrificeBase* grace = GetCurrentSoulSacrifice(SoulSacrificeType::Grace);
     return grace ? grace->MaxReliveCount - MapGraceReliveCount() : 0;
 }
 
-int GameDataComponent::CurrentMaxDifficultyLevel() {
+int GameDataComponent::CurrentMaxDifficultyLevel() const {
     int highest = 0;
     for (const auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet)
         highest = std::max(highest, hero.MaxDifficultyLevel);
@@ -280,7 +280,7 @@ void GameDataComponent::SetMapChallengeData(int mapNumber, int difficultyLevel, 
     Store<HeroMapChallengeRecordChangedEventArgs>(record.ChallengeTime, std::min(record.ChallengeTime, time));
 }
 
-float GameDataComponent::GetMapChallengeTime(int mapNumber, int difficultyLevel) {
+float GameDataComponent::GetMapChallengeTime(int mapNumber, int difficultyLevel) const {
     const auto* records = orv::Find(GetAllChallengeDataSet(), mapNumber);
     return records ? ValueOr(*records, difficultyLevel).ChallengeTime : 0;
 }

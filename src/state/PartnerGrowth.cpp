@@ -9,6 +9,7 @@
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "shell/GameManagerComponent.h"
+#include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -71,7 +72,7 @@ void OnRequestAdvancePartnerTalentTopLimitEvent(const RequestAdvancePartnerTalen
     PartnerData* partner = Write().GetPartnerData(e.ResID);
     if (!partner) return;
     if (!HasLimitBelowCap(*partner)) return ShowTip("AllTalentIsFull");
-    if (!State().SpendGold(State().GetPartnerAdvanceConsume(e.ResID))) return;
+    if (!State().SpendGold(Prices::PartnerAdvance(*partner))) return;
 
     for (auto& [type, talent] : partner->TalentSet) {
         if (talent.MaxValue < TalentCap(*partner, partner->StarLevel)) ++talent.MaxValue;
@@ -84,7 +85,7 @@ void OnRequestUpgradePartnerStarLevelEvent(const RequestUpgradePartnerStarLevelE
     if (!partner) return;
     if (partner->StarLevel >= Tables().PartnerMaxStarLevel) return ShowTip("StarMax");
     if (HasLimitBelowCap(*partner)) return ShowTip("NeedAllTalentFull");
-    if (!State().SpendGold(State().GetPartnerUpgradeConsume(e.ResID))) return;
+    if (!State().SpendGold(Prices::PartnerUpgrade(*partner))) return;
 
     ++partner->StarLevel;
     Fire<UpgradePartnerStarLevelSuccessEventArgs>(e.ResID);
@@ -120,7 +121,7 @@ void rules::SubscribePartnerGrowth(GameDataComponent& state) {
                  OnRequestUpgradePartnerStarLevelEvent, OnRequestPartnerPropertiesMaxLevelEvent);
 }
 
-float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent talent) {
+float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent talent) const {
     const PartnerData* partner = GetPartnerData(resID);
     if (!partner) return 0;
     const DRPartnerBaseProperties& kind = RowOf(*partner);
@@ -139,25 +140,23 @@ float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent t
     }
 }
 
-float GameDataComponent::GetPartnerAttackRatio(std::int64_t resID) {
+float GameDataComponent::GetPartnerAttackRatio(std::int64_t resID) const {
     const PartnerData* partner = GetPartnerData(resID);
     return partner ? std::pow(RowOf(*partner).UpgradeAdvanceAttackRatio, static_cast<float>(partner->Level)) : 1;
 }
 
-float GameDataComponent::GetPartnerUpgradePercent(std::int64_t resID) {
+float GameDataComponent::GetPartnerUpgradePercent(std::int64_t resID) const {
     const PartnerData* partner = GetPartnerData(resID);
     const int needed = partner ? GrowthNeeded(*partner).value_or(0) : 0;
     return needed > 0 ? static_cast<float>(partner->GrowValue) / needed : 0;
 }
 
-std::int64_t GameDataComponent::GetPartnerAdvanceConsume(std::int64_t resID) {
-    const PartnerData& partner = Require(GetPartnerData(resID));
-    return At(RowOf(partner).AdvanceConsumeSet, partner.StarLevel);
+std::int64_t GameDataComponent::GetPartnerAdvanceConsume(std::int64_t resID) const {
+    return Prices::PartnerAdvance(Require(GetPartnerData(resID)));
 }
 
-std::int64_t GameDataComponent::GetPartnerUpgradeConsume(std::int64_t resID) {
-    const PartnerData& partner = Require(GetPartnerData(resID));
-    return At(RowOf(partner).UpgradeStarLevelConsumeSet, partner.StarLevel);
+std::int64_t GameDataComponent::GetPartnerUpgradeConsume(std::int64_t resID) const {
+    return Prices::PartnerUpgrade(Require(GetPartnerData(resID)));
 }
 
 void GameDataComponent::AddCurrentPartnerGrowValue(int growValue) {

@@ -21,7 +21,7 @@ auto& Partners() { return Write().CurrentHeroData().MyPartner.AllPartnerSet; }
 
 /// A partner that failed to load, or was hidden while it loaded, sends no notice of its going.
 bool HasPartnerEntity() {
-    std::optional<int>& id = State().CachedPartnerEntityID;
+    std::optional<int>& id = Write().CachedPartnerEntityID();
     if (id && !MyGameEntry::Entity->HasEntity(*id) && !MyGameEntry::Entity->IsLoadingEntity(*id)) id.reset();
     return id.has_value();
 }
@@ -46,21 +46,21 @@ void OnRequestCallPartnerEvent(const RequestCallPartnerEventArgs& e) {
     PartnerBaseEntityData data(EntityExtension::GenerateSerialId(), partner->PartnerTypeID,
                                State().Hero()->PartnerFollowPosition());
     data.ResID = e.ResID;
-    State().CachedPartnerEntityID = data.Id;
+    Write().CachedPartnerEntityID() = data.Id;
     EntityExtension::ShowEntity(data);
 }
 
 void OnRequestCallBackPartnerEvent(const RequestCallBackPartnerEventArgs& e) {
     if (!State().PartnerActiveStatus(e.ResID)) return;
-    const std::optional<int> id = State().CachedPartnerEntityID;
+    const std::optional<int> id = State().CachedPartnerEntityID();
     const Entity* entity = id ? EntityExtension::GetGameEntity(*id) : nullptr;
     if (!entity) return ShowTip("NotExist");
     EntityExtension::HideEntity(*entity, HidePartnerData{.IsCallBack = true});
 }
 
 void OnHidePartnerSuccessEvent(const HidePartnerSuccessEventArgs& e) {
-    if (e.Partner && State().CachedPartnerEntityID == e.Partner->Id()) {
-        State().CachedPartnerEntityID.reset();
+    if (e.Partner && State().CachedPartnerEntityID() == e.Partner->Id()) {
+        Write().CachedPartnerEntityID().reset();
         if (e.IsCallBack) {
             Fire<RequestResetActivePartnerEventArgs>(0);
             Fire<CallBackPartnerSuccessEventArgs>(e.ResID);
@@ -104,7 +104,7 @@ const PartnerData* GameDataComponent::GetPartnerData(std::int64_t resID) const {
     return orv::Find(CurrentHeroData().MyPartner.AllPartnerSet, resID);
 }
 
-int GameDataComponent::PartnerCount() { return Count(Partners()); }
+int GameDataComponent::PartnerCount() const { return Count(Partners()); }
 
 bool GameDataComponent::HasPartnerType(const HeroData& hero, int partnerTypeID) {
     return std::ranges::any_of(hero.MyPartner.AllPartnerSet,
@@ -135,7 +135,7 @@ void GameDataComponent::SetPartnerSatiety(std::int64_t resID, int satiety) {
     if (partner->SatietyValue != old) Fire<PartnerSatietyChangedEventArgs>(resID, old, partner->SatietyValue);
 }
 
-std::optional<float> GameDataComponent::FindPartnerBuff(PartnerBuffType buff) {
+std::optional<float> GameDataComponent::FindPartnerBuff(PartnerBuffType buff) const {
     const PartnerData* partner = GetPartnerData(ActivePartnerResID());
     const float* value = partner ? orv::Find(RowOf(*partner).BuffSet, buff) : nullptr;
     return value ? std::optional(*value) : std::nullopt;

@@ -156,22 +156,22 @@ void GameDataComponent::FillPotionChannels() {
     }
 }
 
-bool GameDataComponent::PotionCDTimeIsReady(std::int64_t resID) {
+bool GameDataComponent::PotionCDTimeIsReady(std::int64_t resID) const {
     const DRPotion* row = FindPotionRow(resID);
     return row && PotionCDTimeIsReadyByDataRowId(row->Id);
 }
 
-bool GameDataComponent::PotionCDTimeIsReadyByDataRowId(int dataRowID) {
+bool GameDataComponent::PotionCDTimeIsReadyByDataRowId(int dataRowID) const {
     const DRPotion* row = Tables().GetPotion(dataRowID);
     return row && GetPotionCDTimePercent(row->CDChannelID) >= 1;
 }
 
-float GameDataComponent::GetPotionCDTimePercent(int channel) {
+float GameDataComponent::GetPotionCDTimePercent(int channel) const {
     const PotionCDTimeData* cooldown = orv::Find(m_potionCDTimeSet, channel);
     return cooldown ? 1 - Share(cooldown->SurplusCDTime, cooldown->CDTime) : 0;
 }
 
-float GameDataComponent::GetPotionSurplusCDTime(int channel) {
+float GameDataComponent::GetPotionSurplusCDTime(int channel) const {
     return ValueOr(m_potionCDTimeSet, channel).SurplusCDTime;
 }
 
@@ -184,11 +184,11 @@ bool GameDataComponent::StartPotionCDTime(std::int64_t resID) {
     return true;
 }
 
-int GameDataComponent::OriginMapDrinkHpPotion() {
+int GameDataComponent::OriginMapDrinkHpPotion() const {
     return At(At(Config().OriginAllowDrinkHpPotionMaxValue, SamsaraCount()), CurrentHeroDifficultyLevel());
 }
 
-int GameDataComponent::MapDrinkHpPotion() {
+int GameDataComponent::MapDrinkHpPotion() const {
     const SoulSacrificeBase* rescue = GetCurrentSoulSacrifice(SoulSacrificeType::Rescue);
     return ToInt(std::int64_t{OriginMapDrinkHpPotion()} + (rescue ? rescue->MaxResumeHpValue : 0));
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/HeroSkillDataComponent.h"
+#include "data/ShopRows.h"
 #include "events/BagEvents.h"
 #include "state/Rules.h"
 
@@ -91,6 +93,36 @@ std::int64_t Prices::PaoPaoUpgrade(PaoPaoPropertiesType property, int level) {
         case PaoPaoPropertiesType::ExplorationRes: return row.UpgradeExplorationResConsume;
         default: return 0;
     }
+}
+
+std::int64_t Prices::Groceries(ResType res, int dataRowID, int count) {
+    const std::int64_t unitPrice = res == ResType::Potion ? Require(Tables().GetPotion(dataRowID)).BuyPrice
+                                                          : Require(Tables().GetGeneralResDataRow(dataRowID)).BuyPrice;
+    return unitPrice * count;
+}
+
+std::int64_t Prices::Dealer(const DRDealer& goods) { return goods.Price * goods.Count; }
+
+namespace {
+const DRPigboatLevel& Boat() { return Require(Tables().GetPigboatLevel(State().PigboatLevel())); }
+}  // namespace
+
+std::int64_t Prices::RepairDivingde() {
+    return ToInt64((1 - State().DivingdeDurability()) * static_cast<float>(Boat().RepairDivingdePrice));
+}
+
+std::int64_t Prices::FishArrows(int count) { return count * Boat().BuyFishArrowPrice; }
+
+std::int64_t Prices::SkillUpgrade(int skillID, int level) {
+    return MyGameEntry::MyHeroSkill->GetHeroSkillUpgradePrice(skillID, level);
+}
+
+std::int64_t Prices::PartnerAdvance(const PartnerData& partner) {
+    return At(RowOf(partner).AdvanceConsumeSet, partner.StarLevel);
+}
+
+std::int64_t Prices::PartnerUpgrade(const PartnerData& partner) {
+    return At(RowOf(partner).UpgradeStarLevelConsumeSet, partner.StarLevel);
 }
 
 std::int64_t Prices::SellEquipment(const DREquipment& row, int qualityLevel, int propertiesLevel) {

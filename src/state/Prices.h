@@ -8,8 +8,10 @@
 
 namespace orv {
 
+struct DRDealer;
 struct DREquipment;
 struct DRShopPartBox;
+struct PartnerData;
 struct ResEquipmentData;
 
 struct MaterialCost {
@@ -46,6 +48,20 @@ Cost Recast(const ResEquipmentData& piece);
 std::int64_t PartBox(const DRShopPartBox& box, int openCount);
 /// The price of raising a property of the explorer from `level`.
 std::int64_t PaoPaoUpgrade(PaoPaoPropertiesType property, int level);
+
+/// `count` potions or general resources of a row at the grocer's.
+std::int64_t Groceries(ResType res, int dataRowID, int count);
+/// The dealer's price for the whole of one of his goods.
+std::int64_t Dealer(const DRDealer& goods);
+/// Bringing the diving suit of the current boat level back to full.
+std::int64_t RepairDivingde();
+/// `count` fishing arrows at the current boat level.
+std::int64_t FishArrows(int count);
+/// Raising a skill of the current hero from `level`.
+std::int64_t SkillUpgrade(int skillID, int level);
+/// Raising a partner's talent limits, and its star level, from its current star level.
+std::int64_t PartnerAdvance(const PartnerData& partner);
+std::int64_t PartnerUpgrade(const PartnerData& partner);
 
 std::int64_t SellEquipment(const DREquipment& row, int qualityLevel, int propertiesLevel);
 /// What an owned piece, or `count` units of an owned stackable, fetch; 0 for an unknown id.

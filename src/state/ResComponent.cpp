@@ -8,6 +8,7 @@
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -18,6 +19,7 @@ REGISTER_BEHAVIOUR(ResComponent);
 namespace {
 
 constexpr char SaveKey[] = "MyResData";
+constexpr char WithheldKey[] = "MyWithheldResData";
 
 template <class Stackable>
 const Stackable* FindByRow(const std::map<std::int64_t, Stackable>& records, int dataRowID) {
@@ -53,12 +55,12 @@ std::optional<ItemInfo> DescribeGem(GemType gem, int dataRowID) {
 
 void OnRequestDeleteResByGridNumberEvent(const RequestDeleteResByGridNumberEventArgs& e) {
     for (const int grid : e.GridNumberSet)
-        Registry().MyResData().AllEquipmentDatas.erase(State().GetBagGridResID(grid));
+        WriteRes().MyResData().AllEquipmentDatas.erase(State().GetBagGridResID(grid));
     Fire<RequestDeleteBagResEventArgs>(e.GridNumberSet);
 }
 
 void OnRequestDeleteResEvent(const RequestDeleteResEventArgs& e) {
-    for (const std::int64_t resID : e.ResIDSet) Registry().MyResData().AllEquipmentDatas.erase(resID);
+    for (const std::int64_t resID : e.ResIDSet) WriteRes().MyResData().AllEquipmentDatas.erase(resID);
 }
 
 }  // namespace
@@ -78,12 +80,19 @@ void ResComponent::OnStart() {
 
 void ResComponent::InitAllData() {
     m_data = MyGameEntry::Setting->GetObject<AllResData>(SaveKey).value_or(AllResData{});
+    m_withheld = MyGameEntry::Setting->GetObject<WithheldResData>(WithheldKey).value_or(WithheldResData{});
     m_isLoaded = true;
     ClearTemporaryEquipmentData();
 }
 
 void ResComponent::SaveGameData() {
-    if (m_isLoaded) MyGameEntry::Setting->SetObject(SaveKey, m_data);
+    if (!m_isLoaded) return;
+    MyGameEntry::Setting->SetObject(SaveKey, m_data);
+    if (m_withheld.IsEmpty()) {
+        MyGameEntry::Setting->RemoveSetting(WithheldKey);
+    } else {
+        MyGameEntry::Setting->SetObject(WithheldKey, m_withheld);
+    }
 }
 
 void ResComponent::ClearTemporaryEquipmentData() {
@@ -93,8 +102,8 @@ void ResComponent::ClearTemporaryEquipmentData() {
     m_data.TemporaryEquipmentDataSet.clear();
 }
 
-ResEquipmentData& ResComponent::CreateEquipment(int equipmentDataRowID, int qualityLevel, int strengthenLevel,
-                                                int propertiesLevel, int inlaySlot) {
+const ResEquipmentData& ResComponent::CreateEquipment(int equipmentDataRowID, int qualityLevel, int strengthenLevel,
+                                                      int propertiesLevel, int inlaySlot) {
     ResEquipmentData piece{
         .DataRowId = equipmentDataRowID, .QualityLevel = qualityLevel, .StrengthenLevel = strengthenLevel};
     RollAttributes(piece, propertiesLevel);
@@ -151,7 +160,7 @@ int ResComponent::GetDataRowID(std::int64_t resID) const {
     return 0;
 }
 
-ResEquipmentData* ResComponent::GetEquipmentData(std::int64_t resID) {
+const ResEquipmentData* ResComponent::GetEquipmentData(std::int64_t resID) const {
     return orv::Find(m_data.AllEquipmentDatas, resID);
 }
 

@@ -28,12 +28,14 @@ public:
     /// False before the load, and when the saved document is unreadable.
     bool IsLoaded() const { return m_isLoaded; }
     void SaveGameData();
-    AllResData& MyResData() { return m_data; }
+    const AllResData& MyResData() const { return m_data; }
+    /// Saved beside the registry, and only when it holds anything.
+    const WithheldResData& Withheld() const { return m_withheld; }
 
     /// Hands out the next id. Partners take theirs here too.
     std::int64_t GetResSerialID() { return m_data.ResSerialID++; }
-    ResEquipmentData& CreateEquipment(int equipmentDataRowID, int qualityLevel, int strengthenLevel,
-                                      int propertiesLevel, int inlaySlot);
+    const ResEquipmentData& CreateEquipment(int equipmentDataRowID, int qualityLevel, int strengthenLevel,
+                                            int propertiesLevel, int inlaySlot);
     /// Replaces the piece's random attributes by `count` new ones.
     static void RollAttributes(ResEquipmentData& piece, int count);
     /// These three answer the id of the row's record, made when there is none. They count no units.
@@ -44,7 +46,7 @@ public:
     ResType GetResType(std::int64_t resID) const;
     /// The table row of a record of any kind.
     int GetDataRowID(std::int64_t resID) const;
-    ResEquipmentData* GetEquipmentData(std::int64_t resID);
+    const ResEquipmentData* GetEquipmentData(std::int64_t resID) const;
     const PotionData* GetPotionData(std::int64_t resID) const;
     const GemData* GetGemData(std::int64_t resID) const;
     const GeneralResData* GetGeneralResData(std::int64_t resID) const;
@@ -76,9 +78,12 @@ protected:
     void OnStart() override;
 
 private:
+    friend class ResWriter;
+
     void ClearTemporaryEquipmentData();
 
     AllResData m_data;
+    WithheldResData m_withheld;
     bool m_isLoaded{};
 };
 

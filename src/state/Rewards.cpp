@@ -2,9 +2,9 @@
 
 #include "common/SoundExtension.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "state/Rules.h"
-#include "ui/FormData.h"
 
 namespace orv::Rewards {
 

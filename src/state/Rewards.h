@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "data/Enums.h"
+#include "data/FormData.h"
 
 namespace orv {
-
-/// One line of the resource reward form. DataID is the resource id of a piece of equipment, else a row id.
-struct RewardResourceData {
-    RewardType Reward{};
-    std::int64_t DataID{};
-    std::int64_t Count{};
-};
 
 /// One thing to give. An equipment entry is one piece, whatever its count shows.
 struct RewardItem {

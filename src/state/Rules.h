@@ -86,8 +86,6 @@ private:
     float m_hp, m_mp;
 };
 
-/// The worn pieces, each once, in the order of the parts.
-std::vector<ResEquipmentData*> WornEquipment();
 /// Tells the forms that a piece has changed, and with it perhaps the hero's values.
 void AnnounceEquipmentChange();
 /// Gives a piece its next star, on the next star level when this one is full.

@@ -20,14 +20,15 @@ using namespace rules;
 namespace {
 
 constexpr int MaxScrollFavour = 2;
-/// Beyond what any play reaches: a new item every millisecond for thirty thousand years. Counting on from a loaded
-/// value above it could wrap.
+/// Beyond what any play reaches: a new item every millisecond for thirty thousand years. The load keeps the count
+/// below it, so that counting on never wraps, and gives a record numbered at or above it a new number.
 constexpr std::int64_t MostResID = std::int64_t{1} << 50;
 /// The same for the counts that play raises one by one.
 constexpr int MostCount = 1'000'000'000;
 
 auto& Heroes() { return Write().MyData().MyHeroDatas.MyHeroSet; }
-StoreHouseData& StoreHouse() { return MyGameEntry::MyStoreHouse->MyStoreHouseData(); }
+WithheldResData& Withheld() { return WriteRes().Withheld(); }
+StoreHouseData& StoreHouse() { return WriteStoreHouse().MyStoreHouseData(); }
 
 void Limit(int& value, int min, int max = std::numeric_limits<int>::max()) { value = Clamp(value, min, max); }
 
@@ -55,55 +56,214 @@ void RepairPiece(ResEquipmentData& piece) {
     }
 }
 
-bool IsReachable(std::int64_t resID) { return resID > 0 && resID < MostResID; }
+/// The ids that the records of this load hold, and those that it has handed out.
+std::set<std::int64_t> s_used;
+/// The records that held an id at or above MostResID, old id to new.
+std::map<std::int64_t, std::int64_t> s_renumbered;
 
 /// An id that is in use must never be handed out again.
 void Reserve(std::int64_t resID) {
-    std::int64_t& next = Registry().MyResData().ResSerialID;
+    std::int64_t& next = WriteRes().MyResData().ResSerialID;
+    if (resID > 0) s_used.insert(resID);
     if (resID < MostResID) next = std::max(next, resID + 1);
 }
 
-void RepairRecords(auto& records) {
-    for (auto& [resID, record] : records) {
-        record.ResID = resID;
-        Reserve(resID);
-    }
-    KeepOnly(records,
-             [](std::int64_t resID, const auto&) { return IsReachable(resID) && Registry().GetItemInfo(resID); });
+/// An id below MostResID that no record holds and that the count will not hand out.
+std::int64_t FreshID() {
+    std::int64_t& next = WriteRes().MyResData().ResSerialID;
+    std::int64_t fresh = next < MostResID ? next++ : MostResID - 1;
+    // At the bound the count stays where it is, above any id below it.
+    while (s_used.contains(fresh)) --fresh;
+    s_used.insert(fresh);
+    return fresh;
 }
 
-void RepairRegistry(AllResData& registry) {
+/// The id that a place holds, as the load has renumbered it.
+std::int64_t Renumbered(std::int64_t resID) {
+    const std::int64_t* fresh = Find(s_renumbered, resID);
+    return fresh ? *fresh : resID;
+}
+
+/// Gives every record numbered at or above MostResID a new number below it. The count hands out every id below the
+/// bound, even when it starts close to it, so the records of such a launch are kept rather than dropped.
+void Renumber(auto& records) {
+    for (auto entry = records.lower_bound(MostResID); entry != records.end();) {
+        auto node = records.extract(entry++);
+        const std::int64_t fresh = FreshID();
+        s_renumbered.emplace(node.key(), fresh);
+        node.key() = fresh;
+        records.insert(std::move(node));
+    }
+}
+
+/// The records keep ids above 0 only, each also the record's own.
+void RepairRecords(auto& records) {
+    KeepOnly(records, [](std::int64_t resID, const auto&) { return resID > 0; });
+    Renumber(records);
+    for (auto& [resID, record] : records) record.ResID = resID;
+}
+
+void ReserveIDs(AllResData& registry) {
     // The ids in use decide where the count goes on.
     if (registry.ResSerialID >= MostResID) registry.ResSerialID = 1;
     Reserve(0);
+    const auto reserveAll = [](const auto& records) {
+        for (const auto& [resID, record] : records) Reserve(resID);
+    };
+    const auto reserveRecords = [&](const auto& records) {
+        reserveAll(records.AllEquipmentDatas);
+        reserveAll(records.AllPotionDatas);
+        reserveAll(records.AllGemDatas);
+        reserveAll(records.AllGeneralResDatas);
+    };
+    reserveRecords(registry);
+    reserveRecords(Withheld());
+    for (const auto& [profession, hero] : Heroes()) reserveAll(hero.MyPartner.AllPartnerSet);
+    for (const auto& [profession, partners] : Withheld().Partners) reserveAll(partners);
+}
+
+bool IsListed(const ResEquipmentData& piece) { return Tables().GetEquipment(piece.DataRowId); }
+bool IsListed(const PotionData& potion) { return Tables().GetPotion(potion.DataRowId); }
+bool IsListed(const GemData& gem) {
+    return gem.Gem == GemType::InlayGem ? Tables().GetInlayGemDataRow(gem.DataRowId) != nullptr
+                                        : Tables().GetStrengthGemDataRow(gem.DataRowId) != nullptr;
+}
+bool IsListed(const GeneralResData& general) { return Tables().GetGeneralResDataRow(general.DataRowId); }
+bool IsListed(const PartnerData& partner) { return Tables().GetPartnerBasePropertiesDataRow(partner.PartnerTypeID); }
+
+/// The ids of the records that the tables list again, given back by this load.
+std::set<std::int64_t> s_returned;
+
+/// Moves each record whose row the tables lack out of play, and each withheld one whose row they list into it.
+void Withhold(auto& live, auto& withheld) {
+    for (auto entry = live.begin(); entry != live.end();) {
+        if (IsListed(entry->second)) {
+            ++entry;
+        } else {
+            auto record = live.extract(entry++);
+            withheld.insert_or_assign(record.key(), std::move(record.mapped()));
+        }
+    }
+    for (auto entry = withheld.begin(); entry != withheld.end();) {
+        if (!IsListed(entry->second) || live.contains(entry->first)) {
+            ++entry;
+        } else {
+            s_returned.insert(entry->first);
+            live.insert(withheld.extract(entry++));
+        }
+    }
+}
+
+void RepairRegistry(AllResData& registry) {
     RepairRecords(registry.AllEquipmentDatas);
     RepairRecords(registry.AllPotionDatas);
     RepairRecords(registry.AllGemDatas);
     RepairRecords(registry.AllGeneralResDatas);
+    // A gem of no kind has no row to come back with.
+    KeepOnly(registry.AllGemDatas, [](std::int64_t, const GemData& gem) { return gem.Gem != GemType::Null; });
+    WithheldResData& withheld = Withheld();
+    Withhold(registry.AllEquipmentDatas, withheld.AllEquipmentDatas);
+    Withhold(registry.AllPotionDatas, withheld.AllPotionDatas);
+    Withhold(registry.AllGemDatas, withheld.AllGemDatas);
+    Withhold(registry.AllGeneralResDatas, withheld.AllGeneralResDatas);
     for (auto& [resID, piece] : registry.AllEquipmentDatas) RepairPiece(piece);
+    for (auto* ids : {&registry.CachedEquipmentDataSet, &registry.TemporaryEquipmentDataSet})
+        std::ranges::transform(*ids, ids->begin(), Renumbered);
 }
 
-/// Empties the places that hold an unknown id. A piece that lies in several stays in the first: body, bag, store house.
+bool IsWithheld(std::int64_t resID) {
+    const WithheldResData& withheld = Withheld();
+    return withheld.AllEquipmentDatas.contains(resID) || withheld.AllPotionDatas.contains(resID) ||
+           withheld.AllGemDatas.contains(resID) || withheld.AllGeneralResDatas.contains(resID);
+}
+
+/// Empties the places that hold an unknown id, and notes where a withheld record lay. A piece that lies in several
+/// stays in the first: body, bag, store house.
 void RepairPlaces() {
     std::set<std::int64_t> placed;
     const auto claimPiece = [&](std::int64_t resID) {
-        return Registry().GetEquipmentData(resID) && placed.insert(resID).second;
+        const bool isKnown = Registry().GetEquipmentData(resID) || Withheld().AllEquipmentDatas.contains(resID);
+        return isKnown && placed.insert(resID).second;
     };
-    const auto repairGrids = [&](GridSet& grids) {
+    std::vector<WithheldPlace>& withheldPlaces = Withheld().Places;
+    const auto repairGrids = [&](GridSet& grids, std::optional<HeroProfessionType> hero) {
         for (auto& [id, grid] : grids) {
             grid.GridID = id;
-            const ResType type = Registry().GetResType(grid.ResID);
-            if (type == ResType::Equipment) grid.Count = claimPiece(grid.ResID) ? 1 : 0;
-            if (type == ResType::Null || grid.Count <= 0) grid.Clear();
+            grid.ResID = Renumbered(grid.ResID);
+            const bool isWithheld = IsWithheld(grid.ResID);
+            const bool isPiece = Registry().GetResType(grid.ResID) == ResType::Equipment ||
+                                 Withheld().AllEquipmentDatas.contains(grid.ResID);
+            if (isPiece) grid.Count = claimPiece(grid.ResID) ? 1 : 0;
+            if (isWithheld && grid.Count > 0)
+                withheldPlaces.push_back({grid.ResID, hero, std::nullopt, id, grid.Count});
+            if (isWithheld || Registry().GetResType(grid.ResID) == ResType::Null || grid.Count <= 0) grid.Clear();
         }
     };
     for (auto& [profession, hero] : Heroes()) {
         for (auto& [part, resID] : hero.EquipFieldData) {
+            resID = Renumbered(resID);
             if (!claimPiece(resID)) resID = 0;
+            if (!IsWithheld(resID)) continue;
+            withheldPlaces.push_back({resID, profession, part, 0, 1});
+            resID = 0;
         }
     }
-    for (auto& [profession, hero] : Heroes()) repairGrids(hero.BagData);
-    repairGrids(StoreHouse().GridDatas);
+    for (auto& [profession, hero] : Heroes()) repairGrids(hero.BagData, profession);
+    repairGrids(StoreHouse().GridDatas, std::nullopt);
+}
+
+/// Puts the units of a place back where they lay, or else where there is room. Answers those that found none.
+int PutBack(const WithheldPlace& place) {
+    HeroData* hero = place.Hero ? Find(Heroes(), *place.Hero) : nullptr;
+    if (hero && place.Part) {
+        std::int64_t* worn = Find(hero->EquipFieldData, *place.Part);
+        if (worn && *worn == 0) {
+            *worn = place.ResID;
+            return 0;
+        }
+    }
+    GridSet& first = hero ? hero->BagData : StoreHouse().GridDatas;
+    const bool isWhereItLay = !place.Part && place.Hero.has_value() == (hero != nullptr);
+    GridData* grid = isWhereItLay ? Find(first, place.GridID) : nullptr;
+    if (grid && grid->IsFree()) {
+        *grid = {.GridID = place.GridID, .ResID = place.ResID, .Count = place.Count};
+        return 0;
+    }
+    int left = Grids::Place(first, place.ResID, place.Count).Remainder;
+    if (left > 0 && hero) left = Grids::Place(StoreHouse().GridDatas, place.ResID, left).Remainder;
+    return left;
+}
+
+/// Gives back the places of the records that have come back. What finds no room waits for a later load; a piece
+/// without a place waits withheld, for without one the load would take it for a lost piece.
+void ReturnPlaces() {
+    WithheldResData& withheld = Withheld();
+    std::vector<WithheldPlace> waiting;
+    std::set<std::int64_t> placedPieces;
+    for (const WithheldPlace& place : withheld.Places) {
+        if (IsWithheld(place.ResID)) {
+            waiting.push_back(place);
+            continue;
+        }
+        if (Registry().GetResType(place.ResID) == ResType::Null || place.Count <= 0) continue;
+        const bool isPiece = Registry().GetEquipmentData(place.ResID) != nullptr;
+        if (isPiece && !placedPieces.insert(place.ResID).second) continue;
+        const int left = PutBack({place.ResID, place.Hero, place.Part, place.GridID, isPiece ? 1 : place.Count});
+        if (left == 0) continue;
+        waiting.push_back(place);
+        waiting.back().Count = left;
+        if (isPiece) placedPieces.erase(place.ResID);
+    }
+    auto& live = WriteRes().MyResData().AllEquipmentDatas;
+    for (auto entry = live.begin(); entry != live.end();) {
+        const bool isLost = s_returned.contains(entry->first) && !placedPieces.contains(entry->first);
+        if (isLost) {
+            withheld.AllEquipmentDatas.insert(live.extract(entry++));
+        } else {
+            ++entry;
+        }
+    }
+    withheld.Places = std::move(waiting);
 }
 
 void RepairPartner(PartnerData& partner) {
@@ -123,16 +283,15 @@ void RepairPartner(PartnerData& partner) {
     }
 }
 
-void RepairPartners(AllPartnerData& partners) {
+void RepairPartners(HeroProfessionType profession, AllPartnerData& partners) {
     auto& owned = partners.AllPartnerSet;
-    KeepOnly(owned, [](std::int64_t resID, const PartnerData& partner) {
-        return IsReachable(resID) && Tables().GetPartnerBasePropertiesDataRow(partner.PartnerTypeID);
-    });
-    for (auto& [resID, partner] : owned) {
-        partner.ResID = resID;
-        Reserve(resID);
-        RepairPartner(partner);
-    }
+    RepairRecords(owned);
+    auto& withheld = Withheld().Partners[profession];
+    Withhold(owned, withheld);
+    if (withheld.empty()) Withheld().Partners.erase(profession);
+    for (auto& [resID, partner] : owned) RepairPartner(partner);
+    partners.ActivePartnerResID = Renumbered(partners.ActivePartnerResID);
+    partners.SelectPartnerResID = Renumbered(partners.SelectPartnerResID);
     if (!owned.contains(partners.ActivePartnerResID)) partners.ActivePartnerResID = 0;
     if (!owned.contains(partners.SelectPartnerResID))
         partners.SelectPartnerResID = owned.empty() ? 0 : owned.begin()->first;
@@ -217,7 +376,7 @@ void RepairHeroes(AllHeroData& heroes) {
             hero.IsDeblock = row->Deblock;
         Limit(hero.HpValue, 0);
         Limit(hero.MpValue, 0);
-        RepairPartners(hero.MyPartner);
+        RepairPartners(profession, hero.MyPartner);
         RepairAbilities(hero);
         RepairRun(hero);
         RepairTasks(hero.MyTaskData);
@@ -248,9 +407,14 @@ void RepairSharedRecords(GameData& game) {
     Limit(game.MyTurnTable.DailyRunCount, 0, MostCount);
     Limit(game.OffLineTime, 0);
     // Time away counts only from a last game time that is earlier, so one from a wrong clock would swallow every later
-    // absence. Without it the next server time starts the count again.
+    // absence, and one that does not read would never be replaced. Without it the next server time starts the count
+    // again. When it lies far ahead, either it came from a clock that was set forward, or the clock is set back now;
+    // the time that this launch would record is then no more to be trusted, as the absence after it would count the
+    // time by which the clock is set back.
     const auto last = WallClock::ParseIso(game.LastGameTime.value_or(""));
-    if (last && *last > WallClock::Now() + WallClock::MostTimeAhead) game.LastGameTime.reset();
+    const bool isFarAhead = last && *last > WallClock::Now() + WallClock::MostTimeAhead;
+    Write().IsGameTimeInDoubt() = isFarAhead;
+    if (isFarAhead || (!last && !game.LastGameTime.value_or("").empty())) game.LastGameTime.reset();
     RepairSideJobs(game.MyBywork);
     KeepOnly(game.MyEquipmentCollect.CollectSet, [](int row, const auto&) { return Tables().GetEquipment(row); });
 
@@ -264,21 +428,28 @@ void RepairSharedRecords(GameData& game) {
     }
 }
 
-std::string DocumentsText() { return ToJson(State().MyData()) + ToJson(Registry().MyResData()) + ToJson(StoreHouse()); }
+std::string DocumentsText() {
+    return ToJson(State().MyData()) + ToJson(Registry().MyResData()) + ToJson(StoreHouse()) + ToJson(Withheld());
+}
 
 }  // namespace
 
 void KeepUnrepairedCopy() {
-    const std::filesystem::path copy = MyGameEntry::Setting->DatedCopyPath();
-    if (const std::error_code error = WriteFileAtomically(copy, MyGameEntry::Setting->Serialize()))
-        return EngineLog::Error("Can not keep the unrepaired save as '{0}': {1}.", copy.string(), error.message());
-    EngineLog::Warning("The save had to be repaired. The old one is '{0}'.", copy.string());
+    std::error_code error;
+    const auto copy = MyGameEntry::Setting->KeepDatedCopy(MyGameEntry::Setting->Serialize(), error);
+    if (!copy) return EngineLog::Error("Can not keep the unrepaired save beside the file: {0}.", error.message());
+    EngineLog::Warning("The save had to be repaired. The old one is '{0}'.", copy->string());
 }
 
 void RepairSave() {
     const std::string before = DocumentsText();
-    RepairRegistry(Registry().MyResData());
+    s_used.clear();
+    s_renumbered.clear();
+    s_returned.clear();
+    ReserveIDs(WriteRes().MyResData());
+    RepairRegistry(WriteRes().MyResData());
     RepairPlaces();
+    ReturnPlaces();
     RepairHeroes(Write().MyData().MyHeroDatas);
     RepairSharedRecords(Write().MyData());
     if (DocumentsText() != before) KeepUnrepairedCopy();

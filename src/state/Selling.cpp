@@ -50,11 +50,11 @@ void rules::SubscribeSelling(GameDataComponent& state) {
                  OnRequestSellGeneralResEvent, OnBagSellEquipmentSuccessEvent);
 }
 
-std::int64_t GameDataComponent::GetEquipmentSellPrice(std::int64_t resID) {
+std::int64_t GameDataComponent::GetEquipmentSellPrice(std::int64_t resID) const {
     return Registry().GetEquipmentData(resID) ? Prices::Sell(resID, 1) : 0;
 }
 
-std::int64_t GameDataComponent::GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel) {
+std::int64_t GameDataComponent::GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel) const {
     return Prices::SellEquipment(Require(Tables().GetEquipment(dataRowID)), qualityLevel, propertiesLevel);
 }
 

@@ -85,13 +85,17 @@ void OnRequestConsumeDivingdeDurabilityEvent(const RequestConsumeDivingdeDurabil
     SetDurability(State().DivingdeDurability() - e.Value);
 }
 
-void OnRequestRepairDivingdeDurabilityEvent(const RequestRepairDivingdeDurabilityEventArgs&) { SetDurability(1); }
+void OnRequestRepairDivingdeDurabilityEvent(const RequestRepairDivingdeDurabilityEventArgs&) {
+    if (State().SpendGold(Prices::RepairDivingde())) SetDurability(1);
+}
 
 void OffsetFishArrows(int offset) {
     Store<FishArrowCountChangedEventArgs>(Write().FishArrowCount(), std::max(State().FishArrowCount() + offset, 0));
 }
 
-void OnRequestAddFishArrowEvent(const RequestAddFishArrowEventArgs& e) { OffsetFishArrows(e.Count); }
+void OnRequestAddFishArrowEvent(const RequestAddFishArrowEventArgs& e) {
+    if (e.Count > 0 && State().SpendGold(Prices::FishArrows(e.Count))) OffsetFishArrows(e.Count);
+}
 
 void OnRequestConsumeFishArrowEvent(const RequestConsumeFishArrowEventArgs&) { OffsetFishArrows(-1); }
 
@@ -132,7 +136,7 @@ void rules::SubscribeSideJobs(GameDataComponent& state) {
                  OnRequestSamsaraEvent, OnRequestSetSamsaraCountEvent);
 }
 
-bool GameDataComponent::DeblockMapExploration(int mapID) {
+bool GameDataComponent::DeblockMapExploration(int mapID) const {
     return ValueOr(MapExploration().MapDeblockStatusSet, mapID);
 }
 

@@ -7,6 +7,7 @@
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -32,7 +33,7 @@ std::vector<int> LearnedSkills(auto isWanted) {
 void OnRequestUpgradeHeroSkillEvent(const RequestUpgradeHeroSkillEventArgs& e) {
     const int level = State().GetHeroSkillLevel(e.SkillID);
     if (level < 1 || level >= Definitions().GetHeroSkillMaxLevel(e.SkillID)) return;
-    const std::int64_t price = Definitions().GetHeroSkillUpgradePrice(e.SkillID, level);
+    const std::int64_t price = Prices::SkillUpgrade(e.SkillID, level);
     const int book = Definitions().GetHeroSkillUpgradeConsumeSkillBookID(e.SkillID, level);
     const int bookCount = Definitions().GetHeroSkillUpgradeConsumeSkillBookCount(e.SkillID, level);
     if (State().CurrentHeroGold() < price) return ShowTip("NotHasGold");
@@ -89,13 +90,13 @@ void GameDataComponent::FillSkillCooldowns() {
         m_skillCDTimeSet[skillID] = {.DataRowID = skillID};
 }
 
-int GameDataComponent::GetHeroSkillLevel(int skillID) { return ValueOr(CurrentHeroData().SkillData, skillID); }
+int GameDataComponent::GetHeroSkillLevel(int skillID) const { return ValueOr(CurrentHeroData().SkillData, skillID); }
 
-const SkillInfo* GameDataComponent::GetCurrentSkillInfo(int skillID) {
+const SkillInfo* GameDataComponent::GetCurrentSkillInfo(int skillID) const {
     return Definitions().GetSkillInfo(skillID, GetHeroSkillLevel(skillID));
 }
 
-bool GameDataComponent::IsStudyedSkill(int skillID) { return CurrentHeroData().SkillData.contains(skillID); }
+bool GameDataComponent::IsStudyedSkill(int skillID) const { return CurrentHeroData().SkillData.contains(skillID); }
 
 void GameDataComponent::StudySkill(int skillID) { Own().CurrentHeroData().SkillData.try_emplace(skillID, 1); }
 
@@ -113,12 +114,12 @@ void GameDataComponent::ExcuteStudySkill(int skillID, int gridNumber, const DRGe
     Fire<StudySkillSuccessEventArgs>();
 }
 
-float GameDataComponent::GetSkillSurplusCDTime(int skillID) {
+float GameDataComponent::GetSkillSurplusCDTime(int skillID) const {
     const SkillCDTimeData* cooldown = orv::Find(m_skillCDTimeSet, skillID);
     return cooldown ? cooldown->SurplusCDTime() : Never;
 }
 
-float GameDataComponent::GetSkillCDTimePercent(int skillID) {
+float GameDataComponent::GetSkillCDTimePercent(int skillID) const {
     if (!m_skillCDTimeSet.contains(skillID)) return 0;
     return 1 - Share(GetSkillSurplusCDTime(skillID), Definitions().GetSkillCDTime(skillID, GetHeroSkillLevel(skillID)));
 }
@@ -130,19 +131,21 @@ bool GameDataComponent::StartSkillCDTime(int skillID) {
     return true;
 }
 
-std::vector<int> GameDataComponent::GetHeroAllActiveSkillIDSet() {
+std::vector<int> GameDataComponent::GetHeroAllActiveSkillIDSet() const {
     return LearnedSkills([](int skillID) { return Definitions().IsActiveSkill(skillID); });
 }
 
-std::vector<int> GameDataComponent::GetHeroAllUnActiveSkillIDSet() {
+std::vector<int> GameDataComponent::GetHeroAllUnActiveSkillIDSet() const {
     return LearnedSkills([](int skillID) { return !Definitions().IsActiveSkill(skillID); });
 }
 
-std::vector<int> GameDataComponent::GetAutoFireSkillSet() {
+std::vector<int> GameDataComponent::GetAutoFireSkillSet() const {
     return LearnedSkills([this](int skillID) { return HeroSkillAutoFireStatus(skillID); });
 }
 
-bool GameDataComponent::HeroSkillAutoFireStatus(int skillID) { return !Contains(AutoData().SkillIgnoreSet, skillID); }
+bool GameDataComponent::HeroSkillAutoFireStatus(int skillID) const {
+    return !Contains(AutoData().SkillIgnoreSet, skillID);
+}
 
 void GameDataComponent::SetHeroSkillAutoFireStatus(int skillID, bool status) {
     if (status) {

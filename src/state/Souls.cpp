@@ -97,26 +97,26 @@ void rules::SubscribeSouls(GameDataComponent& state) {
                  OnRequestSetAutoSoulSacrificePriorityEvent, OnRequestSetAutoSoulSacrificeStatusEvent);
 }
 
-int GameDataComponent::CurrentHeroSoul() {
+int GameDataComponent::CurrentHeroSoul() const {
     int total = 0;
     for (const auto& [mapNumber, souls] : SoulsByMap()) total += souls.Count;
     return total;
 }
 
-int GameDataComponent::GetSurplusSoulCount() {
+int GameDataComponent::GetSurplusSoulCount() const {
     int surplus = CurrentHeroSoul();
     for (const auto& [perk, souls] : Investments()) surplus -= souls;
     return surplus;
 }
 
-int GameDataComponent::GetSoulSacrificeCount(SoulSacrificeType perk) { return ValueOr(Investments(), perk); }
+int GameDataComponent::GetSoulSacrificeCount(SoulSacrificeType perk) const { return ValueOr(Investments(), perk); }
 
-int GameDataComponent::GetSoulSacrificeLevel(SoulSacrificeType perk) {
+int GameDataComponent::GetSoulSacrificeLevel(SoulSacrificeType perk) const {
     const int* souls = orv::Find(Investments(), perk);
     return souls ? Perks().GetSoulSacrificeLevel(perk, *souls) : 0;
 }
 
-const SoulSacrificeBase* GameDataComponent::GetCurrentSoulSacrifice(SoulSacrificeType perk) {
+const SoulSacrificeBase* GameDataComponent::GetCurrentSoulSacrifice(SoulSacrificeType perk) const {
     const int level = GetSoulSacrificeLevel(perk);
     return level > 0 ? &Perks().GetSoulSacrificeBase(perk, level) : nullptr;
 }

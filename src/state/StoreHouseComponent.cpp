@@ -7,6 +7,7 @@
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
 #include "state/Rules.h"
+#include "state/Writable.h"
 
 namespace orv {
 
@@ -19,10 +20,10 @@ namespace {
 constexpr char SaveKey[] = "MyStoreHouseData";
 
 StoreHouseComponent& StoreHouse() { return *MyGameEntry::MyStoreHouse; }
-GridSet& StoredGrids() { return StoreHouse().MyStoreHouseData().GridDatas; }
+GridSet& StoredGrids() { return WriteStoreHouse().MyStoreHouseData().GridDatas; }
 
 void ChangeDeposit(std::int64_t offset) {
-    std::int64_t& gold = StoreHouse().MyStoreHouseData().Gold;
+    std::int64_t& gold = WriteStoreHouse().MyStoreHouseData().Gold;
     const std::int64_t old = std::exchange(gold, SaturatingAdd(gold, offset));
     Fire<StoreHouseGoldChangedEventArgs>(old, gold);
 }

@@ -24,7 +24,7 @@ public:
     /// False before the load, and when the saved document is unreadable.
     bool IsLoaded() const { return m_isLoaded; }
     void SaveGameData();
-    StoreHouseData& MyStoreHouseData() { return m_data; }
+    const StoreHouseData& MyStoreHouseData() const { return m_data; }
 
     std::int64_t Gold() const { return m_data.Gold; }
     std::int64_t GetResID(int gridID) const { return Grids::Read(m_data.GridDatas, gridID).ResID; }
@@ -43,6 +43,8 @@ protected:
     void OnStart() override;
 
 private:
+    friend class StoreHouseWriter;
+
     StoreHouseData m_data;
     bool m_isLoaded{};
 };

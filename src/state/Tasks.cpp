@@ -1,4 +1,5 @@
 // The main task, the daily tasks and the equipment collection. The task window judges whether a task is complete.
+#include "state/Tasks.h"
 #include "battle/HeroBaseEntity.h"
 #include "common/Notices.h"
 #include "events/EquipmentEvents.h"
@@ -61,7 +62,8 @@ bool CheckReadyForSamsara() {
         ShowTipAbout("NeedFinish", Format("MapName_{0}", lastMap));
     } else if (State().CurrentHeroDifficultyLevel() < hardest) {
         ShowTipAbout("NeedShopLevelNeedDifficultyLevel", Format("Difficulty_{0}", hardest));
-    } else if (!IsBattleMapPanelShown() || State().AutoBattleStatus || (State().Hero() && State().Hero()->IsMoving())) {
+    } else if (!IsBattleMapPanelShown() || State().AutoBattleStatus() ||
+               (State().Hero() && State().Hero()->IsMoving())) {
         ShowTip("Busy, please stop and try again");
     } else {
         return true;
@@ -125,9 +127,83 @@ void rules::SubscribeTasks(GameDataComponent& state) {
                  OnRequestClaimEquipmentCollectRewardEvent, OnRequestSetEquipmentCollectLockStatusEvent);
 }
 
-TaskRequirementType GameDataComponent::TaskMainRequirement() {
+TaskRequirementType GameDataComponent::TaskMainRequirement() const {
     const DRTaskMain* row = Tables().GetTaskMain(CurrentTaskMainID());
     return row ? row->Requirement : TaskRequirementType::Null;
+}
+
+std::optional<TaskReach> Tasks::Progress(TaskKind kind, TaskRequirementType requirement,
+                                         const std::vector<int>& parameters, int count) {
+    using enum TaskRequirementType;
+    if (requirement == Null || EnumName(requirement).empty()) return std::nullopt;
+    const int first = At(parameters, 0);
+    switch (requirement) {
+        case UseTurnTableCount: return TaskReach{State().TodayTurnTableCount(), first};
+        case UpgradePartnerStarLevel: {
+            int best = -1;
+            for (const auto& [resID, partner] : State().CurrentHeroData().MyPartner.AllPartnerSet)
+                best = std::max(best, partner.StarLevel);
+            return TaskReach{best, first};
+        }
+        case FinishMap: return TaskReach{count, At(parameters, 1)};
+        // Both kinds name the highest difficulty reached, but a main task wants the hero to be playing at its own.
+        case AttainDifficultyLevel:
+            return TaskReach{kind == TaskKind::Daily ? State().CurrentHeroMaxDifficultyLevel()
+                                                     : State().CurrentHeroDifficultyLevel(),
+                             first};
+        default: return TaskReach{count, first};
+    }
+}
+
+bool Tasks::IsMet(TaskKind kind, TaskRequirementType requirement, const std::vector<int>& parameters, int count) {
+    if (requirement == TaskRequirementType::Null) return kind == TaskKind::Main;
+    const std::optional<TaskReach> progress = Progress(kind, requirement, parameters, count);
+    return progress && progress->IsMet();
+}
+
+bool Tasks::GrantsRebirth(const DRTaskMain& task) {
+    return std::ranges::any_of(task.TaskRewardResSet,
+                               [](const auto& reward) { return reward.Reward == TaskRewardType::Samsara; });
+}
+
+bool Tasks::HasHandIns(const DRTaskMain& task) {
+    return std::ranges::all_of(task.TaskRequirementResSet, [](const ResData& handIn) {
+        return handIn.Res != ResType::Null && State().GetBagResCountByDataRowID(handIn.DataRowID) >= handIn.Count;
+    });
+}
+
+bool Tasks::IsMainDue() {
+    const DRTaskMain& task = Require(Tables().GetTaskMain(State().CurrentTaskMainID()));
+    State().CreditFinishedMap(task);
+    if (State().CurrentTaskMainConfirmFinished()) return false;
+    if (task.Requirement == TaskRequirementType::Null && GrantsRebirth(task)) return false;
+    return IsMet(TaskKind::Main, task.Requirement, task.RequirementParameterSet,
+                 State().CurrentTaskMainRequirementCount()) &&
+           HasHandIns(task);
+}
+
+bool Tasks::IsDailyUnlocked() {
+    const int gate = Config().DeblockTaskDailyNeedFinishTaskMainID;
+    return gate < State().CurrentTaskMainID() ||
+           (gate == State().CurrentTaskMainID() && State().CurrentTaskMainConfirmFinished());
+}
+
+bool Tasks::IsDailyMet(const TaskDailyData& task) {
+    const DRTaskDaily* row = Tables().GetTaskDaily(task.TaskID);
+    return row && IsMet(TaskKind::Daily, row->Requirement, row->RequirementParameterSet, task.CachedRequirementCount);
+}
+
+bool Tasks::IsDailyDue() {
+    return IsDailyUnlocked() && std::ranges::any_of(State().GetTaskDailyDataSet(), [](const TaskDailyData& task) {
+               return IsDailyMet(task) && !task.ConfirmFinished;
+           });
+}
+
+void Tasks::UpdateRedPoint() {
+    const bool mainIsDue = IsMainDue();
+    const bool dailyIsDue = IsDailyDue();
+    Write().IsShowTaskRedPointTip() = mainIsDue || dailyIsDue;
+    Fire<RequestUpdateTaskRedPointTipEventArgs>();
 }
 
 void GameDataComponent::AdvanceTasks(TaskRequirementType requirement, int value) {
@@ -179,19 +255,19 @@ void GameDataComponent::AddEquipmentCollect(int equipmentDataRowID) {
     Fire<RequestUpdateLogRedPointTipEventArgs>();
 }
 
-bool GameDataComponent::IsCollectedEquipment(int equipmentDataRowID) {
+bool GameDataComponent::IsCollectedEquipment(int equipmentDataRowID) const {
     return Collection().contains(equipmentDataRowID);
 }
 
-bool GameDataComponent::IsClaimedEquipmentCollectReward(int equipmentDataRowID) {
+bool GameDataComponent::IsClaimedEquipmentCollectReward(int equipmentDataRowID) const {
     return ValueOr(Collection(), equipmentDataRowID).IsClaimedReward;
 }
 
-bool GameDataComponent::EquipmentCollectLockStatus(int equipmentDataRowID) {
+bool GameDataComponent::EquipmentCollectLockStatus(int equipmentDataRowID) const {
     return ValueOr(Collection(), equipmentDataRowID).IsLocked;
 }
 
-bool GameDataComponent::HasClaimableEquipmentCollectReward() {
+bool GameDataComponent::HasClaimableEquipmentCollectReward() const {
     return std::ranges::any_of(Collection(), [](const auto& entry) { return !entry.second.IsClaimedReward; });
 }
 

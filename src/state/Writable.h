@@ -2,6 +2,7 @@
 #pragma once
 
 #include "state/Rules.h"
+#include "state/StoreHouseComponent.h"
 
 namespace orv {
 
@@ -105,6 +106,19 @@ public:
     // The bag.
     GridSet& Bag() { return CurrentHeroData().BagData; }
 
+    // Not saved.
+    bool& IsEnterGameWorld() { return m_state.m_isEnterGameWorld; }
+    // Kept though nothing calls it: the writer of the flag above.
+    bool& IsReady() { return m_state.m_isReady; }
+    bool& IsFinishedGameData() { return m_state.m_isFinishedGameData; }
+    bool& AutoBattleStatus() { return m_state.m_autoBattleStatus; }
+    bool& IsOpeningBox() { return m_state.m_isOpeningBox; }
+    bool& IsShowTaskRedPointTip() { return m_state.m_isShowTaskRedPointTip; }
+    std::vector<std::string>& CachedSystemMessageSet() { return m_state.m_cachedSystemMessageSet; }
+    std::optional<int>& CachedPartnerEntityID() { return m_state.m_cachedPartnerEntityID; }
+    std::function<void(GameData&)>& RefundBox() { return m_state.m_refundBox; }
+    bool& IsGameTimeInDoubt() { return m_state.m_isGameTimeInDoubt; }
+
 private:
     GameDataComponent& m_state;
 };
@@ -112,9 +126,41 @@ private:
 /// The saved members of the state that `State()` names, to change.
 inline GameDataWriter Write() { return GameDataWriter(State()); }
 
+/// The registry's saved records, to change. Everyone else reads them through `ResComponent`'s const lookups.
+class ResWriter {
+public:
+    explicit ResWriter(ResComponent& registry) : m_registry(registry) {}
+
+    AllResData& MyResData() { return m_registry.m_data; }
+    WithheldResData& Withheld() { return m_registry.m_withheld; }
+    /// Null for an id that is no piece.
+    ResEquipmentData* GetEquipmentData(std::int64_t resID) { return orv::Find(MyResData().AllEquipmentDatas, resID); }
+
+private:
+    ResComponent& m_registry;
+};
+
+inline ResWriter WriteRes() { return ResWriter(Registry()); }
+
+/// The store house's saved document, to change.
+class StoreHouseWriter {
+public:
+    explicit StoreHouseWriter(StoreHouseComponent& storeHouse) : m_storeHouse(storeHouse) {}
+
+    StoreHouseData& MyStoreHouseData() { return m_storeHouse.m_data; }
+
+private:
+    StoreHouseComponent& m_storeHouse;
+};
+
+inline StoreHouseWriter WriteStoreHouse() { return StoreHouseWriter(*MyGameEntry::MyStoreHouse); }
+
 inline GameDataWriter GameDataComponent::Own() { return GameDataWriter(*this); }
 
 namespace rules {
+
+/// The worn pieces, each once, in the order of the parts, to change.
+std::vector<ResEquipmentData*> WornEquipment();
 
 /// Makes `Request` a plain setting: its `payload` is stored in the state's `field`, and a change fires `Changed`.
 template <class Changed, class Request, class T>

@@ -45,7 +45,7 @@ void BattleMapUIPanel::OpenScrollChoice() {
         panel.SetActive(true);
         panel.SetData(row->Scroll);
     }
-    if (State().AutoBattleStatus) StartOrStopAutoSelectScroll(true);
+    if (State().AutoBattleStatus()) StartOrStopAutoSelectScroll(true);
 }
 
 void BattleMapUIPanel::CloseScrollChoice() {

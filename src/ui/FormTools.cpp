@@ -4,10 +4,10 @@
 #include "common/SoundExtension.h"
 #include "common/Tools.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
-#include "ui/FormData.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {

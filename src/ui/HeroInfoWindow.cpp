@@ -5,6 +5,7 @@
 #include "common/Notices.h"
 #include "common/SoundExtension.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/BattleEvents.h"
@@ -18,7 +19,6 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
-#include "ui/FormData.h"
 
 namespace orv {
 namespace {
@@ -79,7 +79,7 @@ void HeroInfoWindow::Initia() {
         m_goSoulSacrificeOn->SetActive(!m_goSoulSacrificeOn->IsActiveSelf());
         UpdateInfoPanelStatus();
     });
-    OnClickWithSound(*m_btnAuto, [] { Fire<RequestSetAutoBattleStatusEventArgs>(!State().AutoBattleStatus); });
+    OnClickWithSound(*m_btnAuto, [] { Fire<RequestSetAutoBattleStatusEventArgs>(!State().AutoBattleStatus()); });
 
     OnClickWithSound(*m_btnSwitchFunctionPanel, [this] {
         const int next = State().FunctionPanelIndex() + 1;
@@ -138,7 +138,7 @@ void HeroInfoWindow::SubscribeToState() {
 
 void HeroInfoWindow::OnUpdate(float elapseSeconds, float) {
     if (m_updateTime.Tick(elapseSeconds)) UpdateTimes();
-    if (!State().AutoBattleStatus || State().CurrentMap() == MapType::StrongholdMap) return;
+    if (!State().AutoBattleStatus() || State().CurrentMap() == MapType::StrongholdMap) return;
     Spin(*m_goAutoBattleIcon, -100 * elapseSeconds);
     Spin(*m_goAutoBattleIcon2, 180 * elapseSeconds);
 }
@@ -170,7 +170,7 @@ void HeroInfoWindow::UpdateInfoPanelStatus() {
     if (showsPerks) m_goSoulSacrificeInfoPanel->UpdateUIData();
 }
 
-void HeroInfoWindow::UpdateAutoBattle() { m_goAutoOn->SetActive(State().AutoBattleStatus); }
+void HeroInfoWindow::UpdateAutoBattle() { m_goAutoOn->SetActive(State().AutoBattleStatus()); }
 
 void HeroInfoWindow::UpdatePower() {
     m_txtPowerValue->SetText(ToText(State().Power()));

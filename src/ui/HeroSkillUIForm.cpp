@@ -10,6 +10,7 @@
 #include "presentation/ItemView.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/Prices.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 
@@ -29,7 +30,7 @@ public:
         const bool upgradable = level < skills.GetHeroSkillMaxLevel(skillID);
         m_txtUpgrade->SetText(Localize(upgradable ? "Upgrade" : "MaxLevel"));
         m_goPrice->SetActive(upgradable);
-        m_txtGold->SetText(upgradable ? GoldPriceText(skills.GetHeroSkillUpgradePrice(skillID, level)) : "");
+        m_txtGold->SetText(upgradable ? GoldPriceText(Prices::SkillUpgrade(skillID, level)) : "");
         m_goAdd->SetActive(skills.IsActiveSkill(skillID) && !State().HasFunctionSlotTargetID(skillID));
     }
 

@@ -3,6 +3,7 @@
 #include "common/MyGameEntry.h"
 #include "common/Tools.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -17,7 +18,6 @@
 #include "services/MailBoxComponent.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
-#include "ui/FormData.h"
 #include "ui/NoticeBand.h"
 
 namespace orv {
@@ -205,7 +205,7 @@ void MainUIForm::UpdateLayoutItem() {
 
 void MainUIForm::UpdateLogRedPoint() { m_goLogRedPoint->SetActive(State().HasClaimableEquipmentCollectReward()); }
 
-void MainUIForm::UpdateTaskRedPoint() { m_goTaskRedPoint->SetActive(State().ShowTaskRedPointTip()); }
+void MainUIForm::UpdateTaskRedPoint() { m_goTaskRedPoint->SetActive(State().IsShowTaskRedPointTip()); }
 
 void MainUIForm::UpdateOnlineTimes() {
     const float rewardTime = State().OnlineRewardTime();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/FormData.h"
 #include "engine/Controls.h"
 #include "engine/controls/ScrollView.h"
-#include "ui/FormData.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {

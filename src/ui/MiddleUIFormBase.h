@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/FormData.h"
+#include "data/FormData.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {

@@ -40,7 +40,7 @@ Rect SeenRect(Node& node) {
     return {{rect.min.x, ScreenSize.y - rect.max.y}, {rect.max.x, ScreenSize.y - rect.min.y}};
 }
 
-bool IsInWorld() { return MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld; }
+bool IsInWorld() { return MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld(); }
 
 /// What stands at the right end of the line steps aside for `notice`, or comes back when `notice` is null.
 void StepAside(const NoticeBand* notice) {

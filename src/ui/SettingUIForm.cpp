@@ -1,6 +1,7 @@
 #include "common/MyGameEntry.h"
 #include "common/SoundExtension.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "engine/BuildSettings.h"
 #include "engine/Device.h"
@@ -20,7 +21,6 @@
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
-#include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/UGuiForm.h"
 

@@ -2,9 +2,9 @@
 
 #include "common/MyGameEntry.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "events/FlowEvents.h"
 #include "shell/GameManagerComponent.h"
-#include "ui/FormData.h"
 
 namespace orv {
 

@@ -113,7 +113,7 @@ void FsmMapLogicBase::ResumeClearedNode() {
 }
 
 void FsmMapLogicBase::DelayAutoBattleUnless(bool stopOption) {
-    if (State().AutoBattleStatus && !stopOption) m_map.StartOrStopDelayAutoBattle(true);
+    if (State().AutoBattleStatus() && !stopOption) m_map.StartOrStopDelayAutoBattle(true);
 }
 
 BattleMapUIPanel& FsmMapLogicBase::Panel() const { return m_map.Panel(); }

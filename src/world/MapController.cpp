@@ -2,6 +2,7 @@
 
 #include "battle/FrameAnimation.h"
 #include "battle/HeroBaseEntity.h"
+#include "common/Constant.h"
 #include "common/MyGameEntry.h"
 #include "common/Notices.h"
 #include "events/BattleEvents.h"
@@ -16,7 +17,7 @@ namespace orv {
 namespace {
 
 constexpr int DoorPower = 1;
-constexpr int FrameCallbackID = 500;
+constexpr int FrameCallbackID = Constant::FrameId(Constant::FrameOrder::Map);
 
 bool IsInStronghold() { return State().CurrentMap() == MapType::StrongholdMap; }
 
@@ -181,7 +182,7 @@ bool MapController::OnEnterDoor() {
 }
 
 void MapController::EndMoveToNextMapOpenMaskCallBack() {
-    if (State().CurrentMapIndex() == 0 && !State().AutoBattleStatus) {
+    if (State().CurrentMapIndex() == 0 && !State().AutoBattleStatus()) {
         m_mapUIPanel->ShowBackGroundStory(Localize(Format("Map_{0}_BackGroundStory", State().CurrentMapNumber())),
                                           [this] { OnClickedBackGroundStoryButtonCallBack(); });
     } else {
@@ -206,7 +207,7 @@ void MapController::RestartBehindMask(std::function<void()> resetRun) {
 
 bool MapController::ExcuteAutoBattle() {
     GameDataComponent& game = State();
-    if (!game.AutoBattleStatus) return false;
+    if (!game.AutoBattleStatus()) return false;
     const bool atOpenDungeonDoor =
         game.CurrentMapNumber() == 0 && game.CurrentMapIndex() == 0 && game.OpenDungeonDoor();
     const bool taken = atOpenDungeonDoor ? m_mapUIPanel->EnterDungeonDoor() : m_mapUIPanel->EnterDoor();
@@ -243,7 +244,7 @@ void MapController::RetryAdvance() {
 }
 
 void MapController::OnAutoBattleStatusChanged() {
-    if (!State().AutoBattleStatus) {
+    if (!State().AutoBattleStatus()) {
         CancelAdvance();
         if (m_mapUIPanel->IsShowScrollSelectPanel()) m_mapUIPanel->StartOrStopAutoSelectScroll(false);
     } else if (!IsInStronghold()) {

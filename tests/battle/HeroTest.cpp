@@ -157,7 +157,7 @@ TEST_F(HeroFightTest, AutomaticFiringTakesTheAffordableSkillsInTheOrderLearned) 
     Game().Wait(2);
     EXPECT_THAT(fired.Records, IsEmpty());
 
-    State().AutoBattleStatus = true;
+    Write().AutoBattleStatus() = true;
     ASSERT_TRUE(Game().WaitFor([&] { return !fired.Records.empty(); }));
     const double first = Time::Now();
     ASSERT_TRUE(Game().WaitFor([&] { return fired.Records.size() == 2; }));

@@ -40,7 +40,7 @@ void StartGame(Driver& game, HeroProfessionType profession) {
         game.Tap("SelectHeroUIForm/m_btnRight");
     }
     game.Tap("SelectHeroUIForm/m_btnEnterGame");
-    if (!game.WaitFor([] { return MyGameEntry::MyGameData->IsEnterGameWorld; })) Fail("The hero did not appear.");
+    if (!game.WaitFor([] { return MyGameEntry::MyGameData->IsEnterGameWorld(); })) Fail("The hero did not appear.");
 
     // The map is set up a few frames later, and its mask takes every tap until it has slid away.
     const auto isUncovering = [&] { return game.Find("m_mapUIPanel/m_goMask") != nullptr; };

@@ -1,8 +1,11 @@
 #include "engine/Audio.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "support/LogRecorder.h"
@@ -35,6 +38,37 @@ TEST(AudioTest, PlaysTheBakedFilesAndSurvivesABrokenOne) {
     const LogRecorder log;
     EXPECT_FALSE(audio.Play(folder.Write("broken.mp3", "no sound"), {}));
     EXPECT_TRUE(log.Has("broken.mp3"));
+}
+
+TEST(AudioTest, PlaysOnAsItWasOnceADeviceThatWentAwayIsBack) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio audio(true);
+    const auto looped = audio.Play(AnyFileIn("Sounds"), {.Loop = true, .Volume = 0.5f});
+    const auto stopped = audio.Play(AnyFileIn("Sounds"), {.Loop = true});
+    const auto once = audio.Play(AnyFileIn("Sounds"), {});
+    const auto music = audio.Play(AnyFileIn("Music"), {.Loop = true, .Stream = true, .Volume = 0.25f});
+    ASSERT_TRUE(looped && stopped && once && music);
+    audio.Stop(*stopped);
+    ASSERT_EQ(Mix_SetMusicPosition(5), 0);
+
+    const LogRecorder log;
+    SDL_Event removed{.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = 2, .iscapture = 0}};
+    ASSERT_EQ(SDL_PushEvent(&removed), 1);
+    audio.Update();
+    ASSERT_TRUE(log.Has("went away"));
+
+    // The music goes on where it was, and it and the sound that loops at their levels; the others are over.
+    EXPECT_TRUE(audio.IsPlaying(*music));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_GE(Mix_GetMusicPosition(nullptr), 5);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_TRUE(audio.IsPlaying(*looped));
+    EXPECT_FALSE(audio.IsPlaying(*stopped));
+    EXPECT_FALSE(audio.IsPlaying(*once));
+    std::vector<int> levels;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        if (Mix_Playing(channel)) levels.push_back(Mix_Volume(channel, -1));
+    EXPECT_EQ(levels, std::vector{MIX_MAX_VOLUME / 2});
 }
 
 TEST(AudioTest, IsSilentWithoutADevice) {

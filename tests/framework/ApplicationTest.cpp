@@ -102,6 +102,31 @@ TEST_F(ApplicationTest, AWriteCutShortIsReportedAndLeavesTheOldSave) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_data.Path()), {}), 1);
 }
 
+TEST_F(ApplicationTest, NoSaveIsWrittenThatTheNextLaunchWouldRefuse) {
+    Settings().SetString("Padding", "");
+    const std::size_t padding = SettingComponent::MostSaveBytes - Settings().Serialize().size();
+    Settings().SetString("Padding", std::string(padding, 'x'));
+    ASSERT_TRUE(Settings().Save());
+    EXPECT_FALSE(Settings().IsTooLarge());
+    const auto atTheBound = ReadWholeFile(SaveFile());
+    ASSERT_EQ(atTheBound->size(), SettingComponent::MostSaveBytes);
+    Launch();
+    EXPECT_EQ(Settings().GetString("Padding").size(), padding);
+
+    Settings().SetString("Padding", std::string(padding + 1, 'x'));
+    EXPECT_FALSE(Settings().Save());
+    EXPECT_TRUE(Settings().IsTooLarge());
+    EXPECT_EQ(m_log.TakeErrors("more than the 16777216 that a launch reads"), 1u);
+    EXPECT_EQ(ReadWholeFile(SaveFile()), atTheBound);
+
+    // Nor at the end, which has no later chance and says so.
+    m_application->Quit();
+    m_application->Step(0);
+    EXPECT_THAT(m_application->Failure(), HasSubstr("The earlier save is unharmed"));
+    EXPECT_EQ(m_log.TakeErrors("that a launch reads"), 1u);
+    EXPECT_EQ(ReadWholeFile(SaveFile()), atTheBound);
+}
+
 TEST_F(ApplicationTest, AFailedWriteAtTheEndIsNoCleanEnd) {
     create_directory(m_data.Path() / "Orvanthe.dat.tmp");
     m_application->Quit();
@@ -109,6 +134,30 @@ TEST_F(ApplicationTest, AFailedWriteAtTheEndIsNoCleanEnd) {
     EXPECT_THAT(m_application->Failure(), HasSubstr(SaveFile().string()));
     EXPECT_THAT(m_application->FailureWords(), AllOf(HasSubstr(SaveFile().string()), HasSubstr("之前的存档完好无损")));
     EXPECT_EQ(m_log.TakeErrors("Can not write the save"), 1u);
+}
+
+TEST_F(ApplicationTest, ADatedCopyNeverReplacesAnother) {
+    WallClock::Override([] { return WallClock::FromLocal({2031, 3, 10, 12, 0, 0}); });
+    const std::string dated = SaveFile().string() + ".20310310-120000";
+    // Anything that bears a name takes it.
+    std::filesystem::create_directory(dated + "-3");
+    std::vector<std::string> names;
+    for (const char* content : {"restored over", "unrepaired", "third"}) {
+        std::error_code error;
+        const auto copy = Settings().KeepDatedCopy(content, error);
+        ASSERT_TRUE(copy) << error.message();
+        EXPECT_EQ(ReadWholeFile(*copy), content);
+        names.push_back(copy->string());
+    }
+    EXPECT_THAT(names, testing::ElementsAre(dated, dated + "-2", dated + "-4"));
+
+    // A failure of another kind is reported, not passed by.
+    std::filesystem::create_directory(dated + "-5.tmp");
+    std::error_code error;
+    EXPECT_FALSE(Settings().KeepDatedCopy("fifth", error));
+    EXPECT_EQ(error, std::errc::is_a_directory);
+    EXPECT_FALSE(std::filesystem::exists(dated + "-6"));
+    WallClock::Override(nullptr);
 }
 
 TEST_F(ApplicationTest, AnUnreadableSaveIsNamedAndNeverWrittenOver) {

@@ -5,6 +5,7 @@
 #include "common/MyGameEntry.h"
 #include "common/Notices.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "driver/Covering.h"
 #include "driver/StartGame.h"
@@ -20,7 +21,6 @@
 #include "state/Access.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
-#include "ui/FormData.h"
 
 namespace orv {
 namespace {

@@ -61,7 +61,7 @@ TEST_F(NewPlayer, KeepsTheGameThroughTenLanguageSwitches) {
         State().AddGoldValue(1, false);
         Fire<RequestSwitchLanguageEventArgs>(traditional ? Language::ChineseTraditional : Language::ChineseSimplified);
         Game().Step();
-        ASSERT_FALSE(State().IsFinishedGameData);
+        ASSERT_FALSE(State().IsFinishedGameData());
 
         GoToHeroSelection(Game());
         EXPECT_EQ(Game().TextOf("m_btnEnterGame").substr(0, 3), traditional ? "開" : "开");

@@ -62,7 +62,7 @@ TEST_F(LastLife, TheBestHeroBeatsTheLastBossFarFromOverflow) {
         const DREquipment& row =
             *tables.GetShopPartEquipmentSet(part.value, State().CurrentHeroEquipmentMaterial(), tables.MaxShopLevel)
                  .back();
-        ResEquipmentData& piece = *MyGameEntry::MyRes->GetEquipmentData(
+        ResEquipmentData& piece = *WriteRes().GetEquipmentData(
             State().AddEquipmentToBag(row.Id, tables.GameConfig->MaxEquipmentQualityLevel, tables.MaxStrengthLevel,
                                       tables.GameConfig->MaxEquipmentPropertiesLevel, 0));
         piece.InlayAttribute.assign(row.MaxInlaySlotCount, GameDataComponent::HealthStone_5_DataRowID);

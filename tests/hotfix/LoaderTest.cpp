@@ -19,7 +19,7 @@ constexpr char Module[] = R"(
 class Loader : public FrameworkTest {
 protected:
     void Boot(Node& entry) override {
-        Assets::SetRoots({m_content.Path(), m_package.Path()});
+        Assets::SetRoots(m_isUpdated ? std::vector{m_content.Path(), m_package.Path()} : std::vector{m_package.Path()});
         entry.Add<HotFixComponent>();
     }
 
@@ -39,6 +39,8 @@ protected:
     static HotFixComponent& HotFix() { return HotFixComponent::Instance(); }
 
     TemporaryFolder m_package;
+    /// Whether an update is in force, or only the package is searched.
+    bool m_isUpdated = true;
 };
 
 TEST_F(Loader, TheInstalledModuleLoadsOnceAndItsEntryHearsTheApplicationOnceStarted) {
@@ -149,8 +151,20 @@ TEST_F(Loader, AnOlderSignedModuleIsRefusedOnceANewerOneHasRun) {
     EXPECT_THAT(serve(4), ElementsAre(Status::Failure));
     EXPECT_TRUE(m_log.Has("older than version 5"));
 
+    // An update that carries the installed module again holds it to the same rule.
+    const std::string signatureAsset = HotFixComponent::ModuleAsset + std::string(".sig");
     remove(m_content.Path() / HotFixComponent::ModuleAsset);
-    EXPECT_THAT(Load(), ElementsAre(Status::Success)) << "the installed module";
+    EXPECT_THAT(Load(), ElementsAre(Status::Failure)) << "signed for no version";
+    EXPECT_TRUE(m_log.Has("version 0, older than version 5"));
+    m_content.Write(signatureAsset, signer.SignatureFile(4, Module));
+    EXPECT_THAT(Load(), ElementsAre(Status::Failure)) << "older";
+    m_content.Write(signatureAsset, signer.SignatureFile(6, Module));
+    EXPECT_THAT(Load(), ElementsAre(Status::Success)) << "newer";
+    EXPECT_THAT(serve(5), ElementsAre(Status::Failure)) << "older than the installed module's version 6";
+
+    m_isUpdated = false;
+    remove(m_content.Path() / HotFixComponent::ModuleAsset);
+    EXPECT_THAT(Load(), ElementsAre(Status::Success)) << "the installed module, without an update";
 }
 
 using BrokenModule = ShellTest;

@@ -57,8 +57,9 @@ class DisplayTest(unittest.TestCase):
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        server = self.start(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "320x696x24"], stdout=subprocess.PIPE)
-        self.display = ":" + server.stdout.readline().strip()
+        self.server = self.start(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "320x696x24"],
+                                 stdout=subprocess.PIPE)
+        self.display = ":" + self.server.stdout.readline().strip()
         # The display's own libraries keep what they allocate, which is no leak of ours.
         self.environment = {**os.environ, "DISPLAY": self.display, "SDL_AUDIODRIVER": "dummy",
                             "SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0",
@@ -164,7 +165,8 @@ class WindowTest(DisplayTest):
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, r"\A[^\n]*no display[^\n]*\n\Z")
 
-    def test_clicks_lead_into_the_world_and_closing_saves(self):
+    def enter_world(self):
+        """Starts the game and taps the way into the world, as a player would; the last tap opens the shop."""
         display, xdotool = self.display, self.xdotool
         game = self.start([BUILD / "orvanthe", "--data-dir", self.folder / "data"], env=self.environment,
                           stderr=subprocess.PIPE)
@@ -182,9 +184,37 @@ class WindowTest(DisplayTest):
 
             self.wait_for(name, is_shown)
             self.wait_for(f"the answer to {name}", is_gone_after_a_click)
+        return game, window
 
-        press_close_button(display, window)
+    def assert_saved_on_leaving(self, game, said=""):
+        """The game ended as a close ends it, and its save holds the shop as the tab last open."""
         self.assertEqual(game.wait(PATIENCE), 0)
-        self.assertNotIn("error]", game.stderr.read())
+        told = game.stderr.read()
+        self.assertNotIn("error]", told)
+        self.assertIn(said, told)
         saved = json.loads(drive(self.folder / "data", "until LoginUIForm", "dump MyGameData").stdout)
         self.assertEqual(saved["ChildWindow"], SHOP_TAB)
+
+    def test_clicks_lead_into_the_world_and_closing_saves(self):
+        game, window = self.enter_world()
+        press_close_button(self.display, window)
+        self.assert_saved_on_leaving(game)
+
+    def test_a_display_that_goes_away_is_a_close(self):
+        game, _ = self.enter_world()
+        self.server.kill()
+        self.assert_saved_on_leaving(game, "The connection to the display broke")
+
+    def test_a_window_destroyed_from_outside_is_a_close(self):
+        game, window = self.enter_world()
+        self.xdotool("windowclose", window)
+        self.assert_saved_on_leaving(game, "The window was destroyed from outside")
+
+    def test_a_hidden_window_destroyed_from_outside_is_a_close(self):
+        # Nothing is drawn on a hidden window, so no failed request tells of its end.
+        game = self.start([BUILD / "orvanthe", "--data-dir", self.folder / "data"], env=self.environment,
+                          stderr=subprocess.PIPE)
+        window = self.window_of("orvanthe")
+        self.xdotool("windowunmap", window, "sleep", 1, "windowclose", window)
+        self.assertEqual(game.wait(PATIENCE), 0)
+        self.assertIn("The window was destroyed from outside", game.stderr.read())

@@ -50,7 +50,7 @@ TEST_F(AdOffers, OfTheMainScreenAndItsWindows) {
 }
 
 TEST_F(AdOffers, OfTheStronghold) {
-    GridSet& stored = MyGameEntry::MyStoreHouse->MyStoreHouseData().GridDatas;
+    GridSet& stored = WriteStoreHouse().MyStoreHouseData().GridDatas;
     stored.at(3).IsLock = true;
     Open(UIFormId::StoreHouseUIForm, StoreHouseUIFormData{});
     ExpectPays("DeblockStoreHouseGrid", "StoreHouseUIForm/m_allGrids[3]", [&] { return Grids::CountFree(stored); });

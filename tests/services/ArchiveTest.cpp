@@ -5,6 +5,7 @@
 #include "services/CosServerComponent.h"
 #include "services/LoopbackStore.h"
 #include "services/ServiceTest.h"
+#include "state/GameData.h"
 
 namespace orv {
 namespace {
@@ -120,6 +121,7 @@ TEST_F(CloudArchive, ABadDownloadLeavesTheSaveAlone) {
         // Readable, but without a game to restore.
         [](auto& answer) { answer.set_content(KeyValueStore().Serialize(), "text/plain"); },
         [](auto& answer) { answer.set_content(SaveWith("MyGameData", "null"), "text/plain"); },
+        [](auto& answer) { answer.set_content(SaveWith("MyGameData", " { } "), "text/plain"); },
         [](auto& answer) { answer.set_content(SaveWith("MyStoreHouseData", R"({"Gold": 5})"), "text/plain"); },
         [](auto& answer) { answer.set_content(SaveWith("MyStoreHouseData", R"({"Gold": []})"), "text/plain"); },
         // A whole game, but larger than the launch reads.
@@ -138,6 +140,69 @@ TEST_F(CloudArchive, ABadDownloadLeavesTheSaveAlone) {
         EXPECT_FALSE(Game().Find("m_goDownLoadArchivesMask"));
     }
     m_server.SetFault(nullptr);
+}
+
+TEST_F(CloudArchive, AnArchiveIsTakenOnlyIfWrittenAgainItLeavesRoomBelowTheSizeThatALaunchReads) {
+    StartGame(Game());
+    Fire<RequestSaveGameDataFileEventArgs>(true, "");
+    const SettingComponent& setting = *MyGameEntry::Setting;
+    KeyValueStore archive = KeyValueStore::Parse(FileText("Orvanthe.dat")).value();
+    archive.SetString("Padding", "");
+    const std::size_t padding = SettingComponent::MostRestoredBytes - archive.Serialize().size();
+    archive.SetString("Padding", std::string(padding, ' '));
+    EXPECT_TRUE(setting.CanLoad(archive.Serialize()));
+    archive.SetString("Padding", std::string(padding + 1, ' '));
+    EXPECT_FALSE(setting.CanLoad(archive.Serialize()));
+
+    // Within the bound as text, but each 1E2 comes back as 100.0, and each record {} with all its members.
+    archive.RemoveSetting("Padding");
+    const std::size_t room = MostDataFileBytes - archive.Serialize().size() - 100;
+    const auto padded = [&](std::string_view key, std::string_view head, std::string_view item, std::string_view tail) {
+        KeyValueStore padded = archive;
+        std::string json(head);
+        json.append(item);
+        while (json.size() + item.size() + 1 < room) json.append(",").append(item);
+        padded.SetJson(key, json.append(tail));
+        return padded.Serialize();
+    };
+    for (const std::string& text :
+         {padded("Padding", "[", "1E2", "]"), padded("MyMailBoxData", R"({"MailDataSet":[)", "{}", "]}")}) {
+        ASSERT_LE(text.size(), MostDataFileBytes);
+        EXPECT_FALSE(setting.CanLoad(text)) << text.substr(text.size() - 50);
+    }
+}
+
+TEST_F(CloudArchive, ARestoreThatTheLoadRepairsKeepsTheSaveThatItReplaced) {
+    UseServer();
+    LogIn();
+    UploadMarked(1);
+    Check();
+    // The archive as the store gives it back needs a repair at the load after the restart.
+    KeyValueStore archive = KeyValueStore::Parse(FileText("Orvanthe.dat")).value();
+    GameData game = FromJson<GameData>(*archive.GetJson("MyGameData"));
+    game.LastGameTime = "2040-01-01T00:00:00.000+00:00";
+    archive.SetJson("MyGameData", ToJson(game));
+    m_server.SetFault([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.method != "GET") return false;
+        response.set_content(archive.Serialize(), "text/plain");
+        return true;
+    });
+    MyGameEntry::Setting->SetInt("Mark", 2);
+    ASSERT_TRUE(MyGameEntry::Setting->Save());
+    Game().Tap(Game().Until("m_btnDownloadArchives"));
+    Game().Tap(Game().Until("MessageUIForm/m_btnConfirm"));
+    EXPECT_EQ(MarkAfterRestart(), 1);
+    m_server.SetFault(nullptr);
+
+    std::map<int, std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(m_data.Path())) {
+        const std::string name = file.path().filename().string();
+        if (!name.starts_with("Orvanthe.dat.2")) continue;
+        const KeyValueStore copy = KeyValueStore::Parse(FileText(name)).value();
+        kept[copy.GetInt("Mark")] = FromJson<GameData>(*copy.GetJson("MyGameData")).LastGameTime.value_or("");
+    }
+    EXPECT_THAT(kept, ElementsAre(testing::Key(1), testing::Key(2))) << "both the replaced save and the archive";
+    EXPECT_EQ(kept[1], game.LastGameTime);
 }
 
 TEST_F(CloudArchive, ARestoreThatCannotBeWrittenFailsWithSavingOn) {

@@ -1,5 +1,9 @@
 #include <SDL2/SDL_image.h>
 
+#include <atomic>
+#include <set>
+#include <thread>
+
 #include "common/UIExtension.h"
 #include "data/UIFormId.h"
 #include "engine/Device.h"
@@ -8,6 +12,7 @@
 #include "services/GiftCode.h"
 #include "services/LoopbackStore.h"
 #include "services/MailBoxComponent.h"
+#include "services/ServiceSupport.h"
 #include "services/ServiceTest.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
@@ -54,6 +59,18 @@ protected:
     std::int64_t Gold() {
         State().SettleAllGold();
         return State().CurrentHeroGold();
+    }
+
+    /// The names of the picture files in the data folder.
+    std::set<std::string> PictureFiles() const {
+        std::set<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(m_data.Path())) {
+            if (file.path().filename().string().starts_with("MailBox_")) names.insert(file.path().filename());
+        }
+        return names;
+    }
+    static std::string Sheet(const char* name) {
+        return Assets::Read(Format("Assets/GameMain/UI/SpriteAtlas/{0}.png", name));
     }
 
     LoopbackStore m_server;
@@ -193,6 +210,90 @@ TEST_F(Mail, PicturesAreScaledToTheFormAsTheyAreReadAndNoneIsShownBeyondTheBudge
     std::vector<Vec2> shown;
     for (int id = 1; id <= 3; ++id) shown.push_back(Box().GetMailImage(id, Language::ChineseSimplified).Size());
     EXPECT_THAT(shown, testing::UnorderedElementsAre(fitted, fitted, Vec2()));
+    EXPECT_EQ(PictureFiles().size(), 2u) << "the one not shown is not kept";
+}
+
+TEST_F(Mail, FifteenThousandMailsWithLongAddressesLeaveASaveThatTheNextLaunchReads) {
+    std::vector<MailBoxItemInfo> mails;
+    const std::string address = m_server.Address() + "/" + std::string(1100 - m_server.Address().size() - 1, 'p');
+    for (int id = 1; id <= 15'000; ++id) mails.push_back({.ID = id, .ImageURL = address});
+    Publish(mails);
+    ReachLogin();
+    EXPECT_TRUE(Game().WaitFor([] { return Box().MailBoxInfo.has_value(); }));
+    EXPECT_EQ(Box().GetListedMails().size(), std::size_t(MailBoxComponent::MostMails));
+    EXPECT_TRUE(Game().Logged().Has("The last 14000 are left out."));
+    Quit();
+
+    EXPECT_LT(FileText("Orvanthe.dat").size(), std::size_t(2 << 20));
+    ReachLogin();
+    EXPECT_EQ(Box().MyData.value().MailDataSet.size(), std::size_t(MailBoxComponent::MostMails));
+    EXPECT_TRUE(Box().HasMailID(MailBoxComponent::MostMails));
+    EXPECT_FALSE(Box().HasMailID(MailBoxComponent::MostMails + 1));
+}
+
+TEST_F(Mail, PicturesAreFetchedAFewAtATimeAndNoneOfMoreBytesThanTheBound) {
+    // A picture with bytes after its end, which no decoder reads.
+    const std::string picture = Sheet("Avatar");
+    const std::string atTheBound = picture + std::string(Services::MostPictureBytes - picture.size(), '\0');
+    std::atomic<int> fetching = 0, mostFetching = 0, fetched = 0;
+    httplib::Server pictures;
+    pictures.Get("/(.*)", [&](const httplib::Request& request, httplib::Response& answer) {
+        mostFetching = std::max(mostFetching.load(), ++fetching);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::string name = request.matches[1];
+        answer.set_content(name == "at" ? atTheBound : name == "over" ? atTheBound + '\0' : picture, "image/png");
+        --fetching;
+        ++fetched;
+    });
+    pictures.set_keep_alive_max_count(1);
+    const int port = pictures.bind_to_any_port("127.0.0.1");
+    std::jthread serving([&] { pictures.listen_after_bind(); });
+    std::vector<MailBoxItemInfo> mails;
+    for (int id = 1; id <= 7; ++id) {
+        const char* name = id == 6 ? "at" : id == 7 ? "over" : "small";
+        mails.push_back({.ID = id, .ImageURL = Format("http://127.0.0.1:{0}/{1}", port, name)});
+    }
+    Publish(mails);
+    ReachLogin();
+    const auto shown = [](int id) { return bool(Box().GetMailImage(id, Language::ChineseSimplified)); };
+    EXPECT_TRUE(Game().WaitFor([&] { return fetched == 7 && shown(6); }));
+    Game().Wait(1);
+    pictures.stop();
+
+    EXPECT_EQ(mostFetching, MailBoxComponent::MostPictureFetches);
+    for (int id = 1; id <= 6; ++id) EXPECT_TRUE(shown(id)) << id;
+    EXPECT_FALSE(shown(7));
+    EXPECT_EQ(PictureFiles().size(), 6u);
+    EXPECT_EQ(FileText("MailBox_6_ChineseSimplified.png"), atTheBound);
+}
+
+TEST_F(Mail, PictureFilesKeepWithinTheirRoomOnTheDiskAndLeaveWithTheirMail) {
+    const std::string picture = Sheet("Avatar");
+    m_server.Put("/picture.png", picture);
+    const auto publish = [&](std::vector<int> ids) {
+        std::vector<MailBoxItemInfo> mails;
+        for (const int id : ids) mails.push_back({.ID = id, .ImageURL = m_server.Address() + "/picture.png"});
+        Publish(mails);
+    };
+    const auto launch = [&] {
+        Game();
+        Box().PictureDiskBudget = 2 * picture.size();
+        Game().WaitFor([] { return Box().MailBoxInfo.has_value(); });
+        ReachLogin();
+        Game().Wait(1);
+    };
+    publish({1, 2, 3});
+    launch();
+    for (int id = 1; id <= 3; ++id) EXPECT_TRUE(Box().GetMailImage(id, Language::ChineseSimplified)) << id;
+    const std::set<std::string> kept = PictureFiles();
+    EXPECT_EQ(kept.size(), 2u);
+    Quit();
+
+    // Mail 1 has left the list, and so the picture that was not kept finds room.
+    publish({2, 3});
+    launch();
+    EXPECT_THAT(PictureFiles(), ElementsAre("MailBox_2_ChineseSimplified.png", "MailBox_3_ChineseSimplified.png"));
+    EXPECT_TRUE(Box().GetMailImage(3, Language::ChineseSimplified));
 }
 
 TEST(MailPicture, OneWhoseWholeWouldTakeTooMuchMemoryIsNotReadAtAll) {
@@ -207,6 +308,63 @@ TEST(MailPicture, OneWhoseWholeWouldTakeTooMuchMemoryIsNotReadAtAll) {
     EXPECT_EQ(Sprite::FromImageBytes(png(3000, 1000), MailBoxComponent::PictureFit).Size(), Vec2(720, 240));
     // 80 MB whole, and as much again inside the decoder, for a picture shown at 720 x 576.
     EXPECT_FALSE(Sprite::FromImageBytes(png(5000, 4000), MailBoxComponent::PictureFit));
+}
+
+TEST(MailList, KeepsTheFirstMailsUpToTheBoundOfIdsAndOnlyAddressesThatTheSaveCanHold) {
+    constexpr int most = MailBoxComponent::MostMails;
+    constexpr std::size_t longest = MailBoxComponent::MostImageURLBytes;
+    const auto address = [](std::size_t bytes) { return "http://a/" + std::string(bytes - 9, 'p'); };
+    struct Read {
+        std::vector<int> ids;
+        std::vector<std::string> addresses;
+        int cutMails = 0, cutAddresses = 0;
+    };
+    const auto read = [](const MailBoxItemInfoDataSet& list) {
+        MailBoxComponent::MailListCuts cuts;
+        Read result;
+        for (const auto& mail : MailBoxComponent::ReadMailList(ToJson(list), &cuts).MailBoxItemSet) {
+            for (const auto& [language, entry] : mail.MailBoxData) {
+                result.ids.push_back(entry.ID);
+                result.addresses.push_back(entry.ImageURL);
+            }
+        }
+        result.cutMails = cuts.Mails;
+        result.cutAddresses = cuts.Addresses;
+        return result;
+    };
+    const auto mail = [](int id, std::string url = {}) { return MailBoxItemInfo{.ID = id, .ImageURL = url}; };
+
+    MailBoxItemInfoDataSet list;
+    for (int id = 1; id < most; ++id) list.MailBoxItemSet.push_back({{{"ChineseSimplified", mail(id)}}});
+    // The mail that reaches the bound has one id in two languages.
+    list.MailBoxItemSet.push_back(
+        {{{"ChineseSimplified", mail(most, address(longest))}, {"English", mail(most, address(longest + 1))}}});
+    Read kept = read(list);
+    EXPECT_EQ(kept.ids.size(), std::size_t(most + 1));
+    EXPECT_EQ(kept.cutMails, 0);
+    EXPECT_THAT(std::vector(kept.addresses.end() - 2, kept.addresses.end()), ElementsAre(address(longest), ""));
+    EXPECT_EQ(kept.cutAddresses, 1);
+
+    // Known ids only: still within the bound.
+    list.MailBoxItemSet.push_back({{{"ChineseSimplified", mail(2, "http://a/\nb")}}});
+    kept = read(list);
+    EXPECT_EQ(kept.ids.back(), 2);
+    EXPECT_EQ(kept.addresses.back(), "") << "a control character";
+    EXPECT_EQ(kept.cutAddresses, 2);
+
+    // One new id among known ones takes the mail past the bound, and every mail after it goes too.
+    list.MailBoxItemSet.push_back({{{"ChineseSimplified", mail(1)}, {"English", mail(most + 1)}}});
+    list.MailBoxItemSet.push_back({{{"ChineseSimplified", mail(3)}}});
+    kept = read(list);
+    EXPECT_EQ(kept.ids.size(), std::size_t(most + 2));
+    EXPECT_EQ(kept.ids.back(), 2);
+    EXPECT_EQ(kept.cutMails, 2);
+}
+
+TEST(GiftList, LeavesOutCodesLongerThanTheSaveKeeps) {
+    const std::string longest(MailBoxComponent::MostGiftCodeBytes, 'g');
+    const GiftData list = MailBoxComponent::ReadGiftList(ToJson(GiftData{{longest, longest + "g", "short"}}));
+    EXPECT_THAT(list.GiftList, ElementsAre(longest, "short"));
 }
 
 TEST(GiftCodeTest, ReadsTheTwoFormsAndRefusesTheRest) {

@@ -1,4 +1,5 @@
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "events/ServiceEvents.h"
 #include "events/ShopEvents.h"
@@ -9,7 +10,6 @@
 #include "shell/ShellTest.h"
 #include "state/GameDataComponent.h"
 #include "state/Writable.h"
-#include "ui/FormData.h"
 
 namespace orv {
 namespace {
@@ -80,13 +80,17 @@ TEST_F(GameManager, TheMinutesPlayedBeforeAQuitAreNoTimeAway) {
     }
 }
 
-TEST_F(GameManager, OneLaunchWithAClockFarAheadCostsNoLaterAbsence) {
+TEST_F(GameManager, OneLaunchWithAClockFarAheadCostsOnlyTheNextAbsence) {
     const Instant today = *m_options.Now;
     *m_options.Now = WallClock::FromLocal({2099, 1, 1, 12, 0, 0});
     StartGame(Game());
     Quit();
-    // Put right, the clock is far behind the stored time, which the launch gives up.
+    // Put right, the clock is far behind the stored time, which the launch gives up, and it records none of its own.
     *m_options.Now = today + std::chrono::hours(1);
+    StartGame(Game());
+    EXPECT_EQ(MyGameEntry::MyGameData->OffLineTime(), 0);
+    Quit();
+    *m_options.Now += std::chrono::hours(2);
     StartGame(Game());
     EXPECT_EQ(MyGameEntry::MyGameData->OffLineTime(), 0);
     Quit();
@@ -100,6 +104,32 @@ TEST_F(GameManager, OneLaunchWithAClockFarAheadCostsNoLaterAbsence) {
     EXPECT_TRUE(Game().Logged().Has("not believed"));
 }
 
+TEST_F(GameManager, OneLaunchWithTheClockSetBackPaysNoTimeThatNobodyWasAway) {
+    using namespace std::chrono;
+    const struct {
+        minutes setBack;
+        int counted;
+    } cases[] = {{hours(20), 300}, {hours(24) - minutes(1), 300}, {hours(24) + minutes(1), 0}, {hours(48), 0}};
+    Instant playedAt = *m_options.Now;
+    for (const auto& [setBack, counted] : cases) {
+        SCOPED_TRACE(setBack.count());
+        playedAt += days(10);
+        *m_options.Now = playedAt;
+        StartGame(Game());
+        Fire<RequestClaimOffLineRewardEventArgs>(1);
+        Quit();
+        *m_options.Now = playedAt - setBack;
+        StartGame(Game());
+        EXPECT_EQ(MyGameEntry::MyGameData->OffLineTime(), 0);
+        Quit();
+        *m_options.Now = playedAt + minutes(5);
+        StartGame(Game());
+        // Less the seconds that the first of the three launches played.
+        EXPECT_NEAR(MyGameEntry::MyGameData->OffLineTime(), counted, 30);
+        Quit();
+    }
+}
+
 TEST_F(GameManager, TellsThePlayerWhenTheSaveCannotBeWritten) {
     SettleAtLogin();
     create_directory(m_data.Path() / "Orvanthe.dat.tmp");
@@ -108,6 +138,21 @@ TEST_F(GameManager, TellsThePlayerWhenTheSaveCannotBeWritten) {
     EXPECT_THAT(Game().TextOf("TipUIForm"), HasSubstr("存档写入失败"));
     EXPECT_EQ(Game().Logged().TakeErrors("Can not write the save"), 1u);
     remove(m_data.Path() / "Orvanthe.dat.tmp");
+
+    // One that the next launch would refuse is not written, and the tip says why.
+    Game().Focus(true);
+    Game().Focus(false);
+    Game().Wait(5);
+    const std::optional<std::string> save = ReadFile(m_data.Path() / "Orvanthe.dat");
+    ASSERT_TRUE(save);
+    MyGameEntry::Setting->SetString("Padding", std::string(MostDataFileBytes, ' '));
+    Game().Focus(true);
+    Game().Focus(false);
+    Game().Wait(0.5f);
+    EXPECT_THAT(Game().TextOf("TipUIForm"), HasSubstr("存档过大"));
+    EXPECT_EQ(Game().Logged().TakeErrors("that a launch reads"), 1u);
+    EXPECT_EQ(ReadFile(m_data.Path() / "Orvanthe.dat"), save);
+    MyGameEntry::Setting->RemoveSetting("Padding");
 }
 
 TEST_F(GameManager, TheFirstTrackedTimeSourceWinsButEveryUntrackedOneCounts) {

@@ -81,7 +81,7 @@ TEST_F(StartUp, StartsAndShowsAdsWithoutTheScriptModule) {
     GoToLogin(Game());
 
     EXPECT_FALSE(MyGameEntry::MyHotFix->IsEnterHotFix);
-    EXPECT_TRUE(MyGameEntry::MyGameData->IsFinishedGameData);
+    EXPECT_TRUE(MyGameEntry::MyGameData->IsFinishedGameData());
     EXPECT_EQ(ready.Records.size(), 1u);
     EXPECT_TRUE(MyGameEntry::MyAssets->GetAssets("Assets/GameMain/Items/GoldItem.xml"));
     EXPECT_FALSE(MyGameEntry::MyAssets->GetSpriteAsset("NoSuchIcon"));

@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <thread>
@@ -94,6 +95,7 @@ protected:
         answer.set_header("Date", "Tue, 11 Mar 2031 00:00:00 GMT");
         if (!body) return;
         const bool isResource = name.find("Version") == name.npos;
+        if (name.ends_with(VersionList::RemoteName)) ++m_listRequests;
         const Fault fault = isResource && ++m_downloads > 1 ? m_fault.load() : Fault::None;
         if (fault == Fault::Damaged) (*body)[body->size() / 2] ^= 1;
         answer.set_content_provider(body->size(), "application/octet-stream", [=](auto, auto, httplib::DataSink& sink) {
@@ -104,7 +106,7 @@ protected:
     TemporaryFolder m_site;
     std::string m_url, m_publicKey;
     std::atomic<Fault> m_fault = Fault::None;
-    std::atomic<int> m_downloads = 0;
+    std::atomic<int> m_downloads = 0, m_listRequests = 0;
 
 private:
     httplib::Server m_server;
@@ -192,6 +194,43 @@ TEST_F(Update, RunsAScriptModuleThatThePackerSignedAndNoOther) {
     EXPECT_EQ(Game().Logged().TakeErrors("HotFix"), 1u);
 }
 
+TEST_F(Update, TheInstalledModuleThatAnUpdateCarriesAgainIsHeldToTheVersionsLikeAnyOther) {
+    const std::string installed = Assets::Read(HotFixComponent::ModuleAsset);
+    const auto pack = [&](const std::string& module) {
+        m_site.Write(Format("package/{0}", HotFixComponent::ModuleAsset), module);
+        Pack();
+        return Record();
+    };
+    const std::string second = pack(installed), third = pack(installed + "\n-- Mended.\n");
+    MottoAfterLaunch();
+    EXPECT_THAT(Assets::Read(HotFixComponent::ModuleAsset), HasSubstr("Mended"));
+
+    // The second version again, which carries the installed module: older than the third, which has run.
+    m_site.Write("www/Version.json", second);
+    Quit();
+    EXPECT_EQ(Question(), "更新失败");
+    EXPECT_EQ(Game().Logged().TakeErrors("version 2, older than version 3"), 1u);
+    Quit();
+
+    // The installed module signed as the fourth runs, and counts as the newest.
+    m_site.Write("www/Version.json", third);
+    pack(installed);
+    MottoAfterLaunch();
+    EXPECT_TRUE(MyGameEntry::MyHotFix->IsEnterHotFix);
+    m_site.Write("www/Version.json", third);
+    Quit();
+    EXPECT_EQ(Question(), "更新失败");
+    EXPECT_EQ(Game().Logged().TakeErrors("version 3, older than version 4"), 1u);
+}
+
+TEST_F(Update, ARecordWhoseListCouldNotBeSoSmallIsRefusedBeforeTheDownload) {
+    EditRecord([](VersionInfo& record) { record.VersionListZipLength = 400 << 20; });
+    m_downloads = 0;
+    EXPECT_EQ(Question(), "资源列表更新失败");
+    EXPECT_EQ(Game().Logged().TakeErrors("cannot be"), 1u);
+    EXPECT_EQ(m_listRequests, 0);
+}
+
 TEST_F(Update, AForcedUpdateOnlyOpensTheDownloadPage) {
     EditRecord([](VersionInfo& record) {
         record.ForceGameUpdate = true;
@@ -259,7 +298,7 @@ TEST(VersionCheck, ComparesNumbersAndBuildsThePrefix) {
               "file:///a/b//Android");
 }
 
-TEST(VersionList, RefusesNamesThatEscapeAndHostsThatOnlyLookLocal) {
+TEST(VersionList, RefusesNamesThatEscapeLengthsThatCannotBeAndHostsThatOnlyLookLocal) {
     const auto parse = [](const char* name, const std::string& hash) {
         return VersionList::Parse(ToJson(VersionList{1, {{name, 1, hash, 1}}}));
     };
@@ -268,6 +307,17 @@ TEST(VersionList, RefusesNamesThatEscapeAndHostsThatOnlyLookLocal) {
     EXPECT_THROW(parse("Assets/a", "../../" + hash.substr(6)), Error);
     for (const char* name : {"/etc/passwd", "Assets/../../Orvanthe.dat", "Orvanthe.dat", ""}) {
         EXPECT_THROW(parse(name, hash), Error) << name;
+    }
+    // Each length within what is possible, and the compressed one within what zlib makes of it.
+    const auto lengths = [&](int zipLength, int length) {
+        return VersionList::Parse(ToJson(VersionList{1, {{"Assets/a", length, hash, zipLength}}}));
+    };
+    const int most = 256 << 20, mostZipped = int(compressBound(most));
+    EXPECT_NO_THROW(lengths(mostZipped, most));
+    EXPECT_NO_THROW(lengths(0, 0));
+    for (const auto& [zipLength, length] : std::vector<std::pair<int, int>>{
+             {mostZipped + 1, most}, {1, most + 1}, {int(compressBound(10)) + 1, 10}, {-1, 10}, {1, -1}}) {
+        EXPECT_THROW(lengths(zipLength, length), Error) << zipLength << " for " << length;
     }
     for (const char* url : {"http://127.0.0.1.example.org/", "http://localhost@example.org/", "ftp://localhost/", ""}) {
         EXPECT_FALSE(IsTrustedAddress(url)) << url;

@@ -93,8 +93,8 @@ TEST_F(Economy, EnoughPowerAdsMakePowerFreeForTheDay) {
 
 TEST_F(Economy, TheLogKeepsAHundredLines) {
     for (int line = 0; line <= 100; ++line) Fire<RequestAddSystemMessageEventArgs>(ToText(line));
-    EXPECT_EQ(Count(State().CachedSystemMessageSet), 100);
-    EXPECT_EQ(State().CachedSystemMessageSet.front(), "1");
+    EXPECT_EQ(Count(State().CachedSystemMessageSet()), 100);
+    EXPECT_EQ(State().CachedSystemMessageSet().front(), "1");
 }
 
 TEST_F(Bag, UnitsStackBeforeTheyTakeAGridAndLeaveInGridOrder) {

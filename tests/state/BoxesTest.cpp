@@ -45,7 +45,7 @@ protected:
         EndOpening();
         ExpectTip(NoRoomTip);
         EXPECT_EQ(BoxesOpened(), 0);
-        EXPECT_FALSE(State().IsOpeningBox);
+        EXPECT_FALSE(State().IsOpeningBox());
     }
 
     Listener m_widgets;
@@ -102,14 +102,14 @@ TEST_F(Boxes, MultiOpenSellsItsBoxesOneByOne) {
     EXPECT_GT(SettledGold(), 5000);
     EXPECT_EQ(Held(MagicLight), 5);
     EXPECT_THAT(Registry().MyResData().AllEquipmentDatas, IsEmpty());
-    EXPECT_FALSE(State().IsOpeningBox);
+    EXPECT_FALSE(State().IsOpeningBox());
 }
 
 TEST_F(Boxes, MultiOpenEndsWhenGoldOrRoomWentDuringItsWait) {
     StartMultiOpen();
     Gold() = 999;
     Wait(1);
-    EXPECT_FALSE(State().IsOpeningBox);
+    EXPECT_FALSE(State().IsOpeningBox());
 
     Gold() = 1000;
     Fire<RequestOpenPartBoxEventArgs>(Hat);
@@ -117,7 +117,7 @@ TEST_F(Boxes, MultiOpenEndsWhenGoldOrRoomWentDuringItsWait) {
     Wait(1);
     EXPECT_EQ(BoxesOpened(), 0);
     EXPECT_EQ(Gold(), 1000);
-    EXPECT_FALSE(State().IsOpeningBox);
+    EXPECT_FALSE(State().IsOpeningBox());
 }
 
 TEST_F(Boxes, AKeptPieceStopsMultiOpenAndSellingOffSwitchesItOff) {
@@ -126,9 +126,9 @@ TEST_F(Boxes, AKeptPieceStopsMultiOpenAndSellingOffSwitchesItOff) {
     Write().MyData().MyShop.AutoSellQualitySet.clear();
     Wait(2);
     EXPECT_EQ(BoxesOpened(), 2);
-    EXPECT_TRUE(State().IsOpeningBox);
+    EXPECT_TRUE(State().IsOpeningBox());
     CloseResult();
-    EXPECT_FALSE(State().IsOpeningBox);
+    EXPECT_FALSE(State().IsOpeningBox());
 
     Fire<RequestSetShopAutoSellStatusEventArgs>(false);
     Fire<RequestSetShopMultiOpenStatusEventArgs>(true);

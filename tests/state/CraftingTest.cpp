@@ -1,4 +1,5 @@
 // The smithy, the recipes and the game master's edits.
+#include "state/Equipment.h"
 #include "state/Prices.h"
 #include "state/StateTest.h"
 
@@ -167,6 +168,19 @@ TEST_F(Crafting, TheGameMasterStepsThroughStarsAndSlots) {
     Fire<RequestEquipmentSlotAddEventArgs>();
     Fire<RequestEquipmentSlotAddEventArgs>();
     EXPECT_THAT(piece.InlayAttribute, ElementsAre(0, 0));
+}
+
+TEST_F(Crafting, TheGameMastersWholesaleEditsTellTheFormsOnlyOfAChange) {
+    ResEquipmentData& piece = AddPiece(Helmet, 0, 2);
+    Fire<RequestEquipEquipmentEventArgs>(piece.ResID);
+    Heard<RequestUpdateEquipmentUIFormDataEventArgs> told;
+    Equipment::StrengthenWornToMax();
+    Equipment::StrengthenWornToMax();
+    EXPECT_EQ(piece.StrengthenLevel, Tables().MaxStrengthLevel);
+    Equipment::InlayWorn(Ruby);
+    EXPECT_THAT(piece.InlayAttribute, ElementsAre(Ruby, Ruby));
+    EXPECT_EQ(told.Records.size(), 2u);
+    EXPECT_THAT(Equipment::Worn(), ElementsAre(&piece));
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(Hero, ASkillIsLearnedUpgradedAndFiredFromItsSlot) {
 TEST_F(Hero, ConsumablesAreKeptWhenTheyCannotAct) {
     Use(10044);
     ExpectTip("NotHasEffectiveObject");
-    State().AutoBattleStatus = true;
+    Write().AutoBattleStatus() = true;
     Use(10029);
     ExpectTip("CurrentAutoBattleNotEnable");
     Use(GameDataComponent::SmithyDataRowID);

@@ -36,7 +36,7 @@ protected:
     static std::int64_t AddHelmet() { return State().AddEquipmentToBag(Helmet, 0, 0, 0, 0); }
 
     static bool IsPartnerOut() {
-        const std::optional<int> id = State().CachedPartnerEntityID;
+        const std::optional<int> id = State().CachedPartnerEntityID();
         return id && EntityExtension::GetGameEntity(*id);
     }
     std::int64_t CallPartner() {
@@ -74,7 +74,7 @@ TEST_F(InWorld, OnePartnerIsOutUntilItIsCalledBackAndTakesItsBuffAlong) {
     Fire<RequestCallBackPartnerEventArgs>(cat);
     ASSERT_EQ(returns.size(), 1u);
     EXPECT_EQ(returns[0].ResID, cat);
-    EXPECT_FALSE(State().HasActivePartner() || State().CachedPartnerEntityID);
+    EXPECT_FALSE(State().HasActivePartner() || State().CachedPartnerEntityID());
     EXPECT_EQ(State().MaxHp(), maxHp);
 
     Fire<RequestCallPartnerEventArgs>(fox);

@@ -83,7 +83,7 @@ TEST_F(Partners, FoodGoesToTheNamedPartner) {
 }
 
 TEST_F(Partners, AnEntityThatNeverArrivedBlocksNoCall) {
-    State().CachedPartnerEntityID = -77;
+    Write().CachedPartnerEntityID() = -77;
     Fire<RequestCallPartnerEventArgs>(Cat().ResID);
     EXPECT_THAT(TakeTips(), IsEmpty());
     EXPECT_EQ(State().ActivePartnerResID(), Cat().ResID);

@@ -2,7 +2,9 @@
 #include <set>
 
 #include "framework/DataNodeComponent.h"
+#include "state/Prices.h"
 #include "state/StateTest.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -61,20 +63,39 @@ TEST_F(DailyRewards, ASpinCountsEvenWhenItsPrizeDoesNotFit) {
     EXPECT_EQ(State().TodayTurnTableCount(), 2);
 }
 
-TEST_F(DailyRewards, TheDealerKeepsHisOfferAndSellsOnlyWhatFits) {
+TEST_F(DailyRewards, TheDealerKeepsHisOfferAndSellsOnlyWhatFitsAtHisOwnPrice) {
     const auto offer = State().GetDealerResSet(8);
     EXPECT_EQ(Count(std::set(offer.begin(), offer.end())), 8);
     EXPECT_EQ(State().GetDealerResSet(8), offer);
 
+    const auto rubies = [&](int index, int count, std::int64_t price) -> const DRDealer& {
+        DRDealer& row = Edit(offer[index]);
+        row.Res = ResType::Gem;
+        row.DataRowID = Ruby;
+        row.Count = count;
+        row.Price = price;
+        return row;
+    };
+    const auto buy = [](const DRDealer& row, std::int64_t consume, int count) {
+        Fire<RequestBuyDealerResEventArgs>(row.Id, row.Res, row.DataRowID, count, consume);
+    };
+    const DRDealer& heap = rubies(0, Config().GridMaxUnitCapacity + 1, 0);
+    const DRDealer& dear = rubies(1, 5, 21);
+    const DRDealer& cheap = rubies(2, 5, 12);
     Gold() = 100;
     FillBag(1);
-    Fire<RequestBuyDealerResEventArgs>(1, ResType::Gem, Ruby, Config().GridMaxUnitCapacity + 1, 60);
+    buy(heap, 0, heap.Count);
     ExpectTip(NoRoomTip);
-    Fire<RequestBuyDealerResEventArgs>(2, ResType::Gem, Ruby, 5, 101);
-    Fire<RequestBuyDealerResEventArgs>(3, ResType::Gem, Ruby, 5, 60);
+    buy(dear, 105, 5);
+    // A record whose price or count is not the dealer's own is refused, however little it asks.
+    buy(cheap, 59, 5);
+    buy(cheap, 48, 4);
+    buy(cheap, 60, 4);
+    EXPECT_EQ(Gold(), 100);
+    buy(cheap, 60, 5);
     EXPECT_EQ(Gold(), 40);
     EXPECT_EQ(Held(Ruby), 5);
-    EXPECT_THAT(State().CurrentHeroData().MapData.DealerCachedSet, ElementsAre(3));
+    EXPECT_THAT(State().CurrentHeroData().MapData.DealerCachedSet, ElementsAre(cheap.Id));
 }
 
 TEST_F(DailyRewards, TheOnlineRewardWaitsForRoomAndGrowsPastThirtyTwoBits) {
@@ -148,6 +169,28 @@ TEST_F(Tasks, TheMainTaskTradesItsHandInsForAllItsRewardsOrNothing) {
     EXPECT_THAT((std::array{piece.DataRowId, piece.QualityLevel, piece.StrengthenLevel, piece.PropertiesLevel(),
                             piece.SlotCount()}),
                 ElementsAre(Armour, 1, 2, 3, 4));
+}
+
+TEST_F(Tasks, TheRedPointWaitsForTheHandInsAndLeavesARebirthToThePlayer) {
+    ASSERT_FALSE(::orv::Tasks::IsDailyUnlocked());
+    SetMainTask(Requirement::Null, {}, {{TaskRewardType::Gold, 0, 1}});
+    DRTaskMain& row = Edit(Tables().GetTaskMain(State().CurrentTaskMainID()));
+    row.TaskRequirementResSet = {{ResType::GeneralRes, Wood, 2}};
+    const Heard<RequestUpdateTaskRedPointTipEventArgs> told;
+    const auto shown = [] {
+        ::orv::Tasks::UpdateRedPoint();
+        return State().IsShowTaskRedPointTip();
+    };
+    State().AddGeneralResToBag(Wood, 1, false);
+    EXPECT_FALSE(shown());
+    State().AddGeneralResToBag(Wood, 1, false);
+    EXPECT_TRUE(shown());
+    row.TaskRewardResSet.push_back({TaskRewardType::Samsara, 0, 1});
+    EXPECT_FALSE(shown());
+    row.TaskRewardResSet.pop_back();
+    Write().CurrentTaskMainConfirmFinished() = true;
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(told.Records.size(), 4u);
 }
 
 TEST_F(Tasks, EachRewardIsPaidOnce) {
@@ -232,6 +275,35 @@ TEST_F(SideJobs, TheSuitAndTheArrowsStopAtZero) {
     }
     EXPECT_EQ(wear.Records.size(), 4u);
     EXPECT_EQ(shots.Records.size(), 10u);
+}
+
+TEST_F(SideJobs, RepairsAndArrowsArePaidAtTheBoatsPricesOrNotGiven) {
+    const DRPigboatLevel& boat = *Tables().GetPigboatLevel(State().PigboatLevel());
+    Write().DivingdeDurability() = 0.5f;
+    const std::int64_t repair = ToInt64(0.5f * static_cast<float>(boat.RepairDivingdePrice));
+    ASSERT_GT(repair, 0);
+    ASSERT_EQ(Prices::RepairDivingde(), repair);
+
+    Gold() = repair - 1;
+    Fire<RequestRepairDivingdeDurabilityEventArgs>();
+    EXPECT_EQ(State().DivingdeDurability(), 0.5f);
+    Gold() = repair;
+    Fire<RequestRepairDivingdeDurabilityEventArgs>();
+    EXPECT_EQ(State().DivingdeDurability(), 1);
+    EXPECT_EQ(Gold(), 0);
+
+    const int arrows = State().FishArrowCount();
+    Gold() = 3 * boat.BuyFishArrowPrice - 1;
+    Fire<RequestAddFishArrowEventArgs>(3);
+    EXPECT_EQ(State().FishArrowCount(), arrows);
+    Gold() = 3 * boat.BuyFishArrowPrice;
+    Fire<RequestAddFishArrowEventArgs>(3);
+    EXPECT_EQ(State().FishArrowCount(), arrows + 3);
+    EXPECT_EQ(Gold(), 0);
+    // No count, or one below it, buys nothing and sells nothing back.
+    for (const int count : {0, -2}) Fire<RequestAddFishArrowEventArgs>(count);
+    EXPECT_EQ(State().FishArrowCount(), arrows + 3);
+    EXPECT_EQ(Gold(), 0);
 }
 
 }  // namespace

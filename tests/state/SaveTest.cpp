@@ -112,7 +112,7 @@ TEST_F(Saves, AnUnreadableDocumentIsNeverSavedOver) {
     Launch();
     Load();
 
-    EXPECT_FALSE(State().IsFinishedGameData);
+    EXPECT_FALSE(State().IsFinishedGameData());
     EXPECT_GT(m_log.TakeErrors("MyResData"), 0u);
     const std::vector<std::string> after = Save();
     EXPECT_EQ(after[0], game);
@@ -138,7 +138,7 @@ TEST_F(Saves, ASaveWithoutItsGameIsRefusedAndLeftButOneWithNoDocumentIsANewGame)
         const std::string damaged = launchWith([&](KeyValueStore& store) {
             *game ? store.SetJson("MyGameData", game) : void(store.RemoveSetting("MyGameData"));
         });
-        EXPECT_FALSE(State().IsFinishedGameData);
+        EXPECT_FALSE(State().IsFinishedGameData());
         EXPECT_THAT(m_application->Failure(), HasSubstr("moving it away starts a new game"));
         EXPECT_EQ(m_log.TakeErrors("entry 'MyGameData'"), 1u);
         EXPECT_THAT(UnrepairedCopies(), IsEmpty());
@@ -149,7 +149,7 @@ TEST_F(Saves, ASaveWithoutItsGameIsRefusedAndLeftButOneWithNoDocumentIsANewGame)
     launchWith([](KeyValueStore& store) {
         for (const char* key : {"MyGameData", "MyResData", "MyStoreHouseData"}) store.RemoveSetting(key);
     });
-    EXPECT_TRUE(State().IsFinishedGameData);
+    EXPECT_TRUE(State().IsFinishedGameData());
     EXPECT_EQ(Gold(), Config().OriginGold);
 }
 
@@ -173,8 +173,8 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
     Reload();
     EXPECT_THAT(UnrepairedCopies(), IsEmpty());
 
-    Registry().GetEquipmentData(withdrawn)->DataRowId = 7;
-    Registry().MyResData().ResSerialID = 1;
+    WriteRes().GetEquipmentData(withdrawn)->DataRowId = 7;
+    WriteRes().MyResData().ResSerialID = 1;
     Write().Bag()[1] = {.ResID = sound, .Count = 1};
     Write().Bag()[2] = {.ResID = 999, .Count = 5};
     Write().ActivePartnerResID() = 998;
@@ -184,6 +184,7 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
 
     EXPECT_EQ(State().CurrentHeroProfession(), Config().OriginProfession);
     EXPECT_FALSE(State().HasHeroEquipment(withdrawn) || State().HasActivePartner());
+    EXPECT_TRUE(Registry().Withheld().AllEquipmentDatas.contains(withdrawn)) << "its row may come back";
     EXPECT_EQ(Grids::CountFree(State().Bag()), Config().BagGridOriginDeblockedCapacity - 1);
     EXPECT_GT(AddPiece().ResID, withdrawn);
     EXPECT_EQ(State().GetBagResCount(sound), 1);
@@ -198,20 +199,121 @@ TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
     constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
     const std::int64_t kept = AddPiece().ResID;
     ResEquipmentData beyond = *Registry().GetEquipmentData(AddPiece().ResID);
-    Write().Bag()[State().GetGridNumber(beyond.ResID)].ResID = Largest - 1;
-    Registry().MyResData().AllEquipmentDatas.erase(beyond.ResID);
-    Registry().MyResData().AllEquipmentDatas[Largest - 1] = beyond;
-    Registry().MyResData().ResSerialID = Largest;
+    const int grid = State().GetGridNumber(beyond.ResID);
+    Write().Bag()[grid].ResID = Largest - 1;
+    WriteRes().MyResData().AllEquipmentDatas.erase(beyond.ResID);
+    WriteRes().MyResData().AllEquipmentDatas[Largest - 1] = beyond;
+    WriteRes().MyResData().ResSerialID = Largest;
     Write().MyData().MyShop.AllPartBoxSet[EquipPartType::Hat].OpenCount = std::numeric_limits<int>::max();
     Reload();
-    m_log.TakeErrors("清理装备错误数据");
 
-    EXPECT_EQ(Registry().MyResData().ResSerialID, kept + 1);
-    EXPECT_THAT(Registry().MyResData().AllEquipmentDatas, ElementsAre(testing::Key(kept)));
-    const std::int64_t next = AddPiece().ResID;
-    EXPECT_EQ(next, kept + 1);
-    EXPECT_EQ(State().GetBagResCount(next), 1);
+    // The piece is kept, under a number from which counting on cannot wrap.
+    const std::int64_t renumbered = State().GetBagGridResID(grid);
+    EXPECT_GT(renumbered, kept);
+    EXPECT_LT(renumbered, std::int64_t{1} << 50);
+    beyond.ResID = renumbered;
+    ASSERT_TRUE(Registry().GetEquipmentData(renumbered));
+    EXPECT_EQ(*Registry().GetEquipmentData(renumbered), beyond);
+    EXPECT_EQ(AddPiece().ResID, renumbered + 1);
     EXPECT_LT(Write().MyData().MyShop.AllPartBoxSet[EquipPartType::Hat].OpenCount, std::numeric_limits<int>::max());
+}
+
+TEST_F(Saves, EveryIdThatTheCountHandsOutOutlastsTheNextLoad) {
+    constexpr std::int64_t Bound = std::int64_t{1} << 50;
+    for (const std::int64_t count : {Bound - 2, Bound - 1, Bound}) {
+        SCOPED_TRACE(count);
+        WriteRes().MyResData().AllEquipmentDatas.clear();
+        Write().Bag().clear();
+        for (auto& [part, resID] : Write().CurrentHeroData().EquipFieldData) resID = 0;
+        WriteRes().MyResData().ResSerialID = count;
+        Reload();
+        // A launch that starts at the count hands out the ids from it on.
+        const ResEquipmentData worn = AddPiece(Armour, 2);
+        Fire<RequestEquipEquipmentEventArgs>(worn.ResID);
+        std::vector<ResEquipmentData> pieces{worn, AddPiece(Helmet, 1), AddPiece(Helmet, 3)};
+        Reload();
+        Reload();
+
+        std::vector<ResEquipmentData> found;
+        for (const auto& [id, grid] : State().Bag()) {
+            if (const ResEquipmentData* piece = Registry().GetEquipmentData(grid.ResID)) found.push_back(*piece);
+        }
+        const std::int64_t wornNow = State().GetHeroPositionEquipment(EquipPartType::Armor);
+        ASSERT_TRUE(Registry().GetEquipmentData(wornNow));
+        found.insert(found.begin(), *Registry().GetEquipmentData(wornNow));
+        ASSERT_EQ(found.size(), 3u);
+        for (std::size_t index = 0; index < found.size(); ++index) {
+            EXPECT_LT(found[index].ResID, Bound);
+            pieces[index].ResID = found[index].ResID;
+            EXPECT_EQ(found[index], pieces[index]);
+        }
+        EXPECT_EQ(Registry().MyResData().AllEquipmentDatas.size(), 3u);
+        EXPECT_EQ(State().GetBagResCount(AddPiece().ResID), 1);
+    }
+}
+
+TEST_F(Saves, WhatTheTablesNoLongerListIsKeptAsItWasAndComesBackWithItsRow) {
+    const ResEquipmentData worn = AddPiece(Armour, 2, 1), carried = AddPiece(Armour, 1), stored = AddPiece(Armour);
+    const std::int64_t sound = AddPiece(Helmet).ResID;
+    Fire<RequestEquipEquipmentEventArgs>(worn.ResID);
+    Fire<RequestTakeInResToStoreHouseEventArgs>(State().GetGridNumber(stored.ResID), 1);
+    const std::int64_t potions = State().AddPotionToBag(SmallHpPotion, 30);
+    const int carriedGrid = State().GetGridNumber(carried.ResID);
+    const std::vector<std::string> before = Save();
+    const auto places = [] { return ToJson(State().Bag()) + ToJson(State().CurrentHeroData().EquipFieldData); };
+    const std::string placesBefore = places();
+    const auto lackingTheRows = [] {
+        const_cast<decltype(Tables().EquipmentSet)&>(Tables().EquipmentSet).erase(Armour);
+        const_cast<decltype(Tables().AllPotion)&>(Tables().AllPotion).erase(SmallHpPotion);
+    };
+
+    for (int launch = 0; launch < 2; ++launch) {
+        Reload(lackingTheRows);
+        EXPECT_EQ(State().GetHeroPositionEquipment(EquipPartType::Armor), 0);
+        EXPECT_EQ(Registry().MyResData().AllEquipmentDatas.size(), 1u);
+        EXPECT_EQ(State().GetBagResCount(potions), 0);
+        EXPECT_EQ(State().GetBagResCount(sound), 1);
+        EXPECT_EQ(Grids::CountFree(State().Bag()), Config().BagGridOriginDeblockedCapacity - 1);
+        EXPECT_FALSE(StoreHouse().GetGridData(0)->ResID);
+    }
+    EXPECT_TRUE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+
+    Reload();
+    const std::vector<std::string> after = Save();
+    EXPECT_EQ(after[1], before[1]) << "each record as it was";
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_EQ(places(), placesBefore);
+    EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+    EXPECT_EQ(State().GetBagResCount(potions), 30);
+    EXPECT_EQ(State().GetBagGridResID(carriedGrid), carried.ResID);
+
+    // Where its place has been taken meanwhile, a record comes back where there is room.
+    Reload(lackingTheRows);
+    FillBag();
+    Reload();
+    EXPECT_EQ(State().GetHeroPositionEquipment(EquipPartType::Armor), worn.ResID);
+    EXPECT_EQ(Grids::CountUnits(StoreHouse().MyStoreHouseData().GridDatas, carried.ResID), 1);
+    EXPECT_EQ(Grids::CountUnits(StoreHouse().MyStoreHouseData().GridDatas, potions), 30);
+    ASSERT_TRUE(Registry().GetEquipmentData(carried.ResID));
+    EXPECT_EQ(*Registry().GetEquipmentData(carried.ResID), carried);
+}
+
+TEST_F(Saves, APartnerOfAKindThatTheTablesNoLongerListComesBackWithIt) {
+    const auto owned = [] { return State().CurrentHeroData().MyPartner.AllPartnerSet; };
+    ASSERT_FALSE(owned().empty());
+    const PartnerData partner = owned().begin()->second;
+    const auto lackingTheKind = [&] {
+        const_cast<decltype(Tables().AllPartnerBasePropertiesSet)&>(Tables().AllPartnerBasePropertiesSet)
+            .erase(partner.PartnerTypeID);
+    };
+    Reload(lackingTheKind);
+    EXPECT_FALSE(owned().contains(partner.ResID));
+    Reload(lackingTheKind);
+    Reload();
+    ASSERT_TRUE(owned().contains(partner.ResID));
+    EXPECT_EQ(ToJson(owned().at(partner.ResID)), ToJson(partner));
+    Save();
+    EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
 }
 
 TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
@@ -307,6 +409,15 @@ TEST_F(GameClock, TimeAwayAddsUpAndPaysOnce) {
     Fire<RequestClaimOffLineRewardEventArgs>(3);
     Fire<RequestClaimOffLineRewardEventArgs>(3);
     EXPECT_EQ(SettledGold(), 21600);
+}
+
+TEST_F(GameClock, ALastGameTimeThatDoesNotReadIsReplacedAtTheLoad) {
+    Write().LastGameTime() = "yesterday";
+    Reload();
+    EXPECT_FALSE(State().LastGameTime());
+    MyGameEntry::MyGameManager->GMTServerTime = m_now;
+    Fire<ServerTimeChangedEventArgs>();
+    EXPECT_EQ(State().LastGameTime(), WallClock::ToIso(m_now));
 }
 
 TEST_F(GameClock, BuffsAndPowerRunOnlyInTheGameWorld) {

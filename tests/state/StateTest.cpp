@@ -1,4 +1,5 @@
 #include "state/StateTest.h"
+#include "state/Writable.h"
 
 #include "data/AssetUtility.h"
 #include "data/DataTableExtension.h"
@@ -74,7 +75,7 @@ void StateTest::Load() {
     Fire<ReadyInitGameDataEventArgs>();
     Fire<StartInitGameDataEventArgs>();
     Fire<InitGameDataFinishedEventArgs>();
-    if (State().IsFinishedGameData) Fire<EnterGameWorldEventArgs>();
+    if (State().IsFinishedGameData()) Fire<EnterGameWorldEventArgs>();
 }
 
 void StateTest::Reload(const std::function<void()>& change) {
@@ -98,7 +99,7 @@ std::int64_t StateTest::SettledGold() {
 }
 
 ResEquipmentData& StateTest::AddPiece(int row, int propertiesLevel, int slots) {
-    return Require(Registry().GetEquipmentData(State().AddEquipmentToBag(row, 0, 0, propertiesLevel, slots)));
+    return Require(WriteRes().GetEquipmentData(State().AddEquipmentToBag(row, 0, 0, propertiesLevel, slots)));
 }
 
 void StateTest::FillBag(int free) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/FormData.h"
 #include "events/BagEvents.h"
 #include "events/BattleEvents.h"
 #include "events/EquipmentEvents.h"
@@ -19,7 +20,6 @@
 #include "state/StoreHouseComponent.h"
 #include "state/Writable.h"
 #include "support/FrameworkTest.h"
-#include "ui/FormData.h"
 
 namespace orv {
 

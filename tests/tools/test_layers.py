@@ -1,5 +1,5 @@
-"""Holds the includes under src/ to the tables in docs/architecture.md, and the game state to handing out its saved
-members only to read."""
+"""Holds the includes under src/ to the tables in docs/architecture.md, and the game state's three stores (the game,
+the registry of items and the store house) to handing out their saved members only to read."""
 
 import contextlib
 import re
@@ -137,9 +137,13 @@ class LayersTest(unittest.TestCase):
         missing = [header for header in headers if not (SOURCES / header).is_file()]
         self.assertEqual(missing, [], "headers of one folder that docs/architecture.md names and src/ lacks")
 
-    def test_the_game_state_hands_out_its_saved_members_only_to_read(self):
-        header = SOURCES / "state" / "GameDataComponent.h"
-        self.assertEqual(mutable_results(header), [], "write through a named function or, in src/state, GameDataWriter")
+    def test_the_game_states_stores_hand_out_their_saved_members_only_to_read(self):
+        for store in ("GameDataComponent", "ResComponent", "StoreHouseComponent"):
+            with self.subTest(store):
+                header = SOURCES / "state" / f"{store}.h"
+                self.assertEqual(
+                    mutable_results(header), [], "write through a named function or, in src/state, state/Writable.h"
+                )
 
     def test_a_public_accessor_to_change_is_found_and_a_private_one_is_not(self):
         with written_files({

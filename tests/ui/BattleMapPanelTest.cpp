@@ -166,7 +166,7 @@ TEST_F(BattleMapPanelTest, AScrollIsChosenByTapOrByAutoBattle) {
     EXPECT_EQ(State().GetScrollCount(first), 1);
     EXPECT_TRUE(IsIdle());
 
-    State().AutoBattleStatus = true;
+    Write().AutoBattleStatus() = true;
     for (int buff = 1; buff <= 7; ++buff) State().AddHeroTimeBuff({.BuffTypeID = buff, .Time = 100});
     // With every kind taken, the main form's row of scrolls reaches under the countdown: it gives way to the choice.
     for (int kind = 2; kind <= 9; ++kind)

@@ -3,6 +3,7 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/Text.h"
 #include "events/BagEvents.h"
+#include "events/WorkshopEvents.h"
 #include "state/ResComponent.h"
 #include "state/Writable.h"
 #include "world/AdventureTest.h"
@@ -56,7 +57,8 @@ protected:
     static ResEquipmentData& WearPlainHat() {
         auto& worn = Write().CurrentHeroData().EquipFieldData;
         for (auto& entry : worn) entry.second = 0;
-        ResEquipmentData& hat = ResComponent::Instance().CreateEquipment(100000001, 0, 0, 0, 0);
+        ResEquipmentData& hat =
+            *WriteRes().GetEquipmentData(ResComponent::Instance().CreateEquipment(100000001, 0, 0, 0, 0).ResID);
         worn[EquipPartType::Hat] = hat.ResID;
         return hat;
     }
@@ -332,9 +334,11 @@ TEST_F(RandomEventTest, BlessingsAreOnlyPaidForWhenAPieceQualifies) {
     Settings().m_randomEvent_34 = {{}, 10, 4, 4};
     Write().GoodEvil() = 500;
     const ResEquipmentData& hat = WearPlainHat();
+    const Heard<RequestUpdateEquipmentUIFormDataEventArgs> told;
     Play(33);
     Play(33);
     EXPECT_EQ(hat.StrengthenLevel, 12);
+    EXPECT_EQ(told.Records.size(), 1u);
     EXPECT_EQ(State().GoodEvil(), 400);
 
     auto& drawable =

@@ -87,6 +87,11 @@ Routine ResourceUpdater::FetchVersionList(VersionListDigest digest, std::functio
         Write(m_listFile, json);
     };
     std::string error;
+    try {
+        CheckLengths(digest.ZipLength, digest.Length);
+    } catch (const Error& problem) {
+        co_return onFailure(request.Url, problem.what());
+    }
     co_await Download(request, digest.ZipLength, store, error);
     error.empty() ? onSuccess() : onFailure(request.Url, error);
 }

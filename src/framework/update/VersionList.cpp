@@ -20,7 +20,7 @@ int Crc32(std::string_view content) { return static_cast<int>(crc32_z(0, Bytes(c
 
 std::string Inflate(std::string_view download, int zipLength, int length) {
     if (Count(download) != zipLength) Fail("Expected {0} bytes, but received {1}.", zipLength, download.size());
-    if (length < 0 || length > MaxLength) Fail("A length of {0} bytes is not possible.", length);
+    CheckLengths(zipLength, length);
     std::string content(length, '\0');
     uLongf size = content.size();
     const int result = uncompress(reinterpret_cast<Bytef*>(content.data()), &size, Bytes(download), download.size());
@@ -44,6 +44,13 @@ bool IsOnThisMachine(std::string_view url) {
 }
 
 }  // namespace
+
+void CheckLengths(int zipLength, int length) {
+    if (length < 0 || length > MaxLength) Fail("A length of {0} bytes is not possible.", length);
+    if (zipLength < 0 || uLong(zipLength) > compressBound(length)) {
+        Fail("{0} bytes cannot be {1} bytes compressed.", zipLength, length);
+    }
+}
 
 bool ListedResource::Matches(std::string_view content) const {
     return Count(content) == Length && Sha256Text(content) == Sha256;
@@ -72,6 +79,7 @@ VersionList VersionList::Parse(std::string_view json) {
         if (hash.size() != 64 || hash.find_first_not_of("0123456789abcdef") != hash.npos) {
             Fail("The resource '{0}' has no valid SHA-256.", name);
         }
+        ReadJsonMember(name, [&] { CheckLengths(resource.ZipLength, resource.Length); });
     }
     return list;
 }

@@ -38,10 +38,14 @@ struct VersionList {
     int InternalResourceVersion = 0;
     std::vector<ListedResource> Resources;
 
-    /// Throws for anything but a list whose names all stay inside "Assets".
+    /// Throws for anything but a list whose names all stay inside "Assets", and whose lengths pass CheckLengths.
     static VersionList Parse(std::string_view json);
 };
 BOOST_DESCRIBE_STRUCT(VersionList, (), (InternalResourceVersion, Resources))
+
+/// Throws unless `length` is a possible size of an asset or list (at most 256 MiB), and `zipLength` no more than zlib
+/// makes of so many bytes. So nothing larger is ever downloaded.
+void CheckLengths(int zipLength, int length);
 
 /// Whether nobody on the way can change what comes from the address: https, this machine's files, or loopback.
 bool IsTrustedAddress(std::string_view url);

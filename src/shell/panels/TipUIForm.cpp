@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/MyGameEntry.h"
+#include "data/FormData.h"
 #include "engine/Stage.h"
 #include "engine/Time.h"
 #include "state/GameDataComponent.h"
-#include "ui/FormData.h"
 
 namespace orv {
 namespace {
@@ -23,7 +23,7 @@ std::vector<TipUIForm*>& Open() {
 REGISTER_BEHAVIOUR(TipUIForm);
 
 void TipUIForm::OnOpen(const UserData& userData) {
-    const bool isInWorld = MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld;
+    const bool isInWorld = MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld();
     m_inLine = isInWorld;
     const float top = m_inLine ? 0 : PictureTop;
     // Sized before it is placed, which keeps its top where it is put.

@@ -6,6 +6,7 @@
 #include "presentation/ItemView.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/Prices.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 #include "ui/town/TownTexts.h"
@@ -38,7 +39,7 @@ private:
         Subscribe<HeroGoldCountChangedEventArgs>(&DealerResItem::UpdateStatus);
     }
 
-    std::int64_t Consume() const { return m_goods->Price * m_goods->Count; }
+    std::int64_t Consume() const { return Prices::Dealer(*m_goods); }
 
     void UpdateStatus() {
         const bool sold = MyGameEntry::MyGameData->IsBuyDealerRes(m_goods->Id);

@@ -1,10 +1,10 @@
 #include "ui/town/GroceriesGoods.h"
 
-#include "common/MyGameEntry.h"
-#include "common/Notices.h"
 #include "common/SoundExtension.h"
 #include "common/Tools.h"
 #include "state/Access.h"
+#include "state/Groceries.h"
+#include "state/Prices.h"
 #include "ui/FormTools.h"
 #include "ui/town/TownTexts.h"
 
@@ -34,9 +34,7 @@ void GroceriesGoods::OnCreated() {
 
 void GroceriesGoods::UpdateData() { Item().ShowIcon(*m_imgIcon, IconSize); }
 
-void GroceriesGoods::PutInBag(int count) const {
-    const std::int64_t resID =
-        IsPotion() ? State().AddPotionToBag(m_dataRowID, count) : State().AddGeneralResToBag(m_dataRowID, count, true);
+void GroceriesGoods::PlayGainSound(std::int64_t resID) const {
     if (resID > 0) SoundExtension::PlayUISound(IsPotion() ? UISoundID::GetPotion : UISoundID::GetGeneralRes);
 }
 
@@ -60,25 +58,12 @@ void GroceriesResItem::UpdatePrices() {
     m_txtPrice_1->SetText(PackPriceText(m_count_1));
 }
 
-std::int64_t GroceriesResItem::PackPrice(int count) const {
-    const DataTableCacheComponent& tables = *MyGameEntry::MyDataTable;
-    const std::int64_t unitPrice =
-        IsPotion() ? At(tables.AllPotion, m_dataRowID)->BuyPrice : At(tables.AllGeneralRes, m_dataRowID)->BuyPrice;
-    return unitPrice * count;
-}
-
 std::string GroceriesResItem::PackPriceText(int count) const {
-    const std::int64_t price = PackPrice(count);
+    const std::int64_t price = Prices::Groceries(Res(), m_dataRowID, count);
     return IsPotion() ? GoldPriceText(price) : ColorTool::Tint(ToText(price), GoldPriceColor(price));
 }
 
-void GroceriesResItem::Buy(int count) const {
-    if (count <= 0) return;
-    const PotionData* potion = Registry().GetPotionDataByDataRowID(m_dataRowID);
-    const std::int64_t resID = potion ? potion->ResID : Registry().GetGeneralResID(m_dataRowID);
-    if (!State().HasSpace(resID, count)) return ShowTip("Backpack space is insufficient");
-    if (State().SpendGold(PackPrice(count))) PutInBag(count);
-}
+void GroceriesResItem::Buy(int count) const { PlayGainSound(Groceries::Buy(Res(), m_dataRowID, count)); }
 
 void GroceriesAdFreeClaimRes::OnCreated() {
     GroceriesGoods::OnCreated();
@@ -95,8 +80,6 @@ void GroceriesAdFreeClaimRes::OnClickedAdButton() {
     OfferAd("FreeClaimRes", Localize(m_adTitle), Localize(m_adContent, m_count), Guarded([this] { FreeClaim(); }));
 }
 
-void GroceriesAdFreeClaimRes::FreeClaim() const {
-    if (State().CheckBagRoom()) PutInBag(m_count);
-}
+void GroceriesAdFreeClaimRes::FreeClaim() const { PlayGainSound(Groceries::Claim(Res(), m_dataRowID, m_count)); }
 
 }  // namespace orv

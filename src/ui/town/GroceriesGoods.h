@@ -19,9 +19,11 @@ public:
 
 protected:
     void OnCreated() override;
+    ResType Res() const { return m_res; }
     bool IsPotion() const { return m_res == ResType::Potion; }
     ItemView Item() const { return ItemView::Of(m_res, m_dataRowID); }
-    void PutInBag(int count) const;
+    /// The sound of a gain, when the bag took the goods into the stack `resID`.
+    void PlayGainSound(std::int64_t resID) const;
 
     int m_dataRowID{};
 
@@ -43,7 +45,6 @@ public:
 
 private:
     void OnCreated() override;
-    std::int64_t PackPrice(int count) const;
     std::string PackPriceText(int count) const;
     void Buy(int count) const;
 

@@ -2,12 +2,12 @@
 
 #include "common/Tools.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "state/GameDataComponent.h"
 #include "state/Recipes.h"
-#include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/town/TownTexts.h"
 

@@ -1,7 +1,7 @@
 #include "common/Tools.h"
+#include "data/FormData.h"
 #include "events/ShopEvents.h"
 #include "shell/storage/TimerComponent.h"
-#include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/UGuiForm.h"
 #include "ui/town/TownTexts.h"

@@ -4,11 +4,11 @@
 #include "common/SoundExtension.h"
 #include "common/Tools.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "framework/Localize.h"
 #include "state/GameDataComponent.h"
 #include "state/ResComponent.h"
-#include "ui/FormData.h"
 #include "ui/town/TownTexts.h"
 
 namespace orv {

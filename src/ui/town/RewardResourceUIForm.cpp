@@ -1,4 +1,4 @@
-#include "ui/FormData.h"
+#include "data/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/UGuiForm.h"
 #include "ui/town/RewardCells.h"

@@ -1,4 +1,5 @@
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "engine/controls/Slider.h"
 #include "events/ShopEvents.h"
@@ -6,7 +7,6 @@
 #include "events/WindowEvents.h"
 #include "state/Access.h"
 #include "ui/ChildWindowBase.h"
-#include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/town/ShopBoxes.h"
 #include "ui/town/TownTexts.h"

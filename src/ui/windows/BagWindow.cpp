@@ -2,6 +2,7 @@
 #include "common/SoundExtension.h"
 #include "common/UIExtension.h"
 #include "data/DataTableCacheComponent.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/WindowEvents.h"
@@ -13,7 +14,6 @@
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/ChildWindowBase.h"
-#include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/windows/BagSale.h"
 

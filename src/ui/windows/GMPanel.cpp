@@ -2,6 +2,7 @@
 #include "common/MyGameEntry.h"
 #include "common/SoundExtension.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "engine/Controls.h"
 #include "engine/controls/InputField.h"
@@ -12,13 +13,12 @@
 #include "events/SideJobEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
-#include "framework/DataNodeComponent.h"
 #include "framework/DebuggerComponent.h"
 #include "framework/Localize.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
-#include "ui/FormData.h"
+#include "state/Rules.h"
 
 namespace orv {
 namespace {
@@ -47,10 +47,9 @@ void ClearGold() { Fire<RequestConsumeCurrencyEventArgs>(State().CurrentHeroGold
 void ClearGoodEvil() { Fire<RequestHeroConsumeGoodEvilEventArgs>(State().GoodEvil()); }
 
 void ExcuteGoHome(int mapNumber) {
-    Fire<EnquireBattleMapUIPanelStatusEventArgs>();
-    const bool isIdle = MyGameEntry::DataNode->GetData<bool>("BattleMapUIPanelStatus").value_or(false);
     const HeroBaseEntity* hero = State().Hero();
-    if (isIdle && hero && !hero->IsDeath() && !hero->IsMoving()) Fire<RequestDebugGoStrongholdEventArgs>(mapNumber);
+    if (rules::IsBattleMapPanelShown() && hero && !hero->IsDeath() && !hero->IsMoving())
+        Fire<RequestDebugGoStrongholdEventArgs>(mapNumber);
 }
 
 struct Command {

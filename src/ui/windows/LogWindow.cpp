@@ -93,7 +93,7 @@ class LogWindow : public ChildWindowBase {
 
     void UpdateMessage() {
         UnspawnAllSystemMessage();
-        for (const std::string& message : State().CachedSystemMessageSet) AddMessageLine(message);
+        for (const std::string& message : State().CachedSystemMessageSet()) AddMessageLine(message);
         m_scrollSystemMessage->SetValue(0);
     }
 

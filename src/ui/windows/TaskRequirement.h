@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "data/Enums.h"
+#include "state/Tasks.h"
 
 namespace orv {
-
-enum class TaskKind { Main, Daily };
 
 /// How far the hero has come with what a task asks for.
 struct TaskVerdict {
@@ -18,7 +17,7 @@ struct TaskVerdict {
     bool IsMet{};
 };
 
-/// The one judge of tasks: the game state counts, but does not check. `count` is the task's own saved counter.
+/// What the task window shows of `Tasks::Progress`.
 TaskVerdict JudgeTask(TaskKind kind, TaskRequirementType requirement, const std::vector<int>& parameters, int count);
 
 /// So many orange stars; empty for none.

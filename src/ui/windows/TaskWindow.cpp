@@ -2,6 +2,7 @@
 #include "common/SoundExtension.h"
 #include "common/UIExtension.h"
 #include "data/DataTableCacheComponent.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
@@ -12,7 +13,6 @@
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "ui/ChildWindowBase.h"
-#include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/windows/TaskItems.h"
 #include "ui/windows/TaskRequirement.h"
@@ -20,10 +20,7 @@
 namespace orv {
 namespace {
 
-bool GrantsRebirth(const DRTaskMain& task) {
-    return std::ranges::any_of(task.TaskRewardResSet,
-                               [](const auto& reward) { return reward.Reward == TaskRewardType::Samsara; });
-}
+using Tasks::GrantsRebirth;
 
 /// Partners are named in the label; they have no cell.
 std::string RewardLabel(const DRTaskMain& task) {
@@ -73,16 +70,14 @@ class TaskWindow : public ChildWindowBase {
         MarkChosen(m_tabSet, state.TaskWindowIndex());
         ShowOnly(m_pageSet, state.TaskWindowIndex());
 
-        const bool mainIsDue = UpdateTaskMainUIData();
-        const bool dailyIsDue = UpdateTaskDailyUIData();
-        m_goTaskMainRedPointTip->SetActive(mainIsDue);
-        m_goTaskDailyRedPointTip->SetActive(dailyIsDue);
-        state.IsShowTaskRedPointTip = mainIsDue || dailyIsDue;
-        Fire<RequestUpdateTaskRedPointTipEventArgs>();
+        UpdateTaskMainUIData();
+        UpdateTaskDailyUIData();
+        m_goTaskMainRedPointTip->SetActive(Tasks::IsMainDue());
+        m_goTaskDailyRedPointTip->SetActive(Tasks::IsDailyDue());
+        Tasks::UpdateRedPoint();
     }
 
-    /// Answers whether the page deserves a red point.
-    bool UpdateTaskMainUIData() {
+    void UpdateTaskMainUIData() {
         GameDataComponent& state = State();
         m_finishable = false;
         m_drTaskMain = Tables().GetTaskMain(state.CurrentTaskMainID());
@@ -111,32 +106,22 @@ class TaskWindow : public ChildWindowBase {
         const bool confirmed = state.CurrentTaskMainConfirmFinished();
         m_btnFinished->SetActive(m_finishable);
         m_txtFinished->SetText(Localize(confirmed ? "Finished" : "Finish"));
-        // A rebirth that asks for nothing is the player's choice of moment, so it does not nag.
-        const bool isOptional = task.Requirement == TaskRequirementType::Null && GrantsRebirth(task);
-        return m_finishable && !confirmed && !isOptional;
     }
 
-    /// Answers whether the page deserves a red point.
-    bool UpdateTaskDailyUIData() {
-        GameDataComponent& state = State();
+    void UpdateTaskDailyUIData() {
+        const GameDataComponent& state = State();
         const int gate = Config().DeblockTaskDailyNeedFinishTaskMainID;
-        const bool unlocked = gate < state.CurrentTaskMainID() ||
-                              (gate == state.CurrentTaskMainID() && state.CurrentTaskMainConfirmFinished());
+        const bool unlocked = Tasks::IsDailyUnlocked();
         m_goTaskDailyListParent->SetActive(unlocked);
         m_goTaskDailyLock->SetActive(!unlocked);
         if (!unlocked) {
             const DRTaskMain* row = Tables().GetTaskMain(gate);
             m_txtDeblockTaskDailyTip->SetText(Localize("NeedFinishTaskMain") + "：" +
                                               (row ? Localize(row->TaskTitleLanguageKey) : ""));
-            return false;
+            return;
         }
-
-        bool isDue = false;
         FillList(m_allTaskDailyItemSet, state.GetTaskDailyDataSet(),
-                 [&](TaskDailyItem& item, const TaskDailyData& task) {
-                     if (item.SetData(task) && !task.ConfirmFinished) isDue = true;
-                 });
-        return isDue;
+                 [](TaskDailyItem& item, const TaskDailyData& task) { item.SetData(task); });
     }
 
     bool CanFinish() const { return m_finishable && !State().CurrentTaskMainConfirmFinished(); }

@@ -1,9 +1,9 @@
 #include "ui/workshop/EquipmentCard.h"
 
+#include "data/FormData.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
 #include "state/Rules.h"
-#include "ui/FormData.h"
 #include "ui/town/TownTexts.h"
 
 namespace orv {

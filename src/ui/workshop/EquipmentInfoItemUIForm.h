@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/FormData.h"
+#include "data/FormData.h"
 #include "ui/workshop/EquipmentCard.h"
 
 namespace orv {

@@ -1,5 +1,6 @@
 #include "world/byworks/ByworkExplorationMap.h"
 
+#include "common/Constant.h"
 #include "common/MyGameEntry.h"
 #include "common/Tools.h"
 #include "engine/Require.h"
@@ -20,7 +21,7 @@ namespace {
 
 using enum ExplorationStatusType;
 
-constexpr int FrameCallbackId = 100;
+constexpr int FrameCallbackId = Constant::FrameId(Constant::FrameOrder::ExplorationMap);
 constexpr int TreasureMapID = GameDataComponent::TreasureMapID;
 
 const MapExplorationData& Run() { return State().MapExploration(); }

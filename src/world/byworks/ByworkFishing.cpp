@@ -10,6 +10,7 @@
 #include "framework/Localize.h"
 #include "presentation/ItemObjectPoolComponent.h"
 #include "state/Access.h"
+#include "state/Prices.h"
 #include "ui/FormTools.h"
 
 namespace orv {
@@ -17,13 +18,7 @@ namespace {
 
 const DRPigboatLevel& Boat() { return Require(Tables().GetPigboatLevel(State().PigboatLevel())); }
 
-std::int64_t RepairPrice() {
-    return ToInt64((1 - State().DivingdeDurability()) * static_cast<float>(Boat().RepairDivingdePrice));
-}
-
-void Repair() {
-    if (State().SpendGold(RepairPrice())) Fire<RequestRepairDivingdeDurabilityEventArgs>();
-}
+void Repair() { Fire<RequestRepairDivingdeDurabilityEventArgs>(); }
 
 }  // namespace
 
@@ -34,8 +29,7 @@ void ByworkFishing::Initia() {
     OnClickWithSound(*m_btnRepairDivingde, Repair);
     OnClickWithSound(*m_btnForceRepairDivingde, Repair);
     OnClickWithSound(*m_btnBuyFishArrow, [this] {
-        const int count = ArrowsToBuy();
-        if (State().SpendGold(count * Boat().BuyFishArrowPrice)) Fire<RequestAddFishArrowEventArgs>(count);
+        if (const int count = ArrowsToBuy(); count > 0) Fire<RequestAddFishArrowEventArgs>(count);
     });
     m_btnFire->OnClick(this, &ByworkFishing::FireArrow);
     for (FishCommon* fish : m_allFishSet) fish->Initia();
@@ -116,13 +110,13 @@ void ByworkFishing::UpdateDivingdeStatus() {
 }
 
 void ByworkFishing::UpdateRepairDivingdePrice() {
-    m_btnRepairDivingde->SetActive(RepairPrice() > 0);
-    m_txtRepairDivingdePrice->SetText(GoldPriceText(RepairPrice()));
+    m_btnRepairDivingde->SetActive(Prices::RepairDivingde() > 0);
+    m_txtRepairDivingdePrice->SetText(GoldPriceText(Prices::RepairDivingde()));
 }
 
 void ByworkFishing::UpdateForceRepairDivingdeTipPanelStatus() {
     const bool broken = State().DivingdeDurability() <= 0;
-    m_txtForceRepairDivingdePrice->SetText(GoldPriceText(RepairPrice()));
+    m_txtForceRepairDivingdePrice->SetText(GoldPriceText(Prices::RepairDivingde()));
     m_goForceRepairDivingdeTipPanel->SetActive(broken);
     if (broken) m_control->ResetInput();
 }
@@ -137,7 +131,7 @@ void ByworkFishing::UpdateBuyFishArrowPrice() {
     const int offered = ArrowsToBuy();
     m_btnBuyFishArrow->SetActive(offered > 0);
     m_txtBuyFishArrowCount->SetText(Format("x{0}", offered));
-    m_txtBuyFishArrowPrice->SetText(GoldPriceText(offered * Boat().BuyFishArrowPrice));
+    m_txtBuyFishArrowPrice->SetText(GoldPriceText(Prices::FishArrows(offered)));
 }
 
 }  // namespace orv

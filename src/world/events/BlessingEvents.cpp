@@ -2,6 +2,7 @@
 #include "events/SideJobEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Access.h"
+#include "state/Equipment.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {
@@ -16,14 +17,13 @@ public:
 
 private:
     virtual bool Qualifies(const ResEquipmentData& piece, const DREquipment& row) const = 0;
-    /// Answers the piece's new level, as the message shows it.
-    virtual std::string Improve(ResEquipmentData& piece) = 0;
+    /// Improves the piece through the state, and answers its new level as the message shows it.
+    virtual std::string Improve(const ResEquipmentData& piece) = 0;
 
-    std::vector<ResEquipmentData*> Candidates() const {
-        std::vector<ResEquipmentData*> candidates;
-        for (const auto& [part, resID] : State().CurrentHeroData().EquipFieldData) {
-            ResEquipmentData* piece = Registry().GetEquipmentData(resID);
-            const DREquipment* row = piece ? Tables().GetEquipment(piece->DataRowId) : nullptr;
+    std::vector<const ResEquipmentData*> Candidates() const {
+        std::vector<const ResEquipmentData*> candidates;
+        for (const ResEquipmentData* piece : Equipment::Worn()) {
+            const DREquipment* row = Tables().GetEquipment(piece->DataRowId);
             if (row && Qualifies(*piece, *row)) candidates.push_back(piece);
         }
         return candidates;
@@ -42,11 +42,9 @@ private:
     }
 
     Routine Outcome() override {
-        const std::vector<ResEquipmentData*> candidates = Candidates();
-        ResEquipmentData& piece = *At(candidates, Random::Range(0, Count(candidates)));
+        const std::vector<const ResEquipmentData*> candidates = Candidates();
+        const ResEquipmentData& piece = *At(candidates, Random::Range(0, Count(candidates)));
         const std::string level = Improve(piece);
-        Fire<RequestUpdateEquipmentUIFormDataEventArgs>();
-        Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
         this->Report(
             this->Words("Message_0", Localize(Tables().GetEquipment(piece.DataRowId)->NameLanguageKey), level));
         this->FinishNode();
@@ -68,9 +66,9 @@ private:
         return piece.StrengthenLevel < m_settings.MinStrengthenLevel;
     }
 
-    std::string Improve(ResEquipmentData& piece) override {
-        const int drawn = Random::Range(m_settings.MinStrengthenLevel, m_settings.MaxStrengthenLevel + 1);
-        piece.StrengthenLevel = Clamp(drawn, 0, Tables().MaxStrengthLevel);
+    std::string Improve(const ResEquipmentData& piece) override {
+        Equipment::SetStrengthenLevel(piece.ResID,
+                                      Random::Range(m_settings.MinStrengthenLevel, m_settings.MaxStrengthenLevel + 1));
         return ToText(piece.StrengthenLevel);
     }
 };
@@ -89,10 +87,9 @@ private:
         return piece.PropertiesLevel() < m_settings.MinPropertiesLevel && !row.RandomAttributeSet.empty();
     }
 
-    std::string Improve(ResEquipmentData& piece) override {
-        const int drawn = Random::Range(m_settings.MinPropertiesLevel, m_settings.MaxPropertiesLevel + 1);
-        ResComponent::RollAttributes(piece, Clamp(drawn, 0, Config().MaxEquipmentPropertiesLevel));
-        State().ClaimHeroHpAndMp();
+    std::string Improve(const ResEquipmentData& piece) override {
+        Equipment::RerollAttributes(piece.ResID,
+                                    Random::Range(m_settings.MinPropertiesLevel, m_settings.MaxPropertiesLevel + 1));
         return PropertiesLevelName(piece.PropertiesLevel());
     }
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/FormData.h"
 #include "engine/Binder.h"
 #include "engine/Controls.h"
-#include "ui/FormData.h"
 #include "ui/MiddleUIFormBase.h"
 
 namespace orv {

@@ -1,9 +1,9 @@
 // Those who have something to tell or to sell.
 #include "battle/HeroBaseEntity.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "shell/GameManagerComponent.h"
-#include "ui/FormData.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {

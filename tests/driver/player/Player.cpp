@@ -28,7 +28,7 @@ constexpr Habit Habits[] = {
 }  // namespace
 
 void Play(Driver& game, float seconds) {
-    if (!MyGameEntry::MyGameData || !State().IsEnterGameWorld) Fail("No hero is in the world: 'start' first.");
+    if (!MyGameEntry::MyGameData || !State().IsEnterGameWorld()) Fail("No hero is in the world: 'start' first.");
     Hands hands(game);
     const double end = Time::Now() + seconds;
     const auto place = [] { return std::pair(State().CurrentMapNumber(), State().CurrentMapIndex()); };

@@ -14,7 +14,7 @@ bool WantsGroundMap() { return TaskAsksGroundMap() && Owned(GameDataComponent::D
 }  // namespace
 
 void KeepFighting(Hands& hands) {
-    if (!State().AutoBattleStatus) hands.Tap("HeroInfoWindow/m_btnAuto");
+    if (!State().AutoBattleStatus()) hands.Tap("HeroInfoWindow/m_btnAuto");
 }
 
 /// Auto battle takes whichever door of the first stronghold is open.

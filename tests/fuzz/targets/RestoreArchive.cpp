@@ -1,8 +1,9 @@
 // The archive that a restore downloads, checked by the running game before it is written over the save.
 #include "common/MyGameEntry.h"
 #include "driver/StartGame.h"
+#include "framework/Files.h"
 #include "framework/SettingComponent.h"
-#include "fuzz/FuzzTarget.h"
+#include "fuzz/Resaver.h"
 #include "support/TemporaryFolder.h"
 
 namespace orv {
@@ -21,6 +22,15 @@ void StartOnce() {
 }  // namespace orv
 
 FUZZ_ENTRY(RestoreArchive) {
-    orv::StartOnce();
-    orv::MyGameEntry::Setting->CanLoad(bytes);
+    using namespace orv;
+    StartOnce();
+    if (!MyGameEntry::Setting->CanLoad(bytes)) return;
+    // The restart reads the archive, and its first save writes each document again: a restore takes that save too.
+    Resaver saver(KeyValueStore::Parse(bytes).value());
+    saver.Documents();
+    saver.Check();
+    const std::string saved = saver.Saved().Serialize();
+    // How large a save may grow is the save's own bound, checked before it is written.
+    if (saved.size() <= MostDataFileBytes && !MyGameEntry::Setting->CanLoad(saved))
+        throw std::logic_error("The save that a restored archive becomes is refused by a restore.");
 }

@@ -45,7 +45,7 @@ TEST_F(ShopsTest, APartBoxChargesItsPriceAndOpensAlsoBehindAnotherTab) {
     const std::int64_t price = PriceOn("ShopWindow/m_txtPrice[0]");
     SetGold(price - 1);
     Game().Tap("m_allPartBoxSet[0]");
-    EXPECT_FALSE(State().IsOpeningBox);
+    EXPECT_FALSE(State().IsOpeningBox());
 
     SetGold(price);
     Game().Tap("m_allPartBoxSet[0]");
@@ -110,7 +110,7 @@ TEST_F(ShopsTest, ABoxCostsNothingUntilItYields) {
     const auto tapBox = [&](std::string_view box) {
         if (!Game().Find("ShopWindow")) Game().Tap("MainUIForm/m_btnShop");
         Game().Tap(box);
-        ASSERT_TRUE(State().IsOpeningBox);
+        ASSERT_TRUE(State().IsOpeningBox());
     };
     const auto restart = [&] {
         Quit();

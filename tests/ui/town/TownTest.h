@@ -2,6 +2,7 @@
 
 #include "common/Tools.h"
 #include "common/UIExtension.h"
+#include "data/FormData.h"
 #include "driver/StartGame.h"
 #include "engine/Controls.h"
 #include "events/BagEvents.h"
@@ -10,7 +11,6 @@
 #include "state/Access.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
-#include "ui/FormData.h"
 
 namespace orv {
 

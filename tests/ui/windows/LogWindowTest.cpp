@@ -43,7 +43,7 @@ TEST_F(LogWindowTest, KeepsAHundredLinesAndFollowsThemUnlessScrolledUp) {
 
     Tap("m_btnClearMessage");
     EXPECT_EQ(CountOf("LogWindow/MessageItem"), 0);
-    EXPECT_TRUE(State().CachedSystemMessageSet.empty());
+    EXPECT_TRUE(State().CachedSystemMessageSet().empty());
 }
 
 TEST_F(LogWindowTest, PagesCatchUpWithWhatHappenedWhileHidden) {

@@ -4,6 +4,7 @@
 #include "presentation/ResSlotItem.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
+#include "state/Writable.h"
 #include "support/FrameworkTest.h"
 #include "ui/town/TownTest.h"
 
@@ -22,7 +23,7 @@ protected:
         Game().Tap("MainUIForm/m_btnBag");
     }
 
-    static ResEquipmentData& Piece(std::int64_t resID) { return *MyGameEntry::MyRes->GetEquipmentData(resID); }
+    static ResEquipmentData& Piece(std::int64_t resID) { return *WriteRes().GetEquipmentData(resID); }
     static std::int64_t GiveGem(int dataRowID, int count) {
         return State().AddGemToBag(Tables().GetGemType(dataRowID), dataRowID, count);
     }

@@ -54,7 +54,7 @@ TEST_F(WorkshopTest, APieceGoesFromItsBoxThroughAllSevenFormsAndTheStoreHouseToT
     Game().Until("EquipmentInfoUIForm", 3);
     Tap("EquipmentInfoUIForm/m_btnEquip");
     Game().Wait(1);
-    EXPECT_FALSE(State().IsOpeningBox);
+    EXPECT_FALSE(State().IsOpeningBox());
     const std::int64_t hat = State().GetHeroPositionEquipment(EquipPartType::Hat);
     ASSERT_GT(hat, 0);
     ResEquipmentData& piece = Piece(hat);

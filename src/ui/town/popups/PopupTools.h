@@ -1,8 +1,8 @@
 // What the item popups and pickers share.
 #pragma once
 
+#include "data/FormData.h"
 #include "engine/Controls.h"
-#include "ui/FormData.h"
 #include "ui/FormTools.h"
 #include "ui/UGuiForm.h"
 

@@ -8,14 +8,20 @@
 #include <vector>
 
 #include "data/Enums.h"
+#include "data/ResSlotType.h"
 #include "engine/Math.h"
 #include "framework/UserData.h"
-#include "presentation/ResSlotType.h"
-#include "state/Rewards.h"
 
 namespace orv {
 
 class RandomEventCommonUIForm;
+
+/// One line of the resource reward form. DataID is the resource id of a piece of equipment, else a row id.
+struct RewardResourceData {
+    RewardType Reward{};
+    std::int64_t DataID{};
+    std::int64_t Count{};
+};
 
 // The middle layer: town, workshop and hero forms.
 
