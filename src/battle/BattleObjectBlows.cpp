@@ -106,6 +106,7 @@ void BattleObjectBaseEntity::AddGodTime(float time) {
 void BattleObjectBaseEntity::ClearGodTime() { CachedGodTimePoint = GodTime = 0; }
 
 float BattleObjectBaseEntity::SurplusGodTime() const {
+    if (Time::HasPassed(CachedGodTimePoint, GodTime)) return 0;
     return std::max(0.f, GodTime - static_cast<float>(Time::Now() - CachedGodTimePoint));
 }
 

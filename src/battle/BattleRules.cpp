@@ -6,7 +6,7 @@
 namespace orv::Battle {
 
 bool TakeTurn(double& lastTime, float interval) {
-    if (Time::Now() - lastTime < interval) return false;
+    if (!Time::HasPassed(lastTime, interval)) return false;
     lastTime = Time::Now();
     return true;
 }

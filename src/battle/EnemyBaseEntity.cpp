@@ -83,7 +83,7 @@ void EnemyBaseEntity::FillPropertiesData() {
 
 void EnemyBaseEntity::AutoExcuteRecover(float time) {
     WaitRecoverCDTime += time;
-    if (WaitRecoverCDTime < RecoverCDTime) return;
+    if (!Time::Reached(WaitRecoverCDTime, RecoverCDTime)) return;
     WaitRecoverCDTime = 0;
     ExcuteRecover();
 }

@@ -52,7 +52,7 @@ private:
     const DREnemyBaseProperties* m_baseProperties = nullptr;
     const DREnemyBattleProperties* m_battleProperties = nullptr;
     std::string m_enemyName;
-    float WaitRecoverCDTime = 0;
+    double WaitRecoverCDTime = 0;
 };
 
 }  // namespace orv

@@ -25,7 +25,7 @@ public:
     void OnUpdate(float elapseSeconds) override {
         FsmLogicBase::OnUpdate(elapseSeconds);
         if (!ObjectEntity.HasEnemy()) return ObjectEntity.SetFsm(FsmType::Idle);
-        if (TotalTime() >= ObjectEntity.AttackWaitTime()) return ObjectEntity.SetFsm(FsmType::Attack);
+        if (HasLasted(ObjectEntity.AttackWaitTime())) return ObjectEntity.SetFsm(FsmType::Attack);
         ObjectEntity.AutoExcuteRecover(elapseSeconds);
     }
 };
@@ -90,7 +90,7 @@ public:
     void OnUpdate(float elapseSeconds) override {
         FsmLogicBase::OnUpdate(elapseSeconds);
         if (!HasAnimation) ObjectEntity.SetBodyColor(Colors::White.WithAlpha(1 - Fraction(TotalTime(), FadeSeconds)));
-        if (HasAnimation ? ObjectEntity.IsPlayEnd("Death") : TotalTime() >= FadeSeconds) ObjectEntity.HideSelf();
+        if (HasAnimation ? ObjectEntity.IsPlayEnd("Death") : HasLasted(FadeSeconds)) ObjectEntity.HideSelf();
     }
 
 private:

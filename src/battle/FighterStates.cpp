@@ -16,7 +16,7 @@ void FsmMove::OnEnter(double time, const orv::UserData& userData) {
 
 void FsmMove::OnUpdate(float elapseSeconds) {
     FsmLogicBase::OnUpdate(elapseSeconds);
-    if (TotalTime() < MoveTime) {
+    if (!HasLasted(MoveTime)) {
         ObjectEntity.GetNode().SetPosition(Lerp(m_move.StartPosition, m_move.EndPosition, TotalTime() / MoveTime));
         return;
     }

@@ -112,7 +112,7 @@ bool IAnimationBase::ShowFrame() {
 
     if (!notify(AnimationWillStartUpdateEventCallBack) || Pause) return false;
     if (PauseTime > 0) {
-        PauseTime = std::max(0.f, PauseTime - Time::FixedDeltaTime);
+        PauseTime = static_cast<float>(Time::CountDown(PauseTime, Time::FixedDeltaTime));
         return false;
     }
 
@@ -135,11 +135,12 @@ bool IAnimationBase::ShowFrame() {
 /// Leaves a frame whose time is up, and answers whether the time of the next is up as well.
 bool IAnimationBase::Advance() {
     const std::vector<Clip::Frame>& frames = m_clip->frames;
-    if (m_time < frames[m_frame].time) return false;
+    if (!Time::Reached(m_time, frames[m_frame].time)) return false;
 
-    m_time -= frames[m_frame].time;
+    // What the allowance let go short is not carried on, or it would grow from frame to frame of a loop.
+    m_time = std::max(m_time - frames[m_frame].time, 0.0);
     m_callBacked = false;
-    if (++m_frame < Count(frames)) return m_time >= frames[m_frame].time;
+    if (++m_frame < Count(frames)) return Time::Reached(m_time, frames[m_frame].time);
 
     m_frame = 0;
     if (!m_looping) StopPlayback();

@@ -87,7 +87,7 @@ private:
     /// Whether the current frame has sent its once-only events in this pass.
     bool m_callBacked = false;
     bool m_looping = false;
-    float m_time = 0;
+    double m_time = 0;
     /// Counts the requests, so that a step notices when a callback has made one.
     unsigned m_requests = 0;
 };

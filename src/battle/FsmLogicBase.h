@@ -22,6 +22,10 @@ public:
 
     /// From the entry to the last frame; 0 before the first.
     float TotalTime() const { return LastUpdateTime > EnterTime ? static_cast<float>(LastUpdateTime - EnterTime) : 0; }
+    /// Whether the state has lasted `span` seconds by the last frame.
+    bool HasLasted(double span) const {
+        return Time::Reached(LastUpdateTime > EnterTime ? LastUpdateTime - EnterTime : 0, span);
+    }
 
     virtual void OnEnter(double time, const orv::UserData& userData) {
         UserData = userData;

@@ -109,8 +109,9 @@ void HeroBaseEntity::EnterBattleIdle() {
 
 void HeroBaseEntity::AutoExcuteRecover(float time) {
     WaitRecoverCDTime += time;
-    if (WaitRecoverCDTime < RecoverCDTime) return;
-    WaitRecoverCDTime -= RecoverCDTime;
+    if (!Time::Reached(WaitRecoverCDTime, RecoverCDTime)) return;
+    // What the allowance let go short is not carried on: a second too late would add up, one after another.
+    WaitRecoverCDTime = std::max(WaitRecoverCDTime - RecoverCDTime, 0.0);
     ExcuteRecover();
 }
 

@@ -91,7 +91,7 @@ private:
 
     const HeroKind& m_kind;
     Node* PartnerFollowPoint = nullptr;
-    float WaitRecoverCDTime = 0;
+    double WaitRecoverCDTime = 0;
     // When each was last done.
     double m_waitCheckAutoDrinkPotionCDTime = 0, m_waitCheckAutoFireSkillCDTime = 0,
            m_waitAutoFireSkillIntervalTime = 0;

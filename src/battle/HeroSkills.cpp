@@ -74,7 +74,7 @@ void HeroBaseEntity::CheckAutoFireSkill() {
 }
 
 void HeroBaseEntity::ExcuteAutoFireSkill() {
-    if (Time::Now() - m_waitAutoFireSkillIntervalTime < Config().AutoFireSkillIntervalTime || !HasEnemy()) return;
+    if (!Time::HasPassed(m_waitAutoFireSkillIntervalTime, Config().AutoFireSkillIntervalTime) || !HasEnemy()) return;
 
     for (const int skillID : State().GetAutoFireSkillSet()) {
         if (!CanEnableSkill(skillID) || !State().SkillCDTimeIsReady(skillID)) continue;

@@ -30,14 +30,14 @@ public:
     void OnUpdate(float elapseSeconds) override {
         FsmLogicBase::OnUpdate(elapseSeconds);
         WaitCDTime += elapseSeconds;
-        if (WaitCDTime < CDTime) return;
+        if (!Time::Reached(WaitCDTime, CDTime)) return;
         WaitCDTime = 0;
         if (State().CurrentMap() == MapType::StrongholdMap) ObjectEntity.ExcuteRecover();
     }
 
 private:
     static constexpr float CDTime = 1;
-    float WaitCDTime = 0;
+    double WaitCDTime = 0;
 };
 
 /// A state of a fight: the self-healing perk works, and the challenge clocks run.
@@ -56,7 +56,7 @@ public:
         FsmLogicBase::OnUpdate(elapseSeconds);
         if (!m_selfHealing) return;
         m_selfHealingCDTime += elapseSeconds;
-        if (m_selfHealingCDTime < m_selfHealing->CDTimer) return;
+        if (!Time::Reached(m_selfHealingCDTime, m_selfHealing->CDTimer)) return;
         m_selfHealingCDTime = 0;
         ObjectEntity.SetHpOffset(Battle::Scale(ObjectEntity.MaxHp(), m_selfHealing->ResumePercent));
     }
@@ -80,7 +80,7 @@ protected:
 
 private:
     std::optional<SoulSacrificeBase> m_selfHealing;
-    float m_selfHealingCDTime = 0;
+    double m_selfHealingCDTime = 0;
 };
 
 class FsmHeroBattleIdleBase : public FsmHeroBattleLogicBase {
@@ -95,7 +95,7 @@ public:
     void OnUpdate(float elapseSeconds) override {
         FsmHeroBattleLogicBase::OnUpdate(elapseSeconds);
         if (!ObjectEntity.HasEnemy()) return ObjectEntity.SetFsm(FsmType::Idle);
-        if (TotalTime() >= Data<FsmBattleIdleData>().CDTime) return ObjectEntity.SetFsm(FsmType::Attack);
+        if (HasLasted(Data<FsmBattleIdleData>().CDTime)) return ObjectEntity.SetFsm(FsmType::Attack);
         KeepFighting();
     }
 };

@@ -155,11 +155,12 @@ void PartnerBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
     Fire<HidePartnerSuccessEventArgs>(this, data && data->IsCallBack, m_resID);
 }
 
+void PartnerBaseEntity::OnLateFrame() { ShowLabelsWhereReadable(); }
+
 void PartnerBaseEntity::HideSelf() { Fire<RequestCallBackPartnerEventArgs>(m_resID); }
 
 void PartnerBaseEntity::OnUpdate(float, float) {
     if (CurrentType() != FsmType::Attack) FollowHero();
-    ShowLabelsWhereReadable();
     if (Saved().SatietyValue <= 0) {
         HideSelf();
         return Fire<RequestResetActivePartnerEventArgs>(0);
@@ -325,7 +326,7 @@ void PartnerBaseEntity::RestartMessageWait() {
 }
 
 void PartnerBaseEntity::ExcuteMessage() {
-    if (m_corShowMessage || Time::Now() - CachedMessageTimePoint < CachedMessageRandomCDTime) return;
+    if (m_corShowMessage || !Time::HasPassed(CachedMessageTimePoint, CachedMessageRandomCDTime)) return;
 
     RestartMessageWait();
     const int index = Random::Range(PropertiesDataRow->MessageRandomMinIndex, PropertiesDataRow->MessageRandomMaxIndex);

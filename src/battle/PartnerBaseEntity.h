@@ -68,6 +68,8 @@ private:
     void OnInit(const UserData& userData) override;
     void OnShow(const UserData& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    /// The labels give way to what the frame has shown by its end: a townsman shown after the partner moved, say.
+    void OnLateFrame() override;
     void OnHide(bool isShutdown, const UserData& userData) override;
     void OnStartBattle() override { EnterBattleIdle(); }
 

@@ -61,7 +61,7 @@ public:
     void OnUpdate(float elapseSeconds) override {
         FsmLogicBase::OnUpdate(elapseSeconds);
         if (!ObjectEntity.HasEnemy()) return ObjectEntity.SetFsm(FsmType::Idle);
-        if (TotalTime() >= Data<FsmBattleIdleData>().CDTime) ObjectEntity.SetFsm(FsmType::Attack);
+        if (HasLasted(Data<FsmBattleIdleData>().CDTime)) ObjectEntity.SetFsm(FsmType::Attack);
     }
 };
 

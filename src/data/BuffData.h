@@ -26,7 +26,7 @@ struct TimeBuffInfo {
     int BuffTypeID{};
     BuffData Buff;
     /// Seconds left.
-    float Time{};
+    double Time{};
 };
 BOOST_DESCRIBE_STRUCT(TimeBuffInfo, (), (BuffTypeID, Buff, Time))
 

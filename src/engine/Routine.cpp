@@ -50,8 +50,8 @@ Routine WaitUntil(std::function<bool()> condition) {
 }
 
 Routine Tween(float duration, std::function<void(float)> apply) {
-    for (float elapsed = 0; elapsed < duration; elapsed += Time::DeltaTime()) {
-        apply(elapsed / duration);
+    for (double elapsed = 0; !Time::Reached(elapsed, duration); elapsed += Time::DeltaTime()) {
+        apply(static_cast<float>(elapsed / duration));
         co_await NextFrame();
     }
     apply(1);

@@ -23,12 +23,21 @@ public:
     static float UnscaledDeltaTime() { return s_state.unscaledDelta; }
     static std::int64_t FrameCount() { return s_state.frame; }
     static float Speed() { return s_state.speed; }
-    /// The clock reading from which `span` seconds after `start` have passed. The clock adds up frame times that are
-    /// floats, each up to a part in 2^24 off the time it stands for, so a millionth of the span is allowed for: five
-    /// frames of 0.02 s make 0.1 s.
-    static double Due(double start, double span) { return start + span * (1 - 1e-6); }
+    // Every timer follows one rule: it is due in the first frame whose summed time has reached its span. Frame times
+    // are floats, each up to a part in 2^24 off the time it stands for, so their sum falls short of what they stand
+    // for (sixty frames of 1/60 s add up to 0.9999997), and a millionth of the span is allowed for. A timer that sums
+    // frame times keeps its sum in a double: a float one would lose more than that on its own.
+
+    static constexpr double Allowance = 1e-6;
+    /// The clock reading from which `span` seconds after `start` have passed: five frames of 0.02 s make 0.1 s.
+    static double Due(double start, double span) { return start + span * (1 - Allowance); }
     /// Whether `span` seconds of game time have passed since the game clock read `start`.
     static bool HasPassed(double start, double span) { return Now() >= Due(start, span); }
+    /// Whether `summed` seconds of frame times make up `span`.
+    static bool Reached(double summed, double span) { return summed >= span * (1 - Allowance); }
+    /// What is left of a timer that counts down, `elapsed` seconds of frame times later: 0 in the frame whose summed
+    /// time has reached the span that it counts down, whatever that was, and never below.
+    static double CountDown(double left, double elapsed) { return std::max(left - elapsed * (1 + Allowance), 0.0); }
     /// 0 holds the game; NaN does too.
     static void SetSpeed(float speed) { s_state.speed = speed > 0 ? std::min(speed, FastestSpeed) : 0; }
 

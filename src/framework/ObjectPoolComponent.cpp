@@ -55,12 +55,12 @@ ObjectPoolBase::Entry* ObjectPoolBase::FindEntry(const PooledObject& object) {
 
 void ObjectPoolBase::Update(float realElapseSeconds) {
     m_sinceRelease += realElapseSeconds;
-    if (m_sinceRelease < m_settings.AutoReleaseInterval) return;
+    if (!Time::Reached(m_sinceRelease, m_settings.AutoReleaseInterval)) return;
     m_sinceRelease = 0;
     for (std::size_t i = m_entries.size(); i-- > 0;) {
         const Entry& entry = m_entries[i];
         if (!entry.node || entry.state != State::Idle) continue;
-        const bool expired = Time::UnscaledNow() - entry.idleSince >= m_settings.ExpireTime;
+        const bool expired = Time::Reached(Time::UnscaledNow() - entry.idleSince, m_settings.ExpireTime);
         if (expired || Count() > m_settings.Capacity) ReleaseEntry(entry, false);
     }
     std::erase_if(m_entries, [](const Entry& entry) { return !entry.node; });

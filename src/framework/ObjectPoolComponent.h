@@ -68,7 +68,7 @@ private:
 
     PoolSettings m_settings;
     std::vector<Entry> m_entries;
-    float m_sinceRelease = 0;
+    double m_sinceRelease = 0;
 };
 
 template <std::derived_from<PooledObject> T>

@@ -122,7 +122,7 @@ Routine CosServerComponent::CheckMainArchives() {
 }
 
 bool CosServerComponent::AllowUploadArchive() const {
-    return Time::Now() - m_cachedUploadArchiveTime >= UploadCoolDown() || MyGameEntry::MyGameManager->IsGM();
+    return Time::HasPassed(m_cachedUploadArchiveTime, UploadCoolDown()) || MyGameEntry::MyGameManager->IsGM();
 }
 
 void CosServerComponent::OnRequestUploadArchivesEvent(const RequestUploadArchivesEventArgs& e) {

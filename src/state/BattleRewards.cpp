@@ -68,11 +68,14 @@ void OnRequestDropScrollEvent(const RequestDropScrollEventArgs& e) {
     if (!Random::Chance(At(map.EnemyDropScrollProbability, difficulty))) return;
 
     PostSystemMessage(SystemMessageType::Player, Localize("DropScroll"));
+    // The scroll is the hero's from here on, and not only while its marker fades and its choice waits.
+    Write().CurrentHeroData().ScrollData.DroppedScroll.emplace();
     Fire<RequestShowScrollSelectPanelEventArgs>(e.Position);
 }
 
 void OnRequestSelectScrollEvent(const RequestSelectScrollEventArgs& e) {
     const VitalFractions vitals;
+    Write().CurrentHeroData().ScrollData.DroppedScroll.reset();
     Scrolls().push_back({e.Scroll, State().CurrentMapNumber()});
     vitals.Restore();
 
@@ -83,6 +86,8 @@ void OnRequestSelectScrollEvent(const RequestSelectScrollEventArgs& e) {
 }
 
 void OnRequestClearScrollEvent(const RequestClearScrollEventArgs&) {
+    // One not yet chosen goes with those held.
+    Write().CurrentHeroData().ScrollData.DroppedScroll.reset();
     ClearAndAnnounce<ScrollChangedEventArgs>(Scrolls());
 }
 
@@ -139,6 +144,15 @@ void rules::SubscribeBattleRewards(GameDataComponent& state) {
                  OnRequestClearScrollEvent, OnRequestAddCachedEnemyCountEvent, OnEnemyDeathEvent,
                  OnRequestExcuteRandomRewardEvent, OnRequestAddHeroTimeBuffEvent, OnHeroTimeBuffChangedEvent,
                  OnHeroDeathEvent, OnRequestHeroAddGoodEvilEvent, OnRequestHeroConsumeGoodEvilEvent);
+}
+
+void GameDataComponent::OfferDroppedScroll(const std::vector<PropertiesScrollType>& offer) {
+    auto& dropped = Own().CurrentHeroData().ScrollData.DroppedScroll;
+    if (offer.empty()) {
+        dropped.reset();
+    } else {
+        dropped = offer;
+    }
 }
 
 void GameDataComponent::AddHeroTimeBuff(const TimeBuffInfo& buffInfo) {

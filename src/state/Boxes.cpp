@@ -232,7 +232,7 @@ void OnRequestUpgradeBoxShopLevelEvent(const RequestUpgradeBoxShopLevelEventArgs
 
 void OnRequestAllTimeBoxTimeAddSpeedEvent(const RequestAllTimeBoxTimeAddSpeedEventArgs&) {
     for (auto& [number, box] : Shop().AllTimBoxSet)
-        box.Timer = std::max(box.Timer - Config().TimeBoxAdAddSpeedTime, 0.f);
+        box.Timer = std::max(box.Timer - Config().TimeBoxAdAddSpeedTime, 0.0);
     ++Write().TodayTimeBoxAdCount();
 }
 

@@ -112,7 +112,7 @@ void OnRequestClaimOnlineRewardEvent(const RequestClaimOnlineRewardEventArgs& e)
 }
 
 void OnRequestAddOnlineIncomeBuffTimeEvent(const RequestAddOnlineIncomeBuffTimeEventArgs&) {
-    float& time = Write().OnlineIncomeBuffTime();
+    double& time = Write().OnlineIncomeBuffTime();
     time = Clamp(time + Config().OnlineIncomeBuffAdTime, 0, Config().OnlineIncomeBuffMaxTime);
 }
 

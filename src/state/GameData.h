@@ -15,7 +15,7 @@ BOOST_DESCRIBE_STRUCT(AllHeroData, (), (MyHeroSet, CurrentHeroProfession))
 struct TimeBoxData {
     int Number{};
     /// Seconds until the box is ready.
-    float Timer{};
+    double Timer{};
     int OpenCount{};
 };
 BOOST_DESCRIBE_STRUCT(TimeBoxData, (), (Number, Timer, OpenCount))
@@ -133,9 +133,9 @@ struct GameData {
     bool PartnerInfoStatus = true;
     bool IsDeblockBywork{};
     int OnlineRewardID{};
-    float OnlineRewardTime{};
+    double OnlineRewardTime{};
     std::int64_t OnlineRewardCount{};
-    float OnlineIncomeBuffTime{};
+    double OnlineIncomeBuffTime{};
 };
 BOOST_DESCRIBE_STRUCT(GameData, (),
                       (MyHeroDatas, ChildWindow, LogWindowIndex, EquipmentCollectPart, TaskWindowIndex,

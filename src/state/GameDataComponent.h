@@ -32,7 +32,7 @@ struct SoulSacrificeBase;
 struct PotionCDTimeData {
     int DataRowID{};
     int CDChannelID{};
-    float SurplusCDTime{};
+    double SurplusCDTime{};
     float CDTime{};
 };
 
@@ -138,9 +138,9 @@ public:
     const bool& PartnerInfoStatus() const { return m_data.PartnerInfoStatus; }
     const bool& IsDeblockBywork() const { return m_data.IsDeblockBywork; }
     const int& OnlineRewardID() const { return m_data.OnlineRewardID; }
-    const float& OnlineRewardTime() const { return m_data.OnlineRewardTime; }
+    const double& OnlineRewardTime() const { return m_data.OnlineRewardTime; }
     const std::int64_t& OnlineRewardCount() const { return m_data.OnlineRewardCount; }
-    const float& OnlineIncomeBuffTime() const { return m_data.OnlineIncomeBuffTime; }
+    const double& OnlineIncomeBuffTime() const { return m_data.OnlineIncomeBuffTime; }
     const int& TodayTurnTableCount() const { return m_data.MyTurnTable.DailyRunCount; }
     const float& StatisticsWindowScrollBarValue() const { return m_data.MyStatisticsData.ScrollBarValue; }
     const int& ShopLevel() const { return m_data.MyShop.Level; }
@@ -334,6 +334,12 @@ public:
     std::string GetRichTextEquipmentStarCount(int starLevel, int starCount) const;
     float GetPropertiesScrollEffectValue(ObjectAttributeType attribute, float originValue) const;
     int GetScrollCount(PropertiesScrollType scroll) const;
+    /// The dropped scroll that waits to be chosen, with the kinds on offer once the choice has opened; none without.
+    const std::optional<std::vector<PropertiesScrollType>>& DroppedScroll() const {
+        return CurrentHeroData().ScrollData.DroppedScroll;
+    }
+    /// The kinds that the choice offers for the dropped scroll; with none to offer, the scroll is gone.
+    void OfferDroppedScroll(const std::vector<PropertiesScrollType>& offer);
     /// What the next scroll of that kind would give.
     float GetScrollCurrentEffectValue(PropertiesScrollType scroll, ObjectAttributeType attribute) const;
     float GetBuffDataValue(ObjectAttributeType attribute) const;

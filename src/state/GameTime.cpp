@@ -38,7 +38,7 @@ void CountDownTimeBuffs(float elapsed) {
     // By index, because a listener may change the list.
     auto& buffs = Write().CurrentHeroData().AllTimeBuffSet;
     for (int index = 0; index < Count(buffs);) {
-        buffs[index].Time -= elapsed;
+        buffs[index].Time = Time::CountDown(buffs[index].Time, elapsed);
         if (buffs[index].Time > 0) {
             ++index;
         } else {
@@ -52,7 +52,7 @@ void RegeneratePower(float elapsed) {
     PowerData& power = Write().PowerInfo();
     if (power.Power >= Config().MaxPowerTopLimit) return;
     power.ResumePowerCDTime += elapsed;
-    if (power.ResumePowerCDTime < Config().ResumePowerCDTime) return;
+    if (!Time::Reached(power.ResumePowerCDTime, Config().ResumePowerCDTime)) return;
 
     power.ResumePowerCDTime = 0;
     State().SetPowerValueOffset(1);
@@ -168,8 +168,8 @@ std::int64_t GameDataComponent::GetOffLineRewardGold(int power) const {
 void GameDataComponent::UpdateCDTime(float elapseSeconds, float) {
     if (!IsEnterGameWorld()) return;
     for (auto& [id, channel] : m_potionCDTimeSet)
-        channel.SurplusCDTime = Clamp(channel.SurplusCDTime - elapseSeconds, 0, channel.CDTime);
-    for (auto& [number, box] : m_data.MyShop.AllTimBoxSet) box.Timer = std::max(box.Timer - elapseSeconds, 0.f);
+        channel.SurplusCDTime = std::min(Time::CountDown(channel.SurplusCDTime, elapseSeconds), double{channel.CDTime});
+    for (auto& [number, box] : m_data.MyShop.AllTimBoxSet) box.Timer = Time::CountDown(box.Timer, elapseSeconds);
     CountDownTimeBuffs(elapseSeconds);
     ExcutePartBoxMultiOpen();
 }
@@ -178,9 +178,9 @@ void GameDataComponent::UpdateFixedStart(float elapseSeconds, float) {
     if (!IsEnterGameWorld()) return;
     Own().TotalGameTime() += elapseSeconds;
     RegeneratePower(elapseSeconds);
-    Own().OnlineRewardTime() = std::max(Own().OnlineRewardTime() - elapseSeconds, 0.f);
-    Own().OnlineIncomeBuffTime() =
-        Clamp(Own().OnlineIncomeBuffTime() - elapseSeconds, 0, Config().OnlineIncomeBuffMaxTime);
+    Own().OnlineRewardTime() = Time::CountDown(Own().OnlineRewardTime(), elapseSeconds);
+    Own().OnlineIncomeBuffTime() = std::min(Time::CountDown(Own().OnlineIncomeBuffTime(), elapseSeconds),
+                                            static_cast<double>(Config().OnlineIncomeBuffMaxTime));
 }
 
 }  // namespace orv

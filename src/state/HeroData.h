@@ -19,7 +19,7 @@ struct PowerData {
     int Power{};
     int PowerAdCount{};
     /// Seconds gathered towards the next point.
-    float ResumePowerCDTime{};
+    double ResumePowerCDTime{};
 };
 BOOST_DESCRIBE_STRUCT(PowerData, (), (Power, PowerAdCount, ResumePowerCDTime))
 
@@ -71,8 +71,11 @@ BOOST_DESCRIBE_STRUCT(PropertiesScrollData, (), (ScrollType, MapNumber))
 
 struct PropertiesScrollDataSet {
     std::vector<PropertiesScrollData> ScrollDataSet;
+    /// A scroll that has dropped and is not chosen yet: the kinds on offer, empty until the choice opens. It stays
+    /// the hero's whatever ends the scene first, and is offered again when the map is shown.
+    std::optional<std::vector<PropertiesScrollType>> DroppedScroll;
 };
-BOOST_DESCRIBE_STRUCT(PropertiesScrollDataSet, (), (ScrollDataSet))
+BOOST_DESCRIBE_STRUCT(PropertiesScrollDataSet, (), (ScrollDataSet, DroppedScroll))
 
 struct MapNodeData {
     MapType Map{};

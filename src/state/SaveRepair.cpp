@@ -321,6 +321,11 @@ void RepairAbilities(HeroData& hero) {
                   [&](const AutoSoulSacrificeData& entry) { return !perks.contains(entry.SoulSacrifice); });
     std::erase_if(hero.ScrollData.ScrollDataSet,
                   [](const PropertiesScrollData& scroll) { return !Tables().GetScrollConfig(scroll.ScrollType); });
+    // An offer with a kind that is no more is drawn again.
+    auto& dropped = hero.ScrollData.DroppedScroll;
+    if (dropped &&
+        !std::ranges::all_of(*dropped, [](PropertiesScrollType scroll) { return Tables().GetScrollConfig(scroll); }))
+        dropped->clear();
     Limit(hero.MySoulData.ScrollFavour, 0, MaxScrollFavour);
 }
 

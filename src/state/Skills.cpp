@@ -81,6 +81,7 @@ void rules::SubscribeSkills(GameDataComponent& state) {
 }
 
 float SkillCDTimeData::SurplusCDTime() const {
+    if (Time::HasPassed(StartTimePoint, CDTime)) return 0;
     return std::max(CDTime - static_cast<float>(Time::Now() - StartTimePoint), 0.f);
 }
 

@@ -37,9 +37,9 @@ public:
     bool& PartnerInfoStatus() { return MyData().PartnerInfoStatus; }
     bool& IsDeblockBywork() { return MyData().IsDeblockBywork; }
     int& OnlineRewardID() { return MyData().OnlineRewardID; }
-    float& OnlineRewardTime() { return MyData().OnlineRewardTime; }
+    double& OnlineRewardTime() { return MyData().OnlineRewardTime; }
     std::int64_t& OnlineRewardCount() { return MyData().OnlineRewardCount; }
-    float& OnlineIncomeBuffTime() { return MyData().OnlineIncomeBuffTime; }
+    double& OnlineIncomeBuffTime() { return MyData().OnlineIncomeBuffTime; }
     int& TodayTurnTableCount() { return MyData().MyTurnTable.DailyRunCount; }
     float& StatisticsWindowScrollBarValue() { return MyData().MyStatisticsData.ScrollBarValue; }
     int& ShopLevel() { return MyData().MyShop.Level; }

@@ -31,10 +31,21 @@ void BattleMapUIPanel::OnRequestShowScrollSelectPanelEvent(const RequestShowScro
     }));
 }
 
+void BattleMapUIPanel::OfferDroppedScroll() {
+    if (State().DroppedScroll()) OpenScrollChoice();
+}
+
 void BattleMapUIPanel::OpenScrollChoice() {
     std::vector<const DRScrollConfig*> rows;
     for (const auto& [scroll, row] : Tables().ScrollConfigs) rows.push_back(row);
-    m_offeredScrolls = RandomTool::PickDistinctByWeight(rows, ScrollsOnOffer, WeightOf);
+    // A choice that a scene change cut short offers what it offered then.
+    m_offeredScrolls.clear();
+    for (const PropertiesScrollType scroll : State().DroppedScroll().value_or(std::vector<PropertiesScrollType>{}))
+        if (const DRScrollConfig* row = Tables().GetScrollConfig(scroll)) m_offeredScrolls.push_back(row);
+    if (m_offeredScrolls.empty()) m_offeredScrolls = RandomTool::PickDistinctByWeight(rows, ScrollsOnOffer, WeightOf);
+    std::vector<PropertiesScrollType> offer;
+    for (const DRScrollConfig* row : m_offeredScrolls) offer.push_back(row->Scroll);
+    State().OfferDroppedScroll(offer);
     // With nothing to choose from, whoever waits for the choice goes on at once.
     if (m_offeredScrolls.empty()) return CloseScrollChoice();
 

@@ -67,6 +67,7 @@ void BattleMapUIPanel::OnStart() {
 
     StartBars();
     UpdateDifficultyLevel();
+    OfferDroppedScroll();
     NoticeBand::ShareLineRight(m_txtEnemyName->GetNode(), m_txtAutoBattleTip->GetNode());
 }
 

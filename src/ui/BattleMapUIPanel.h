@@ -103,6 +103,8 @@ private:
     void OnRequestBackHomeEvent(const RequestBackHomeEventArgs& e);
 
     void OnRequestShowScrollSelectPanelEvent(const RequestShowScrollSelectPanelEventArgs& e);
+    /// Opens the choice of a scroll that dropped before the map was last left, if one is owed.
+    void OfferDroppedScroll();
     void OpenScrollChoice();
     void CloseScrollChoice();
     Routine ExcuteAutoSelectScroll(PropertiesScrollType scroll);

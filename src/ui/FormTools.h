@@ -8,6 +8,7 @@
 
 #include "data/UISoundID.h"
 #include "engine/Controls.h"
+#include "engine/Time.h"
 #include "framework/UserData.h"
 
 namespace orv {
@@ -74,14 +75,15 @@ public:
 
     /// Answers whether a period has passed, and then starts the next.
     bool Tick(float elapseSeconds) {
-        if ((m_gathered += elapseSeconds) < m_period) return false;
+        if (!Time::Reached(m_gathered += elapseSeconds, m_period)) return false;
         m_gathered = 0;
         return true;
     }
     void MakeDue() { m_gathered = m_period; }
 
 private:
-    float m_period, m_gathered;
+    float m_period;
+    double m_gathered;
 };
 
 }  // namespace orv

@@ -127,7 +127,7 @@ NoticeBand::Turn NoticeBand::Advance(float elapseSeconds) {
 bool NoticeBand::ShouldGiveWay() const {
     const std::size_t waiting = Queue().size() - 1;
     if (Queue().empty() || Queue().front() != this || waiting == 0) return false;
-    return m_seenSeconds >= (waiting >= Crowd ? HurriedReadSeconds : ReadSeconds);
+    return Time::Reached(m_seenSeconds, waiting >= Crowd ? HurriedReadSeconds : ReadSeconds);
 }
 
 void NoticeBand::Show(bool shown) {

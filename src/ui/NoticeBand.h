@@ -78,7 +78,8 @@ private:
 
     Handle<Node> m_slot;
     std::function<void()> m_onSeen;
-    float m_seenSeconds = 0, m_fit = 1;
+    double m_seenSeconds = 0;
+    float m_fit = 1;
     bool m_begun = false;
 };
 

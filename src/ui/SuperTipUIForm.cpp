@@ -39,7 +39,7 @@ void SuperTipUIForm::OnOpen(const UserData& userData) {
 
 void SuperTipUIForm::OnUpdate(float elapseSeconds, float) {
     if (m_band.Advance(elapseSeconds) != NoticeBand::Turn::Showing) return;
-    m_delayCloseTime -= elapseSeconds;
+    m_delayCloseTime = Time::CountDown(m_delayCloseTime, elapseSeconds);
     if (m_delayCloseTime <= 0 && !std::exchange(m_excuteClose, true)) Close();
     if (m_band.ShouldGiveWay() && !std::exchange(m_gaveWay, true)) {
         m_excuteClose = true;

@@ -22,7 +22,7 @@ private:
     Text* m_txtContent{};
     Node* m_rectfParent{};
     NoticeBand m_band;
-    float m_delayCloseTime = 0;
+    double m_delayCloseTime = 0;
     bool m_excuteClose = false, m_gaveWay = false;
 };
 

@@ -38,9 +38,9 @@ void CloseUIForm(UGuiForm& form) { MyGameEntry::UI->CloseUIForm(form); }
 Routine FadeToAlpha(Node& node, float alpha, float duration) {
     const Handle<Node> faded = &node;
     const float start = node.Alpha();
-    for (float elapsed = 0; elapsed < duration;) {
+    for (double elapsed = 0; !Time::Reached(elapsed, duration);) {
         elapsed += Time::DeltaTime();
-        faded->SetAlpha(Lerp(start, alpha, elapsed / duration));
+        faded->SetAlpha(Lerp(start, alpha, Clamp01(static_cast<float>(elapsed / duration))));
         co_await EndOfFrame();
     }
     faded->SetAlpha(alpha);

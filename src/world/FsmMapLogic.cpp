@@ -147,6 +147,10 @@ void FsmMapLogic_Enemy::OnEnemyDeath(BattleObjectBaseEntity& enemy) {
     if (!Owns(enemy)) return;
     --m_survivors;
     State().AddStatisticsValue(StatisticsType::AddUpKillEnemy);
+    // The camp is cleared from the moment its last enemy dies, and the state says so at once: whatever ends the scene
+    // before the body is hidden (a quit, a lost focus, a save and then a crash), the save must not pay it twice.
+    if (m_survivors == 0 && IsThisCamp() && State().CurrentMapStatus() == MapStatusType::Null)
+        Fire<RequestSetCurrentMapStatusEventArgs>(MapStatusType::Finished);
     const int typeId = enemy.MyData()->TypeId;
     const Vec2 position = enemy.EffectParent().WorldPosition();
     Fire<RequestDropSoulEventArgs>(typeId, position);
@@ -161,14 +165,13 @@ void FsmMapLogic_Enemy::OnEnemyHidden(BattleObjectBaseEntity& enemy) {
 }
 
 void FsmMapLogic_Enemy::OnLeave(double time, const orv::UserData& userData) {
-    // Left before its dead have been hidden, the camp has been cleared all the same: were it left open, the hero would
-    // fight it and be paid for it again. The scene ends, so no scroll is offered.
-    const bool isCleared = m_camp && m_survivors == 0 && HasEntities() &&
-                           *m_camp == std::pair{State().CurrentMapNumber(), State().CurrentMapIndex()};
-    if (isCleared && State().CurrentMapStatus() == MapStatusType::Null)
-        Fire<RequestSetCurrentMapStatusEventArgs>(MapStatusType::Finished);
+    // Left before its dead have been hidden, the camp stays cleared; the scene ends, so no scroll is offered.
     m_camp.reset();
     FsmMapLogicBase::OnLeave(time, userData);
+}
+
+bool FsmMapLogic_Enemy::IsThisCamp() const {
+    return m_camp == std::pair{State().CurrentMapNumber(), State().CurrentMapIndex()};
 }
 
 void FsmMapLogic_Enemy::FinishNode() {

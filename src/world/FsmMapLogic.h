@@ -36,6 +36,8 @@ private:
     void OnEnemyHidden(BattleObjectBaseEntity& enemy);
     void FinishNode();
     std::vector<BattleObjectBaseEntity*> GetAllEnemy() const;
+    /// Whether the hero still stands on the node of this visit.
+    bool IsThisCamp() const;
 
     /// Those of this visit that have not died, hidden ones included.
     std::size_t m_survivors = 0;

@@ -62,7 +62,8 @@ private:
 
         // Every roll that has a chance succeeds.
         Random::Override([] { return 0; });
-        EnemyBaseEntity& enemy = Fight({.Attack = 1500, .Wait = 1});
+        // Its blows come at another pace than the hero's, so that some of them fall between the hero's own.
+        EnemyBaseEntity& enemy = Fight({.Attack = 1500, .Wait = 1.1f});
         const double start = Time::Now();
         Game().Wait(6);
         const SentBlow second = BlowsOf(Hero()).at(1);

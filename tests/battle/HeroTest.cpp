@@ -161,7 +161,7 @@ TEST_F(HeroFightTest, AutomaticFiringTakesTheAffordableSkillsInTheOrderLearned) 
     ASSERT_TRUE(Game().WaitFor([&] { return !fired.Records.empty(); }));
     const double first = Time::Now();
     ASSERT_TRUE(Game().WaitFor([&] { return fired.Records.size() == 2; }));
-    EXPECT_GE(Time::Now() - first, Config().AutoFireSkillIntervalTime);
+    EXPECT_TRUE(Time::HasPassed(first, Config().AutoFireSkillIntervalTime));
     EXPECT_EQ(fired.Records[0].SkillID, 2005);
     EXPECT_EQ(fired.Records[1].SkillID, 2001);
 }

@@ -86,10 +86,10 @@ void Driver::RequireRunning() const {
     if (!IsRunning()) Fail("The game has quit. {0}", m_application->Failure());
 }
 
-void Driver::Step() {
+void Driver::Step(float seconds) {
     RequireRunning();
     ++m_frames;
-    m_application->Step(FrameSeconds);
+    m_application->Step(seconds);
     // A window lays out every frame in order to draw, and the game may read the sizes.
     if (!IsRunning()) return;
     Stage::Current().UpdateLayout();

@@ -55,7 +55,10 @@ public:
     explicit Driver(DriverOptions options);
     ~Driver();
 
-    void Step();
+    void Step() { Step(FrameSeconds); }
+    /// A frame of another length, as on a screen of another rate. The wall clock still counts it as one of
+    /// FrameSeconds.
+    void Step(float seconds);
     /// Calls `look` whenever so much game time has passed, and before each press of the pointer. An empty `look` ends
     /// it. It must leave the game as it is.
     void Watch(float seconds, std::function<void()> look);

@@ -27,7 +27,7 @@ struct Course {
 
 /// The soldier plays on into the second difficulty.
 constexpr Course Courses[] = {
-    {HeroProfessionType::Soldier, 110, 1},
+    {HeroProfessionType::Soldier, 150, 1},
     {HeroProfessionType::Master, 25, 0},
     {HeroProfessionType::Assassin, 25, 0},
 };

@@ -195,6 +195,18 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
     EXPECT_EQ(*KeyValueStore::Parse(ReadWholeFile(copies[0], error).value())->GetJson("MyResData"), registry);
 }
 
+TEST_F(Saves, ADroppedScrollIsKeptAndAnOfferOfAKindThatIsNoMoreIsDrawnAgain) {
+    using enum PropertiesScrollType;
+    const std::vector offer{HpScroll, MpScroll, GuardScroll};
+    Write().CurrentHeroData().ScrollData.DroppedScroll = offer;
+    Reload();
+    EXPECT_EQ(State().DroppedScroll(), offer);
+
+    Write().CurrentHeroData().ScrollData.DroppedScroll = {{HpScroll, static_cast<PropertiesScrollType>(77), MpScroll}};
+    Reload();
+    EXPECT_EQ(State().DroppedScroll(), std::vector<PropertiesScrollType>{});
+}
+
 TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
     constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
     const std::int64_t kept = AddPiece().ResID;

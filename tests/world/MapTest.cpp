@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/EnemyBaseEntity.h"
 #include "events/BagEvents.h"
 #include "events/BattleEvents.h"
@@ -262,6 +264,84 @@ TEST_F(MapTest, ACampLeftWhileItsEnemyDiesIsClearedAndNotFoughtAgain) {
     EXPECT_EQ(died.Records.size(), 1u);
     EXPECT_LE(State().CurrentHeroGold(), gold);
     EXPECT_TRUE(RightDoorIsOpen());
+}
+
+TEST_F(MapTest, AQuitAsACampsEnemyDiesKeepsTheCampClearedAndPaidOnce) {
+    MakeHeroMighty();
+    const Heard<EnemyDeathEventArgs> died;
+    const Heard<HideEnemySuccessEventArgs> hidden;
+    EnterCamp();
+    const int camp = State().CurrentMapIndex();
+    ASSERT_TRUE(Game().WaitFor([&] { return !died.Records.empty(); }));
+    ASSERT_TRUE(hidden.Records.empty()) << "the quit comes before the body is hidden";
+    const std::int64_t gold = State().CurrentHeroGold();
+
+    Quit();
+    SetUp();
+    // Not a node back, with the enemy to fight again: the hero stands in the cleared camp.
+    EXPECT_EQ(State().CurrentMapIndex(), camp);
+    EXPECT_EQ(State().CurrentMapStatus(), MapStatusType::Finished);
+    EXPECT_FALSE(Map().HasEnemy());
+    EXPECT_TRUE(RightDoorIsOpen());
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
+    EXPECT_LE(State().CurrentHeroGold(), gold);
+}
+
+/// A camp on map 0 that always drops a scroll: the first call waits until it has dropped, the second until its
+/// choice is open.
+class DroppedScrollTest : public MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        for (float& chance : const_cast<DRMap*>(Tables().GetMapDataRow(0))->EnemyDropScrollProbability) chance = 1;
+    }
+    void WinCamp() {
+        MakeHeroMighty();
+        const Heard<RequestShowScrollSelectPanelEventArgs> dropped;
+        EnterCamp();
+        ASSERT_TRUE(Game().WaitFor([&] { return !dropped.Records.empty(); }));
+        ASSERT_FALSE(Map().Panel().IsShowScrollSelectPanel()) << "its marker still fades";
+    }
+    void AwaitChoice() {
+        ASSERT_TRUE(Game().WaitFor([&] { return Map().Panel().IsShowScrollSelectPanel(); }));
+    }
+    static std::vector<PropertiesScrollType> Offered() { return State().DroppedScroll().value(); }
+    static int Taken() { return Count(State().CurrentHeroData().ScrollData.ScrollDataSet); }
+};
+
+TEST_F(DroppedScrollTest, ADropLeftInFlightForTheMainPageIsOfferedOnReturn) {
+    WinCamp();
+    Fire<RequestBackMainEventArgs>();
+    StartGame(Game(), HeroProfessionType::Soldier);
+    AwaitChoice();
+    EXPECT_EQ(Offered().size(), 3u);
+    Game().Tap("m_goScrollPanel/m_btnSelect");
+    EXPECT_EQ(Taken(), 1);
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpGetScroll), 1);
+    EXPECT_FALSE(State().DroppedScroll());
+}
+
+TEST_F(DroppedScrollTest, AChoiceWhoseCountdownAQuitCutsShortIsOfferedAgainAsItWas) {
+    WinCamp();
+    SetAutoBattle(true);
+    AwaitChoice();
+    const std::vector<PropertiesScrollType> offer = Offered();
+    Game().Wait(1);
+    ASSERT_EQ(Taken(), 0) << "the countdown still runs";
+
+    Quit();
+    StartGame(Game(), HeroProfessionType::Soldier);
+    AwaitChoice();
+    EXPECT_EQ(Offered(), offer);
+    // The same kinds stand on the panels, and auto battle settles the choice.
+    std::vector<PropertiesScrollType> shown;
+    for (Node* panel : Game().FindAll("m_scrollPanelSet")) shown.push_back(panel->Require<ScrollSelectPanel>().Scroll);
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(offer));
+    SetAutoBattle(true);
+    ASSERT_TRUE(Game().WaitFor([] { return Taken() == 1; }));
+    EXPECT_TRUE(std::ranges::find(offer, State().CurrentHeroData().ScrollData.ScrollDataSet[0].ScrollType) !=
+                offer.end());
+    EXPECT_FALSE(State().DroppedScroll());
 }
 
 TEST_F(MapTest, ACampLeftWhileItsEnemyLivesIsFoughtAgain) {

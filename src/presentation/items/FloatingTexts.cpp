@@ -40,14 +40,14 @@ void FloatingTextItem::OnFrame() {
         m_pastRoad = true;
         m_txt->SetAlpha(0);
     }
-    if (m_excuteDelayTime < m_delayTime) {
+    if (!Time::Reached(m_excuteDelayTime, m_delayTime)) {
         m_excuteDelayTime += elapsed;
-        m_tfText->SetScale(m_acScale(m_excuteDelayTime / m_delayTime));
+        m_tfText->SetScale(m_acScale(static_cast<float>(m_excuteDelayTime / m_delayTime)));
         return;
     }
     m_excuteFadeTime += elapsed;
     if (!m_pastRoad) m_txt->SetAlpha(1 - Fraction(m_excuteFadeTime, m_fadeTime));
-    if (m_excuteFadeTime >= m_fadeTime) Unspawn();
+    if (Time::Reached(m_excuteFadeTime, m_fadeTime)) Unspawn();
 }
 
 void BlowTextItem::OnSpawn() {

@@ -38,7 +38,8 @@ private:
 
     /// Only ever compared; empty once the fighter is put away, so a fighter that takes its place is another.
     Handle<const BattleObjectBaseEntity> m_cachedVictim;
-    float m_excuteDelayTime = 0, m_excuteFadeTime = 0, m_moveSpeedPower = 1;
+    double m_excuteDelayTime = 0, m_excuteFadeTime = 0;
+    float m_moveSpeedPower = 1;
     /// It rose into the top bar, and is seen no more.
     bool m_pastRoad = false;
 };

@@ -75,7 +75,7 @@ void TipUIForm::OnUpdate(float elapseSeconds, float) {
         const float room = m_band->Size().y - (m_rectf->Position().y + m_rectf->Size().y);
         m_rectf->SetAlpha(room / TopFade);
     }
-    m_delayHideTime -= elapseSeconds;
+    m_delayHideTime = Time::CountDown(m_delayHideTime, elapseSeconds);
     if (m_delayHideTime <= 0 && !std::exchange(m_invokedClose, true)) Close();
 }
 

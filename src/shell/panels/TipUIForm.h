@@ -53,7 +53,7 @@ private:
     float m_moveSpeed = 60, m_moveSpeedPower = 1, m_moveSpeedPowerOffset = 0.5f, m_addHeightTime = 0.5f;
 
     double m_cachedTime = 0;
-    float m_delayHideTime = 0;
+    double m_delayHideTime = 0;
     bool m_invokedClose = false;
 };
 

@@ -61,7 +61,7 @@ class RewardGoldUIForm : public UGuiForm {
             m_fadeTime = NoticeBand::GiveWayFadeSeconds;
         }
         m_tfParent->SetScale(m_band.Fit() * m_ac(std::min(m_seen / m_animationTime, 1.f)));
-        if (!m_fading && m_seen >= m_animationTime + m_delayHideTime) {
+        if (!m_fading && Time::Reached(m_seen, m_animationTime + m_delayHideTime)) {
             m_fading = true;
             m_fadeStart = m_seen;
             m_fadeTime = m_fadeHideTime;
@@ -69,7 +69,7 @@ class RewardGoldUIForm : public UGuiForm {
         if (!m_fading) return;
         const float p = (m_seen - m_fadeStart) / std::max(m_fadeTime, 0.001f);
         m_cg->SetAlpha(1 - std::clamp(p, 0.f, 1.f));
-        if (p >= 1) Close(true);
+        if (Time::Reached(m_seen - m_fadeStart, m_fadeTime)) Close(true);
     }
 
     void Settle() const { MyGameEntry::MyGameData->SettleGold(m_data.Ticket); }

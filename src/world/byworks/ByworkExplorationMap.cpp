@@ -101,8 +101,8 @@ void ByworkExplorationMap::OnClose() {
 void ByworkExplorationMap::OnEnabled() { Redraw(); }
 
 void ByworkExplorationMap::OnFixedUpdateCallBack(float elapseSeconds, float) {
-    if ((m_currentFixedUpdateTime += elapseSeconds) < m_fixedUpdateTime) return;
-    const float gathered = std::exchange(m_currentFixedUpdateTime, 0);
+    if (!Time::Reached(m_currentFixedUpdateTime += elapseSeconds, m_fixedUpdateTime)) return;
+    const auto gathered = static_cast<float>(std::exchange(m_currentFixedUpdateTime, 0));
     if (Run().ExplorationStatus != DoingExploration) return;
     if (AdvanceExploration(gathered)) Fire<RequestStopMapExplorationEventArgs>();
     if (IsActive()) UpdateRunData();

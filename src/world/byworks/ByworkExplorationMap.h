@@ -62,7 +62,8 @@ private:
     Image* m_imgTreasureMap{};
     std::vector<RewardResPreviewItem*> m_allRewardResPreviewItemSet;
     std::vector<PaoPaoPropertiesItem*> m_allPaoPaoPropertiesItemSet;
-    float m_fixedUpdateTime = 0.2f, m_currentFixedUpdateTime = 0;
+    float m_fixedUpdateTime = 0.2f;
+    double m_currentFixedUpdateTime = 0;
     bool m_isOpen = false;
 };
 

@@ -63,7 +63,7 @@ int ByworkFishing::ArrowsToBuy() const {
 }
 
 bool ByworkFishing::AllowFireArrow() const {
-    return State().FishArrowCount() > 0 && Time::Now() - m_cachedFireTime >= m_attackCDTime;
+    return State().FishArrowCount() > 0 && Time::HasPassed(m_cachedFireTime, m_attackCDTime);
 }
 
 void ByworkFishing::FireArrow() {

@@ -90,7 +90,7 @@ void FishCommon::OnCheckPlayerCallBack(AquanautPlayer* player) {
 void FishCommon::OnFrame() {
     if (!m_isOpen) return;
     std::visit([this](auto state) { Update(state, static_cast<float>(Time::Now() - m_enterTime)); }, CurrentFsm);
-    if (IsDeath() || Time::Now() - m_cachedHpRecoverTime < Config().HpRecoverCDTime) return;
+    if (IsDeath() || !Time::HasPassed(m_cachedHpRecoverTime, Config().HpRecoverCDTime)) return;
     m_cachedHpRecoverTime = Time::Now();
     SetHpOffset(Config().HpRecover);
 }
@@ -120,7 +120,7 @@ void FishCommon::GoAway() {
 }
 
 void FishCommon::Update(FsmFishIdleBase idle, float elapsed) {
-    if (FleeIfStartled() || elapsed < idle.WaitTime) return;
+    if (FleeIfStartled() || !Time::Reached(elapsed, idle.WaitTime)) return;
     const Vec2 target = PickPatrolPoint();
     AngleFromFacing(target - GetNode().Position(), BodyDirection()) < 90 ? SwimTo(target)
                                                                          : Turn(PatrolTurnTime, target);
@@ -130,25 +130,25 @@ void FishCommon::Update(FsmFishSwimningBase swim, float elapsed) {
     if (FleeIfStartled()) return;
     GetNode().SetPosition(
         InsideSea(Lerp(swim.StartPosition, swim.TargetPosition, Fraction(elapsed, swim.SwimningTime))));
-    if (elapsed >= swim.SwimningTime) Rest(MaxWaitTime);
+    if (Time::Reached(elapsed, swim.SwimningTime)) Rest(MaxWaitTime);
 }
 
 void FishCommon::Update(FsmFishTurnBase turn, float elapsed) {
     // It narrows to half, flips, and widens again.
     const float progress = Fraction(elapsed, turn.TurnTime);
     m_tfBodyDirection->SetScale({turn.Direction * (progress <= 0.5f ? progress - 1 : progress), 1});
-    if (progress >= 1) turn.TargetPosition ? SwimTo(*turn.TargetPosition) : GoAway();
+    if (Time::Reached(elapsed, turn.TurnTime)) turn.TargetPosition ? SwimTo(*turn.TargetPosition) : GoAway();
 }
 
 void FishCommon::Update(FsmFishGoAwayBase flight, float elapsed) {
-    if (elapsed >= flight.SwimingTime) return Rest(MaxWaitTime);
+    if (Time::Reached(elapsed, flight.SwimingTime)) return Rest(MaxWaitTime);
     GetNode().SetPosition(
         InsideSea(GetNode().Position() + Vec2{BodyDirection() * flight.Speed * Time::DeltaTime(), 0}));
 }
 
 void FishCommon::Update(FsmFishDeathBase, float elapsed) {
     m_tfBodyDirection->SetAlpha(1 - elapsed / FadeTime);
-    if (elapsed >= FadeTime) DeathUnspawn();
+    if (Time::Reached(elapsed, FadeTime)) DeathUnspawn();
 }
 
 bool FishCommon::FleeIfStartled() {

@@ -51,7 +51,7 @@ class EquipmentInfoUIForm : public UGuiForm {
     }
 
     /// The delay keeps a player who taps box after box from dismissing a good piece unseen.
-    bool CanClose() const { return !m_data.DelayCanClose || Time::Now() - m_cachedOpenTime >= m_delayCanCloseTime; }
+    bool CanClose() const { return !m_data.DelayCanClose || Time::HasPassed(m_cachedOpenTime, m_delayCanCloseTime); }
 
     void UpdateCloseTipStatus() { m_goCloseTip->SetActive(CanClose()); }
 
