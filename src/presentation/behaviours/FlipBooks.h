@@ -25,7 +25,7 @@ private:
     void OnFrame() override;
 
     bool m_autoNativeSize = false;
-    float m_timeTemp = 0;
+    double m_timeTemp = 0;
 };
 
 class ImageAnimation : public FlipBook {};
