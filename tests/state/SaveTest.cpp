@@ -113,6 +113,34 @@ TEST_F(Saves, ATimeBoxNewerThanTheSaveStartsAtItsFirstCooldown) {
     ExpectTip("TimeBox CDTime did not arrive");
 }
 
+// An older version kept these timers in floats, and wrote a float's shortest text: read into doubles, they are the
+// numbers written, and are written back as they stood.
+TEST_F(Saves, TimersThatAnOlderVersionWroteAsFloatsAreReadAndWrittenBackAsTheyStood) {
+    const std::vector<std::pair<std::string, std::string>> written{
+        {R"("OnlineRewardTime":2.5)", R"("OnlineRewardTime":2.9999998)"},
+        {R"("OnlineIncomeBuffTime":1.5)", R"("OnlineIncomeBuffTime":0.099999994)"},
+        {R"("ResumePowerCDTime":0.5)", R"("ResumePowerCDTime":1.9999987)"},
+        {R"("Timer":1000.5)", R"("Timer":999.99994)"}};
+    Write().OnlineRewardTime() = 2.5;
+    Write().OnlineIncomeBuffTime() = 1.5;
+    Write().PowerInfo().ResumePowerCDTime = 0.5;
+    Write().MyData().MyShop.AllTimBoxSet.begin()->second.Timer = 1000.5;
+    Reload([&] {
+        std::string game = *MyGameEntry::Setting->GetJson("MyGameData");
+        for (const auto& [now, old] : written) {
+            ASSERT_NE(game.find(now), std::string::npos) << now;
+            game.replace(game.find(now), now.size(), old);
+        }
+        MyGameEntry::Setting->SetJson("MyGameData", game);
+    });
+    EXPECT_EQ(State().OnlineRewardTime(), 2.9999998);
+    EXPECT_EQ(State().OnlineIncomeBuffTime(), 0.099999994);
+    EXPECT_EQ(Write().PowerInfo().ResumePowerCDTime, 1.9999987);
+    EXPECT_EQ(Write().MyData().MyShop.AllTimBoxSet.begin()->second.Timer, 999.99994);
+    const std::string saved = Save()[0];
+    for (const auto& [now, old] : written) EXPECT_THAT(saved, HasSubstr(old));
+}
+
 TEST_F(Saves, AnUnreadableDocumentIsNeverSavedOver) {
     AddPiece();
     const std::string game = Save()[0];
