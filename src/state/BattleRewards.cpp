@@ -89,6 +89,8 @@ void OnRequestClearScrollEvent(const RequestClearScrollEventArgs&) {
     // One not yet chosen goes with those held.
     Write().CurrentHeroData().ScrollData.DroppedScroll.reset();
     ClearAndAnnounce<ScrollChangedEventArgs>(Scrolls());
+    // So do those of a kind that the tables lack for now, which would else come back with their kind.
+    WriteRes().ForgetWithheld([](WithheldHeroData& hero) { hero.ScrollDataSet.clear(); });
 }
 
 void OnRequestAddCachedEnemyCountEvent(const RequestAddCachedEnemyCountEventArgs& e) {

@@ -10,7 +10,7 @@ namespace {
 
 /// The explorer's row at the level that the property had when the run set out.
 const DRPaoPao& LevelOf(const MapExplorationData& run, PaoPaoPropertiesType property) {
-    return Require(Tables().GetPaoPao(ValueOr(run.CachedPaoPaoProperteisSet, property, 1)));
+    return Require(Tables().GetPaoPao(PaoPaoLevelInPlay(ValueOr(run.CachedPaoPaoProperteisSet, property, 1))));
 }
 
 /// Once the explorer carries as many kinds as it can, it finds only more of those.
@@ -50,6 +50,8 @@ bool Advance(MapExplorationData& run, float seconds) {
 }  // namespace
 
 bool AdvanceExploration(float seconds) { return Advance(Write().MapExploration(), seconds); }
+
+int PaoPaoLevelInPlay(int level) { return std::min(level, Tables().MaxPaoPaoLevel); }
 
 void SelectExplorationMap(int mapID) { Write().MapExplorationID() = mapID; }
 

@@ -5,6 +5,9 @@ namespace orv {
 /// Lets `seconds` of the hero's running map exploration pass: its time, its gold and its finds. Answers whether the
 /// explorer's stamina is used up.
 bool AdvanceExploration(float seconds);
+/// The level at which play reads an explorer's property: the stored one, within the table's highest, which an update
+/// may have lowered since the level was earned.
+int PaoPaoLevelInPlay(int level);
 /// Chooses the map that the next exploration sets out to.
 void SelectExplorationMap(int mapID);
 

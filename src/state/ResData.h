@@ -107,10 +107,16 @@ struct WithheldHeroData {
     std::optional<TaskMainData> TaskMain;
     /// The level of each studied skill, by skill.
     OrderedMap<int, int> SkillData;
+    /// Scrolls of a kind that the tables do not list, in the order gained.
+    std::vector<PropertiesScrollData> ScrollDataSet;
+    /// The best times on maps that the tables do not list.
+    ChallengeRecords AllChallengeDataSet;
 
-    bool IsEmpty() const { return !TaskMain && SkillData.empty(); }
+    bool IsEmpty() const {
+        return !TaskMain && SkillData.empty() && ScrollDataSet.empty() && AllChallengeDataSet.empty();
+    }
 };
-BOOST_DESCRIBE_STRUCT(WithheldHeroData, (), (TaskMain, SkillData))
+BOOST_DESCRIBE_STRUCT(WithheldHeroData, (), (TaskMain, SkillData, ScrollDataSet, AllChallengeDataSet))
 
 /// The saved "MyWithheldResData": the records whose rows the tables of this version do not list, as they were, and
 /// where they lay. Nothing in play sees them; the first load whose tables list a record's row gives it back.
@@ -128,15 +134,19 @@ struct WithheldResData {
     OrderedMap<int, EquipmentCollectData> CollectSet;
     /// By hero; an entry is there only while it holds anything.
     std::map<HeroProfessionType, WithheldHeroData> Heroes;
+    /// The map chosen for exploring, when the tables do not list it.
+    std::optional<int> ExplorationMapID;
+    /// What the exploration found of general resources that the tables do not list, by row, not yet claimed.
+    OrderedMap<int, int> ExplorationRewardDataSet;
 
     bool IsEmpty() const {
         return AllEquipmentDatas.empty() && AllPotionDatas.empty() && AllGemDatas.empty() &&
                AllGeneralResDatas.empty() && Places.empty() && Partners.empty() && Inlays.empty() &&
-               CollectSet.empty() && Heroes.empty();
+               CollectSet.empty() && Heroes.empty() && !ExplorationMapID && ExplorationRewardDataSet.empty();
     }
 };
 BOOST_DESCRIBE_STRUCT(WithheldResData, (),
                       (AllEquipmentDatas, AllPotionDatas, AllGemDatas, AllGeneralResDatas, Places, Partners, Inlays,
-                       CollectSet, Heroes))
+                       CollectSet, Heroes, ExplorationMapID, ExplorationRewardDataSet))
 
 }  // namespace orv

@@ -363,6 +363,24 @@ bool HasTarget(const HeroFunctionSlotData& slot) {
     }
 }
 
+/// Moves the scrolls of a kind that the tables lack out of play, and gives back after those in play, in the order
+/// gained, the withheld ones whose kind they list again. A kind without a name never has a row.
+void RepairScrolls(std::vector<PropertiesScrollData>& live, std::vector<PropertiesScrollData>& withheld) {
+    const auto isListed = [](const PropertiesScrollData& scroll) {
+        return Tables().GetScrollConfig(scroll.ScrollType);
+    };
+    const auto isUnnamed = [](const PropertiesScrollData& scroll) { return EnumName(scroll.ScrollType).empty(); };
+    std::erase_if(live, isUnnamed);
+    std::erase_if(withheld, isUnnamed);
+    const auto unlisted = std::ranges::stable_partition(live, isListed);
+    std::vector<PropertiesScrollData> moved(unlisted.begin(), unlisted.end());
+    live.erase(unlisted.begin(), unlisted.end());
+    const auto stillUnlisted = std::ranges::stable_partition(withheld, isListed);
+    live.insert(live.end(), withheld.begin(), stillUnlisted.begin());
+    withheld.erase(withheld.begin(), stillUnlisted.begin());
+    withheld.insert(withheld.end(), moved.begin(), moved.end());
+}
+
 void RepairAbilities(HeroData& hero, WithheldHeroData& withheld) {
     const HeroSkillDataComponent& skills = *MyGameEntry::MyHeroSkill;
     WithholdEntries(
@@ -377,8 +395,7 @@ void RepairAbilities(HeroData& hero, WithheldHeroData& withheld) {
              [&](SoulSacrificeType perk, int souls) { return perks.contains(perk) && souls >= 0; });
     std::erase_if(hero.MyAutoData.AllAutoSoulSacrificeDataSet,
                   [&](const AutoSoulSacrificeData& entry) { return !perks.contains(entry.SoulSacrifice); });
-    std::erase_if(hero.ScrollData.ScrollDataSet,
-                  [](const PropertiesScrollData& scroll) { return !Tables().GetScrollConfig(scroll.ScrollType); });
+    RepairScrolls(hero.ScrollData.ScrollDataSet, withheld.ScrollDataSet);
     // An offer with a kind that is no more is drawn again.
     auto& dropped = hero.ScrollData.DroppedScroll;
     if (dropped &&
@@ -402,13 +419,21 @@ bool IsPlayable(const MapNodeData& node) {
     }
 }
 
-void RepairRun(HeroData& hero) {
+void RepairRun(HeroData& hero, WithheldHeroData& withheld) {
     Limit(hero.SamsaraCount, 0, Tables().MaxSamsaraCount);
     Limit(hero.DifficultyLevel, 0, Tables().MaxDifficultyLevel);
     Limit(hero.MaxDifficultyLevel, 0, Tables().MaxDifficultyLevel);
     Limit(hero.MaxDifficultyLevelMapNumber, 0, Tables().MaxMapNumber);
-    KeepOnly(hero.MyMapChallengeData.AllChallengeDataSet,
-             [](int mapNumber, const auto&) { return Tables().GetMapDataRow(mapNumber); });
+    // Of two records for one map and difficulty, the best time stands.
+    WithholdEntries(
+        hero.MyMapChallengeData.AllChallengeDataSet, withheld.AllChallengeDataSet,
+        [](int mapNumber) { return Tables().GetMapDataRow(mapNumber); },
+        [](auto& kept, const auto& other) {
+            for (const auto& [difficulty, record] : other) {
+                auto [best, isNew] = kept.try_emplace(difficulty, record);
+                if (!isNew) best->second.ChallengeTime = std::min(best->second.ChallengeTime, record.ChallengeTime);
+            }
+        });
 
     AllMapData& run = hero.MapData;
     ResetIfUnnamed(run.CurrentMapStatus);
@@ -450,7 +475,7 @@ void RepairHeroes(AllHeroData& heroes) {
         RepairPartners(profession, hero.MyPartner);
         WithheldHeroData& withheld = Withheld().Heroes[profession];
         RepairAbilities(hero, withheld);
-        RepairRun(hero);
+        RepairRun(hero, withheld);
         RepairTasks(hero.MyTaskData, withheld);
         if (withheld.IsEmpty()) Withheld().Heroes.erase(profession);
     }
@@ -463,11 +488,30 @@ void RepairSideJobs(ByworkData& jobs) {
     sea.DivingdeDurability = Clamp01(sea.DivingdeDurability);
 
     MapExplorationData& trip = jobs.MapExploration;
-    if (!Tables().GetExplorationMap(trip.MapID)) trip.MapID = 0;
+    WithheldResData& withheld = Withheld();
+    // The chosen map waits while the tables lack it, and is chosen again with its row unless another has been since.
+    if (!Tables().GetExplorationMap(trip.MapID)) {
+        if (trip.MapID > 0) withheld.ExplorationMapID = trip.MapID;
+        trip.MapID = 0;
+    } else if (withheld.ExplorationMapID && Tables().GetExplorationMap(*withheld.ExplorationMapID)) {
+        if (trip.MapID == 0) trip.MapID = *withheld.ExplorationMapID;
+        withheld.ExplorationMapID.reset();
+    }
     ResetIfUnnamed(trip.ExplorationStatus);
-    KeepOnly(trip.RewardDataSet, [](int row, int count) { return Tables().GetGeneralResDataRow(row) && count > 0; });
-    for (auto& [property, level] : trip.PaoPaoProperteisSet) Limit(level, 1, Tables().MaxPaoPaoLevel);
-    for (auto& [property, level] : trip.CachedPaoPaoProperteisSet) Limit(level, 1, Tables().MaxPaoPaoLevel);
+    KeepOnly(trip.RewardDataSet, [](int row, int count) { return row > 0 && count > 0; });
+    WithholdEntries(
+        trip.RewardDataSet, withheld.ExplorationRewardDataSet,
+        [](int row) { return Tables().GetGeneralResDataRow(row); },
+        [](int& kept, int other) {
+            kept = static_cast<int>(std::min<std::int64_t>(std::int64_t{kept} + other, MostCount));
+        });
+    // Finds given back after their trip has ended wait to be claimed, as a stopped trip's do; a new trip would drop
+    // them.
+    if (trip.ExplorationStatus == ExplorationStatusType::Idle && !trip.RewardDataSet.empty())
+        trip.ExplorationStatus = ExplorationStatusType::WaitClaimReward;
+    // A table may lower the highest level; the level earned stays, and play reads it within the table's bound.
+    for (auto& [property, level] : trip.PaoPaoProperteisSet) Limit(level, 1, MostCount);
+    for (auto& [property, level] : trip.CachedPaoPaoProperteisSet) Limit(level, 1, MostCount);
 }
 
 void RepairSharedRecords(GameData& game) {

@@ -114,6 +114,7 @@ void OnRequestSamsaraEvent(const RequestSamsaraEventArgs&) {
 
     ++hero.SamsaraCount;
     hero.MyMapChallengeData.AllChallengeDataSet.clear();
+    WriteRes().ForgetWithheld([](WithheldHeroData& withheld) { withheld.AllChallengeDataSet.clear(); });
     Fire<HeroMapChallengeRecordChangedEventArgs>();
     Fire<RequestSetDifficultyLevelEventArgs>(0);
     Fire<HeroSamsaraCountChangedEventArgs>();

@@ -133,6 +133,14 @@ public:
 
     AllResData& MyResData() { return m_registry.m_data; }
     WithheldResData& Withheld() { return m_registry.m_withheld; }
+    /// Applies `forget` to what the current hero holds withheld, as play loses the same of what it holds in play.
+    void ForgetWithheld(auto forget) {
+        auto& heroes = Withheld().Heroes;
+        const auto entry = heroes.find(State().CurrentHeroProfession());
+        if (entry == heroes.end()) return;
+        forget(entry->second);
+        if (entry->second.IsEmpty()) heroes.erase(entry);
+    }
     /// Null for an id that is no piece.
     ResEquipmentData* GetEquipmentData(std::int64_t resID) { return orv::Find(MyResData().AllEquipmentDatas, resID); }
 

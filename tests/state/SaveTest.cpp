@@ -4,6 +4,7 @@
 #include "data/HeroSkillDataComponent.h"
 #include "framework/Files.h"
 #include "shell/GameManagerComponent.h"
+#include "state/Exploration.h"
 #include "state/SaveRepair.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
@@ -13,6 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Pair;
 using testing::StartsWith;
 using Saves = StateTest;
 using GameClock = StateTest;
@@ -457,6 +459,123 @@ TEST_F(Saves, SkillsAndTheMainTaskThatTheTablesNoLongerListComeBackWithTheirRows
     EXPECT_EQ(ToJson(State().CurrentHeroData().MyTaskData.TaskMain), ToJson(task));
     Save();
     EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+}
+
+/// Takes a row out of a table, as an update with a mistaken table would.
+template <class Index>
+void Drop(const Index& index, const typename Index::key_type& key) {
+    const_cast<Index&>(index).erase(key);
+}
+
+TEST_F(Saves, AnExplorationsMapAndFindsThatTheTablesNoLongerListWaitForTheirRows) {
+    const int other = [] {
+        for (const auto& [row, general] : Tables().AllGeneralRes)
+            if (row != Wood) return row;
+        return 0;
+    }();
+    MapExplorationData& trip = Write().MapExploration();
+    trip.MapID = 2;
+    trip.ExplorationStatus = ExplorationStatusType::DoingExploration;
+    trip.RewardDataSet = {{Wood, 3}, {other, 2}};
+    const auto lacking = [] {
+        Drop(Tables().AllExplorationMapSet, 2);
+        Drop(Tables().AllGeneralRes, Wood);
+    };
+    for (int launch = 0; launch < 2; ++launch) {
+        Reload(lacking);
+        EXPECT_EQ(State().MapExploration().MapID, 0);
+        EXPECT_THAT(State().MapExploration().RewardDataSet, ElementsAre(Pair(other, 2)));
+        EXPECT_EQ(State().MapExploration().ExplorationStatus, ExplorationStatusType::DoingExploration);
+    }
+    Reload();
+    EXPECT_EQ(State().MapExploration().MapID, 2);
+    EXPECT_THAT(State().MapExploration().RewardDataSet, testing::UnorderedElementsAre(Pair(Wood, 3), Pair(other, 2)));
+    Save();
+    EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+
+    // Finds that come back after their trip was claimed wait for a claim; a map chosen meanwhile stays chosen.
+    Reload(lacking);
+    Write().MapExploration().RewardDataSet.clear();
+    Write().MapExploration().ExplorationStatus = ExplorationStatusType::Idle;
+    SelectExplorationMap(1);
+    Reload();
+    EXPECT_EQ(State().MapExploration().MapID, 1);
+    EXPECT_THAT(State().MapExploration().RewardDataSet, ElementsAre(Pair(Wood, 3)));
+    EXPECT_EQ(State().MapExploration().ExplorationStatus, ExplorationStatusType::WaitClaimReward);
+    Fire<RequestClaimMapExplorationRewardEventArgs>();
+    EXPECT_EQ(Held(Wood), 3);
+}
+
+TEST_F(Saves, ScrollsAndChallengeRecordsThatTheTablesNoLongerListComeBackUnlessPlayLostThem) {
+    using enum PropertiesScrollType;
+    const auto scrolls = [] {
+        std::vector<PropertiesScrollType> kinds;
+        for (const PropertiesScrollData& scroll : State().CurrentHeroData().ScrollData.ScrollDataSet)
+            kinds.push_back(scroll.ScrollType);
+        return kinds;
+    };
+    const int lastMap = Tables().MaxMapNumber;
+    const auto keep = [&] {
+        Write().CurrentHeroData().ScrollData.ScrollDataSet = {{HpScroll, 1}, {MpScroll, 2}, {HpScroll, 3}};
+        State().SetMapChallengeData(lastMap, 0, 40);
+        State().SetMapChallengeData(lastMap, 1, 50);
+        State().SetMapChallengeData(1, 0, 30);
+    };
+    const auto lacking = [&] {
+        Drop(Tables().ScrollConfigs, HpScroll);
+        Drop(Tables().AllMapSet, lastMap);
+    };
+    keep();
+    for (int launch = 0; launch < 2; ++launch) {
+        Reload(lacking);
+        EXPECT_THAT(scrolls(), ElementsAre(MpScroll));
+        EXPECT_THAT(State().GetAllChallengeDataSet(), ElementsAre(Pair(1, testing::SizeIs(1))));
+    }
+    Reload();
+    EXPECT_THAT(scrolls(), ElementsAre(MpScroll, HpScroll, HpScroll)) << "after those in play";
+    EXPECT_EQ(State().GetMapChallengeTime(lastMap, 0), 40);
+    EXPECT_EQ(State().GetMapChallengeTime(lastMap, 1), 50);
+    Save();
+    EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+
+    // Losing the scrolls loses the withheld ones too, and a samsara the withheld records.
+    Reload(lacking);
+    Fire<RequestClearScrollEventArgs>();
+    ASSERT_LT(State().SamsaraCount(), Tables().MaxSamsaraCount);
+    Fire<RequestSamsaraEventArgs>();
+    Reload();
+    EXPECT_THAT(scrolls(), IsEmpty());
+    EXPECT_THAT(State().GetAllChallengeDataSet(), IsEmpty());
+    Save();
+    EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+}
+
+TEST_F(Saves, AnExplorerKeepsItsLevelsWhenATableLowersTheHighest) {
+    using enum PaoPaoPropertiesType;
+    const int highest = Tables().MaxPaoPaoLevel;
+    ASSERT_GT(highest, 3);
+    MapExplorationData& trip = Write().MapExploration();
+    trip.PaoPaoProperteisSet[ExplorationGold] = highest;
+    trip.CachedPaoPaoProperteisSet = trip.PaoPaoProperteisSet;
+    trip.ExplorationStatus = ExplorationStatusType::DoingExploration;
+    const auto lowered = [&] {
+        for (int level = 3; level <= highest; ++level) Drop(Tables().AllPaoPaoSet, level);
+        const_cast<int&>(Tables().MaxPaoPaoLevel) = 2;
+    };
+    Reload(lowered);
+    EXPECT_EQ(ValueOr(State().MapExploration().PaoPaoProperteisSet, ExplorationGold), highest);
+    EXPECT_EQ(PaoPaoLevelInPlay(highest), 2);
+    // The running trip reads its explorer at the table's highest, and no upgrade goes past it.
+    AdvanceExploration(10);
+    const MapExplorationData& running = State().MapExploration();
+    EXPECT_EQ(running.Gold, ToInt64(running.ExplorationTime * Tables().GetPaoPao(2)->ExplorationGold *
+                                    (1 + Tables().GetExplorationMap(running.MapID)->AdvanceGoldPercent)));
+    Gold() = std::numeric_limits<std::int32_t>::max();
+    Fire<RequestUpgradePaoPaoPropertiesEventArgs>(ExplorationGold);
+    EXPECT_EQ(ValueOr(State().MapExploration().PaoPaoProperteisSet, ExplorationGold), highest);
+    Reload();
+    EXPECT_EQ(ValueOr(State().MapExploration().PaoPaoProperteisSet, ExplorationGold), highest);
+    EXPECT_EQ(ValueOr(State().MapExploration().CachedPaoPaoProperteisSet, ExplorationGold), highest);
 }
 
 /// A played save that needs repair, for a bag grid holds an id that names nothing, and launches on a file's text.

@@ -55,8 +55,9 @@ void PaoPaoPropertiesItem::OnCreated() {
     OnClickWithSound(*m_btnUpgrade, [this] { Fire<RequestUpgradePaoPaoPropertiesEventArgs>(m_properties); });
 }
 
-void PaoPaoPropertiesItem::SetData(PaoPaoPropertiesType properties, int level) {
+void PaoPaoPropertiesItem::SetData(PaoPaoPropertiesType properties, int storedLevel) {
     m_properties = properties;
+    const int level = PaoPaoLevelInPlay(storedLevel);
     const DRPaoPao& row = Require(Tables().GetPaoPao(level));
     m_txtName->SetText(Localize(EnumName(properties)) + Format("Lv.{0}", level) + Describe(properties, row));
 
