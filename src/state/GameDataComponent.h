@@ -105,6 +105,13 @@ public:
     bool AdvanceLastGameTime(Instant now);
     /// Advances the last game time to the server's time now, while the game world is entered.
     void RecordGameTime();
+    /// The game manager tells each server time that it believes, as it came, at once: the state counts the time away
+    /// from it and advances it by the real time since.
+    void SetServerTime(std::optional<Instant> received);
+    /// The last server time told, as it came. None before the first.
+    const std::optional<Instant>& ServerTime() const { return m_serverTime; }
+    /// The last server time told, advanced by the real time that has passed since. None before the first.
+    std::optional<Instant> CurrentServerTime() const;
     void UpdateCDTime(float elapseSeconds, float realElapseSeconds);
     void UpdateFixedStart(float elapseSeconds, float realElapseSeconds);
 
@@ -519,6 +526,9 @@ private:
     std::vector<std::string> m_cachedSystemMessageSet;
     std::optional<int> m_cachedPartnerEntityID;
     bool m_isGameTimeInDoubt{};
+    std::optional<Instant> m_serverTime;
+    /// The real time at which the server time was told.
+    double m_serverTimeRealPoint = 0;
     /// Gives back what a box has cost. Set from the payment until the box yields, so that no save, and no leaving of
     /// the world, keeps the one without the other.
     std::function<void(GameData&)> m_refundBox;
