@@ -81,6 +81,7 @@ public:
     bool IsWaitingOrOpened(UIFormId uiformId) const {
         return IsWaitingOpenUIForm(uiformId) || IsOpenedUIForm(uiformId);
     }
+    // Kept though only the tests call the two that follow: the form bookkeeping answers them for the forms' layers.
     bool NotHasMiddleUIForm() const;
     /// The height that the open floating tips take together.
     float GetTipUIFormHeight() const;
