@@ -33,6 +33,11 @@ SETTINGS = {"default": {}, "software": {"SDL_RENDER_DRIVER": "software"}}
 # Into the world with the bag open, where the hero stands in the first stronghold; then auto battle, and he fights.
 WAY_IN = ["LoginUIForm/m_btnEnter", "SelectHeroUIForm/m_btnEnterGame", "MainUIForm/m_btnBag"]
 TO_A_FIGHT = ["HeroInfoWindow/m_btnAuto"]
+PLACES = {"login": "login screen, standing", "standing": "bag open, standing", "in a fight": "bag open, in a fight"}
+# For each place: the game's share of a core, its resident memory, and the display server's share meanwhile.
+TARGETS = {"login": ("at most 3%", "at most 100 MB", "at most 2%"),
+           "standing": ("at most 3%", "at most 100 MB", "at most 2%"),
+           "in a fight": ("at most 4%", "at most 70 MB", "at most 2%")}
 
 
 class XImage(ctypes.Structure):
@@ -65,17 +70,47 @@ def megabytes(kilobytes):
     return kilobytes / 1024
 
 
+class SoundServer:
+    """A sound server of its own that plays into nothing, as a desktop's would into its speakers."""
+
+    def __enter__(self):
+        self.folder = tempfile.TemporaryDirectory()
+        socket = Path(self.folder.name) / "native"
+        environment = {**os.environ, "HOME": self.folder.name, "XDG_RUNTIME_DIR": self.folder.name}
+        self.server = subprocess.Popen(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                                        "--use-pid-file=no", "-L", "module-null-sink sink_name=silence",
+                                        "-L", f"module-native-protocol-unix socket={socket} auth-anonymous=1"],
+                                       env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.environment = {"SDL_AUDIODRIVER": "pulseaudio", "PULSE_SERVER": f"unix:{socket}"}
+        deadline = time.monotonic() + 30
+        while subprocess.run(["pactl", "info"], env={**os.environ, **self.environment},
+                             capture_output=True).returncode != 0:
+            if self.server.poll() is not None or time.monotonic() > deadline:
+                raise RuntimeError("The sound server did not start")
+            time.sleep(0.05)
+        return self
+
+    def __exit__(self, *_):
+        self.server.terminate()
+        self.server.wait()
+        self.folder.cleanup()
+
+
 class Display:
     """A virtual display of the measured size, with no window manager."""
+
+    def __init__(self, sound):
+        self.sound = sound
 
     def __enter__(self):
         self.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
                                         f"{DISPLAY_SIZE[0]}x{DISPLAY_SIZE[1]}x24"], stdout=subprocess.PIPE,
                                        stderr=subprocess.DEVNULL, text=True)
         self.name = ":" + self.server.stdout.readline().strip()
-        self.environment = {**os.environ, "DISPLAY": self.name, "SDL_AUDIODRIVER": "dummy"}
+        self.environment = {**os.environ, "DISPLAY": self.name}
         for name in ("SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION", "SDL_VIDEODRIVER"):
             self.environment.pop(name, None)
+        self.environment.update(self.sound.environment)
         self.x11 = x11()
         self.connection = self.x11.XOpenDisplay(self.name.encode())
         self.root = self.x11.XDefaultRootWindow(self.connection)
@@ -166,17 +201,20 @@ class Process:
             except OSError:
                 pass
 
-    def load(self, seconds, server):
+    def load(self, seconds, display):
         """Its share of a core, and its resident memory at the end and at the most, over that many seconds; and the
-        share that the display server took meanwhile to show what it drew."""
-        begun, used, shown = time.monotonic(), self.processor_seconds(), processor_seconds(server)
+        shares that the display server took meanwhile to show what it drew, and the sound server to play what it
+        mixed."""
+        servers = display.server.pid, display.sound.server.pid
+        begun, used, served = time.monotonic(), self.processor_seconds(), [processor_seconds(pid) for pid in servers]
         resident = []
         while time.monotonic() - begun < seconds:
             time.sleep(min(1, seconds - (time.monotonic() - begun)))
             resident.append(megabytes(self.status("VmRSS")))
         elapsed = time.monotonic() - begun
         share = (self.processor_seconds() - used) / elapsed
-        return {"core %": 100 * share, "display %": 100 * (processor_seconds(server) - shown) / elapsed,
+        display_share, sound_share = ((processor_seconds(pid) - before) / elapsed for pid, before in zip(servers, served))
+        return {"core %": 100 * share, "display %": 100 * display_share, "sound %": 100 * sound_share,
                 "resident MB": resident[-1], "most resident MB": max(resident),
                 "peak MB": megabytes(self.status("VmHWM")), "threads": self.status("Threads")}
 
@@ -239,20 +277,24 @@ def launch(display, save, folder, environment, runs):
 
 
 def in_the_world(display, save, folder, steps, environment, seconds, keep):
-    """The game standing and then fighting, and the bare window, each for that many seconds."""
+    """The game on the login screen, then standing in the world and then fighting, and the bare window, each for that
+    many seconds."""
     data = folder / "world"
     shutil.rmtree(data, ignore_errors=True)
     shutil.copytree(save, data)
     figures = {}
+    login = steps[0][2]
     with Process([BUILD / "orvanthe", "--data-dir", data], environment) as game:
-        for what, way in ("standing", steps[:len(WAY_IN)]), ("in a fight", steps[len(WAY_IN):]):
+        game.wait_until("the login screen", lambda: looks_like(display.grab(), login))
+        time.sleep(1)
+        for what, way in ("login", []), ("standing", steps[:len(WAY_IN)]), ("in a fight", steps[len(WAY_IN):]):
             enter_the_world(game, display, way)
-            figures[what] = game.load(seconds, display.server.pid)
+            figures[what] = game.load(seconds, display)
             if keep:
                 display.grab().save(keep / f"{environment.get('SDL_RENDER_DRIVER', 'default')} {what}.png")
     with Process([BUILD / "orvanthe-bare"], environment) as bare:
         bare.seconds_until(is_drawn, display)
-        figures["bare"] = bare.load(seconds, display.server.pid)
+        figures["bare"] = bare.load(seconds, display)
     return figures
 
 
@@ -282,7 +324,7 @@ def main():
     arguments = parser.parse_args()
     seconds, runs = (5, 2) if arguments.quick else (30, 7)
 
-    with tempfile.TemporaryDirectory() as temporary, Display() as display:
+    with tempfile.TemporaryDirectory() as temporary, SoundServer() as sound, Display(sound) as display:
         folder = Path(temporary)
         save = folder / "save"
         make_late_save(save)
@@ -306,15 +348,19 @@ def main():
             environment = {**display.environment, **extra}
             figures = in_the_world(display, save, folder, steps, environment, seconds, arguments.keep)
             bare = figures["bare"]
-            for what in ("standing", "in a fight"):
+            for what, (core, memory, display_share) in TARGETS.items():
                 shown = figures[what]
-                row(f"share of a core, bag open, {what}, {setting}, {seconds} s",
-                    f"{shown['core %']:.0f}%, {shown['threads']} threads, display server {shown['display %']:.0f}%",
-                    "at most 8%",
-                    f"{bare['core %']:.0f}%, {bare['threads']} threads, display server {bare['display %']:.0f}%")
-                row(f"resident memory, bag open, {what}, {setting}",
+                where = PLACES[what]
+                row(f"share of a core, {where}, {setting}, {seconds} s",
+                    f"{shown['core %']:.1f}%, {shown['threads']} threads", core,
+                    f"{bare['core %']:.1f}%, {bare['threads']} threads")
+                row(f"display server meanwhile, {where}, {setting}", f"{shown['display %']:.1f}%", display_share,
+                    f"{bare['display %']:.1f}%")
+                row(f"sound server meanwhile, {where}, {setting}", f"{shown['sound %']:.1f}%", "",
+                    f"{bare['sound %']:.1f}%")
+                row(f"resident memory, {where}, {setting}",
                     f"{shown['resident MB']:.0f} MB (most {shown['most resident MB']:.0f}, peak {shown['peak MB']:.0f})",
-                    "at most 100 MB", f"{bare['resident MB']:.0f} MB")
+                    memory, f"{bare['resident MB']:.0f} MB")
 
         runs = inside(display, arguments.quick)
         fight = runs["DrawnFight"]

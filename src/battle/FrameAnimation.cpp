@@ -112,7 +112,7 @@ bool IAnimationBase::ShowFrame() {
 
     if (!notify(AnimationWillStartUpdateEventCallBack) || Pause) return false;
     if (PauseTime > 0) {
-        PauseTime = static_cast<float>(Time::CountDown(PauseTime, Time::FixedDeltaTime));
+        PauseTime = Time::CountDown(PauseTime, Time::FixedDeltaTime);
         return false;
     }
 

@@ -30,7 +30,7 @@ public:
     /// Freezes the play until it is cleared or the next one starts.
     bool Pause = false;
     /// Freezes the play for so many more seconds, whatever the PlaySpeed.
-    float PauseTime = 0;
+    double PauseTime = 0;
     /// In each step: first of all, even when frozen; once the frame is shown; and after its events.
     StepCallBack AnimationWillStartUpdateEventCallBack, AnimationStartUpdateEventCallBack,
         AnimationEndUpdateEventCallBack;

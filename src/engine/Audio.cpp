@@ -20,7 +20,9 @@ namespace {
 constexpr int Rate = 44100;
 constexpr int Speakers = 2;
 constexpr int BytesPerFrame = Speakers * sizeof(Sint16);
-constexpr int BufferFrames = 1024;
+// About a tenth of a second: an idle game needs no quicker answer, and the sound server and the mixer wake a quarter as
+// often as with the usual 1024.
+constexpr int BufferFrames = 4096;
 constexpr int ChannelCount = 32;
 constexpr Audio::Voice NoVoice = 0;
 

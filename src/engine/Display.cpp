@@ -303,10 +303,23 @@ bool Display::IsVisible() const {
 
 bool Display::Draw(Stage& stage) {
     // What is on the window stays there until something changes.
-    const bool changed = m_output->canvas->DrawStage(stage, m_output->Viewport());
-    if (changed) SDL_RenderPresent(m_output->renderer.get());
-    return changed;
+    Canvas& canvas = *m_output->canvas;
+    if (!canvas.DrawStage(stage, m_output->Viewport())) return false;
+    // Where the canvas drew into the window's own pixels, only the places that it drew again go to the display.
+    if (m_output->window && canvas.DrawsHere()) {
+        std::vector<SDL_Rect> areas;
+        areas.reserve(canvas.DrawnAreas().size());
+        for (const PixelRect& area : canvas.DrawnAreas()) areas.push_back({area.x, area.y, area.width, area.height});
+        if (SDL_UpdateWindowSurfaceRects(m_output->window.get(), areas.data(), static_cast<int>(areas.size())) == 0)
+            return true;
+    }
+    SDL_RenderPresent(m_output->renderer.get());
+    return true;
 }
+
+const std::vector<PixelRect>& Display::DrawnAreas() const { return m_output->canvas->DrawnAreas(); }
+
+std::size_t Display::PictureBytes() const { return m_output->canvas->PictureBytes(); }
 
 Pixels Display::Shown() const {
     const PixelRect viewport = m_output->Viewport();

@@ -37,6 +37,11 @@ public:
     bool IsVisible() const;
     /// Draws what changed since the last frame, and answers whether anything did.
     bool Draw(Stage& stage);
+    /// The places of the output that the last `Draw` drew again: where the output keeps its pixels, nothing outside
+    /// them changed, and a window is sent only these.
+    const std::vector<PixelRect>& DrawnAreas() const;
+    /// What the pictures made for texts and flashes take, that are kept for the frames that draw them again.
+    std::size_t PictureBytes() const;
     /// What the output shows of the screen.
     Pixels Shown() const;
     /// Draws the stage and writes it as a PNG, scaled to `size` pixels if given. Throws when it cannot be written.

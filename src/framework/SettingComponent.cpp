@@ -35,6 +35,7 @@ SettingComponent::SettingComponent() : m_file(Application::Instance().Options().
     auto store = Parse(*text);
     if (!store) throw PlayerError(Refusal("it is damaged, or is no save of this game"), RefusalWords());
     KeyValueStore::operator=(std::move(*store));
+    m_asRead = std::move(*text);
 }
 
 bool SettingComponent::Save() {
@@ -84,6 +85,16 @@ std::optional<std::filesystem::path> SettingComponent::KeepDatedCopy(std::string
         if (error != std::errc::file_exists) return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> SettingComponent::KeepCopyAsRead(std::error_code& error) {
+    if (m_copyAsRead) return m_copyAsRead;
+    if (!m_asRead) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return std::nullopt;
+    }
+    m_copyAsRead = KeepDatedCopy(*m_asRead, error);
+    return m_copyAsRead;
 }
 
 // There is no later chance, so a failure here must not pass for a clean end.

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "framework/Files.h"
 #include "framework/Json.h"
@@ -42,6 +44,11 @@ public:
     /// A copy never replaces another: when that name is taken, "-2", "-3" and so on follow it. Answers the copy's
     /// name, or none with the reason in `error`.
     std::optional<std::filesystem::path> KeepDatedCopy(std::string_view content, std::error_code& error) const;
+    /// Whether the launch read a file; a new game has none.
+    bool WasRead() const { return m_asRead.has_value(); }
+    /// Keeps the file, byte for byte as the launch read it, as a dated copy. Once a launch: a later call answers the
+    /// first copy. None with the reason in `error` when it cannot be written, or when nothing was read.
+    std::optional<std::filesystem::path> KeepCopyAsRead(std::error_code& error);
 
     /// None when the key is absent. An entry that is no T ends the application and leaves the file as it is.
     template <class T>
@@ -82,6 +89,9 @@ private:
     [[noreturn]] void RefuseEntry(std::string_view key, std::string_view reason) const;
 
     std::filesystem::path m_file;
+    /// The file as the launch read it, for a copy of the save before it is mended.
+    std::optional<std::string> m_asRead;
+    std::optional<std::filesystem::path> m_copyAsRead;
     std::string m_mainKey;
     bool m_tooLarge = false;
     /// By key: each answers the entry as this run writes it again, and throws for one that is not of the type that was

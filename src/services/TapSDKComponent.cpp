@@ -209,7 +209,9 @@ void TapSDKComponent::OnCurrentToken(const AccountAnswer<AccountToken>& token) {
 }
 
 Routine TapSDKComponent::ExcuteCheckLoginTimeOut(float time) {
-    for (; time > 0 && !Services::InEditor() && !m_isCheckAnswered; time -= Time::DeltaTime()) co_await NextFrame();
+    for (double left = time; left > 0 && !Services::InEditor() && !m_isCheckAnswered;
+         left = Time::CountDown(left, Time::DeltaTime()))
+        co_await NextFrame();
     StopCheckTapLoginStatus();
 }
 

@@ -305,7 +305,7 @@ void GameDataComponent::StartOrStopShopMultiOpen(bool value, EquipPartType part)
     m_multiOpen.reset();
     if (!value || ShopLevelRow().MultiOpenCount <= 0 || !CanMultiOpen(part)) return;
     m_isOpeningBox = true;
-    m_multiOpen = {part, ShopLevelRow().MultiOpenCount, Time::Now() + MultiOpenInterval};
+    m_multiOpen = {part, ShopLevelRow().MultiOpenCount, Time::Due(Time::Now(), MultiOpenInterval)};
 }
 
 /// One step each frame. The gold and the bag may have changed during the wait, so they are checked on both sides of it.
@@ -315,7 +315,7 @@ void GameDataComponent::ExcutePartBoxMultiOpen() {
     if (!CanMultiOpen(part)) return EndMultiOpen();
 
     --m_multiOpen->BoxesLeft;
-    m_multiOpen->NextTime = Time::Now() + MultiOpenInterval;
+    m_multiOpen->NextTime = Time::Due(Time::Now(), MultiOpenInterval);
     Fire<RequestConsumeCurrencyEventArgs>(GetPartBoxPrice(part));
     Fire<OpenPartBoxFinishedEventArgs>(part);
     // A kept piece has stopped the run already, and its form ends the opening.

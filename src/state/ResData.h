@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/Enums.h"
+#include "state/GameData.h"
 #include "state/HeroData.h"
 
 namespace orv {
@@ -89,6 +90,28 @@ struct WithheldPlace {
 };
 BOOST_DESCRIBE_STRUCT(WithheldPlace, (), (ResID, Hero, Part, GridID, Count))
 
+/// A gem inlaid in a piece, whose row the tables do not list.
+struct WithheldInlay {
+    /// The piece.
+    std::int64_t ResID{};
+    int Slot{};
+    int DataRowId{};
+
+    bool operator==(const WithheldInlay&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(WithheldInlay, (), (ResID, Slot, DataRowId))
+
+/// What a hero has earned under rows that the tables do not list.
+struct WithheldHeroData {
+    /// The main task, when it lies beyond the table's last.
+    std::optional<TaskMainData> TaskMain;
+    /// The level of each studied skill, by skill.
+    OrderedMap<int, int> SkillData;
+
+    bool IsEmpty() const { return !TaskMain && SkillData.empty(); }
+};
+BOOST_DESCRIBE_STRUCT(WithheldHeroData, (), (TaskMain, SkillData))
+
 /// The saved "MyWithheldResData": the records whose rows the tables of this version do not list, as they were, and
 /// where they lay. Nothing in play sees them; the first load whose tables list a record's row gives it back.
 struct WithheldResData {
@@ -99,13 +122,21 @@ struct WithheldResData {
     std::vector<WithheldPlace> Places;
     /// Partners of a kind that the tables do not list, by their hero. A partner is no item, but its id is one.
     std::map<HeroProfessionType, std::map<std::int64_t, PartnerData>> Partners;
+    /// Gems taken out of the slots of pieces in play; their slots are empty meanwhile.
+    std::vector<WithheldInlay> Inlays;
+    /// The equipment collection's entries for rows that the tables do not list, by row.
+    OrderedMap<int, EquipmentCollectData> CollectSet;
+    /// By hero; an entry is there only while it holds anything.
+    std::map<HeroProfessionType, WithheldHeroData> Heroes;
 
     bool IsEmpty() const {
         return AllEquipmentDatas.empty() && AllPotionDatas.empty() && AllGemDatas.empty() &&
-               AllGeneralResDatas.empty() && Places.empty() && Partners.empty();
+               AllGeneralResDatas.empty() && Places.empty() && Partners.empty() && Inlays.empty() &&
+               CollectSet.empty() && Heroes.empty();
     }
 };
 BOOST_DESCRIBE_STRUCT(WithheldResData, (),
-                      (AllEquipmentDatas, AllPotionDatas, AllGemDatas, AllGeneralResDatas, Places, Partners))
+                      (AllEquipmentDatas, AllPotionDatas, AllGemDatas, AllGeneralResDatas, Places, Partners, Inlays,
+                       CollectSet, Heroes))
 
 }  // namespace orv

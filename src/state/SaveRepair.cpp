@@ -7,6 +7,7 @@
 #include "data/MapRandonEventComponent.h"
 #include "data/SoulSacrificeComponent.h"
 #include "engine/Log.h"
+#include "framework/Application.h"
 #include "framework/Files.h"
 #include "framework/SettingComponent.h"
 #include "state/Rules.h"
@@ -51,8 +52,12 @@ void RepairPiece(ResEquipmentData& piece) {
     std::erase_if(piece.RandomAttribute, [](const RandomAttributeData& rolled) {
         return rolled.Attribute < ObjectAttributeType::Hp || rolled.Attribute > ObjectAttributeType::CriticalRatio;
     });
-    for (int& gemRow : piece.InlayAttribute) {
-        if (!Tables().GetInlayGemDataRow(gemRow)) gemRow = 0;
+    for (int slot = 0; slot < piece.SlotCount(); ++slot) {
+        int& gemRow = piece.InlayAttribute[slot];
+        if (gemRow == 0 || Tables().GetInlayGemDataRow(gemRow)) continue;
+        // A gem whose row the tables lack may have its row again later; a row of 0 or below never names one.
+        if (gemRow > 0) Withheld().Inlays.push_back({piece.ResID, slot, gemRow});
+        gemRow = 0;
     }
 }
 
@@ -266,6 +271,57 @@ void ReturnPlaces() {
     withheld.Places = std::move(waiting);
 }
 
+/// Gives back the inlaid gems whose rows the tables list again: into their slot while it is empty, else, as the slot
+/// has been filled meanwhile or the piece is gone, loose into the store house. The gem of a withheld piece waits for
+/// it, and one that finds no room for a later load.
+void ReturnInlays() {
+    std::vector<WithheldInlay> waiting;
+    for (WithheldInlay inlay : Withheld().Inlays) {
+        inlay.ResID = Renumbered(inlay.ResID);
+        ResEquipmentData* piece = WriteRes().GetEquipmentData(inlay.ResID);
+        const bool isPieceWithheld = !piece && Withheld().AllEquipmentDatas.contains(inlay.ResID);
+        if (!Tables().GetInlayGemDataRow(inlay.DataRowId) || isPieceWithheld) {
+            waiting.push_back(inlay);
+            continue;
+        }
+        if (piece && HasIndex(piece->InlayAttribute, inlay.Slot) && piece->InlayAttribute[inlay.Slot] == 0) {
+            piece->InlayAttribute[inlay.Slot] = inlay.DataRowId;
+            continue;
+        }
+        GridSet& grids = StoreHouse().GridDatas;
+        if (Grids::CountFree(grids) == 0 && !Registry().GetGemDataByDataRowID(inlay.DataRowId)) {
+            waiting.push_back(inlay);
+            continue;
+        }
+        if (Grids::Place(grids, Registry().AddGem(GemType::InlayGem, inlay.DataRowId), 1).Remainder > 0)
+            waiting.push_back(inlay);
+    }
+    Withheld().Inlays = std::move(waiting);
+}
+
+/// Moves the entries of a map whose rows the tables lack out of play, and those whose rows they list again back into
+/// it. Where both hold a row, `merge(kept, other)` keeps what is owed.
+void WithholdEntries(auto& live, auto& withheld, auto isListed, auto merge) {
+    for (auto entry = live.begin(); entry != live.end();) {
+        if (isListed(entry->first)) {
+            ++entry;
+            continue;
+        }
+        auto [kept, isNew] = withheld.try_emplace(entry->first, entry->second);
+        if (!isNew) merge(kept->second, entry->second);
+        entry = live.erase(entry);
+    }
+    for (auto entry = withheld.begin(); entry != withheld.end();) {
+        if (!isListed(entry->first)) {
+            ++entry;
+            continue;
+        }
+        auto [back, isNew] = live.try_emplace(entry->first, entry->second);
+        if (!isNew) merge(back->second, entry->second);
+        entry = withheld.erase(entry);
+    }
+}
+
 void RepairPartner(PartnerData& partner) {
     const DRPartnerBaseProperties& kind = RowOf(partner);
     Limit(partner.StarLevel, 0, Tables().PartnerMaxStarLevel);
@@ -307,9 +363,11 @@ bool HasTarget(const HeroFunctionSlotData& slot) {
     }
 }
 
-void RepairAbilities(HeroData& hero) {
+void RepairAbilities(HeroData& hero, WithheldHeroData& withheld) {
     const HeroSkillDataComponent& skills = *MyGameEntry::MyHeroSkill;
-    KeepOnly(hero.SkillData, [&](int skillID, int) { return skills.GetHeroActiveSkill(skillID); });
+    WithholdEntries(
+        hero.SkillData, withheld.SkillData, [&](int skillID) { return skills.GetHeroActiveSkill(skillID); },
+        [](int& kept, int other) { kept = std::max(kept, other); });
     for (auto& [skillID, level] : hero.SkillData) Limit(level, 1, skills.GetHeroSkillMaxLevel(skillID));
     KeepOnly(hero.FunctionSlotData, [](int, const HeroFunctionSlotData& slot) { return HasTarget(slot); });
     for (auto& [number, slot] : hero.FunctionSlotData) slot.SlotNumber = number;
@@ -363,10 +421,18 @@ void RepairRun(HeroData& hero) {
         State().FillMapData(hero, Clamp(run.DataSet.front().MapNumber, 0, Tables().MaxMapNumber));
 }
 
-void RepairTasks(TaskData& tasks) {
-    // A hero who is past the table's last task has had its reward.
-    if (tasks.TaskMain.TaskID > Tables().MaxTaskMainID) tasks.TaskMain.ConfirmFinished = true;
-    Limit(tasks.TaskMain.TaskID, 0, Tables().MaxTaskMainID);
+void RepairTasks(TaskData& tasks, WithheldHeroData& withheld) {
+    TaskMainData& task = tasks.TaskMain;
+    // Play never goes past the table's last task, so a hero beyond it is one whose tasks a table has lost for now.
+    // Meanwhile the hero has done them all, and the task where it stood waits until a table lists it again.
+    if (task.TaskID > Tables().MaxTaskMainID) {
+        if (!withheld.TaskMain || withheld.TaskMain->TaskID < task.TaskID) withheld.TaskMain = task;
+        task = {.TaskID = Tables().MaxTaskMainID, .ConfirmFinished = true};
+    } else if (withheld.TaskMain && Tables().GetTaskMain(withheld.TaskMain->TaskID)) {
+        if (withheld.TaskMain->TaskID >= task.TaskID) task = *withheld.TaskMain;
+        withheld.TaskMain.reset();
+    }
+    Limit(task.TaskID, 0, Tables().MaxTaskMainID);
     std::erase_if(tasks.TaskDaily.TaskDailySet,
                   [](const TaskDailyData& task) { return !Tables().GetTaskDaily(task.TaskID); });
 }
@@ -382,9 +448,11 @@ void RepairHeroes(AllHeroData& heroes) {
         Limit(hero.HpValue, 0);
         Limit(hero.MpValue, 0);
         RepairPartners(profession, hero.MyPartner);
-        RepairAbilities(hero);
+        WithheldHeroData& withheld = Withheld().Heroes[profession];
+        RepairAbilities(hero, withheld);
         RepairRun(hero);
-        RepairTasks(hero.MyTaskData);
+        RepairTasks(hero.MyTaskData, withheld);
+        if (withheld.IsEmpty()) Withheld().Heroes.erase(profession);
     }
 }
 
@@ -421,7 +489,12 @@ void RepairSharedRecords(GameData& game) {
     Write().IsGameTimeInDoubt() = isFarAhead;
     if (isFarAhead || (!last && !game.LastGameTime.value_or("").empty())) game.LastGameTime.reset();
     RepairSideJobs(game.MyBywork);
-    KeepOnly(game.MyEquipmentCollect.CollectSet, [](int row, const auto&) { return Tables().GetEquipment(row); });
+    // A reward once claimed stays claimed.
+    WithholdEntries(
+        game.MyEquipmentCollect.CollectSet, Withheld().CollectSet, [](int row) { return Tables().GetEquipment(row); },
+        [](EquipmentCollectData& kept, const EquipmentCollectData& other) {
+            kept.IsClaimedReward |= other.IsClaimedReward;
+        });
 
     // The load draws these two anew.
     auto& days = game.MySignIn.SignInSet;
@@ -440,10 +513,25 @@ std::string DocumentsText() {
 }  // namespace
 
 void KeepUnrepairedCopy() {
+    SettingComponent& setting = *MyGameEntry::Setting;
+    // A new game has no save to lose.
+    if (!setting.WasRead()) return;
     std::error_code error;
-    const auto copy = MyGameEntry::Setting->KeepDatedCopy(MyGameEntry::Setting->Serialize(), error);
-    if (!copy) return EngineLog::Error("Can not keep the unrepaired save beside the file: {0}.", error.message());
-    EngineLog::Warning("The save had to be repaired. The old one is '{0}'.", copy->string());
+    if (const auto copy = setting.KeepCopyAsRead(error))
+        return EngineLog::Warning("The save had to be repaired. The old one is '{0}'.", copy->string());
+
+    // Saved, the repaired documents would replace the only save as it was; so the launch ends before anything is.
+    const std::string file = setting.FilePath().string();
+    const std::string message = Format(
+        "The save '{0}' needs repair, but a copy of it as it was can not be kept beside it ({1}). It has been left as "
+        "it is; the next launch with room to write repairs it.",
+        file, error.message());
+    const std::string words = Format(
+        "存档需要修补，但没能在它旁边留下一份原样的副本，冒险只好停在这里。\n\n存档：{0}"
+        "\n\n它原样留着，游戏没有改写它。请看看磁盘是否已满，或这个文件夹能否写入，然后再启动游戏。",
+        file);
+    Application::Instance().Abort(message, words);
+    throw PlayerError(message, words);
 }
 
 void RepairSave() {
@@ -455,6 +543,7 @@ void RepairSave() {
     RepairRegistry(WriteRes().MyResData());
     RepairPlaces();
     ReturnPlaces();
+    ReturnInlays();
     RepairHeroes(Write().MyData().MyHeroDatas);
     RepairSharedRecords(Write().MyData());
     if (DocumentsText() != before) KeepUnrepairedCopy();

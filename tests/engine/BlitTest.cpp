@@ -182,6 +182,36 @@ TEST(Blit, ACopyCutByItsClipShowsWithinItWhatTheWholeCopyShowsThere) {
     }
 }
 
+TEST(Blit, APictureStretchedOnceAndCopiedLaysTheSamePixelsAsAStretchedCopy) {
+    // A sprite with every opacity and colour in a larger sheet, stretched across and up or down by odd ratios.
+    Pixels sheet(40, 30);
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x)
+            sheet.Row(y)[x] =
+                std::uint32_t(x * 37 + y * 11) % 256 << 24 | std::uint32_t(x * 6151 + y * 40503) % 0x1000000;
+    }
+    const PixelRect sprite{5, 3, 17, 13};
+    for (const auto& [width, height] : {std::pair{51, 13}, {9, 20}, {40, 7}}) {
+        const Pixels stretched = Stretched(sheet, sprite, width, height);
+        for (const CopyStyle& style :
+             {CopyStyle{}, CopyStyle{0x80FFB347}, CopyStyle{0xFF6080FF, true, true}, CopyStyle{0xFFFFFFFF, false}}) {
+            for (const PixelRect& clip : {PixelRect{0, 0, 64, 32}, PixelRect{7, 4, 13, 9}}) {
+                Output direct(64, 32, 0x204060), kept(64, 32, 0x204060);
+                const PixelRect onto{3, 2, width, height};
+                CopyPixels(direct.target(), sheet, sprite, onto, clip, style);
+                CopyPixels(kept.target(), stretched, {0, 0, width, height}, onto, clip, style);
+                // The output's top byte is not read.
+                for (Output* output : {&direct, &kept}) {
+                    for (std::uint32_t& pixel : output->pixels.argb) pixel &= 0xFFFFFF;
+                }
+                EXPECT_EQ(kept.pixels.argb, direct.pixels.argb)
+                    << width << "x" << height << ", colour " << std::hex << style.color << ", mirrored "
+                    << style.mirrored << ", blended " << style.blended << ", clip width " << std::dec << clip.width;
+            }
+        }
+    }
+}
+
 TEST(Blit, AMirroredCopyIsTheCopyTurnedOverFromLeftToRight) {
     const SpriteOnASheet sprite({3, 4, 5, 3});
     for (const PixelRect rect : {PixelRect{6, 7, 5, 3}, PixelRect{5, 6, 11, 7}}) {

@@ -179,6 +179,82 @@ TEST_F(StageTest, DrawsOnlyWhatChangedAndThatLooksAsIfItDrewTheWhole) {
     EXPECT_LE(worst, 1);
 }
 
+TEST_F(StageTest, EveryPixelThatAFrameChangesLiesInTheAreasItDrewAgain) {
+    Node& root = Build(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Image name="Moved" rect="20 20 120 80" sprite="Common/ButtonGold"/>
+               <Image name="Faded" rect="300 900 200 200" sprite="Common/Glow" color="#ffb347"/>
+               <Text name="Still" rect="40 600 400 60" text="金币 1,234" font="32"/>
+             </Node>)");
+    const auto display = Display::Offscreen(0.5f);
+    ASSERT_TRUE(display->Draw(stage));
+    ASSERT_EQ(display->DrawnAreas().size(), 1u) << "the first frame is drawn whole";
+    const PixelRect whole = display->DrawnAreas().front();
+    EXPECT_EQ(whole.width * whole.height, 320 * 640);
+
+    const auto named = [&](std::string_view name) -> Node& { return *root.FindDescendant(name); };
+    const Pixels before = display->Shown();
+    named("Moved").SetPosition(named("Moved").Position() + Vec2{37, -11});
+    named("Faded").SetAlpha(0.5f);
+    ASSERT_TRUE(display->Draw(stage));
+    const Pixels after = display->Shown();
+    const std::vector<PixelRect> areas = display->DrawnAreas();
+    const auto inArea = [&](int x, int y) {
+        return std::ranges::any_of(areas, [&](const PixelRect& area) {
+            return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+        });
+    };
+    int changed = 0, drawn = 0, unsent = 0;
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            const bool differs = before.argb[y * before.width + x] != after.argb[y * after.width + x];
+            changed += differs;
+            drawn += inArea(x, y);
+            unsent += differs && !inArea(x, y);
+        }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(unsent, 0) << "changed pixels outside the areas drawn again";
+    EXPECT_LT(drawn, after.width * after.height / 4) << "only the moved and the faded places are drawn again";
+    const Rect still = RectOf(named("Still"));
+    EXPECT_FALSE(inArea(ToInt(still.Center().x / 2), ToInt((1280 - still.Center().y) / 2)));
+
+    EXPECT_FALSE(display->Draw(stage));
+    EXPECT_THAT(display->DrawnAreas(), testing::IsEmpty());
+}
+
+TEST_F(StageTest, APictureIsKeptUnusedForAsManyFramesAsDrewIt) {
+    Node& root = Build(R"(<Node stretch="0">
+               <Node name="Growing" rect="40 200 400 60"><Text stretch="0" text="12,345" font="32"/></Node>
+               <Text name="Steady" rect="40 600 400 60" text="金币 98" font="32"/>
+             </Node>)");
+    Node& growing = *root.FindDescendant("Growing");
+    Node& steady = *root.FindDescendant("Steady");
+    const auto display = Display::Offscreen(1);
+    // Each step of the growing text is a picture that one frame draws; frames 1 to 90 draw the steady text's.
+    std::size_t most = 0;
+    for (int frame = 1; frame <= 120; ++frame) {
+        growing.SetScale(1 + std::min(frame, 60) / 60.f);
+        steady.SetActive(frame <= 90);
+        Frames(1);
+        display->Draw(stage);
+        most = std::max(most, display->PictureBytes());
+    }
+    // The sweep at frame 120 took the steps that frames 1 to 59 drew, and kept the steady text, unused for 30 frames.
+    const std::size_t swept = display->PictureBytes();
+    EXPECT_LT(swept * 10, most);
+    steady.SetActive(true);
+    display->Draw(stage);
+    EXPECT_EQ(display->PictureBytes(), swept) << "the steady text is kept, and not made again";
+
+    // Drawn from frame 1 to 121, it is kept unused for 121 frames: through the sweep of frame 240, not that of 360.
+    steady.SetActive(false);
+    for (int frame = 122; frame <= 240; ++frame) display->Draw(stage);
+    EXPECT_EQ(display->PictureBytes(), swept);
+    for (int frame = 241; frame <= 360; ++frame) display->Draw(stage);
+    EXPECT_LT(display->PictureBytes(), swept);
+}
+
 TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere) {
     Build(R"(<Node stretch="0">
                <Image stretch="0" sprite="Common/Panel"/>

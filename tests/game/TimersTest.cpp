@@ -5,6 +5,9 @@
 #include "battle/HeroBaseEntity.h"
 #include "driver/StartGame.h"
 #include "engine/Stage.h"
+#include "events/BagEvents.h"
+#include "events/ShopEvents.h"
+#include "presentation/behaviours/FlipBooks.h"
 #include "state/Access.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
@@ -33,6 +36,12 @@ struct Timer {
 struct StepCounter : Behaviour {
     int steps = 0;
     void OnFixedStep() override { ++steps; }
+};
+
+/// Scenery that flips through two sprites, and tells which it shows.
+struct TwoSprites : SpriteAnimation {
+    TwoSprites() { m_apriteSet.resize(2); }
+    int Shown() const { return m_index; }
 };
 
 HeroBaseEntity& Hero() { return *State().Hero(); }
@@ -77,7 +86,25 @@ protected:
         Player().Play("Ten", true, false, 0, [this](std::string_view key, float) { m_events += key; });
     }
 
+    /// Opens a hat box in a multi-open run, its result sold at once.
+    static void StartMultiOpen() {
+        auto& box = const_cast<DRShopPartBox&>(*Tables().GetPartBoxDataRow(EquipPartType::Hat));
+        box.OriginPrice = 1000;
+        box.BuyPriceAddUpCountThreshold = 0;
+        const_cast<DRShopLevel&>(*Tables().GetShopLevel(State().ShopLevel())).MultiOpenCount = 1;
+        Write().CurrentHeroGold() = 100000;
+        Fire<RequestSetShopAutoSellStatusEventArgs>(true);
+        for (int quality = 0; quality <= 6; ++quality)
+            if (!State().IsAutoSellQualityLevel(quality))
+                Fire<RequestSetShopAutoSellQualityLevelStatusEventArgs>(quality);
+        Fire<RequestSetShopMultiOpenStatusEventArgs>(true);
+        Fire<RequestOpenPartBoxEventArgs>(EquipPartType::Hat);
+    }
+    static std::int64_t BoxesOpened() { return State().GetStatisticsValue(StatisticsType::AddUpOpenBox); }
+
     StepCounter* m_counter = nullptr;
+    TwoSprites* m_flipBook = nullptr;
+    std::int64_t m_boxes = 0;
     SpriteAnimationController* m_player = nullptr;
     std::string m_events;
     double m_lastTurn = 0;
@@ -154,6 +181,20 @@ TEST_F(Timers, EndInTheFirstFrameWhoseSummedTimeReachesTheirSpan) {
          {},
          1},
         {"ten frames at speed 2", 0.5, [this] { PlayTen(2); }, [this] { return Player().IsPlayEnd("Ten"); }, true},
+        {"a box of a multi-open run", 0.2,
+         [this] {
+             m_boxes = BoxesOpened();
+             StartMultiOpen();
+         },
+         [this] { return BoxesOpened() > m_boxes; }},
+        {"a sprite of the scenery", 0.1,
+         [this] {
+             if (m_flipBook) m_flipBook->GetNode().Destroy();
+             Node& scenery = Stage::Current().World().CreateChild("Scenery");
+             scenery.Add<SpriteRenderer>();
+             m_flipBook = &scenery.Add<TwoSprites>();
+         },
+         [this] { return m_flipBook->Shown() == 0; }},
     };
     for (const float rate : {50.f, 60.f, 144.f}) {
         for (const Timer& timer : timers) {

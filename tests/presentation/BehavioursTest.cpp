@@ -25,6 +25,21 @@ TEST_F(BehavioursTest, PulsesSwingBetweenTheirEnds) {
     EXPECT_NEAR(largest, 1.1, 0.001);
 }
 
+TEST_F(BehavioursTest, ABreathingLightTakesAFewStepsASecondAndStillSpansItsRange) {
+    Node& light =
+        Build(R"(<Image class="BreathingLight" m_period="0.9" m_alphaRange="0.2 0.45" sprite="Common/Glow"/>)");
+    std::vector<float> seen;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames(1);
+        if (seen.empty() || light.Alpha() != seen.back()) seen.push_back(light.Alpha());
+    }
+    // Two seconds at 15 steps a second; at every frame it would have been 120.
+    EXPECT_GE(seen.size(), 25u);
+    EXPECT_LE(seen.size(), 31u);
+    EXPECT_NEAR(std::ranges::min(seen), 0.2, 0.01);
+    EXPECT_NEAR(std::ranges::max(seen), 0.45, 0.01);
+}
+
 TEST_F(BehavioursTest, AFlipBookDropsTheRemainderOfItsTime) {
     Image& image = Build(R"(<Image class="ImageAnimation" m_apriteSet="Common/Plus Common/Minus"/>)").Require<Image>();
     std::string shown;

@@ -1,4 +1,7 @@
 // The saved documents, the load's repairs, and the passing of time.
+#include <fmt/core.h>
+
+#include "data/HeroSkillDataComponent.h"
 #include "framework/Files.h"
 #include "state/SaveRepair.h"
 #include "state/StateTest.h"
@@ -20,12 +23,16 @@ std::string MemberNames(JsonValue object) {
 }
 
 /// The copies that repairs have left beside the save.
-std::vector<std::filesystem::path> UnrepairedCopies() {
+std::vector<std::filesystem::path> UnrepairedCopies(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> copies;
-    for (const auto& file : std::filesystem::directory_iterator(MyGameEntry::Setting->FilePath().parent_path())) {
-        if (file.path().filename().string().starts_with("Orvanthe.dat.2031")) copies.push_back(file);
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with("Orvanthe.dat.2031") && !name.ends_with(".tmp")) copies.push_back(file);
     }
     return copies;
+}
+std::vector<std::filesystem::path> UnrepairedCopies() {
+    return UnrepairedCopies(MyGameEntry::Setting->FilePath().parent_path());
 }
 
 TEST_F(Saves, ANewGameHasTheStoredFormat) {
@@ -101,6 +108,34 @@ TEST_F(Saves, ATimeBoxNewerThanTheSaveStartsAtItsFirstCooldown) {
     EXPECT_EQ(State().GetTimeBoxTimer(added), Tables().GetTimeBoxDataRow(added)->OriginCDTime);
     Fire<RequestOpenTimeBoxEventArgs>(added);
     ExpectTip("TimeBox CDTime did not arrive");
+}
+
+// An older version kept these timers in floats, and wrote a float's shortest text: read into doubles, they are the
+// numbers written, and are written back as they stood.
+TEST_F(Saves, TimersThatAnOlderVersionWroteAsFloatsAreReadAndWrittenBackAsTheyStood) {
+    const std::vector<std::pair<std::string, std::string>> written{
+        {R"("OnlineRewardTime":2.5)", R"("OnlineRewardTime":2.9999998)"},
+        {R"("OnlineIncomeBuffTime":1.5)", R"("OnlineIncomeBuffTime":0.099999994)"},
+        {R"("ResumePowerCDTime":0.5)", R"("ResumePowerCDTime":1.9999987)"},
+        {R"("Timer":1000.5)", R"("Timer":999.99994)"}};
+    Write().OnlineRewardTime() = 2.5;
+    Write().OnlineIncomeBuffTime() = 1.5;
+    Write().PowerInfo().ResumePowerCDTime = 0.5;
+    Write().MyData().MyShop.AllTimBoxSet.begin()->second.Timer = 1000.5;
+    Reload([&] {
+        std::string game = *MyGameEntry::Setting->GetJson("MyGameData");
+        for (const auto& [now, old] : written) {
+            ASSERT_NE(game.find(now), std::string::npos) << now;
+            game.replace(game.find(now), now.size(), old);
+        }
+        MyGameEntry::Setting->SetJson("MyGameData", game);
+    });
+    EXPECT_EQ(State().OnlineRewardTime(), 2.9999998);
+    EXPECT_EQ(State().OnlineIncomeBuffTime(), 0.099999994);
+    EXPECT_EQ(Write().PowerInfo().ResumePowerCDTime, 1.9999987);
+    EXPECT_EQ(Write().MyData().MyShop.AllTimBoxSet.begin()->second.Timer, 999.99994);
+    const std::string saved = Save()[0];
+    for (const auto& [now, old] : written) EXPECT_THAT(saved, HasSubstr(old));
 }
 
 TEST_F(Saves, AnUnreadableDocumentIsNeverSavedOver) {
@@ -325,6 +360,162 @@ TEST_F(Saves, APartnerOfAKindThatTheTablesNoLongerListComesBackWithIt) {
     EXPECT_EQ(ToJson(owned().at(partner.ResID)), ToJson(partner));
     Save();
     EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+}
+
+TEST_F(Saves, AnInlaidGemThatTheTablesNoLongerListWaitsOutsideItsSlotAndComesBack) {
+    const int other = [] {
+        for (const auto& [row, gem] : Tables().AllInlayGems)
+            if (row != Ruby) return row;
+        return 0;
+    }();
+    ASSERT_NE(other, 0);
+    const std::int64_t worn = AddPiece(Armour, 0, 3).ResID, carried = AddPiece(Helmet, 0, 1).ResID;
+    WriteRes().GetEquipmentData(worn)->InlayAttribute = {Ruby, other, Ruby};
+    WriteRes().GetEquipmentData(carried)->InlayAttribute = {Ruby};
+    Fire<RequestEquipEquipmentEventArgs>(worn);
+    const std::string registry = Save()[1];
+    const auto slots = [](std::int64_t piece) { return Registry().GetEquipmentData(piece)->InlayAttribute; };
+    const auto lackingRuby = [] { const_cast<decltype(Tables().AllInlayGems)&>(Tables().AllInlayGems).erase(Ruby); };
+    const auto looseRubies = [] {
+        return Grids::CountUnits(StoreHouse().MyStoreHouseData().GridDatas, Registry().GetGemResID(Ruby));
+    };
+
+    for (int launch = 0; launch < 2; ++launch) {
+        Reload(lackingRuby);
+        EXPECT_THAT(slots(worn), ElementsAre(0, other, 0));
+        EXPECT_THAT(slots(carried), ElementsAre(0));
+        EXPECT_EQ(Registry().Withheld().Inlays.size(), 3u) << "each gem once";
+    }
+    Reload();
+    EXPECT_EQ(Save()[1], registry) << "every gem in its slot again";
+    EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+
+    // A slot filled meanwhile keeps its new gem, and the old one comes back loose; so does the gem of a piece gone.
+    Reload(lackingRuby);
+    WriteRes().GetEquipmentData(worn)->InlayAttribute[0] = other;
+    Write().Bag()[State().GetGridNumber(carried)].Clear();
+    WriteRes().MyResData().AllEquipmentDatas.erase(carried);
+    Reload();
+    EXPECT_THAT(slots(worn), ElementsAre(other, other, Ruby));
+    EXPECT_EQ(looseRubies(), 2);
+    EXPECT_THAT(Registry().Withheld().Inlays, IsEmpty());
+}
+
+TEST_F(Saves, ACollectionEntryThatTheTablesNoLongerListCountsAgainWithItsRow) {
+    auto& collection = Write().MyData().MyEquipmentCollect.CollectSet;
+    collection.try_emplace(Armour, EquipmentCollectData{.IsClaimedReward = true, .IsLocked = true});
+    collection.try_emplace(Helmet);
+    const auto lackingArmour = [] {
+        const_cast<decltype(Tables().EquipmentSet)&>(Tables().EquipmentSet).erase(Armour);
+    };
+    Reload(lackingArmour);
+    Reload(lackingArmour);
+    EXPECT_FALSE(State().MyData().MyEquipmentCollect.CollectSet.contains(Armour));
+    EXPECT_TRUE(State().IsCollectedEquipment(Helmet));
+
+    Reload();
+    EXPECT_TRUE(State().IsCollectedEquipment(Armour));
+    EXPECT_TRUE(State().IsClaimedEquipmentCollectReward(Armour)) << "a reward is claimed once";
+    EXPECT_TRUE(State().EquipmentCollectLockStatus(Armour));
+    EXPECT_FALSE(State().IsClaimedEquipmentCollectReward(Helmet));
+    Save();
+    EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+}
+
+TEST_F(Saves, SkillsAndTheMainTaskThatTheTablesNoLongerListComeBackWithTheirRows) {
+    const auto [skill, level] = *State().CurrentHeroData().SkillData.begin();
+    Write().CurrentHeroData().SkillData[skill] = level + 2;
+    const int last = Tables().MaxTaskMainID;
+    ASSERT_GT(last, 5);
+    const TaskMainData task{.TaskID = last - 2, .CachedRequirementCount = 3};
+    Write().CurrentHeroData().MyTaskData.TaskMain = task;
+    const auto reloadLacking = [&] {
+        Save();
+        Launch();
+        // The skills are read with the documents, before the load repairs them.
+        Fire<ReadyInitGameDataEventArgs>();
+        for (const auto* skills :
+             {&MyGameEntry::MyHeroSkill->ActiveSkillInfoSet(), &MyGameEntry::MyHeroSkill->UnActiveSkillInfoSet()})
+            const_cast<HeroSkillDataComponent::SkillSet*>(skills)->erase(skill);
+        auto& tasks = const_cast<decltype(Tables().AllTaskMainSet)&>(Tables().AllTaskMainSet);
+        for (int id = last - 4; id <= last; ++id) tasks.erase(id);
+        const_cast<int&>(Tables().MaxTaskMainID) = last - 5;
+        Fire<StartInitGameDataEventArgs>();
+        Fire<InitGameDataFinishedEventArgs>();
+        Fire<EnterGameWorldEventArgs>();
+    };
+
+    for (int launch = 0; launch < 2; ++launch) {
+        reloadLacking();
+        EXPECT_FALSE(State().IsStudyedSkill(skill));
+        EXPECT_EQ(State().CurrentHeroData().MyTaskData.TaskMain.TaskID, last - 5);
+        EXPECT_TRUE(State().CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished) << "as a hero who did them all";
+    }
+    Reload();
+    EXPECT_EQ(State().GetHeroSkillLevel(skill), level + 2);
+    EXPECT_EQ(ToJson(State().CurrentHeroData().MyTaskData.TaskMain), ToJson(task));
+    Save();
+    EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
+}
+
+/// A played save that needs repair, for a bag grid holds an id that names nothing, and launches on a file's text.
+class RepairedSaves : public Saves {
+protected:
+    std::string NeedingRepair() {
+        AddPiece();
+        Write().Bag()[State().GetGridNumber(AddPiece().ResID) + 1] = {.ResID = 999, .Count = 5};
+        Save();
+        m_application.reset();
+        return ReadWholeFile(File()).value();
+    }
+    void LaunchOn(const std::string& text) {
+        m_data.Write("Orvanthe.dat", text);
+        Launch();
+        Load();
+    }
+    std::filesystem::path File() const { return m_data.Path() / "Orvanthe.dat"; }
+};
+
+TEST_F(RepairedSaves, TheCopyBeforeARepairIsTheFileAsItWasRead) {
+    std::string text = NeedingRepair();
+    // Read and written again, the padding would grow, and the spacing would go.
+    text.replace(0, text.find("\"Entries\""), "{ \"SettingsFormat\" : 1,\n  ");
+    text.insert(text.find('{', text.find("\"Entries\"")) + 1, "\n  \"Padding\": [1E2, 1E2, 1E2],");
+    LaunchOn(text);
+    ASSERT_TRUE(State().IsFinishedGameData());
+    EXPECT_EQ(State().GetBagResCount(999), 0);
+
+    const auto copies = UnrepairedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadWholeFile(copies[0]), text);
+}
+
+TEST_F(RepairedSaves, ASaveIsNeverRepairedOverWhenItsCopyCannotBeKept) {
+    const std::string text = NeedingRepair();
+    const LocalTime now = WallClock::ToLocal(m_now);
+    // What stands where the copy is written first makes it fail.
+    const std::string dated = fmt::format("{}.{:04}{:02}{:02}-{:02}{:02}{:02}.tmp", File().string(), now.Year,
+                                          now.Month, now.Day, now.Hour, now.Minute, now.Second);
+    std::filesystem::create_directory(dated);
+    LaunchOn(text);
+
+    EXPECT_FALSE(State().IsFinishedGameData());
+    EXPECT_THAT(m_application->Failure(), AllOf(HasSubstr(File().string()), HasSubstr("can not be kept")));
+    EXPECT_THAT(m_application->FailureWords(), HasSubstr("没能在它旁边留下一份原样的副本"));
+    EXPECT_EQ(m_log.TakeErrors("needs repair"), 1u);
+    // As an autosave and the quit would.
+    Fire<SaveGameDataEventArgs>();
+    m_application.reset();
+    EXPECT_EQ(ReadWholeFile(File()), text);
+    EXPECT_THAT(UnrepairedCopies(m_data.Path()), IsEmpty());
+
+    // With room again, the next launch repairs it and keeps the copy.
+    std::filesystem::remove(dated);
+    Launch();
+    Load();
+    EXPECT_TRUE(State().IsFinishedGameData());
+    ASSERT_EQ(UnrepairedCopies().size(), 1u);
+    EXPECT_EQ(ReadWholeFile(UnrepairedCopies()[0]), text);
 }
 
 TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {

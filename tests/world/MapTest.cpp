@@ -321,6 +321,20 @@ TEST_F(DroppedScrollTest, ADropLeftInFlightForTheMainPageIsOfferedOnReturn) {
     EXPECT_FALSE(State().DroppedScroll());
 }
 
+TEST_F(DroppedScrollTest, ADropThatAQuitCatchesInFlightIsOfferedAtTheNextLaunch) {
+    WinCamp();
+    const int camp = State().CurrentMapIndex();
+    Quit();
+    StartGame(Game(), HeroProfessionType::Soldier);
+    AwaitChoice();
+    EXPECT_EQ(State().CurrentMapIndex(), camp);
+    EXPECT_EQ(Offered().size(), 3u);
+    Game().Tap("m_goScrollPanel/m_btnSelect");
+    EXPECT_EQ(Taken(), 1);
+    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpGetScroll), 1);
+    EXPECT_FALSE(State().DroppedScroll());
+}
+
 TEST_F(DroppedScrollTest, AChoiceWhoseCountdownAQuitCutsShortIsOfferedAgainAsItWas) {
     WinCamp();
     SetAutoBattle(true);

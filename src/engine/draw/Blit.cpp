@@ -164,6 +164,66 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
     return result;
 }
 
+/// `source` of the picture stretched onto `rect`: for each row of `shown`, from the top, `lay(y, pixels, line)` with
+/// the row's pixels before any tint, and a row of room of the same width. A stretched picture keeps its edges: samples
+/// beyond them take the edge's own pixel. Where each column samples is the same on every row.
+void StretchRows(const Pixels& picture, PixelRect source, PixelRect rect, PixelRect shown, bool mirrored, auto lay) {
+    const float scaleX = static_cast<float>(source.width) / rect.width;
+    const float scaleY = static_cast<float>(source.height) / rect.height;
+    struct Column {
+        int first, second;
+        std::uint32_t weight;
+    };
+    thread_local std::vector<Column> columns;
+    columns.resize(static_cast<std::size_t>(shown.width));
+    const int right = source.x + source.width - 1, bottom = source.y + source.height - 1;
+    const auto split = [](float at, int low, int high, int& first, int& second, std::uint32_t& weight) {
+        at = std::clamp(at, float(low), float(high));
+        first = std::min(static_cast<int>(at), high);
+        second = std::min(first + 1, high);
+        weight = static_cast<std::uint32_t>((at - first) * 256);
+    };
+    for (int x = shown.x; x < shown.x + shown.width; ++x) {
+        const int column = mirrored ? rect.width - 1 - (x - rect.x) : x - rect.x;
+        Column& sample = columns[x - shown.x];
+        split(source.x + (column + 0.5f) * scaleX - 0.5f, source.x, right, sample.first, sample.second, sample.weight);
+    }
+    // A row of the picture stretched across, kept while the next target rows lie beside it too.
+    struct Stretched {
+        int line = -1;
+        std::vector<std::uint32_t> pixels;
+    };
+    thread_local std::array<Stretched, 2> stretched;
+    for (Stretched& kept : stretched) kept.line = -1;
+    const auto across = [&](int line, int keep) -> const std::uint32_t* {
+        for (const Stretched& kept : stretched) {
+            if (kept.line == line) return kept.pixels.data();
+        }
+        Stretched& made = stretched[0].line == keep ? stretched[1] : stretched[0];
+        made.line = line;
+        made.pixels.resize(static_cast<std::size_t>(shown.width));
+        const std::uint32_t* from = picture.Row(line);
+        for (int i = 0; i < shown.width; ++i) {
+            const Column& sample = columns[i];
+            made.pixels[i] = Lerp(from[sample.first], from[sample.second], sample.weight);
+        }
+        return made.pixels.data();
+    };
+    for (int y = shown.y; y < shown.y + shown.height; ++y) {
+        int upper = 0, lower = 0;
+        std::uint32_t weight = 0;
+        split(source.y + (y - rect.y + 0.5f) * scaleY - 0.5f, source.y, bottom, upper, lower, weight);
+        const std::uint32_t* above = across(upper, -1);
+        const std::uint32_t* mixed = above;
+        std::uint32_t* line = Line(shown.width);
+        if (weight != 0) {
+            LerpRows(line, above, across(lower, upper), shown.width, weight);
+            mixed = line;
+        }
+        lay(y, mixed, line);
+    }
+}
+
 }  // namespace
 
 std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t argb) { return Modulation(argb)(pixel); }
@@ -287,65 +347,24 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         }
         return;
     }
-    // Stretched, a picture keeps its edges: samples beyond them take the edge's own pixel. Where each column samples
-    // is the same on every row.
-    struct Column {
-        int first, second;
-        std::uint32_t weight;
-    };
-    thread_local std::vector<Column> columns;
-    columns.resize(static_cast<std::size_t>(shown.width));
-    const int right = source.x + source.width - 1, bottom = source.y + source.height - 1;
-    const auto split = [](float at, int low, int high, int& first, int& second, std::uint32_t& weight) {
-        at = std::clamp(at, float(low), float(high));
-        first = std::min(static_cast<int>(at), high);
-        second = std::min(first + 1, high);
-        weight = static_cast<std::uint32_t>((at - first) * 256);
-    };
-    for (int x = shown.x; x < shown.x + shown.width; ++x) {
-        const int column = style.mirrored ? rect.width - 1 - (x - rect.x) : x - rect.x;
-        Column& sample = columns[x - shown.x];
-        split(source.x + (column + 0.5f) * scaleX - 0.5f, source.x, right, sample.first, sample.second, sample.weight);
-    }
-    // A row of the picture stretched across, kept while the next target rows lie beside it too.
-    struct Stretched {
-        int line = -1;
-        std::vector<std::uint32_t> pixels;
-    };
-    thread_local std::array<Stretched, 2> stretched;
-    for (Stretched& kept : stretched) kept.line = -1;
-    const auto across = [&](int line, int keep) -> const std::uint32_t* {
-        for (const Stretched& kept : stretched) {
-            if (kept.line == line) return kept.pixels.data();
-        }
-        Stretched& made = stretched[0].line == keep ? stretched[1] : stretched[0];
-        made.line = line;
-        made.pixels.resize(static_cast<std::size_t>(shown.width));
-        const std::uint32_t* from = picture.Row(line);
-        for (int i = 0; i < shown.width; ++i) {
-            const Column& sample = columns[i];
-            made.pixels[i] = Lerp(from[sample.first], from[sample.second], sample.weight);
-        }
-        return made.pixels.data();
-    };
-    for (int y = shown.y; y < shown.y + shown.height; ++y) {
-        std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch + shown.x;
-        int upper = 0, lower = 0;
-        std::uint32_t weight = 0;
-        split(source.y + (y - rect.y + 0.5f) * scaleY - 0.5f, source.y, bottom, upper, lower, weight);
-        const std::uint32_t* above = across(upper, -1);
-        const std::uint32_t* mixed = above;
-        std::uint32_t* line = Line(shown.width);
-        if (weight != 0) {
-            LerpRows(line, above, across(lower, upper), shown.width, weight);
-            mixed = line;
-        }
-        if (!modulate.none) {
-            std::ranges::transform(mixed, mixed + shown.width, line, modulate);
-            mixed = line;
-        }
-        PutRow(row, mixed, shown.width, style.blended);
-    }
+    StretchRows(picture, source, rect, shown, style.mirrored,
+                [&](int y, const std::uint32_t* mixed, std::uint32_t* line) {
+                    if (!modulate.none) {
+                        std::ranges::transform(mixed, mixed + shown.width, line, modulate);
+                        mixed = line;
+                    }
+                    PutRow(target.pixels + std::size_t(y) * target.pitch + shown.x, mixed, shown.width, style.blended);
+                });
+}
+
+Pixels Stretched(const Pixels& picture, PixelRect source, int width, int height) {
+    Pixels stretched(width, height);
+    const PixelRect whole{0, 0, width, height};
+    if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return stretched;
+    StretchRows(picture, source, whole, whole, false, [&](int y, const std::uint32_t* mixed, std::uint32_t*) {
+        std::copy(mixed, mixed + width, stretched.Row(y));
+    });
+    return stretched;
 }
 
 void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corners)[3], PixelRect clip,

@@ -35,6 +35,9 @@ void FillPixels(Target target, PixelRect rect, PixelRect clip, std::uint32_t arg
 /// Copies `source` of `picture` onto `rect`, stretched to it smoothly, mirrored first and then turned.
 void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRect rect, PixelRect clip,
                 const CopyStyle& style);
+/// `source` of `picture` stretched to `width` x `height` as `CopyPixels` stretches it, before any tint: copied unscaled
+/// from there, it lays the same pixels.
+Pixels Stretched(const Pixels& picture, PixelRect source, int width, int height);
 /// A triangle of `picture`, each target pixel taking the nearest one of the picture.
 void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corners)[3], PixelRect clip,
                   std::uint32_t color);

@@ -1,6 +1,7 @@
 #include "engine/draw/Canvas.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,11 @@ namespace {
 
 constexpr std::size_t PictureBudget = 16 << 20, SheetBudget = 64 << 20;
 constexpr int FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
+/// A picture is kept unused for as many frames as drew it, and at least this many: the steps of a growing text, a
+/// number that floats up once or a struck sprite's flash in one of its frames are seldom drawn again, and go soon.
+constexpr int FramesKeptAfterBriefUse = 30;
+/// A sprite stretched across to more pixels than this is stretched as it is copied, rather than kept stretched.
+constexpr std::int64_t MostStretchedPixels = 512 * 256;
 /// A larger picture is made at this size and stretched.
 constexpr int LongestSide = 4096;
 /// Beyond this many separate changed areas, they are drawn as one.
@@ -202,6 +208,10 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
         areas = ChangedAreas(before, changed);
     }
     m_whole = false;
+    m_drawnAreas.clear();
+    for (const PixelRect& area : areas) {
+        if (const PixelRect shown = Intersection(area, output); !IsEmpty(shown)) m_drawnAreas.push_back(shown);
+    }
     if (m_drawsHere) {
         const Target target = SoftwareTarget();
         if (target.pixels) {
@@ -437,7 +447,7 @@ Canvas::Picture Canvas::Upload(Pixels pixels) const {
     if (m_drawsHere) {
         const std::size_t bytes = pixels.Bytes();
         const int width = pixels.width, height = pixels.height;
-        return {{nullptr, SDL_DestroyTexture}, std::move(pixels), ++serials, width, height, bytes, m_frame};
+        return {{nullptr, SDL_DestroyTexture}, std::move(pixels), ++serials, width, height, bytes, m_frame, m_frame};
     }
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
@@ -445,8 +455,14 @@ Canvas::Picture Canvas::Upload(Pixels pixels) const {
         Fail("The renderer cannot make a picture of {0}x{1}: {2}", pixels.width, pixels.height, SDL_GetError());
     SDL_UpdateTexture(texture, nullptr, pixels.argb.data(), pixels.width * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {
-        {texture, SDL_DestroyTexture}, std::nullopt, ++serials, pixels.width, pixels.height, pixels.Bytes(), m_frame};
+    return {{texture, SDL_DestroyTexture},
+            std::nullopt,
+            ++serials,
+            pixels.width,
+            pixels.height,
+            pixels.Bytes(),
+            m_frame,
+            m_frame};
 }
 
 Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
@@ -522,6 +538,18 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, Picture& sheet
     return &entry->second;
 }
 
+Canvas::Picture* Canvas::StretchedPicture(const SpriteData& sprite, const Picture& sheet, int width, int height) {
+    if (!m_drawsHere || !sheet.pixels || std::int64_t{width} * height > MostStretchedPixels) return nullptr;
+    const PictureKey key{sprite.id, std::uint64_t{2} << 32, width, height};
+    auto entry = m_pictures.find(key);
+    if (entry == m_pictures.end()) {
+        entry = m_pictures.emplace(key, Upload(Stretched(*sheet.pixels, sprite.area, width, height))).first;
+        m_pictureBytes += entry->second.bytes;
+    }
+    entry->second.lastUse = m_frame;
+    return &entry->second;
+}
+
 void Canvas::AddSweep(const Paint& paint, Rect rect, const Picture& picture, PixelRect source, std::uint32_t color,
                       float sweep) {
     // A fan from the centre through the corners that the turn passes, in the node's space, so that it turns and
@@ -590,6 +618,14 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
     const bool nineSliced =
         data.border.left > 0 || data.border.top > 0 || data.border.right > 0 || data.border.bottom > 0;
     if (!nineSliced) {
+        // Stretching across costs most where a picture is drawn again at every step of a glow or a sprite's move, and
+        // the stretch is the same each time.
+        if (place.target.width != area.width && place.clockwise == 0) {
+            if (Picture* stretched = StretchedPicture(data, *sheet, place.target.width, place.target.height)) {
+                return AddCopy(paint, *stretched, {0, 0, stretched->width, stretched->height}, place,
+                               Argb(tint, opacity), data.opaque);
+            }
+        }
         return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque);
     }
     // Nine parts: the corners keep their size, the edges stretch along, the middle both ways.
@@ -637,23 +673,28 @@ void Canvas::DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout
 }
 
 void Canvas::DropUnusedPictures() {
-    const auto dropOlderThan = [this](auto& pictures, std::size_t& bytes, int frames) {
+    std::size_t dropped = 0;
+    const auto dropOlderThan = [&](auto& pictures, std::size_t& bytes, std::int64_t frames, std::int64_t leastFrames) {
         std::erase_if(pictures, [&](const auto& entry) {
-            const bool stale = m_frame - entry.second.lastUse > frames;
-            if (stale) bytes -= entry.second.bytes;
+            const Picture& picture = entry.second;
+            const std::int64_t used = picture.lastUse - picture.firstUse + 1;
+            const bool stale = m_frame - picture.lastUse > std::min(frames, std::max(leastFrames, used));
+            if (stale) bytes -= picture.bytes, dropped += picture.bytes;
             return stale;
         });
     };
     if (m_frame % FramesBetweenSweeps == 0) {
-        dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused);
-        dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused);
+        dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused, FramesKeptAfterBriefUse);
+        dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
     }
     // The budget is for the reference size; a larger window has larger pictures.
     const float budget = PictureBudget * std::max(1.f, m_toOutput.xAxis.x * m_toOutput.xAxis.x);
-    for (int frames = FramesKeptUnused; m_pictureBytes > budget && frames > 0;)
-        dropOlderThan(m_pictures, m_pictureBytes, frames /= 4);
-    for (int frames = FramesKeptUnused; m_sheetBytes > SheetBudget && frames > 0;)
-        dropOlderThan(m_sheets, m_sheetBytes, frames /= 4);
+    for (int frames = FramesKeptUnused / 4; m_pictureBytes > budget && frames > 0; frames /= 4)
+        dropOlderThan(m_pictures, m_pictureBytes, frames, frames);
+    for (int frames = FramesKeptUnused / 4; m_sheetBytes > SheetBudget && frames > 0; frames /= 4)
+        dropOlderThan(m_sheets, m_sheetBytes, frames, frames);
+    // Small pictures live among the other small allocations, which the system gets back only when asked.
+    if (dropped > 0) malloc_trim(0);
 }
 
 std::future<std::optional<Pixels>> Canvas::ReadAside(const SpriteSheet& sheet) {

@@ -45,6 +45,12 @@ public:
     bool DrawStage(Stage& stage, PixelRect viewport);
     /// The output lost what it showed: the next frame is drawn whole.
     void Invalidate() { m_whole = true; }
+    /// Whether the canvas lays the copies onto the output's pixels itself, so that only `DrawnAreas` need showing.
+    bool DrawsHere() const { return m_drawsHere; }
+    /// The places on the output that the last frame drew again.
+    const std::vector<PixelRect>& DrawnAreas() const { return m_drawnAreas; }
+    /// What the pictures made for texts and flashes take, that are kept for the frames that draw them again.
+    std::size_t PictureBytes() const { return m_pictureBytes; }
     /// Waits until the sheets being read are there, and answers whether there were any.
     bool AwaitSheets();
     /// Reads a sheet's pixels on a thread of its own.
@@ -78,7 +84,8 @@ private:
         std::uint64_t serial;
         int width, height;
         std::size_t bytes;
-        std::int64_t lastUse;
+        /// The frames that first and last drew it.
+        std::int64_t firstUse, lastUse;
     };
     /// One copy, or with `vertexCount` a fan of triangles; without a texture a filled rectangle.
     /// Rectangles are in output pixels.
@@ -125,6 +132,8 @@ private:
     void ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const;
     Picture* SheetPicture(const SpriteData& sprite);
     Picture* FlashedPicture(const SpriteData& sprite, Picture& sheet, std::uint32_t tint);
+    /// The sprite stretched across to the size it has on the output, where the canvas draws by itself.
+    Picture* StretchedPicture(const SpriteData& sprite, const Picture& sheet, int width, int height);
     void AddCopy(const Paint& paint, const Picture& picture, PixelRect source, const Placement& place,
                  std::uint32_t color, bool opaque);
     void AddSweep(const Paint& paint, Rect rect, const Picture& picture, PixelRect source, std::uint32_t color,
@@ -150,6 +159,7 @@ private:
     std::vector<Command> m_commands;
     std::vector<Vertex> m_vertices;
     std::vector<Group> m_groups, m_lastGroups;
+    std::vector<PixelRect> m_drawnAreas;
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
     std::size_t m_pictureBytes = 0;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, Picture> m_sheets;

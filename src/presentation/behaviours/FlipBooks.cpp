@@ -12,7 +12,7 @@ REGISTER_BEHAVIOUR(BubblesAnimation);
 
 bool FlipBook::IsDue() {
     m_timeTemp += Time::DeltaTime();
-    if (m_timeTemp < m_animationTime) return false;
+    if (!Time::Reached(m_timeTemp, m_animationTime)) return false;
     m_timeTemp = 0;
     return true;
 }
@@ -40,7 +40,7 @@ void BubblesAnimation::PlanRise() {
 
 void BubblesAnimation::OnFrame() {
     m_currentDelayTime += Time::DeltaTime();
-    if (m_currentDelayTime < m_randomDelayTime) return;
+    if (!Time::Reached(m_currentDelayTime, m_randomDelayTime)) return;
 
     const float risen = Fraction(m_currentDelayTime - m_randomDelayTime, m_animationTime * Count(m_apriteSet));
     GetNode().SetPosition({GetNode().Position().x, m_randomHeight * risen});

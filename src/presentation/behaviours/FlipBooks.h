@@ -25,7 +25,7 @@ private:
     void OnFrame() override;
 
     bool m_autoNativeSize = false;
-    float m_timeTemp = 0;
+    double m_timeTemp = 0;
 };
 
 class ImageAnimation : public FlipBook {};
@@ -45,7 +45,8 @@ private:
     void PlanRise();
 
     float m_minDelayTime = 0.5f, m_maxDelayTime = 3, m_minHeight = 200, m_maxHeight = 600;
-    float m_randomDelayTime = 0, m_currentDelayTime = 0, m_randomHeight = 0;
+    float m_randomDelayTime = 0, m_randomHeight = 0;
+    double m_currentDelayTime = 0;
 };
 
 }  // namespace orv

@@ -18,7 +18,7 @@ void Rotate::OnFrame() {
 
 void AutoMove::OnFrame() {
     m_currentWaitTime += Time::DeltaTime();
-    if (m_currentWaitTime < m_delayTime) return;
+    if (!Time::Reached(m_currentWaitTime, m_delayTime)) return;
     GetNode().SetPosition(GetNode().Position() + m_direction * Time::DeltaTime() * m_speed);
 }
 

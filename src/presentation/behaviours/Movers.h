@@ -29,7 +29,8 @@ private:
     void OnFrame() override;
 
     Vec2 m_direction;
-    float m_speed = 0, m_delayTime = 0, m_currentWaitTime = 0;
+    float m_speed = 0, m_delayTime = 0;
+    double m_currentWaitTime = 0;
 };
 
 /// Starts at a random place in a box.

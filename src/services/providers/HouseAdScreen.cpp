@@ -28,8 +28,8 @@ void HouseAdScreen::OnCreated() {
 }
 
 Routine HouseAdScreen::CountDown() {
-    for (float left = m_seconds; left > 0; left -= Time::UnscaledDeltaTime()) {
-        m_imgProgress->SetFillAmount(1 - left / m_seconds);
+    for (double left = m_seconds; left > 0; left = Time::CountDown(left, Time::UnscaledDeltaTime())) {
+        m_imgProgress->SetFillAmount(static_cast<float>(1 - left / m_seconds));
         m_txtCountDown->SetText(Localize("HouseAd_CountDown", std::ceil(left)));
         co_await NextFrame();
     }

@@ -60,14 +60,14 @@ class RewardGoldUIForm : public UGuiForm {
             m_fadeStart = m_seen;
             m_fadeTime = NoticeBand::GiveWayFadeSeconds;
         }
-        m_tfParent->SetScale(m_band.Fit() * m_ac(std::min(m_seen / m_animationTime, 1.f)));
+        m_tfParent->SetScale(m_band.Fit() * m_ac(std::min(static_cast<float>(m_seen / m_animationTime), 1.f)));
         if (!m_fading && Time::Reached(m_seen, m_animationTime + m_delayHideTime)) {
             m_fading = true;
             m_fadeStart = m_seen;
             m_fadeTime = m_fadeHideTime;
         }
         if (!m_fading) return;
-        const float p = (m_seen - m_fadeStart) / std::max(m_fadeTime, 0.001f);
+        const auto p = static_cast<float>((m_seen - m_fadeStart) / std::max(m_fadeTime, 0.001f));
         m_cg->SetAlpha(1 - std::clamp(p, 0.f, 1.f));
         if (Time::Reached(m_seen - m_fadeStart, m_fadeTime)) Close(true);
     }
@@ -83,7 +83,9 @@ class RewardGoldUIForm : public UGuiForm {
     float m_fadeHideTime = 1;
     RewardGoldUIFormData m_data;
     NoticeBand m_band;
-    float m_seen = 0, m_fadeStart = 0, m_fadeTime = 1;
+    // Sums of frame times, kept in doubles as every timer is.
+    double m_seen = 0, m_fadeStart = 0;
+    float m_fadeTime = 1;
     bool m_fading = false;
 };
 

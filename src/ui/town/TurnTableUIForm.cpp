@@ -38,13 +38,13 @@ public:
 private:
     void OnFrame() override {
         if (m_currentWaitTime <= 0) return;
-        m_currentWaitTime -= Time::DeltaTime();
+        m_currentWaitTime = Time::CountDown(m_currentWaitTime, Time::DeltaTime());
         HighLight(m_currentWaitTime > 0);
     }
 
     Node *m_goOn{}, *m_goSelect{};
     float m_delayTime = 0.2f;
-    float m_currentWaitTime{};
+    double m_currentWaitTime{};
 };
 
 /// The daily prize wheel. The prize is drawn first, and the light then runs to it. A spin that is cut short gives

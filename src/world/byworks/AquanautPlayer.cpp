@@ -17,7 +17,7 @@ void AquanautPlayer::Play(const std::vector<Sprite>& frames) {
 }
 
 void AquanautPlayer::OnFrame() {
-    if ((m_timeTemp += Time::DeltaTime()) < m_animationTime) return;
+    if (!Time::Reached(m_timeTemp += Time::DeltaTime(), m_animationTime)) return;
     m_timeTemp = 0;
     if (++m_index >= Count(*m_apriteSet)) m_index = 0;
     m_img->SetSprite(At(*m_apriteSet, m_index));

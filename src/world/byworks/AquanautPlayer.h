@@ -25,7 +25,8 @@ private:
     std::vector<Sprite> m_spIdles, m_spSwiming, m_spRush;
     const std::vector<Sprite>* m_apriteSet = &m_spIdles;
     Image* m_img{};
-    float m_animationTime = 0.1f, m_timeTemp = 0;
+    float m_animationTime = 0.1f;
+    double m_timeTemp = 0;
     int m_index = -1;
 };
 

@@ -27,19 +27,20 @@ void FishArrowItem::OnFixedStep() {
 }
 
 void FishArrowItem::OnFrame() {
-    if ((m_cachedFireTime += Time::DeltaTime()) < m_fireDelayHideTime) return;
+    if (!Time::Reached(m_cachedFireTime += Time::DeltaTime(), m_fireDelayHideTime)) return;
     m_imgArrow->SetActive(--m_currentFrameCounter % 3 == 0);
     if (m_currentFrameCounter <= 0) Unspawn();
 }
 
 void FishArrowItem::OnHit(Collider& other) {
-    if (!IsLive() || other.GetNode().Tag() != "Fish" || m_cachedFireTime >= m_fireDelayHideTime) return;
+    if (!IsLive() || other.GetNode().Tag() != "Fish" || Time::Reached(m_cachedFireTime, m_fireDelayHideTime)) return;
     auto* fish = other.GetNode().GetInParents<FishCommon>();
     if (!fish || fish->IsDeath()) return;
 
     const auto attack = static_cast<float>(m_attack), resisted = attack + static_cast<float>(fish->Config().Defend);
     const int full = resisted > 0 ? ToInt(attack / resisted * attack) : 0;
-    fish->ApplyDamage(ToInt((1 - Clamp01(m_cachedFireTime / m_fireDelayHideTime)) * static_cast<float>(full)));
+    fish->ApplyDamage(
+        ToInt((1 - Clamp01(static_cast<float>(m_cachedFireTime / m_fireDelayHideTime))) * static_cast<float>(full)));
     Unspawn();
 }
 

@@ -26,7 +26,9 @@ private:
     int m_delayFrameCounter = 30;
     float m_speed = 600;
 
-    float m_direction = 1, m_cachedFireTime = 0;
+    float m_direction = 1;
+    /// The time flown, summed in a double as every timer is.
+    double m_cachedFireTime = 0;
     int m_attack = 0, m_currentFrameCounter = 0;
 };
 

@@ -68,7 +68,7 @@ private:
         if (m_mine->IsExploded() && !m_mine->IsExploding()) RandomSpawn();
         if (m_mine->IsExploded()) return;
         if (m_currentWaitTime > 0) {
-            m_currentWaitTime -= Time::DeltaTime();
+            m_currentWaitTime = Time::CountDown(m_currentWaitTime, Time::DeltaTime());
             return;
         }
         m_sunk = std::min(m_sunk + m_dropSpeed * Time::DeltaTime(), std::abs(m_currenttHeight));
@@ -92,7 +92,8 @@ private:
     float m_randomHorizontalDistance = 0, m_minRandomHeight = 0, m_maxRandomHeight = 0;
     float m_minRandomDelayTime = 0, m_maxRandomDelayTime = 0, m_dropSpeed = 0;
     MineBase* m_mine{};
-    float m_currentWaitTime = 0, m_currenttHeight = 0, m_sunk = 0;
+    double m_currentWaitTime = 0;
+    float m_currenttHeight = 0, m_sunk = 0;
 };
 
 REGISTER_BEHAVIOUR(MineBase);

@@ -1,7 +1,6 @@
 // The archive that a restore downloads, checked by the running game before it is written over the save.
 #include "common/MyGameEntry.h"
 #include "driver/StartGame.h"
-#include "framework/Files.h"
 #include "framework/SettingComponent.h"
 #include "fuzz/Resaver.h"
 #include "support/TemporaryFolder.h"
@@ -30,7 +29,9 @@ FUZZ_ENTRY(RestoreArchive) {
     saver.Documents();
     saver.Check();
     const std::string saved = saver.Saved().Serialize();
-    // How large a save may grow is the save's own bound, checked before it is written.
-    if (saved.size() <= MostDataFileBytes && !MyGameEntry::Setting->CanLoad(saved))
+    // The restore takes an archive only when its first save leaves room for play below the size that a launch reads.
+    if (saved.size() > SettingComponent::MostRestoredBytes)
+        throw std::logic_error("A restored archive is taken, but its first save passes the bound of a restore.");
+    if (!MyGameEntry::Setting->CanLoad(saved))
         throw std::logic_error("The save that a restored archive becomes is refused by a restore.");
 }
