@@ -117,6 +117,7 @@ public:
                              ApplyDamageType applyDamageType);
     void OnMiss();
 
+    // Kept though only the tests call AddGodTime: no blow or skill grants the window yet.
     /// Opens a window in which every attack is refused, or lengthens the open one.
     void AddGodTime(float time);
     // Kept though nothing calls it: ends a window at once, where every window now runs out its time.

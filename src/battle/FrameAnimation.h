@@ -35,6 +35,7 @@ public:
     StepCallBack AnimationWillStartUpdateEventCallBack, AnimationStartUpdateEventCallBack,
         AnimationEndUpdateEventCallBack;
 
+    // Kept though only the tests call it: they play clips from an atlas of their own.
     /// Stops the play and takes the clips of another atlas, or none.
     void SetAtlas(std::shared_ptr<const Atlas> atlas);
     bool HasAnimation(std::string_view animationName) const { return FindAnimation(animationName); }

@@ -30,6 +30,10 @@ Color GetColor(std::string_view hex);
 std::string GetColorRichText(Color color);
 /// The text inside a colour tag.
 std::string Tint(std::string_view text, Color color);
+/// A quality level's colour: white, green, blue, purple, orange, pink, red. The background's is half transparent.
+/// Both give opaque white for a level that does not exist.
+Color QualityColor(int qualityLevel);
+Color QualityBackGroundColor(int qualityLevel);
 
 }  // namespace ColorTool
 

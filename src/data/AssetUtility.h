@@ -11,6 +11,8 @@ namespace orv::AssetUtility {
 std::string GetConfigAsset(std::string_view assetName, bool fromBytes = false);
 std::string GetDataTableAsset(std::string_view assetName, bool fromBytes = false);
 std::string GetDictionaryAsset(Language language, std::string_view assetName, bool fromBytes = false);
+// Kept though nothing calls the font's and the sound's: each kind of asset has its name, and the text and sound
+// code name their files whole.
 std::string GetFontAsset(std::string_view assetName);
 std::string GetSceneAsset(std::string_view assetName);
 std::string GetMusicAsset(std::string_view assetName);

@@ -70,6 +70,7 @@ public:
     RowList<DRTurnTable> GetRandomTurnTableSet(int difficulty) const;
     RowList<DRTaskDaily> GetTaskDailySet(int difficultyLevel) const;
 
+    // Kept though only the tests call it: the gem table's lookup by position, which the gem rows are read by.
     const GemInfo* GetGemInfo(int index) const;
     GemType GetGemType(int dataRowID) const;
 

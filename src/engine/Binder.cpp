@@ -29,8 +29,6 @@ bool RegisterBehaviour(std::string_view name, BehaviourFactory factory) {
     return true;
 }
 
-bool IsBehaviourName(std::string_view name) { return Factories().contains(name); }
-
 std::unique_ptr<Behaviour> CreateBehaviour(std::string_view name) {
     const auto factory = Factories().find(name);
     return factory == Factories().end() ? nullptr : factory->second();

@@ -30,7 +30,6 @@ using BehaviourFactory = std::function<std::unique_ptr<Behaviour>()>;
 bool RegisterBehaviour(std::string_view name, BehaviourFactory factory);
 /// Null when no behaviour has that name.
 std::unique_ptr<Behaviour> CreateBehaviour(std::string_view name);
-bool IsBehaviourName(std::string_view name);
 
 /// Gives a behaviour what its element of the template holds.
 class Binder {

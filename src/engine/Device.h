@@ -33,12 +33,14 @@ SystemLanguage Language();
 /// Whether an interface other than loopback is up and has an address.
 bool IsNetworkReachable();
 
+// Kept though only the tests call it: what the game copied, read back.
 std::string Clipboard();
 void SetClipboard(const std::string& text);
 
 /// Shows an http or https address in the user's browser; any other address is refused. With no window open the
 /// address is only remembered.
 bool OpenURL(std::string_view address);
+// Kept though only the tests call it: the address that the game last showed.
 const std::string& LastOpenedURL();
 
 /// Named facts for reports: system, processor, memory and graphics.

@@ -38,6 +38,7 @@ public:
     /// Refuses an empty key and one that is there already.
     bool AddRawString(std::string key, std::string value);
     bool HasRawString(std::string_view key) const { return m_dictionary.contains(key); }
+    // Kept though only the tests call it: a dictionary entry as it is stored, without the filling in.
     /// Empty for a missing key.
     std::string GetRawString(std::string_view key) const;
     /// "<NoKey>" and the key for a missing one.

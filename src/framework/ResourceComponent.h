@@ -23,6 +23,7 @@ public:
     ResourceComponent();
 
     ResourceMode Mode() const { return m_mode; }
+    // Kept though only the tests call it: the variant that the start chose, read back.
     /// Such as "zh-cn"; empty in editor mode.
     const std::string& CurrentVariant() const { return m_variant; }
     void SetCurrentVariant(std::string variant) { m_variant = std::move(variant); }

@@ -35,6 +35,7 @@ public:
 
     /// Those still loading too.
     std::vector<std::string> GetLoadedSceneAssetNames() const;
+    // Kept though only the tests call it: a loaded scene's root by its name.
     /// The scene's root, or null.
     Node* FindScene(const std::string& assetName) const;
 

@@ -47,6 +47,7 @@ public:
     void StopSound(int serialId, float fadeOutSeconds = 0);
     void StopAllSounds();
 
+    // Kept though only the tests call it: the loudness that the fades and groups reach, read back.
     /// What the sound is played at now, fade and group included; none once it has ended.
     std::optional<float> CurrentVolume(int serialId) const;
 

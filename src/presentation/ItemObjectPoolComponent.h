@@ -25,6 +25,7 @@ public:
 
     /// A reused one stays where its last user left it.
     UIItem* CreateItem();
+    // Kept though only the tests call DetachAllUIItemParent: the pool lets its items go in either of two ways.
     /// Both take every item that CreateItem has handed out since the last UnspawnAllUIItem.
     void DetachAllUIItemParent();
     void UnspawnAllUIItem();

@@ -41,6 +41,7 @@ public:
     AnimationBase(std::uint64_t id, Node* target, UIAnimationMode mode, bool resumeDataByStop);
     virtual ~AnimationBase() = default;
 
+    // Kept though only the tests call it: an animation answers whether it has run its course.
     bool IsOver() const { return Status & UIAnimationProgress::Start && !IsRuning(); }
     bool IsRuning() const;
     // Kept though nothing calls them: older names of IsRuning and of its opposite.

@@ -9,6 +9,7 @@
 
 namespace orv {
 
+// Kept though only the tests call it: a whole number type for idle-game sums, which no figure of the game needs yet.
 /// A signed decimal of any size with at most three decimals, and its short form with units: k, m, g, b, t, aa, ab...
 /// It always holds a number; text that is none reads as 0.
 class BigData {

@@ -46,7 +46,8 @@ public:
     float AutoSaveGameDataDelayTime = 2;
 
     // Server time and the remote id lists: GameManagerRemote.cpp.
-    /// The last time that a server told. It stands still between answers, and is none until the first.
+    /// The last time that a server told. It stands still between answers, and is none until the first. The game
+    /// state is told each one as it is stored.
     std::optional<Instant> GMTServerTime;
     /// The game clock at that answer.
     double GetServerGMTTimePoint = 0;
@@ -64,8 +65,6 @@ public:
     /// Answers false, and ignores the time, when it lies more than WallClock::MostTimeAhead ahead of the device's
     /// clock.
     bool SetSetverTime(Instant dateTime);
-    /// The last server time, advanced by the real time that has passed since it came. None before the first.
-    std::optional<Instant> CurrentServerTime() const;
     bool IsGM() const;
     bool FreeAds() const;
     bool EnableCDKey() const;
@@ -82,6 +81,7 @@ public:
     bool IsWaitingOrOpened(UIFormId uiformId) const {
         return IsWaitingOpenUIForm(uiformId) || IsOpenedUIForm(uiformId);
     }
+    // Kept though only the tests call the two that follow: the form bookkeeping answers them for the forms' layers.
     bool NotHasMiddleUIForm() const;
     /// The height that the open floating tips take together.
     float GetTipUIFormHeight() const;
@@ -120,8 +120,6 @@ private:
     RoutineHandle m_corAutoSave, m_corDownFreeAds;
     std::vector<RoutineHandle> AllTimeCorSet;
     std::string m_remoteListHost;
-    /// The real time since the start at the last server time.
-    double m_serverTimeRealPoint = 0;
     /// Both by serial id.
     std::map<int, CachedUIFormData> CachedUIFormIdSet;
     std::map<int, float> TipUIFormDatas;

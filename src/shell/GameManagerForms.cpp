@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "common/MyGameEntry.h"
+#include "common/Tools.h"
 #include "common/UIExtension.h"
 #include "data/FormData.h"
 #include "data/UIFormId.h"
@@ -37,10 +38,6 @@ const std::map<EquipmentType, int> EquipmentIconSizeSet = {
     {EquipmentType::Talisman, 62}, {EquipmentType::AngelEye, 44},
 };
 
-/// By quality level: white, green, blue, purple, orange, pink, red.
-constexpr std::uint32_t EquipmentQualityColorSet[] = {0xFFFFFF, 0x00FF80, 0x0080FF, 0x8000FF,
-                                                      0xFF8000, 0xFF0080, 0xFF0000};
-
 const std::map<SystemMessageType, const char*> SystemMessageTags = {
     {SystemMessageType::Null, "<color=#FFFFFF>"},         {SystemMessageType::World, "<color=#FFBF7E>"},
     {SystemMessageType::Geographical, "<color=#FF9D7E>"}, {SystemMessageType::Player, "<color=#7EF5FF>"},
@@ -50,11 +47,6 @@ const std::map<SystemMessageType, const char*> SystemMessageTags = {
     {SystemMessageType::Gem, "<color=#61B1FF>"},          {SystemMessageType::GeneralRes, "<color=#FFFFFF>"},
     {SystemMessageType::RandomEvent, "<color=#FF99CD>"},  {SystemMessageType::Warn, "<color=#FF4040>"},
 };
-
-Color QualityColor(int qualityLevel, float alpha) {
-    if (!HasIndex(EquipmentQualityColorSet, qualityLevel)) return Colors::White;
-    return Color::FromRgb(EquipmentQualityColorSet[qualityLevel]).WithAlpha(alpha);
-}
 
 /// Shows at least 16 world units across and 32 down, with the world's y 4.5 at the top of the safe area.
 void FitCamera() {
@@ -128,10 +120,10 @@ int GameManagerComponent::GetEquipmentIconSize(EquipmentType equipment) {
     return ValueOr(EquipmentIconSizeSet, equipment, EquipmentDefaultSize);
 }
 
-Color GameManagerComponent::GetEquipmentQualityColor(int qualityLevel) { return QualityColor(qualityLevel, 1); }
+Color GameManagerComponent::GetEquipmentQualityColor(int qualityLevel) { return ColorTool::QualityColor(qualityLevel); }
 
 Color GameManagerComponent::GetEquipmentQualityBackGroundColor(int qualityLevel) {
-    return QualityColor(qualityLevel, 0.5f);
+    return ColorTool::QualityBackGroundColor(qualityLevel);
 }
 
 }  // namespace orv

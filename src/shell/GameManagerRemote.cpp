@@ -12,6 +12,7 @@
 #include "shell/BuiltinDataComponent.h"
 #include "shell/DeviceIDComponent.h"
 #include "shell/GameManagerComponent.h"
+#include "state/GameDataComponent.h"
 
 namespace orv {
 namespace {
@@ -54,7 +55,7 @@ void GameManagerComponent::StartRemote() {
     const bool isEditor = MyGameEntry::Base->IsEditor();
     if (isEditor) {
         GMTServerTime = WallClock::Now();
-        m_serverTimeRealPoint = Time::UnscaledNow();
+        MyGameEntry::MyGameData->SetServerTime(GMTServerTime);
     }
     // With updatable resources the answer of the version check tells the time.
     if (isEditor || MyGameEntry::Resource->Mode() != ResourceMode::Updatable) GetServerTime(true, false, false);
@@ -88,15 +89,9 @@ bool GameManagerComponent::SetSetverTime(Instant dateTime) {
     }
     GMTServerTime = dateTime;
     GetServerGMTTimePoint = Time::Now();
-    m_serverTimeRealPoint = Time::UnscaledNow();
+    MyGameEntry::MyGameData->SetServerTime(GMTServerTime);
     Fire<ServerTimeChangedEventArgs>();
     return true;
-}
-
-std::optional<Instant> GameManagerComponent::CurrentServerTime() const {
-    if (!GMTServerTime) return std::nullopt;
-    const auto passed = std::chrono::duration<double>(Time::UnscaledNow() - m_serverTimeRealPoint);
-    return *GMTServerTime + std::chrono::duration_cast<std::chrono::milliseconds>(passed);
 }
 
 void GameManagerComponent::OnWebRequestSuccess(const WebRequestSuccessEventArgs& e) {

@@ -5,6 +5,7 @@
 #include "framework/Services.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
+#include "shell/GameManagerComponent.h"
 #include "shell/procedures/ProcedureBase.h"
 
 namespace orv {
@@ -28,6 +29,8 @@ void MyGameEntry::InitBuiltinComponents(Node& entry) {
     Sound->AddSoundGroup("Sound", {.Voices = 12});
     Sound->AddSoundGroup("UISound", {.Voices = 8});
 }
+
+bool MyGameEntry::IsGM() { return MyGameManager->IsGM(); }
 
 void MyGameEntry::InitCustomComponents() {
     Instantiate("Assets/GameMain/Scenes/Launch.xml", Stage::Current().Screen());

@@ -34,6 +34,7 @@ struct RandomValue {
 struct RandomNumberBase {
     static inline std::map<std::string, RandomValue> RandomDict;
 
+    // Kept though only the tests call it: the draw from a plain list, beside the one from the named lists.
     static std::optional<int> GetRandomFromList(std::vector<float>& values);
     // Kept though nothing calls it: keeps a named line of sections in RandomDict for later draws.
     /// Also keeps the sections under that name, unless it is taken.

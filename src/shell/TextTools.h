@@ -9,6 +9,7 @@
 
 namespace orv {
 
+// Kept though nothing calls the date parts of today and the address escapes: the text tools offer each whole.
 /// Parts of a date by the device's calendar, without leading zeros.
 namespace DateTool {
 

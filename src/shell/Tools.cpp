@@ -12,6 +12,18 @@
 #include "engine/Random.h"
 
 namespace orv {
+namespace {
+
+/// By quality level: white, green, blue, purple, orange, pink, red.
+constexpr std::uint32_t EquipmentQualityColorSet[] = {0xFFFFFF, 0x00FF80, 0x0080FF, 0x8000FF,
+                                                      0xFF8000, 0xFF0080, 0xFF0000};
+
+Color QualityColorWithAlpha(int qualityLevel, float alpha) {
+    if (!HasIndex(EquipmentQualityColorSet, qualityLevel)) return Colors::White;
+    return Color::FromRgb(EquipmentQualityColorSet[qualityLevel]).WithAlpha(alpha);
+}
+
+}  // namespace
 
 std::string ExtendTool::GetFormatNumber(std::int64_t number) {
     std::string text = std::to_string(number);
@@ -41,6 +53,10 @@ std::string ColorTool::GetColorRichText(Color color) {
 std::string ColorTool::Tint(std::string_view text, Color color) {
     return Format("<color=#{0}>{1}</color>", GetColorRichText(color), text);
 }
+
+Color ColorTool::QualityColor(int qualityLevel) { return QualityColorWithAlpha(qualityLevel, 1); }
+
+Color ColorTool::QualityBackGroundColor(int qualityLevel) { return QualityColorWithAlpha(qualityLevel, 0.5f); }
 
 std::optional<int> RandomTool::GetRandomIndexByWeight(const std::vector<float>& weights) {
     // Every weight 0 means that nothing may be drawn, not that the first is.

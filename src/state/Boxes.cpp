@@ -12,7 +12,6 @@
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
-#include "shell/GameManagerComponent.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -69,7 +68,7 @@ void SellAtOnce(const BoxContent& content, const std::function<void()>& closeBox
     Fire<RequestAddMagicLightEventArgs>(1, false);
     closeBox();
     if (Shop().ShowSellInfo) {
-        const Color color = GameManagerComponent::GetEquipmentQualityBackGroundColor(content.QualityLevel);
+        const Color color = ColorTool::QualityBackGroundColor(content.QualityLevel);
         ShowTip("ShopAutoSellTipContent",
                 ColorTool::Tint(Localize(Format("QualityLevel_{0}", content.QualityLevel)), color),
                 ColorTool::Tint(ToText(content.Row->GradeLevel), Colors::White));

@@ -13,6 +13,8 @@
 #include "engine/Time.h"
 #include "framework/Component.h"
 #include "state/GameData.h"
+#include "state/KnownRows.h"
+#include "state/RandomEventMemory.h"
 #include "state/ResData.h"
 
 namespace orv {
@@ -49,32 +51,10 @@ struct SkillCDTimeData {
 /// An accessor that returns a reference is the saved member itself, to read. It is changed through the named functions
 /// below, each of which says what happens; only the state's own sources write the members as they are, through
 /// `GameDataWriter` (`state/Writable.h`). Each section below names the file that implements it and that answers the
-/// requests of the same concern.
-class GameDataComponent : public Component<GameDataComponent> {
+/// requests of the same concern. The table rows that the rules know by id and the colours of a price
+/// (`state/KnownRows.h`), and what random events remember (`state/RandomEventMemory.h`), are part of its surface too.
+class GameDataComponent : public Component<GameDataComponent>, public KnownRows, public RandomEventMemory {
 public:
-    // Table rows that the rules know by id.
-    static constexpr int MiningPickID = 10030;
-    static constexpr int StoreHouseDataRowID = 10073;
-    static constexpr int SoulHealerDataRowID = 10074;
-    static constexpr int GroceriesDataRowID = 10075;
-    static constexpr int SmithyDataRowID = 10076;
-    static constexpr int TreasureMapID = 10080;
-    static constexpr int MagicLightDataRowID = 10082;
-    static constexpr int DungeonDoorKeyID = 10083;
-    static constexpr int WashScrollDataRowID = 10084;
-    static constexpr int MoniBeadDataRowID = 10085;
-    static constexpr int Lv4StrengthGemDataRowID = 100004;
-    static constexpr int StrengthStone_5_DataRowID = 1000005;
-    static constexpr int HealthStone_5_DataRowID = 2000005;
-    static constexpr int WisdomStone_5_DataRowID = 3000005;
-    static constexpr int AgilityStone_5_DataRowID = 4000005;
-    static constexpr int SpiritStone_5_DataRowID = 5000005;
-    static constexpr int SamsaraNeedFinishedMapID = 7;
-
-    // The colours of a price that the hero can, or cannot, pay.
-    static constexpr Color HasGold = Color::FromRgb(0xF9D844);
-    static constexpr Color NotHasGold = Colors::Red;
-
     // Not saved: set by the rules, read here.
     bool IsEnterGameWorld() const { return m_isEnterGameWorld; }
     // Kept though nothing calls it: one of the run-time flags that the state's interface keeps whole. Nothing in the
@@ -105,6 +85,13 @@ public:
     bool AdvanceLastGameTime(Instant now);
     /// Advances the last game time to the server's time now, while the game world is entered.
     void RecordGameTime();
+    /// The game manager tells each server time that it believes, as it came, at once: the state counts the time away
+    /// from it and advances it by the real time since.
+    void SetServerTime(std::optional<Instant> received);
+    /// The last server time told, as it came. None before the first.
+    const std::optional<Instant>& ServerTime() const { return m_serverTime; }
+    /// The last server time told, advanced by the real time that has passed since. None before the first.
+    std::optional<Instant> CurrentServerTime() const;
     void UpdateCDTime(float elapseSeconds, float realElapseSeconds);
     void UpdateFixedStart(float elapseSeconds, float realElapseSeconds);
 
@@ -223,20 +210,6 @@ public:
     const ChallengeRecords& GetAllChallengeDataSet() const {
         return CurrentHeroData().MyMapChallengeData.AllChallengeDataSet;
     }
-
-    // What random events remember of the current hero. A key is saved only once it has been set.
-    bool RunIntoTalkingStone() const { return Recall(Constant::RandomEvent::RunIntoTalkingStone) > 0; }
-    void SetRunIntoTalkingStone(bool value) { Remember(Constant::RandomEvent::RunIntoTalkingStone, value); }
-    std::int64_t RunIntoTalkingStoneCount() const { return Recall(Constant::RandomEvent::RunIntoTalkingStoneCount); }
-    void SetRunIntoTalkingStoneCount(std::int64_t value) {
-        Remember(Constant::RandomEvent::RunIntoTalkingStoneCount, value);
-    }
-    bool IsSignDeathCompensate() const { return Recall(Constant::RandomEvent::IsSignDeathCompensate) > 0; }
-    void SetIsSignDeathCompensate(bool value) { Remember(Constant::RandomEvent::IsSignDeathCompensate, value); }
-    std::int64_t DeathCompensateLevel() const { return Recall(Constant::RandomEvent::DeathCompensateLevel); }
-    void SetDeathCompensateLevel(std::int64_t value) { Remember(Constant::RandomEvent::DeathCompensateLevel, value); }
-    std::int64_t DeathCompensateCount() const { return Recall(Constant::RandomEvent::DeathCompensateCount); }
-    void SetDeathCompensateCount(std::int64_t value) { Remember(Constant::RandomEvent::DeathCompensateCount, value); }
 
     // Gold, power and statistics: Economy.cpp.
     /// Credits income at once, with the hero's bonuses when `excuteBuff` is set, and logs it.
@@ -509,6 +482,7 @@ protected:
 
 private:
     friend class GameDataWriter;
+    friend class RandomEventMemory;
 
     bool m_isEnterGameWorld{};
     bool m_isReady{};
@@ -519,6 +493,9 @@ private:
     std::vector<std::string> m_cachedSystemMessageSet;
     std::optional<int> m_cachedPartnerEntityID;
     bool m_isGameTimeInDoubt{};
+    std::optional<Instant> m_serverTime;
+    /// The real time at which the server time was told.
+    double m_serverTimeRealPoint = 0;
     /// Gives back what a box has cost. Set from the payment until the box yields, so that no save, and no leaving of
     /// the world, keeps the one without the other.
     std::function<void(GameData&)> m_refundBox;

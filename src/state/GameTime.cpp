@@ -10,7 +10,6 @@
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
 #include "events/ShopEvents.h"
-#include "shell/GameManagerComponent.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -62,7 +61,7 @@ void RegeneratePower(float elapsed) {
 int RewardedOffLineTime() { return Clamp(State().OffLineTime(), Config().MinOffLineTime, Config().MaxOffLineTime); }
 
 void CountTimeAway() {
-    const std::optional<Instant> now = MyGameEntry::MyGameManager->GMTServerTime;
+    const std::optional<Instant> now = State().ServerTime();
     const std::optional<Instant> last = WallClock::ParseIso(State().LastGameTime().value_or(""));
     if (!now || !last || *last >= *now) return;
 
@@ -95,7 +94,7 @@ void OnExitGameWorldEvent(const ExitGameWorldEventArgs&) {
 }
 
 void OnServerTimeChangedEvent(const ServerTimeChangedEventArgs&) {
-    const std::optional<Instant> now = MyGameEntry::MyGameManager->GMTServerTime;
+    const std::optional<Instant> now = State().ServerTime();
     if (!State().IsFinishedGameData() || !State().IsEnterGameWorld() || !now) return;
     if (State().AdvanceLastGameTime(*now)) EngineLog::Info("保存最后游戏时间:{0}", *State().LastGameTime());
 }
@@ -126,8 +125,19 @@ bool GameDataComponent::AdvanceLastGameTime(Instant now) {
     return true;
 }
 
+void GameDataComponent::SetServerTime(std::optional<Instant> received) {
+    m_serverTime = received;
+    m_serverTimeRealPoint = Time::UnscaledNow();
+}
+
+std::optional<Instant> GameDataComponent::CurrentServerTime() const {
+    if (!m_serverTime) return std::nullopt;
+    const auto passed = std::chrono::duration<double>(Time::UnscaledNow() - m_serverTimeRealPoint);
+    return *m_serverTime + std::chrono::duration_cast<std::chrono::milliseconds>(passed);
+}
+
 void GameDataComponent::RecordGameTime() {
-    const std::optional<Instant> now = MyGameEntry::MyGameManager->CurrentServerTime();
+    const std::optional<Instant> now = CurrentServerTime();
     if (IsFinishedGameData() && IsEnterGameWorld() && now) AdvanceLastGameTime(*now);
 }
 

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
+#include "common/MyGameEntry.h"
 #include "common/Notices.h"
 #include "common/Tools.h"
 #include "engine/Xml.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
-#include "shell/GameManagerComponent.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -93,7 +93,7 @@ void OnRequestUpgradePartnerStarLevelEvent(const RequestUpgradePartnerStarLevelE
 
 void OnRequestPartnerPropertiesMaxLevelEvent(const RequestPartnerPropertiesMaxLevelEventArgs&) {
     PartnerData* partner = Write().GetPartnerData(State().ActivePartnerResID());
-    if (!partner || !MyGameEntry::MyGameManager->IsGM()) return;
+    if (!partner || !MyGameEntry::IsGM()) return;
 
     const int cap = TalentCap(*partner, Tables().PartnerMaxStarLevel);
     partner->StarLevel = Tables().PartnerMaxStarLevel;

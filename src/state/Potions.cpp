@@ -1,11 +1,11 @@
 // Drinking and feeding: who may have a potion, the cooldown channels, and the healing that one map allows.
+#include "common/MyGameEntry.h"
 #include "common/Notices.h"
 #include "common/SoundExtension.h"
 #include "data/SoulSacrificeComponent.h"
 #include "events/BagEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
-#include "shell/GameManagerComponent.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -134,7 +134,7 @@ void OnRequestResetHeroHpRecoverCachedEvent(const RequestResetHeroHpRecoverCache
 }
 
 void OnRequestResetSurplusMapDrinkHpPotionEvent(const RequestResetSurplusMapDrinkHpPotionEventArgs&) {
-    if (MyGameEntry::MyGameManager->IsGM()) State().SetBattleMapHpPotionDrinkCount(0);
+    if (MyGameEntry::IsGM()) State().SetBattleMapHpPotionDrinkCount(0);
 }
 
 }  // namespace

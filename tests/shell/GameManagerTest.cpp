@@ -98,9 +98,12 @@ TEST_F(GameManager, OneLaunchWithAClockFarAheadCostsOnlyTheNextAbsence) {
     StartGame(Game());
     EXPECT_NEAR(MyGameEntry::MyGameData->OffLineTime(), 7200, 2);
 
+    // The state counts from the time that the manager believes, and hears nothing of one that it does not.
     const std::optional<Instant> believed = Manager().GMTServerTime;
+    EXPECT_EQ(MyGameEntry::MyGameData->ServerTime(), believed);
     Manager().SetSetverTime(WallClock::FromLocal({9999, 12, 31, 23, 59, 59}));
     EXPECT_EQ(Manager().GMTServerTime, believed);
+    EXPECT_EQ(MyGameEntry::MyGameData->ServerTime(), believed);
     EXPECT_TRUE(Game().Logged().Has("not believed"));
 }
 
@@ -159,6 +162,7 @@ TEST_F(GameManager, TheFirstTrackedTimeSourceWinsButEveryUntrackedOneCounts) {
     Configure(R"({"GameManager": {"TimeServerURLSet": ["local:assets/Missing", "local:", "local:"]}})");
     GoToLogin(Game());
     EXPECT_EQ(Manager().GMTServerTime, m_options.Now);
+    EXPECT_EQ(MyGameEntry::MyGameData->ServerTime(), m_options.Now);
 
     Heard<ServerTimeChangedEventArgs> changes;
     Manager().GetServerTime(true, true, true);

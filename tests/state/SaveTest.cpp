@@ -3,7 +3,6 @@
 
 #include "data/HeroSkillDataComponent.h"
 #include "framework/Files.h"
-#include "shell/GameManagerComponent.h"
 #include "state/Exploration.h"
 #include "state/SaveRepair.h"
 #include "state/StateTest.h"
@@ -707,14 +706,15 @@ TEST_F(GameClock, TimeAwayAddsUpAndPaysOnce) {
     EditConfig().OffLineTimeRewardGoldRatio = 2;
     Edit(&MapRow(0)).DifficultyLevelOffLineRewardRatioSet[0] = 0.5f;
     Edit(State().CurrentSamsaraConfig()).OffLineRewardPower = 1;
-    std::optional<Instant>& serverTime = MyGameEntry::MyGameManager->GMTServerTime;
+    Instant serverTime = m_now;
     const auto comeBackAfter = [&](std::chrono::seconds away) {
         Fire<ExitGameWorldEventArgs>();
-        *serverTime += away;
+        serverTime += away;
+        State().SetServerTime(serverTime);
         Fire<ServerTimeChangedEventArgs>();
         Fire<EnterGameWorldEventArgs>();
     };
-    serverTime = m_now;
+    State().SetServerTime(serverTime);
     Fire<ServerTimeChangedEventArgs>();
 
     comeBackAfter(-50s);
@@ -737,7 +737,7 @@ TEST_F(GameClock, ALastGameTimeThatDoesNotReadIsReplacedAtTheLoad) {
     Write().LastGameTime() = "yesterday";
     Reload();
     EXPECT_FALSE(State().LastGameTime());
-    MyGameEntry::MyGameManager->GMTServerTime = m_now;
+    State().SetServerTime(m_now);
     Fire<ServerTimeChangedEventArgs>();
     EXPECT_EQ(State().LastGameTime(), WallClock::ToIso(m_now));
 }

@@ -20,6 +20,7 @@ public:
     void SetText(std::string_view text);
     /// Without the tags.
     std::string PlainText() const;
+    // Kept though only the tests call it: the size that a template or a form set, read back.
     float FontSize() const { return m_style.fontSize; }
     void SetFontSize(float size);
     /// Whether tags are obeyed, or shown as they stand.

@@ -25,6 +25,7 @@ class ColorFade : public Pulse {
 public:
     Color StartColor, EndColor = Colors::Grey;
 
+    // Kept though only the tests call it: the colour that the fade has reached.
     Color CurrentColor() const { return GetNode().GetGraphic()->GetColor(); }
     void SetCurrentColor(Color color) { GetNode().GetGraphic()->SetColor(color); }
     // Kept though nothing calls it: puts the colour back where the pulse starts.

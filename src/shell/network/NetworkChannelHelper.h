@@ -30,6 +30,7 @@ public:
     Signal<int, std::string> Error;  ///< Code and message.
 };
 
+// Kept though only the tests call it: the game opens no network channel, and this is the tool that one would use.
 /// Speaks the sample protocol for one channel.
 class NetworkChannelHelper : public Object {
 public:

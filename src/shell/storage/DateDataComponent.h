@@ -36,6 +36,7 @@ public:
     std::optional<bool> GetBoolDateDataByDateDay(std::string_view label, const LocalTime& date) const;
     std::optional<std::string> GetStringDateDataByDateDay(std::string_view label, const LocalTime& date) const;
 
+    // Kept though only the tests call the two that follow: a day's counter, to count and to set.
     int GetOrAddTodayCount(std::string_view label);
     void SetTodayCount(std::string_view label, int count) { SetOrAddDateDataOnToday(label, count); }
 
