@@ -307,6 +307,14 @@ protected:
     }
     static std::vector<PropertiesScrollType> Offered() { return State().DroppedScroll().value(); }
     static int Taken() { return Count(State().CurrentHeroData().ScrollData.ScrollDataSet); }
+    // Takes the first of the three on offer, which counts as a scroll gained and ends the drop.
+    void TakeTheOffer() {
+        EXPECT_EQ(Offered().size(), 3u);
+        Game().Tap("m_goScrollPanel/m_btnSelect");
+        EXPECT_EQ(Taken(), 1);
+        EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpGetScroll), 1);
+        EXPECT_FALSE(State().DroppedScroll());
+    }
 };
 
 TEST_F(DroppedScrollTest, ADropLeftInFlightForTheMainPageIsOfferedOnReturn) {
@@ -314,11 +322,7 @@ TEST_F(DroppedScrollTest, ADropLeftInFlightForTheMainPageIsOfferedOnReturn) {
     Fire<RequestBackMainEventArgs>();
     StartGame(Game(), HeroProfessionType::Soldier);
     AwaitChoice();
-    EXPECT_EQ(Offered().size(), 3u);
-    Game().Tap("m_goScrollPanel/m_btnSelect");
-    EXPECT_EQ(Taken(), 1);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpGetScroll), 1);
-    EXPECT_FALSE(State().DroppedScroll());
+    TakeTheOffer();
 }
 
 TEST_F(DroppedScrollTest, ADropThatAQuitCatchesInFlightIsOfferedAtTheNextLaunch) {
@@ -328,11 +332,7 @@ TEST_F(DroppedScrollTest, ADropThatAQuitCatchesInFlightIsOfferedAtTheNextLaunch)
     StartGame(Game(), HeroProfessionType::Soldier);
     AwaitChoice();
     EXPECT_EQ(State().CurrentMapIndex(), camp);
-    EXPECT_EQ(Offered().size(), 3u);
-    Game().Tap("m_goScrollPanel/m_btnSelect");
-    EXPECT_EQ(Taken(), 1);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpGetScroll), 1);
-    EXPECT_FALSE(State().DroppedScroll());
+    TakeTheOffer();
 }
 
 TEST_F(DroppedScrollTest, AChoiceWhoseCountdownAQuitCutsShortIsOfferedAgainAsItWas) {
