@@ -11,6 +11,7 @@
 #include "shell/panels/StoryPanel.h"
 #include "state/GameDataComponent.h"
 #include "state/Gifts.h"
+#include "state/KnownRows.h"
 
 namespace orv {
 namespace {
@@ -22,8 +23,8 @@ namespace StarterKit {
 constexpr int EquipmentRows[] = {0, 3, 4, 7, 8};
 constexpr int QualityLevel = 3, PropertiesLevel = 3, InlaySlots = 1;
 constexpr int PotionRow = 10000003, PotionCount = 100;
-constexpr int TokenRows[] = {GameDataComponent::StoreHouseDataRowID, GameDataComponent::SoulHealerDataRowID,
-                             GameDataComponent::GroceriesDataRowID, GameDataComponent::SmithyDataRowID};
+constexpr int TokenRows[] = {KnownRows::StoreHouseDataRowID, KnownRows::SoulHealerDataRowID,
+                             KnownRows::GroceriesDataRowID, KnownRows::SmithyDataRowID};
 constexpr int TokenCount = 20;
 
 /// What finds no empty grid is left out.

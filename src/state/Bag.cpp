@@ -1,6 +1,7 @@
 // The current hero's bag: queries, gains and consumption.
 #include "common/Notices.h"
 #include "events/BagEvents.h"
+#include "state/KnownRows.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -171,7 +172,7 @@ std::int64_t GameDataComponent::AddGeneralResToBag(int generalDataRowID, int cou
 }
 
 void GameDataComponent::AddMagicLight(int count, bool showMessage) {
-    if (HasBagEmptyGrid()) AddGeneralResToBag(MagicLightDataRowID, count, showMessage);
+    if (HasBagEmptyGrid()) AddGeneralResToBag(KnownRows::MagicLightDataRowID, count, showMessage);
 }
 
 bool GameDataComponent::AddResInBag(std::int64_t resID, int count) {

@@ -7,6 +7,7 @@
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/RandomEventMemory.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -119,12 +120,12 @@ void OnHeroTimeBuffChangedEvent(const HeroTimeBuffChangedEventArgs&) { State().C
 
 void OnHeroDeathEvent(const HeroDeathEventArgs&) {
     State().ClearHeroTimeBuff();
-    if (!State().IsSignDeathCompensate()) return;
+    if (!RandomEventMemory::IsSignDeathCompensate()) return;
 
-    State().SetDeathCompensateCount(State().DeathCompensateCount() + 1);
-    const std::int64_t gold =
-        State().DeathCompensateCount() +
-        State().DeathCompensateLevel() * MyGameEntry::MyMapRandomEvent->m_randomEvent_35.DeathCompensateLevelBase;
+    RandomEventMemory::SetDeathCompensateCount(RandomEventMemory::DeathCompensateCount() + 1);
+    const std::int64_t gold = RandomEventMemory::DeathCompensateCount() +
+                              RandomEventMemory::DeathCompensateLevel() *
+                                  MyGameEntry::MyMapRandomEvent->m_randomEvent_35.DeathCompensateLevelBase;
     State().GrantGold(gold);
     PostSystemMessage(SystemMessageType::Player, Localize("DeathCompensateMesage", ExtendTool::GetFormatNumber(gold)));
 }

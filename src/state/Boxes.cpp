@@ -116,9 +116,9 @@ void OnClosePartBoxEquipmentInfoCallBack(EquipPartType part) {
 }
 
 /// Gives back, in play, what an opening took, and shows the gold and the prices that change with it.
-void Refund(const std::function<void(GameData&)>& refund) {
+void Refund(const BoxRefund& refund) {
     const std::int64_t gold = State().CurrentHeroGold();
-    refund(Write().MyData());
+    refund.GiveBack(Write().MyData());
     if (State().CurrentHeroGold() != gold) Fire<HeroGoldCountChangedEventArgs>(gold, State().CurrentHeroGold());
     Fire<RequestUpdateAllPartBoxPriceEventArgs>();
 }
@@ -127,9 +127,9 @@ void Refund(const std::function<void(GameData&)>& refund) {
 /// played yields nothing either, so it gives back what it took before the finished box finds no room.
 template <class Finished>
 void FinishOpening(auto box) {
-    const auto refund = std::exchange(Write().RefundBox(), nullptr);
+    const auto refund = std::exchange(Write().RefundBox(), std::nullopt);
     if (!refund) return;
-    if (!State().HasBagEmptyGrid()) Refund(refund);
+    if (!State().HasBagEmptyGrid()) Refund(*refund);
     Fire<Finished>(box);
 }
 
@@ -141,11 +141,7 @@ void OnEndOpenPartBoxCallBack(EquipPartType part) { FinishOpening<OpenPartBoxFin
 
 /// Notes what the current hero has just paid for a part box.
 void OweBackToHero(std::int64_t gold, int freeBoxes) {
-    Write().RefundBox() = [=, profession = State().CurrentHeroProfession()](GameData& data) {
-        HeroData& hero = At(data.MyHeroDatas.MyHeroSet, profession);
-        hero.Gold = SaturatingAdd(hero.Gold, gold);
-        hero.FreeBoxCount += freeBoxes;
-    };
+    Write().RefundBox() = BoxRefund::OfPartBox(State().CurrentHeroProfession(), gold, freeBoxes);
 }
 
 bool CanMultiOpen(EquipPartType part) {
@@ -163,7 +159,7 @@ void OnRequestOpenTimeBoxEvent(const RequestOpenTimeBoxEventArgs& e) {
     if (!State().CheckBagRoom() || State().IsOpeningBox()) return;
 
     box.Timer = Require(Tables().GetTimeBoxDataRow(e.BoxNumber)).CDTime;
-    Write().RefundBox() = [number = e.BoxNumber](GameData& data) { At(data.MyShop.AllTimBoxSet, number).Timer = 0; };
+    Write().RefundBox() = BoxRefund::OfTimeBox(e.BoxNumber);
     Fire<AllowOpenTimeBoxEventArgs>(e.BoxNumber, OnStartOpenTimeBoxCallBack, OnEndOpenTimeBoxCallBack);
 }
 
@@ -320,6 +316,16 @@ void GameDataComponent::ExcutePartBoxMultiOpen() {
     Fire<OpenPartBoxFinishedEventArgs>(part);
     // A kept piece has stopped the run already, and its form ends the opening.
     if (m_multiOpen && (m_multiOpen->BoxesLeft == 0 || !CanMultiOpen(part))) EndMultiOpen();
+}
+
+void BoxRefund::GiveBack(GameData& data) const {
+    if (TimeBoxNumber) {
+        At(data.MyShop.AllTimBoxSet, *TimeBoxNumber).Timer = 0;
+        return;
+    }
+    HeroData& hero = At(data.MyHeroDatas.MyHeroSet, Profession);
+    hero.Gold = SaturatingAdd(hero.Gold, Gold);
+    hero.FreeBoxCount += FreeBoxes;
 }
 
 }  // namespace orv

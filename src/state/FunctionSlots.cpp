@@ -11,6 +11,7 @@
 #include "framework/DataNodeComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "shell/GuideComponent.h"
+#include "state/KnownRows.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -67,10 +68,10 @@ constexpr ConsumableUse ConsumableUses[] = {
     {UseGrowthTreat, 10044, 10052},
     {UseGiftPack, 10057, 10060},
     {UseSkillBook, 10061, 10072},
-    {UseTownToken<UIFormId::StoreHouseUIForm, StoreHouseUIFormData>, GameDataComponent::StoreHouseDataRowID},
-    {UseTownToken<UIFormId::SoulHealerUIForm, SoulHealerUIFormData>, GameDataComponent::SoulHealerDataRowID},
-    {UseTownToken<UIFormId::GroceriesUIForm, GroceriesUIFormData>, GameDataComponent::GroceriesDataRowID},
-    {UseTownToken<UIFormId::SmithyUIForm, SmithyUIFormData>, GameDataComponent::SmithyDataRowID},
+    {UseTownToken<UIFormId::StoreHouseUIForm, StoreHouseUIFormData>, KnownRows::StoreHouseDataRowID},
+    {UseTownToken<UIFormId::SoulHealerUIForm, SoulHealerUIFormData>, KnownRows::SoulHealerDataRowID},
+    {UseTownToken<UIFormId::GroceriesUIForm, GroceriesUIFormData>, KnownRows::GroceriesDataRowID},
+    {UseTownToken<UIFormId::SmithyUIForm, SmithyUIFormData>, KnownRows::SmithyDataRowID},
 };
 
 const DRGeneralRes* FindConsumableRow(std::int64_t resID) {

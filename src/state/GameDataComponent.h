@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -12,9 +11,8 @@
 #include "engine/Math.h"
 #include "engine/Time.h"
 #include "framework/Component.h"
+#include "state/BoxRefund.h"
 #include "state/GameData.h"
-#include "state/KnownRows.h"
-#include "state/RandomEventMemory.h"
 #include "state/ResData.h"
 
 namespace orv {
@@ -51,9 +49,8 @@ struct SkillCDTimeData {
 /// An accessor that returns a reference is the saved member itself, to read. It is changed through the named functions
 /// below, each of which says what happens; only the state's own sources write the members as they are, through
 /// `GameDataWriter` (`state/Writable.h`). Each section below names the file that implements it and that answers the
-/// requests of the same concern. The table rows that the rules know by id and the colours of a price
-/// (`state/KnownRows.h`), and what random events remember (`state/RandomEventMemory.h`), are part of its surface too.
-class GameDataComponent : public Component<GameDataComponent>, public KnownRows, public RandomEventMemory {
+/// requests of the same concern.
+class GameDataComponent : public Component<GameDataComponent> {
 public:
     // Not saved: set by the rules, read here.
     bool IsEnterGameWorld() const { return m_isEnterGameWorld; }
@@ -482,7 +479,6 @@ protected:
 
 private:
     friend class GameDataWriter;
-    friend class RandomEventMemory;
 
     bool m_isEnterGameWorld{};
     bool m_isReady{};
@@ -498,7 +494,7 @@ private:
     double m_serverTimeRealPoint = 0;
     /// Gives back what a box has cost. Set from the payment until the box yields, so that no save, and no leaving of
     /// the world, keeps the one without the other.
-    std::function<void(GameData&)> m_refundBox;
+    std::optional<BoxRefund> m_refundBox;
 
     struct PendingGold {
         std::int64_t Gold{};
@@ -531,8 +527,6 @@ private:
     GameDataWriter Own();
     /// The current hero's record, to change.
     HeroData& EditHero() { return At(m_data.MyHeroDatas.MyHeroSet, m_data.MyHeroDatas.CurrentHeroProfession); }
-    std::int64_t Recall(const std::string& key) const;
-    void Remember(const std::string& key, std::int64_t value);
     MapNodeData CurrentNode() const;
     void FinishInit();
     void FillPotionChannels();

@@ -184,7 +184,7 @@ void GameDataComponent::SaveGameData() {
     if (!m_refundBox) return MyGameEntry::Setting->SetObject(SaveKey, m_data);
 
     GameData withBoxUnopened = m_data;
-    m_refundBox(withBoxUnopened);
+    m_refundBox->GiveBack(withBoxUnopened);
     MyGameEntry::Setting->SetObject(SaveKey, withBoxUnopened);
 }
 

@@ -88,7 +88,7 @@ void OnEnterGameWorldEvent(const EnterGameWorldEventArgs&) {
 void OnExitGameWorldEvent(const ExitGameWorldEventArgs&) {
     Write().IsEnterGameWorld() = false;
     Write().IsOpeningBox() = false;
-    if (const auto refund = std::exchange(Write().RefundBox(), nullptr)) refund(Write().MyData());
+    if (const auto refund = std::exchange(Write().RefundBox(), std::nullopt)) refund->GiveBack(Write().MyData());
     State().StartOrStopShopMultiOpen(false, {});
     State().SettleAllGold();
 }

@@ -11,6 +11,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
+#include "state/KnownRows.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -178,10 +179,10 @@ void OnRequestGotoGroundMapEvent(const RequestGotoGroundMapEventArgs&) {
         return ShowTipAbout("DeblockNeedDifficulty", Format("Difficulty_{0}", needed));
     if (State().GetMapChallengeTime(ground - 1, Tables().MaxDifficultyLevel) <= 0)
         return ShowTipAbout("DeblockNeedFinishedMap", Format("MapName_{0}", ground - 1));
-    if (!State().HasResInBagByDataRowID(GameDataComponent::DungeonDoorKeyID, 1)) return ShowTip("NeedDungeonDoorKey");
+    if (!State().HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1)) return ShowTip("NeedDungeonDoorKey");
     if (!State().OpenDungeonDoor()) return;
 
-    State().ConsumeResDataByDataRowID(GameDataComponent::DungeonDoorKeyID, 1);
+    State().ConsumeResDataByDataRowID(KnownRows::DungeonDoorKeyID, 1);
     BeginRun(ground);
     ShowJump(ground);
 }

@@ -5,12 +5,13 @@
 #include "data/HeroSkillDataComponent.h"
 #include "data/ShopRows.h"
 #include "events/BagEvents.h"
+#include "state/KnownRows.h"
 #include "state/Rules.h"
 
 namespace orv {
 
 using namespace rules;
-using Game = GameDataComponent;
+using Game = KnownRows;
 
 bool Cost::IsAffordable() const {
     return State().CurrentHeroGold() >= Gold && std::ranges::all_of(Materials, [](const MaterialCost& material) {

@@ -4,6 +4,7 @@
 #include "events/ShopEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
@@ -43,8 +44,7 @@ void OnRequestUpgradePaoPaoPropertiesEvent(const RequestUpgradePaoPaoPropertiesE
 void OnRequestGotoMapExplorationEvent(const RequestGotoMapExplorationEventArgs&) {
     MapExplorationData& trip = Exploration();
     if (!State().DeblockMapExploration(trip.MapID) || trip.ExplorationStatus != Status::Idle) return;
-    if (!State().ConsumeResDataByDataRowID(GameDataComponent::TreasureMapID, 1))
-        return ShowTip("ExplorationMapResNotEnough");
+    if (!State().ConsumeResDataByDataRowID(KnownRows::TreasureMapID, 1)) return ShowTip("ExplorationMapResNotEnough");
 
     trip.ExplorationStatus = Status::DoingExploration;
     trip.ExplorationTime = 0;

@@ -6,6 +6,7 @@
 #include "events/MapEvents.h"
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
+#include "state/KnownRows.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -56,7 +57,7 @@ bool Exchange(const auto& task, const std::vector<ResData>& handIns) {
 
 /// Tips why not.
 bool CheckReadyForSamsara() {
-    const int lastMap = GameDataComponent::SamsaraNeedFinishedMapID;
+    const int lastMap = KnownRows::SamsaraNeedFinishedMapID;
     const int hardest = Tables().MaxDifficultyLevel;
     if (State().GetMapChallengeTime(lastMap, hardest) <= 0) {
         ShowTipAbout("NeedFinish", Format("MapName_{0}", lastMap));

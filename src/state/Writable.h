@@ -116,7 +116,7 @@ public:
     bool& IsShowTaskRedPointTip() { return m_state.m_isShowTaskRedPointTip; }
     std::vector<std::string>& CachedSystemMessageSet() { return m_state.m_cachedSystemMessageSet; }
     std::optional<int>& CachedPartnerEntityID() { return m_state.m_cachedPartnerEntityID; }
-    std::function<void(GameData&)>& RefundBox() { return m_state.m_refundBox; }
+    std::optional<BoxRefund>& RefundBox() { return m_state.m_refundBox; }
     bool& IsGameTimeInDoubt() { return m_state.m_isGameTimeInDoubt; }
 
 private:

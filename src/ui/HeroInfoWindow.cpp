@@ -19,6 +19,7 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/KnownRows.h"
 
 namespace orv {
 namespace {
@@ -86,10 +87,10 @@ void HeroInfoWindow::Initia() {
         Fire<RequestSetHeroFunctionPanelIndexEventArgs>(HasIndex(m_goFunctionPanelSet, next) ? next : 0);
     });
     m_srFunctionSlot->ValueChanged.Add([](float value) { State().SetFunctionSlotSliderValue(value); });
-    OnClickWithSound(*m_btnStoreHouse, [] { UseToken(GameDataComponent::StoreHouseDataRowID); });
-    OnClickWithSound(*m_btnSoulHealer, [] { UseToken(GameDataComponent::SoulHealerDataRowID); });
-    OnClickWithSound(*m_btnGroceries, [] { UseToken(GameDataComponent::GroceriesDataRowID); });
-    OnClickWithSound(*m_btnSmithy, [] { UseToken(GameDataComponent::SmithyDataRowID); });
+    OnClickWithSound(*m_btnStoreHouse, [] { UseToken(KnownRows::StoreHouseDataRowID); });
+    OnClickWithSound(*m_btnSoulHealer, [] { UseToken(KnownRows::SoulHealerDataRowID); });
+    OnClickWithSound(*m_btnGroceries, [] { UseToken(KnownRows::GroceriesDataRowID); });
+    OnClickWithSound(*m_btnSmithy, [] { UseToken(KnownRows::SmithyDataRowID); });
 
     m_btnSamsara->Clicked.Add(CycleSamsara);
     m_btnGM->Clicked.Add([this] {

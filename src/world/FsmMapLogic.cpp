@@ -8,6 +8,7 @@
 #include "events/MapEvents.h"
 #include "events/SideJobEvents.h"
 #include "state/Access.h"
+#include "state/KnownRows.h"
 #include "ui/BattleMapUIPanel.h"
 #include "world/MapController.h"
 #include "world/events/RandomEventBaseEntity.h"
@@ -19,7 +20,7 @@ constexpr int StoreHouseID = 30001, SoulHealerID = 30002, GroceriesID = 30003, S
 constexpr Vec2 OriginPoint{0, -3.5f};
 constexpr Vec2 ScrollDropOffset{0, 1};
 
-bool HasDungeonDoorKey() { return State().HasResInBagByDataRowID(GameDataComponent::DungeonDoorKeyID, 1); }
+bool HasDungeonDoorKey() { return State().HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1); }
 
 bool DifficultyUnlocks(int mapNumber) {
     const DRMap* map = Tables().GetMapDataRow(mapNumber);

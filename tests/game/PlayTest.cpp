@@ -8,6 +8,7 @@
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
 
@@ -65,14 +66,14 @@ TEST_F(LastLife, TheBestHeroBeatsTheLastBossFarFromOverflow) {
         ResEquipmentData& piece = *WriteRes().GetEquipmentData(
             State().AddEquipmentToBag(row.Id, tables.GameConfig->MaxEquipmentQualityLevel, tables.MaxStrengthLevel,
                                       tables.GameConfig->MaxEquipmentPropertiesLevel, 0));
-        piece.InlayAttribute.assign(row.MaxInlaySlotCount, GameDataComponent::HealthStone_5_DataRowID);
+        piece.InlayAttribute.assign(row.MaxInlaySlotCount, KnownRows::HealthStone_5_DataRowID);
         piece.StarLevel = tables.MaxSamsaraCount;
         piece.StarCount = tables.MaxEquipmentStarCount;
         Fire<RequestEquipEquipmentEventArgs>(piece.ResID, false);
     }
 
     const auto isBossBeaten = [&] {
-        return State().GetMapChallengeTime(GameDataComponent::SamsaraNeedFinishedMapID, tables.MaxDifficultyLevel) > 0;
+        return State().GetMapChallengeTime(KnownRows::SamsaraNeedFinishedMapID, tables.MaxDifficultyLevel) > 0;
     };
     State().Subscribe<EnemyHpChangedEventArgs>([this](const EnemyHpChangedEventArgs& e) {
         m_largest = std::max({m_largest, e.OldValue, State().MaxHp()});

@@ -1,12 +1,13 @@
 // The smithy, the recipes and the game master's edits.
 #include "state/Equipment.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/StateTest.h"
 
 namespace orv {
 namespace {
 
-using Game = GameDataComponent;
+using Game = KnownRows;
 
 class Crafting : public StateTest {
 protected:

@@ -3,6 +3,7 @@
 #include "data/HeroSkillDataComponent.h"
 #include "data/SoulSacrificeComponent.h"
 #include "framework/DataNodeComponent.h"
+#include "state/KnownRows.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
 
@@ -198,9 +199,9 @@ TEST_F(Hero, ConsumablesAreKeptWhenTheyCannotAct) {
     Write().AutoBattleStatus() = true;
     Use(10029);
     ExpectTip("CurrentAutoBattleNotEnable");
-    Use(GameDataComponent::SmithyDataRowID);
+    Use(KnownRows::SmithyDataRowID);
     EXPECT_EQ(Held(10044) + Held(10029), 2);
-    EXPECT_EQ(Held(GameDataComponent::SmithyDataRowID), 0);
+    EXPECT_EQ(Held(KnownRows::SmithyDataRowID), 0);
     EXPECT_EQ(Opened<SmithyUIFormData>().size(), 1u);
 }
 

@@ -9,6 +9,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "shell/GuideComponent.h"
+#include "state/KnownRows.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
@@ -151,10 +152,10 @@ TEST_F(InWorld, AGiftPackIsSpentOnlyWhenAllOfItFits) {
 }
 
 TEST_F(InWorld, ATownTokenIsNotSpentOnAFormThatIsOpenOrOpening) {
-    for (const auto& [token, form] : {std::pair{GameDataComponent::StoreHouseDataRowID, "StoreHouseUIForm"},
-                                      {GameDataComponent::SoulHealerDataRowID, "SoulHealerUIForm"},
-                                      {GameDataComponent::GroceriesDataRowID, "GroceriesUIForm"},
-                                      {GameDataComponent::SmithyDataRowID, "SmithyUIForm"}}) {
+    for (const auto& [token, form] : {std::pair{KnownRows::StoreHouseDataRowID, "StoreHouseUIForm"},
+                                      {KnownRows::SoulHealerDataRowID, "SoulHealerUIForm"},
+                                      {KnownRows::GroceriesDataRowID, "GroceriesUIForm"},
+                                      {KnownRows::SmithyDataRowID, "SmithyUIForm"}}) {
         const int held = Held(token);
         Use(token);
         Use(token);

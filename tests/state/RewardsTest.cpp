@@ -2,6 +2,7 @@
 #include <set>
 
 #include "framework/DataNodeComponent.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/StateTest.h"
 #include "state/Tasks.h"
@@ -243,7 +244,7 @@ TEST_F(SideJobs, AnExplorationKeepsItsLevelsAndItsFindsUntilTheyFit) {
     Fire<RequestGotoMapExplorationEventArgs>();
     ExpectTip("ExplorationMapResNotEnough");
 
-    State().AddGeneralResToBag(GameDataComponent::TreasureMapID, 2, false);
+    State().AddGeneralResToBag(KnownRows::TreasureMapID, 2, false);
     Fire<RequestGotoMapExplorationEventArgs>();
     Fire<RequestStopMapExplorationEventArgs>();
     EXPECT_EQ(trip.ExplorationStatus, ExplorationStatusType::Idle);

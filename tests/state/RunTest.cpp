@@ -2,6 +2,8 @@
 #include <set>
 
 #include "data/MapRandonEventComponent.h"
+#include "state/KnownRows.h"
+#include "state/RandomEventMemory.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
 
@@ -119,8 +121,8 @@ TEST_F(TheRun, GraceKeepsTheRunAndDeathEndsIt) {
     EXPECT_EQ(State().GetScrollCount(PropertiesScrollType::HpScroll), 1);
 
     Gold() = Write().Hp() = 0;
-    State().SetIsSignDeathCompensate(true);
-    State().SetDeathCompensateLevel(2);
+    RandomEventMemory::SetIsSignDeathCompensate(true);
+    RandomEventMemory::SetDeathCompensateLevel(2);
     Fire<HeroDeathEventArgs>();
     Fire<HeroDeadResetMapDataEventArgs>();
     Fire<RequestReliveHeroEventArgs>();
@@ -149,7 +151,7 @@ TEST_F(TheRun, TheGroundMapNamesWhatIsMissing) {
     tryTheDoor();
     State().SetMapChallengeData(7, Tables().MaxDifficultyLevel, 1);
     tryTheDoor();
-    State().AddGeneralResToBag(GameDataComponent::DungeonDoorKeyID, 1, false);
+    State().AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
     tryTheDoor();
     using testing::StartsWith;
     EXPECT_THAT(TakeTips(), ElementsAre(StartsWith(Localize("DeblockNeedDifficulty")),
@@ -160,7 +162,7 @@ TEST_F(TheRun, TheGroundMapNamesWhatIsMissing) {
     Fire<RequestSetDungeonDoorStatusEventArgs>(true);
     tryTheDoor();
     EXPECT_EQ(State().CurrentMapNumber(), 8);
-    EXPECT_EQ(Held(GameDataComponent::DungeonDoorKeyID), 0);
+    EXPECT_EQ(Held(KnownRows::DungeonDoorKeyID), 0);
 }
 
 TEST_F(TheRun, AKillDropsGoldAndUnitsWhileThereIsRoom) {

@@ -7,6 +7,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/DataNodeComponent.h"
+#include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/BattleMapUIPanel.h"
@@ -129,7 +130,7 @@ TEST_F(BattleMapPanelTest, TheDungeonDoorNamesWhatIsLackingThenOpensThenLeads) {
     expectTip("DeblockNeedFinishedMap");
     State().SetMapChallengeData(tables.MaxDungeonMapCount - 1, tables.MaxDifficultyLevel, 60);
     expectTip("NeedDungeonDoorKey");
-    State().AddGeneralResToBag(GameDataComponent::DungeonDoorKeyID, 1, false);
+    State().AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
 
     Game().Tap("m_btnDungeonDoor");
     EXPECT_TRUE(State().OpenDungeonDoor());

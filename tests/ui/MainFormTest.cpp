@@ -10,6 +10,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/UIComponent.h"
+#include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/UGuiForm.h"
@@ -146,7 +147,7 @@ TEST_F(MainFormTest, AQuickSlotDrinksAndSurvivesMissingRecords) {
 TEST_F(MainFormTest, ShortcutsOnTheSecondPageUseTheirTokens) {
     const auto& tips = Record<RequestShowTipEventArgs>();
     const auto& uses = Record<RequestUseConsumableByGridNumberEventArgs>();
-    const std::int64_t token = State().AddGeneralResToBag(GameDataComponent::StoreHouseDataRowID, 1, false);
+    const std::int64_t token = State().AddGeneralResToBag(KnownRows::StoreHouseDataRowID, 1, false);
     const int grid = State().GetGridNumber(token);
     State().ClearBagGrid(token);
 
@@ -156,7 +157,7 @@ TEST_F(MainFormTest, ShortcutsOnTheSecondPageUseTheirTokens) {
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_THAT(tips[0].TipContent, testing::EndsWith(" " + Localize("NumberNotEnough")));
 
-    State().AddGeneralResToBag(GameDataComponent::StoreHouseDataRowID, 1, false);
+    State().AddGeneralResToBag(KnownRows::StoreHouseDataRowID, 1, false);
     Game().Tap("HeroInfoWindow/m_btnStoreHouse");
     ASSERT_EQ(uses.size(), 1u);
     EXPECT_EQ(uses[0].GridNumber, grid);

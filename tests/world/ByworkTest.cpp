@@ -6,6 +6,7 @@
 #include "engine/controls/Text.h"
 #include "engine/draw/DrawList.h"
 #include "state/Access.h"
+#include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
 #include "world/byworks/FishCommon.h"
@@ -147,7 +148,7 @@ TEST_F(ByworkTest, AMineBreaksTheSuitAndTheRepairShowsWhatItCharges) {
 }
 
 TEST_F(ByworkTest, AnExplorationRunsUnderAnotherTabAndPaysWhenClaimed) {
-    State().AddGeneralResToBag(GameDataComponent::TreasureMapID, 1, false);
+    State().AddGeneralResToBag(KnownRows::TreasureMapID, 1, false);
     Game().Tap("m_btnExploration");
     Game().Tap("m_btnSelectMapRight");
     Game().Tap("m_btnDeblockMap");

@@ -7,6 +7,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "state/Access.h"
+#include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "world/AdventureTest.h"
 #include "world/MapItem.h"
@@ -398,7 +399,7 @@ TEST_F(MapTest, AutoBattleTakesTheOpenDungeonDoorToTheGround) {
     const int ground = Tables().MaxDungeonMapCount;
     EXPECT_TRUE(Game().Find("m_goDoorLockTip"));
     State().SetMapChallengeData(ground - 1, Tables().MaxDifficultyLevel, 100);
-    State().AddGeneralResToBag(GameDataComponent::DungeonDoorKeyID, 1, false);
+    State().AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
     Fire<RequestSetDifficultyLevelEventArgs>(Tables().MaxDifficultyLevel);
     EXPECT_FALSE(Game().Find("m_goDoorLockTip"));
 

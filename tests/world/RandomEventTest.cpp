@@ -4,6 +4,8 @@
 #include "engine/controls/Text.h"
 #include "events/BagEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/KnownRows.h"
+#include "state/RandomEventMemory.h"
 #include "state/ResComponent.h"
 #include "state/Writable.h"
 #include "world/AdventureTest.h"
@@ -12,7 +14,7 @@ namespace orv {
 namespace {
 
 constexpr UIFormId Dialog = UIFormId::RandomEventCommonUIForm;
-constexpr int Pick = GameDataComponent::MiningPickID;
+constexpr int Pick = KnownRows::MiningPickID;
 
 class RandomEventTest : public AdventureTest {
 protected:
@@ -320,13 +322,13 @@ TEST_F(RandomEventTest, GoldMovesByTheSettings) {
     EXPECT_EQ(gainAt(17), -1000);
     EXPECT_EQ(gainAt(17), 3000);
     EXPECT_EQ(gainAt(17), -1000);
-    EXPECT_EQ(State().RunIntoTalkingStoneCount(), 3);
+    EXPECT_EQ(RandomEventMemory::RunIntoTalkingStoneCount(), 3);
     EXPECT_EQ(gainAt(32), -40000);
     Settings().m_randomEvent_32.MinStealGoldCount = 80001;
     EXPECT_EQ(gainAt(32), -20000);
     EXPECT_EQ(gainAt(35), -700);
     EXPECT_EQ(gainAt(35), -900);
-    EXPECT_EQ(State().DeathCompensateLevel(), 1);
+    EXPECT_EQ(RandomEventMemory::DeathCompensateLevel(), 1);
 }
 
 TEST_F(RandomEventTest, BlessingsAreOnlyPaidForWhenAPieceQualifies) {

@@ -7,6 +7,7 @@
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "state/GameDataComponent.h"
+#include "state/KnownRows.h"
 #include "state/Recipes.h"
 #include "ui/FormTools.h"
 #include "ui/town/TownTexts.h"
@@ -87,7 +88,7 @@ void MadeItem::OnClickedMadeButton() const {
     if (m_recipe->OutPutRes != ResType::Equipment) return make();
 
     const std::string price =
-        ColorTool::Tint(ExtendTool::GetFormatNumber(m_recipe->MadeConsumeGold), GameDataComponent::HasGold);
+        ColorTool::Tint(ExtendTool::GetFormatNumber(m_recipe->MadeConsumeGold), KnownRows::HasGold);
     UIExtension::OpenUIForm(UIFormId::MessageUIForm, MessageUIFormData{.Title = Localize("MadeRes_Title"),
                                                                        .Content = Localize("MadeRes_Content", price),
                                                                        .DOnConfirmCallBack = make});

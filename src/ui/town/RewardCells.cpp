@@ -8,6 +8,7 @@
 #include "data/UIFormId.h"
 #include "framework/Localize.h"
 #include "state/GameDataComponent.h"
+#include "state/KnownRows.h"
 #include "state/ResComponent.h"
 #include "ui/town/TownTexts.h"
 
@@ -51,7 +52,7 @@ void RewardResItem::SetResData(RewardType res, std::int64_t dataID, std::int64_t
     const ResEquipmentData* piece =
         res == RewardType::Equipment ? MyGameEntry::MyRes->GetEquipmentData(dataID) : nullptr;
     if (res == RewardType::Gold) {
-        ShowGoldUIData(ColorTool::Tint(ToText(resCount), GameDataComponent::HasGold));
+        ShowGoldUIData(ColorTool::Tint(ToText(resCount), KnownRows::HasGold));
     } else if (piece) {
         ShowEquipmentUIData(ItemView::Of(dataID), piece->StrengthenLevel, piece->PropertiesLevel());
     } else {

@@ -9,6 +9,7 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/ResComponent.h"
 
@@ -52,7 +53,7 @@ std::int64_t BagSale::Gold() const {
 std::string BagSale::Describe() const {
     std::string text = Localize("ConfirmSellGridResDataContent", Count(m_selectedResIconSet)) + "\n" +
                        Localize("WillGetGold") + "：" +
-                       ColorTool::Tint(ExtendTool::GetFormatNumber(Gold()), GameDataComponent::HasGold);
+                       ColorTool::Tint(ExtendTool::GetFormatNumber(Gold()), KnownRows::HasGold);
     for (const auto& [grid, resID] : m_selectedResIconSet) text += "\n" + DescribeGrid(grid, resID);
     return text;
 }

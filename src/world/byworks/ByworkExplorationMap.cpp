@@ -13,6 +13,7 @@
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
 #include "state/Exploration.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "ui/FormTools.h"
 
@@ -22,7 +23,7 @@ namespace {
 using enum ExplorationStatusType;
 
 constexpr int FrameCallbackId = Constant::FrameId(Constant::FrameOrder::ExplorationMap);
-constexpr int TreasureMapID = GameDataComponent::TreasureMapID;
+constexpr int TreasureMapID = KnownRows::TreasureMapID;
 
 const MapExplorationData& Run() { return State().MapExploration(); }
 const DRExplorationMap& SelectedMap() { return Require(Tables().GetExplorationMap(Run().MapID)); }
@@ -36,7 +37,7 @@ std::string Describe(PaoPaoPropertiesType property, const DRPaoPao& row) {
         case PaoPaoPropertiesType::ExplorationGold: {
             const float bonus = IsSelectedMapOpen() ? SelectedMap().AdvanceGoldPercent : 0;
             return "   " + Localize("Gold") +
-                   Format("<color=#{0}>{1}</color>/s", ColorTool::GetColorRichText(GameDataComponent::HasGold),
+                   Format("<color=#{0}>{1}</color>/s", ColorTool::GetColorRichText(KnownRows::HasGold),
                           row.ExplorationGold) +
                    (bonus > 0 ? Format(" (+{0}%)", bonus * 100) : "");
         }

@@ -1,5 +1,6 @@
 // Things that can be had for some work: gathered, opened or mined.
 #include "events/SideJobEvents.h"
+#include "state/KnownRows.h"
 #include "state/Rewards.h"
 #include "world/events/RandomEventOf.h"
 
@@ -81,7 +82,7 @@ private:
             CloseDialog();
             return false;
         }
-        return Require(State().HasResInBagByDataRowID(GameDataComponent::MiningPickID, 1), "NotHasMiningPick") &&
+        return Require(State().HasResInBagByDataRowID(KnownRows::MiningPickID, 1), "NotHasMiningPick") &&
                Require(HasRoomForOre(), "Backpack space is insufficient") && RandomEventOf::Pay();
     }
 
@@ -93,7 +94,7 @@ private:
     Routine Outcome() override {
         Report(Words("Message"));
         if (Random::Chance(m_oreInfo->ConsumeMiningPickProbability)) {
-            State().ConsumeResDataByDataRowID(GameDataComponent::MiningPickID, 1);
+            State().ConsumeResDataByDataRowID(KnownRows::MiningPickID, 1);
             PostSystemMessage(SystemMessageType::Player, Localize("MiningPickDestroy"));
         }
         const int count = Random::Range(m_oreInfo->MinOutPutCount, m_oreInfo->MaxOutPutCount + 1);

@@ -1,6 +1,8 @@
 // Bets, gifts, thefts and contracts: the events that move the hero's gold.
 #include "events/BagEvents.h"
 #include "events/SideJobEvents.h"
+#include "state/KnownRows.h"
+#include "state/RandomEventMemory.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {
@@ -8,9 +10,7 @@ namespace {
 
 using ExtendTool::GetFormatNumber;
 
-std::string ColouredGold(std::int64_t gold) {
-    return ColorTool::Tint(GetFormatNumber(gold), GameDataComponent::HasGold);
-}
+std::string ColouredGold(std::int64_t gold) { return ColorTool::Tint(GetFormatNumber(gold), KnownRows::HasGold); }
 
 std::int64_t ShareOfGold(float share, std::int64_t min, std::int64_t max = std::numeric_limits<std::int64_t>::max()) {
     return ToInt64(Clamp<float>(share * State().CurrentHeroGold(), min, max));
@@ -119,12 +119,14 @@ public:
     using RandomEventOf::RandomEventOf;
 
 private:
-    static bool OwesGold() { return State().RunIntoTalkingStone(); }
+    static bool OwesGold() { return RandomEventMemory::RunIntoTalkingStone(); }
 
-    void Prepare() override { State().SetRunIntoTalkingStoneCount(State().RunIntoTalkingStoneCount() + 1); }
+    void Prepare() override {
+        RandomEventMemory::SetRunIntoTalkingStoneCount(RandomEventMemory::RunIntoTalkingStoneCount() + 1);
+    }
 
     std::string Content() override {
-        const std::int64_t meetings = State().RunIntoTalkingStoneCount();
+        const std::int64_t meetings = RandomEventMemory::RunIntoTalkingStoneCount();
         return OwesGold() ? Words("Content_1", meetings)
                           : Words("Content_0", meetings, GetFormatNumber(m_settings.ConsumeGold));
     }
@@ -140,7 +142,7 @@ private:
         } else {
             Report(Words("Message_0"));
         }
-        State().SetRunIntoTalkingStone(!OwesGold());
+        RandomEventMemory::SetRunIntoTalkingStone(!OwesGold());
         FinishNode();
         co_return;
     }
@@ -153,23 +155,23 @@ public:
 
 private:
     std::int64_t Price() const {
-        return State().IsSignDeathCompensate() ? m_settings.UpgradeConsumeGold : m_settings.ConsumeGold;
+        return RandomEventMemory::IsSignDeathCompensate() ? m_settings.UpgradeConsumeGold : m_settings.ConsumeGold;
     }
 
     std::string Content() override {
-        if (!State().IsSignDeathCompensate()) return Words("Content_0", GetFormatNumber(Price()));
-        const std::int64_t level = State().DeathCompensateLevel() + 1;
+        if (!RandomEventMemory::IsSignDeathCompensate()) return Words("Content_0", GetFormatNumber(Price()));
+        const std::int64_t level = RandomEventMemory::DeathCompensateLevel() + 1;
         return Words("Content_1", GetFormatNumber(Price()), level, m_settings.DeathCompensateLevelBase * level);
     }
 
     bool Pay() override { return PayGold(Price()); }
 
     Routine Outcome() override {
-        if (State().IsSignDeathCompensate()) {
-            State().SetDeathCompensateLevel(State().DeathCompensateLevel() + 1);
+        if (RandomEventMemory::IsSignDeathCompensate()) {
+            RandomEventMemory::SetDeathCompensateLevel(RandomEventMemory::DeathCompensateLevel() + 1);
             Report(Words("Message_1"));
         } else {
-            State().SetIsSignDeathCompensate(true);
+            RandomEventMemory::SetIsSignDeathCompensate(true);
             Report(Words("Message_0"));
         }
         FinishNode();

@@ -1,11 +1,12 @@
 // Going through the bag.
 #include "data/HeroSkillDataComponent.h"
 #include "driver/player/Habits.h"
+#include "state/KnownRows.h"
 
 namespace orv::player {
 namespace {
 
-using Game = GameDataComponent;
+using Game = KnownRows;
 
 constexpr int FirstGiftPack = 10057, LastGiftPack = 10060, FirstSkillBook = 10061, LastSkillBook = 10072;
 constexpr int Tools[] = {Game::MagicLightDataRowID, Game::MoniBeadDataRowID, Game::WashScrollDataRowID, HammerRow,

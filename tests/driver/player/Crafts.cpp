@@ -1,6 +1,7 @@
 // The smithy and the workshop's recipes.
 #include "data/UIFormId.h"
 #include "driver/player/Habits.h"
+#include "state/KnownRows.h"
 #include "state/Recipes.h"
 #include "state/Rewards.h"
 
@@ -137,7 +138,7 @@ bool IsWorthMaking(const DRMadeConfig& recipe) {
 }  // namespace
 
 void VisitSmithy(Hands& hands) {
-    if (Owned(GameDataComponent::SmithyDataRowID) == 0) return;
+    if (Owned(KnownRows::SmithyDataRowID) == 0) return;
     MergeTwins(hands);
     for (const Craft& craft : Crafts) Practise(hands, craft);
     InlayGems(hands);

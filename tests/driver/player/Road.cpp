@@ -2,6 +2,7 @@
 #include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "engine/controls/Button.h"
+#include "state/KnownRows.h"
 
 namespace orv::player {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 /// Souls go to the perks in the form's order, and these two would take them for little.
 constexpr SoulSacrificeType ShunnedPerks[] = {SoulSacrificeType::Rescue, SoulSacrificeType::Grace};
 
-bool WantsGroundMap() { return TaskAsksGroundMap() && Owned(GameDataComponent::DungeonDoorKeyID) > 0; }
+bool WantsGroundMap() { return TaskAsksGroundMap() && Owned(KnownRows::DungeonDoorKeyID) > 0; }
 
 }  // namespace
 

@@ -3,11 +3,12 @@
 #include "driver/player/Habits.h"
 #include "framework/Localize.h"
 #include "state/Boxes.h"
+#include "state/KnownRows.h"
 
 namespace orv::player {
 namespace {
 
-using Game = GameDataComponent;
+using Game = KnownRows;
 
 constexpr int BoxesAtOnce = 10;
 /// The grids that stay free for what enemies drop.

@@ -1,6 +1,7 @@
 #include "data/UIFormId.h"
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
+#include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "ui/workshop/ItemFormsTest.h"
 
@@ -68,7 +69,7 @@ TEST_F(PopupsTest, EveryKindOfItemHasAPreview) {
     const DRStrengthGem& gem = *Tables().GetStrengthGemDataRow(StrengthGem);
     EXPECT_PRED2(has, preview(ResType::Gem, StrengthGem, "GemPreviewUIForm"), ToText(gem.SuitableStrengthLevelMax));
     EXPECT_PRED2(has, preview(ResType::Potion, Potion, "PotionPreviewUIForm"), Localize("CDTime") + "：");
-    EXPECT_PRED2(has, preview(ResType::GeneralRes, GameDataComponent::DungeonDoorKeyID, "GeneralResPreviewUIForm"),
+    EXPECT_PRED2(has, preview(ResType::GeneralRes, KnownRows::DungeonDoorKeyID, "GeneralResPreviewUIForm"),
                  Format("({0})\n({1})", Localize("DontSell"), Localize("DontDelete")));
 }
 
@@ -147,7 +148,7 @@ TEST_F(PopupsTest, StacksOfEachKindAreStoredFetchedAndSoldByTheCountPicked) {
 
 TEST_F(PopupsTest, NothingHappensToWhatHasTakenTheItemsGrid) {
     const std::int64_t potion = State().AddPotionToBag(Potion, 5), gem = GiveGem(Ruby, 5), piece = GivePiece();
-    const std::int64_t token = MyGameEntry::MyRes->GetGeneralResID(GameDataComponent::SmithyDataRowID);
+    const std::int64_t token = MyGameEntry::MyRes->GetGeneralResID(KnownRows::SmithyDataRowID);
     Heard<RequestTakeInResToStoreHouseEventArgs> stored;
     Heard<RequestDrinkingPotionEventArgs> drunk;
     Heard<RequestUseConsumableByGridNumberEventArgs> used;
@@ -226,7 +227,7 @@ TEST_F(PopupsTest, APotionCoolsDownBetweenDrinksAndTheLastOneClosesThePopup) {
 }
 
 TEST_F(PopupsTest, AConsumableMovesFromQuickSlotToQuickSlot) {
-    const int token = GameDataComponent::SmithyDataRowID;
+    const int token = KnownRows::SmithyDataRowID;
     Act(MyGameEntry::MyRes->GetGeneralResID(token), "m_btnFunctionSlot");
     Tap("m_allSlotSet[1]/m_btnAdd");
     Tap("m_allSlotSet[9]/m_btnAdd");

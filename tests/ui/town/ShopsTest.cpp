@@ -7,6 +7,7 @@
 #include "events/FlowEvents.h"
 #include "events/ShopEvents.h"
 #include "framework/UIComponent.h"
+#include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "ui/town/TownTest.h"
 
@@ -251,7 +252,7 @@ TEST_F(ShopsTest, TheGroceryNeedsTheGoldAndRoomForItsGoods) {
 }
 
 TEST_F(ShopsTest, TheGroceryKeepsGeneralResourcesAtTheEndOfItsShelves) {
-    constexpr int SmithyToken = GameDataComponent::SmithyDataRowID;
+    constexpr int SmithyToken = KnownRows::SmithyDataRowID;
     const int before = Owned(SmithyToken), price = 20 * Tables().GetGeneralResDataRow(SmithyToken)->BuyPrice;
     Open(UIFormId::GroceriesUIForm, GroceriesUIFormData{});
     for (int swipe = 0; swipe < 6; ++swipe) Game().Drag("Shelves", 0, -300);

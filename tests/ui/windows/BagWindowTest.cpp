@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 #include "events/BagEvents.h"
 #include "presentation/ResSlotItem.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/Writable.h"
 
@@ -58,7 +59,7 @@ TEST_F(BagWindowTest, SelectAllSellsWhatIsNeitherSpecialNorInAWorkshop) {
     EXPECT_EQ(Gold(), expectedGold);
     EXPECT_FALSE(State().HasResInHeroBag(helmet) || State().HasResInHeroBag(potion));
     EXPECT_TRUE(State().HasResInHeroBag(inWorkshop) && State().HasResInHeroBag(fruit));
-    EXPECT_EQ(State().GetBagResCountByDataRowID(GameDataComponent::MagicLightDataRowID), 1);
+    EXPECT_EQ(State().GetBagResCountByDataRowID(KnownRows::MagicLightDataRowID), 1);
     EXPECT_TRUE(Shows("BagWindow/m_btnSell"));
     for (int grid = 0; grid < 4; ++grid) EXPECT_EQ(Icon(grid).ResID(), State().GetBagGridResID(grid));
 }
@@ -79,7 +80,7 @@ TEST_F(BagWindowTest, ASaleFollowsTheBagWhileTheDialogIsOpen) {
 
     EXPECT_TRUE(State().HasResInHeroBag(dropped));
     EXPECT_EQ(Gold(), expectedGold);
-    EXPECT_EQ(State().GetBagResCountByDataRowID(GameDataComponent::MagicLightDataRowID), 0);
+    EXPECT_EQ(State().GetBagResCountByDataRowID(KnownRows::MagicLightDataRowID), 0);
 }
 
 TEST_F(BagWindowTest, ATickMovesWithItsItemWhenAFilteredViewIsRepacked) {

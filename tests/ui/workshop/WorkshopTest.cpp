@@ -1,6 +1,7 @@
 #include "data/UIFormId.h"
 #include "events/FlowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/Writable.h"
 #include "ui/workshop/ItemFormsTest.h"
@@ -62,7 +63,7 @@ TEST_F(WorkshopTest, APieceGoesFromItsBoxThroughAllSevenFormsAndTheStoreHouseToT
     const ResEquipmentData fresh = piece;
 
     Tap("MainUIForm/m_btnBag");
-    UseToken(GameDataComponent::SmithyDataRowID);
+    UseToken(KnownRows::SmithyDataRowID);
     const std::int64_t twin =
         State().AddEquipmentToBag(piece.DataRowId, piece.QualityLevel, 0, piece.PropertiesLevel(), 0);
     EnterWithWornHat("Merge");
@@ -89,7 +90,7 @@ TEST_F(WorkshopTest, APieceGoesFromItsBoxThroughAllSevenFormsAndTheStoreHouseToT
 
     Tap("HeroInfoWindow/m_resSlotHat");
     Tap("EquipmentInfoUIForm/m_btnTakeDown");
-    UseToken(GameDataComponent::StoreHouseDataRowID);
+    UseToken(KnownRows::StoreHouseDataRowID);
     Game().Until("StoreHouseUIForm");
     PutIn(hat);
     EXPECT_EQ(MyGameEntry::MyStoreHouse->GetResID(0), hat);
@@ -97,7 +98,7 @@ TEST_F(WorkshopTest, APieceGoesFromItsBoxThroughAllSevenFormsAndTheStoreHouseToT
     Tap("m_btnTakeOut");
     Tap("StoreHouseUIForm/m_btnClose");
 
-    UseToken(GameDataComponent::GroceriesDataRowID);
+    UseToken(KnownRows::GroceriesDataRowID);
     Game().Until("GroceriesUIForm");
     Tap(Cell(hat));
     Game().Until("m_txtSellPrice");
@@ -138,10 +139,10 @@ TEST_F(WorkshopTest, TheBagMarksThePieceInTheSlotAndTheCostShowsWhatIsShort) {
 
     const Cost cost = Prices::Strengthen(Piece(second));
     SetGold(cost.Gold - 1);
-    EXPECT_EQ(ColorOf("m_txtConsumeCount"), GameDataComponent::NotHasGold);
+    EXPECT_EQ(ColorOf("m_txtConsumeCount"), KnownRows::NotHasGold);
     SetGold(cost.Gold);
     GiveGem(StrengthGem, 1);
-    EXPECT_EQ(ColorOf("m_txtConsumeCount"), GameDataComponent::HasGold);
+    EXPECT_EQ(ColorOf("m_txtConsumeCount"), KnownRows::HasGold);
     EXPECT_EQ(ColorOf("m_processResSet[0]/m_txtName"), Colors::Red);
     EXPECT_EQ(ColorOf("m_processResSet[1]/m_txtName"), Colors::White);
     Tap("m_btnConfirm");
