@@ -7,13 +7,14 @@
 #include "data/HeroSkillDataComponent.h"
 #include "data/SoulSacrificeComponent.h"
 #include "engine/Random.h"
+#include "state/Souls.h"
 
 namespace orv {
 namespace {
 
 /// The perk's values if it acts this time. One that the hero lacks costs no draw.
 const SoulSacrificeBase* RollPerk(SoulSacrificeType perk) {
-    const SoulSacrificeBase* values = State().GetCurrentSoulSacrifice(perk);
+    const SoulSacrificeBase* values = Souls::GetCurrentSoulSacrifice(perk);
     return values && Random::Chance(values->Probability) ? values : nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "events/WindowEvents.h"
 #include "framework/UIComponent.h"
 #include "state/Rules.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -25,7 +26,7 @@ constexpr int SystemMessageMaxCount = 100;
 
 float GoldIncomeFactor() {
     float factor = 1;
-    if (const auto* miser = State().GetCurrentSoulSacrifice(SoulSacrificeType::Miser))
+    if (const auto* miser = Souls::GetCurrentSoulSacrifice(SoulSacrificeType::Miser))
         factor += miser->GetGoldAdvancePower - 1;
     if (State().OnlineIncomeBuffTime() > 0) factor += Config().OnlineIncomeBuffPower - 1;
     if (const auto partner = State().FindPartnerBuff(PartnerBuffType::PartnerGoldBuff)) factor += *partner - 1;

@@ -13,6 +13,7 @@
 #include "shell/GuideComponent.h"
 #include "state/KnownRows.h"
 #include "state/Rules.h"
+#include "state/Skills.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -47,7 +48,7 @@ void UseGiftPack(const Consumable& item) {
 }
 
 void UseSkillBook(const Consumable& item) {
-    State().ExcuteStudySkill(ParameterOf(item.Row), item.GridNumber, item.Row);
+    Skills::ExcuteStudySkill(ParameterOf(item.Row), item.GridNumber, item.Row);
 }
 
 template <UIFormId Form, class FormData>
@@ -103,8 +104,8 @@ void OnRequestDrinkingPotionByFunctionSlotEvent(const RequestDrinkingPotionByFun
 
 void UseSkill(int skillID) {
     if (!IsBattleMapPanelShown()) return;
-    const int mpCost = MyGameEntry::MyHeroSkill->GetSkillConsumeMpValue(skillID, State().GetHeroSkillLevel(skillID));
-    if (!State().SkillCDTimeIsReady(skillID)) return ShowTip("CDTimeHasNotArrived");
+    const int mpCost = MyGameEntry::MyHeroSkill->GetSkillConsumeMpValue(skillID, Skills::GetHeroSkillLevel(skillID));
+    if (!Skills::SkillCDTimeIsReady(skillID)) return ShowTip("CDTimeHasNotArrived");
     if (State().Mp() < mpCost) return ShowTip("MpValueNotEnoughTip");
     Fire<RequestEnableHeroSkillEventArgs>(skillID);
 }

@@ -357,26 +357,6 @@ public:
     const HeroFunctionSlotData* GetFunctionSlotData(int slot) const;
     bool HasFunctionSlotTargetID(int targetID) const;
 
-    // Skills: Skills.cpp.
-    int GetHeroSkillLevel(int skillID) const;
-    /// The values of the skill at the hero's level, or null when it is not learned.
-    const SkillInfo* GetCurrentSkillInfo(int skillID) const;
-    bool IsStudyedSkill(int skillID) const;
-    void StudySkill(int skillID);
-    bool SetHeroSkillLevel(int skillID, int level);
-    void ExcuteStudySkill(int skillID, int gridNumber, const DRGeneralRes& book);
-    /// A skill that is not an active one is never ready.
-    float GetSkillSurplusCDTime(int skillID) const;
-    bool SkillCDTimeIsReady(int skillID) const { return GetSkillSurplusCDTime(skillID) <= 0; }
-    float GetSkillCDTimePercent(int skillID) const;
-    bool StartSkillCDTime(int skillID);
-    /// These three list learned skills in the order learned.
-    std::vector<int> GetHeroAllActiveSkillIDSet() const;
-    std::vector<int> GetHeroAllUnActiveSkillIDSet() const;
-    std::vector<int> GetAutoFireSkillSet() const;
-    bool HeroSkillAutoFireStatus(int skillID) const;
-    void SetHeroSkillAutoFireStatus(int skillID, bool status);
-
     // The run: MapProgress.cpp, MapGeneration.cpp. Past the last node, the node's values read 0 or Null.
     int MapCount() const;
     // Kept though nothing calls it: another name for MapCount.
@@ -401,19 +381,6 @@ public:
     // Timed buffs: BattleRewards.cpp.
     void AddHeroTimeBuff(const TimeBuffInfo& buffInfo);
     void ClearHeroTimeBuff();
-
-    // Souls and perks: Souls.cpp.
-    int CurrentHeroSoul() const;
-    int GetSurplusSoulCount() const;
-    int GetSoulSacrificeCount(SoulSacrificeType perk) const;
-    int GetSoulSacrificeLevel(SoulSacrificeType perk) const;
-    /// The values of the perk at the hero's level, or null at level 0.
-    const SoulSacrificeBase* GetCurrentSoulSacrifice(SoulSacrificeType perk) const;
-    // Kept though only the tests call it: the priority list as a copy, which the reference player reads.
-    std::vector<AutoSoulSacrificeData> GetAllAutoSoulSacrificeDataSet() const {
-        return AutoData().AllAutoSoulSacrificeDataSet;
-    }
-    void AutoSoulSacrifice();
 
     // Sign-in and the dealer: DailyRewards.cpp.
     void InitiaSignInData();

@@ -9,6 +9,8 @@
 #include "events/WorkshopEvents.h"
 #include "state/Equipment.h"
 #include "state/Rules.h"
+#include "state/Skills.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -69,7 +71,7 @@ float BaseValue(Attribute attribute) {
 float ProfessionTerm(Attribute attribute, float base) {
     for (const PassiveBonus& bonus : PassiveBonuses) {
         if (bonus.Target != attribute || bonus.Profession != State().CurrentHeroProfession()) continue;
-        const SkillInfo* skill = State().GetCurrentSkillInfo(bonus.SkillID);
+        const SkillInfo* skill = Skills::GetCurrentSkillInfo(bonus.SkillID);
         const float source = bonus.Source == attribute ? base : BaseValue(bonus.Source);
         return skill ? RoundAttribute(attribute, source * skill->*bonus.Share) : 0;
     }
@@ -86,13 +88,13 @@ float DerivedValue(Attribute attribute, PartnerBuffType partnerBuff, float soulF
 }
 
 float PerkValue(SoulSacrificeType type, float SoulSacrificeBase::*value) {
-    const SoulSacrificeBase* perk = State().GetCurrentSoulSacrifice(type);
+    const SoulSacrificeBase* perk = Souls::GetCurrentSoulSacrifice(type);
     return perk ? perk->*value : 0;
 }
 
 /// The factor of a perk that works only at or below its share of the maximum HP.
 float LowHpFactor(SoulSacrificeType type, float SoulSacrificeBase::*bonus) {
-    const SoulSacrificeBase* perk = State().GetCurrentSoulSacrifice(type);
+    const SoulSacrificeBase* perk = Souls::GetCurrentSoulSacrifice(type);
     return perk && perk->HpPercentThresholdValue >= Share(State().Hp(), State().MaxHp()) ? 1 + perk->*bonus : 1;
 }
 

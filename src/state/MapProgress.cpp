@@ -13,6 +13,7 @@
 #include "framework/BaseComponent.h"
 #include "state/KnownRows.h"
 #include "state/Rules.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -249,7 +250,7 @@ int GameDataComponent::CachedEnemyCount() const {
 }
 
 int GameDataComponent::SurplusMapGraceReliveCount() const {
-    const SoulSacrificeBase* grace = GetCurrentSoulSacrifice(SoulSacrificeType::Grace);
+    const SoulSacrificeBase* grace = Souls::GetCurrentSoulSacrifice(SoulSacrificeType::Grace);
     return grace ? grace->MaxReliveCount - MapGraceReliveCount() : 0;
 }
 

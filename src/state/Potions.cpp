@@ -7,6 +7,7 @@
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
 #include "state/Rules.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -189,7 +190,7 @@ int GameDataComponent::OriginMapDrinkHpPotion() const {
 }
 
 int GameDataComponent::MapDrinkHpPotion() const {
-    const SoulSacrificeBase* rescue = GetCurrentSoulSacrifice(SoulSacrificeType::Rescue);
+    const SoulSacrificeBase* rescue = Souls::GetCurrentSoulSacrifice(SoulSacrificeType::Rescue);
     return ToInt(std::int64_t{OriginMapDrinkHpPotion()} + (rescue ? rescue->MaxResumeHpValue : 0));
 }
 

@@ -6,6 +6,7 @@
 #include "events/BagEvents.h"
 #include "presentation/ItemView.h"
 #include "state/Access.h"
+#include "state/Skills.h"
 
 namespace orv {
 namespace {
@@ -24,7 +25,7 @@ SlotContent ContentOf(const HeroFunctionSlotData& slot) {
     const ResComponent& registry = Registry();
     switch (slot.FunctionType) {
         case FunctionSlotType::Skill:
-            return {FindIcon(Format("Hero_Skill_{0}", slot.TargetID)), State().GetHeroSkillLevel(slot.TargetID)};
+            return {FindIcon(Format("Hero_Skill_{0}", slot.TargetID)), Skills::GetHeroSkillLevel(slot.TargetID)};
         case FunctionSlotType::Potion: return stack(ResType::Potion, registry.GetPotionDataByDataRowID(slot.TargetID));
         case FunctionSlotType::Consumable:
             return stack(ResType::GeneralRes, registry.GetGeneralResDataByDataRowID(slot.TargetID));
@@ -79,8 +80,8 @@ void FunctionSlotButtonItem::UpdateStatus(bool checkSkill) {
         const HeroBaseEntity* hero = State().Hero();
         m_imgIcon->SetColor(hero && hero->CanEnableSkill(target) ? Colors::White : m_colorIconDisable);
     }
-    if (State().SkillCDTimeIsReady(target)) return m_cooldown->Clear();
-    m_cooldown->Show(State().GetSkillCDTimePercent(target), State().GetSkillSurplusCDTime(target));
+    if (Skills::SkillCDTimeIsReady(target)) return m_cooldown->Clear();
+    m_cooldown->Show(Skills::GetSkillCDTimePercent(target), Skills::GetSkillSurplusCDTime(target));
 }
 
 void FunctionSlotItem::OnCreated() {

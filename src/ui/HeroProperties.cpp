@@ -7,6 +7,7 @@
 #include "framework/Localize.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/Souls.h"
 
 namespace orv {
 namespace {
@@ -62,7 +63,7 @@ void SoulSacrificeSummary::UpdateUIData() {
     bool hasAny = false;
     for (int i = 0; i < Count(m_txtSoulSacrificeSet); ++i) {
         const auto perk = static_cast<SoulSacrificeType>(i + 1);
-        const int level = State().GetSoulSacrificeLevel(perk);
+        const int level = Souls::GetSoulSacrificeLevel(perk);
         m_txtSoulSacrificeSet[i]->SetActive(level > 0);
         if (level > 0) m_txtSoulSacrificeSet[i]->SetText(PerkLine(perk, level));
         hasAny |= level > 0;

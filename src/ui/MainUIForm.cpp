@@ -18,6 +18,7 @@
 #include "services/MailBoxComponent.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/Souls.h"
 #include "ui/NoticeBand.h"
 
 namespace orv {
@@ -191,7 +192,7 @@ void MainUIForm::UpdateScrollInfo() {
 }
 
 void MainUIForm::UpdateSoulInfo() {
-    ShowCounter(*m_txtSoul, State().CurrentHeroSoul());
+    ShowCounter(*m_txtSoul, Souls::CurrentHeroSoul());
     UpdateLayoutItem();
 }
 

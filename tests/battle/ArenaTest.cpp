@@ -1,6 +1,8 @@
 #include "battle/ArenaTest.h"
 
 #include "driver/StartGame.h"
+#include "state/Skills.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -72,14 +74,14 @@ PartnerBaseEntity& ArenaTest::Call(int partnerTypeID) {
 }
 
 SkillInfo& ArenaTest::Learn(int skillID) {
-    if (!State().IsStudyedSkill(skillID)) State().StudySkill(skillID);
-    return Edit(State().GetCurrentSkillInfo(skillID));
+    if (!Skills::IsStudyedSkill(skillID)) Skills::StudySkill(skillID);
+    return Edit(Skills::GetCurrentSkillInfo(skillID));
 }
 
 SoulSacrificeBase& ArenaTest::TakePerk(SoulSacrificeType perk) {
     Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] =
         MyGameEntry::MySoulSacrifice->GetSoulSacrificeNeedCount(perk, 1);
-    return Edit(State().GetCurrentSoulSacrifice(perk));
+    return Edit(Souls::GetCurrentSoulSacrifice(perk));
 }
 
 BattleData ArenaTest::Blow(IBattleObject& attacker, int damage) {

@@ -1,6 +1,7 @@
 #include "battle/ArenaTest.h"
 #include "events/SideJobEvents.h"
 #include "framework/BaseComponent.h"
+#include "state/Skills.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -118,7 +119,7 @@ TEST_F(HeroFightTest, EveryActiveSkillIsPaidForAndStrikesOnceWithItsOwnValues) {
         const int mana = Write().Mp() = State().MaxMp();
         Fire<RequestEnableHeroSkillEventArgs>(id);
         EXPECT_EQ(Hero().Mp(), mana - 7);
-        EXPECT_FALSE(State().SkillCDTimeIsReady(id));
+        EXPECT_FALSE(Skills::SkillCDTimeIsReady(id));
         EXPECT_TRUE(Game().WaitFor([&] { return Shown("HeroSkillEffectItem") == 0; }, 3));
 
         ASSERT_EQ(Count(BlowsOf(Hero())), id - SkillIDs::MagicWind + 1);
@@ -136,7 +137,7 @@ TEST_F(HeroFightTest, ASkillIsRefusedWithoutManaAndMissesAnEnemyThatHasBeenRepla
     Write().Mp() = 9;
     Fire<RequestEnableHeroSkillEventArgs>(SkillIDs::Ice);
     EXPECT_EQ(At(tips.Records, 0).TipContent, Localize("MpValueNotEnoughTip"));
-    EXPECT_TRUE(State().SkillCDTimeIsReady(SkillIDs::Ice));
+    EXPECT_TRUE(Skills::SkillCDTimeIsReady(SkillIDs::Ice));
 
     EnemyBaseEntity& enemy = Fight();
     Write().Mp() = 10;

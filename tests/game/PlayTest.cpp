@@ -9,6 +9,7 @@
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/KnownRows.h"
+#include "state/Skills.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
 
@@ -35,7 +36,7 @@ TEST_P(FirstHour, KeepsItsPaceAndLeadsThroughTheTown) {
     constexpr int LastLesson = 17;
     EXPECT_GT(State().CurrentTaskMainID(), LastLesson);
     EXPECT_EQ(Count(player::WornPieces()), Count(Enumerators<EquipPartType>));
-    EXPECT_THAT(State().GetHeroAllActiveSkillIDSet(), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(Skills::GetHeroAllActiveSkillIDSet(), testing::Not(testing::IsEmpty()));
     EXPECT_TRUE(State().HasActivePartner());
     EXPECT_GT(State().ShopLevel(), 1);
 }

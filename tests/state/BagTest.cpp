@@ -1,6 +1,7 @@
 // Gold, the bag, selling and the store house.
 #include "data/SoulSacrificeComponent.h"
 #include "framework/UIComponent.h"
+#include "state/Souls.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
 
@@ -45,7 +46,7 @@ TEST_F(Economy, IncomeBonusesAddUp) {
     EditConfig().OnlineIncomeBuffPower = 2;
     Fire<RequestAddOnlineIncomeBuffTimeEventArgs>();
     Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Miser] = 1000;
-    Edit(State().GetCurrentSoulSacrifice(SoulSacrificeType::Miser)).GetGoldAdvancePower = 1.5f;
+    Edit(Souls::GetCurrentSoulSacrifice(SoulSacrificeType::Miser)).GetGoldAdvancePower = 1.5f;
     Heard<RequestCreateSystemMessageEventArgs> messages;
     State().AddGoldValue(1000, true);
     EXPECT_EQ(Gold(), 2500);

@@ -4,6 +4,8 @@
 #include "data/SoulSacrificeComponent.h"
 #include "framework/DataNodeComponent.h"
 #include "state/KnownRows.h"
+#include "state/Skills.h"
+#include "state/Souls.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
 
@@ -20,7 +22,7 @@ protected:
     static DRHeroBaseProperties& Base() { return Edit(&State().CurrentHeroProperties()); }
     static SoulSacrificeBase& MaxOut(Perk perk) {
         Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] = 1000;
-        return Edit(State().GetCurrentSoulSacrifice(perk));
+        return Edit(Souls::GetCurrentSoulSacrifice(perk));
     }
     static void Drink(int potionRow) { Fire<RequestDrinkingPotionByFunctionSlotEventArgs>(potionRow); }
     static void Use(int row) {
@@ -89,7 +91,7 @@ TEST_F(Hero, ScrollsPartnerBuffsPassivesAndPerksCombine) {
     State().AddHeroTimeBuff({1, {.HpValueBuff = 579, .DefendValueBuff = 7}, 10});
     EXPECT_EQ(State().MaxHp(), 2000);
 
-    Edit(State().GetCurrentSkillInfo(SkillIDs::WarGodForce)).AdvanceDefendPercent = 0.25f;
+    Edit(Skills::GetCurrentSkillInfo(SkillIDs::WarGodForce)).AdvanceDefendPercent = 0.25f;
     MaxOut(Perk::HolyLight).HpPercentThresholdValue = 0.5f;
     MaxOut(Perk::HolyLight).DefendAdvancePercent = 1;
     Write().Hp() = 1001;
@@ -162,7 +164,7 @@ TEST_F(Hero, APotionWithoutCooldownIsAlwaysReady) {
 TEST_F(Hero, ASkillIsLearnedUpgradedAndFiredFromItsSlot) {
     constexpr int book = 10061, skill = SkillIDs::MagicWind;
     Use(book);
-    const SkillInfo first = Require(State().GetCurrentSkillInfo(skill));
+    const SkillInfo first = Require(Skills::GetCurrentSkillInfo(skill));
     Gold() = first.UpgradePrice;
     Fire<RequestUpgradeHeroSkillEventArgs>(skill);
     Use(book);
@@ -171,7 +173,7 @@ TEST_F(Hero, ASkillIsLearnedUpgradedAndFiredFromItsSlot) {
                 ElementsAre(Localize("StudySkillSuccess", name), Localize("UpgradeSkillNeedSkillBook", 1, name),
                             Localize("IsStudyedSkill", name)));
     Fire<RequestUpgradeHeroSkillEventArgs>(skill);
-    EXPECT_EQ(State().GetHeroSkillLevel(skill), 2);
+    EXPECT_EQ(Skills::GetHeroSkillLevel(skill), 2);
     EXPECT_EQ(Gold() + Held(book), 0);
 
     for (const int slot : {1, 2}) Fire<RequestAddFunctionSlotDataEventArgs>(slot, FunctionSlotType::Skill, skill);
@@ -190,7 +192,7 @@ TEST_F(Hero, ASkillIsLearnedUpgradedAndFiredFromItsSlot) {
     Write().Mp() = 0;
     tap();
     ExpectTip("MpValueNotEnoughTip");
-    EXPECT_FALSE(State().StartSkillCDTime(SkillIDs::WarGodForce));
+    EXPECT_FALSE(Skills::StartSkillCDTime(SkillIDs::WarGodForce));
 }
 
 TEST_F(Hero, ConsumablesAreKeptWhenTheyCannotAct) {
@@ -211,7 +213,7 @@ TEST_F(Hero, OnlySurplusSoulsAreInvested) {
     using Offer = OrderedMap<Perk, int>;
     Fire<RequestAddSoulSacrificeDataEventArgs>(Offer{{Perk::Miser, 7}, {Perk::Fury, 4}, {Perk::Grace, 1}});
     Fire<RequestAddSoulSacrificeDataEventArgs>(Offer{{Perk::Fury, 4}});
-    EXPECT_EQ(State().GetSurplusSoulCount(), 3);
+    EXPECT_EQ(Souls::GetSurplusSoulCount(), 3);
     EXPECT_EQ(successes.Records.size(), 1u);
 
     Fire<RequestAddSoulEventArgs>();
@@ -219,9 +221,9 @@ TEST_F(Hero, OnlySurplusSoulsAreInvested) {
     Fire<RequestSetAutoSoulSacrificePriorityEventArgs>(Perk::SuckBlood, true);
     auto& perks = MyGameEntry::MySoulSacrifice->AllSoulSacrificeSet;
     perks[Perk::Rescue].back().NeedSoul = 10;
-    State().AutoSoulSacrifice();
-    EXPECT_EQ(State().GetSoulSacrificeCount(Perk::Rescue), 10);
-    EXPECT_EQ(State().GetSoulSacrificeCount(Perk::SuckBlood), 3);
+    Souls::AutoSoulSacrifice();
+    EXPECT_EQ(Souls::GetSoulSacrificeCount(Perk::Rescue), 10);
+    EXPECT_EQ(Souls::GetSoulSacrificeCount(Perk::SuckBlood), 3);
 }
 
 TEST_F(Hero, APerksLevelFollowsItsTotalOfSouls) {

@@ -1,4 +1,5 @@
 // Thousands of requests in a seeded random order, sensible or not, must leave the save sound.
+#include "state/Souls.h"
 #include "state/StateTest.h"
 
 namespace orv {
@@ -99,7 +100,7 @@ std::vector<std::string> Faults() {
     }
     checkGrids(MyGameEntry::MyStoreHouse->MyStoreHouseData().GridDatas);
     if (MyGameEntry::MyStoreHouse->Gold() < 0) faults.push_back("negative deposit");
-    if (State().GetSurplusSoulCount() < 0) faults.push_back("negative souls");
+    if (Souls::GetSurplusSoulCount() < 0) faults.push_back("negative souls");
     for (const auto& [resID, piece] : Registry().MyResData().AllEquipmentDatas) {
         if (places[resID] != 1) faults.push_back(Format("piece {0} lies in {1} places", resID, places[resID]));
     }

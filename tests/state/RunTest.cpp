@@ -4,6 +4,7 @@
 #include "data/MapRandonEventComponent.h"
 #include "state/KnownRows.h"
 #include "state/RandomEventMemory.h"
+#include "state/Souls.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
 
@@ -21,7 +22,7 @@ protected:
     }
     static void Gather() {
         Fire<RequestAddSoulEventArgs>();
-        State().AutoSoulSacrifice();
+        Souls::AutoSoulSacrifice();
         Fire<RequestSelectScrollEventArgs>(PropertiesScrollType::HpScroll);
         Fire<RequestAddCachedEnemyCountEventArgs>(3);
         State().AddHeroTimeBuff({1, {}, 100});
@@ -29,8 +30,8 @@ protected:
     }
     /// Souls, invested souls, scrolls, kills, buffs and the partner's level.
     static std::vector<int> Gathered() {
-        return {State().CurrentHeroSoul(),
-                State().CurrentHeroSoul() - State().GetSurplusSoulCount(),
+        return {Souls::CurrentHeroSoul(),
+                Souls::CurrentHeroSoul() - Souls::GetSurplusSoulCount(),
                 State().GetScrollCount(PropertiesScrollType::HpScroll),
                 State().CachedEnemyCount(),
                 Count(State().HeroBuffSet()),

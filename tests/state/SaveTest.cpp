@@ -5,6 +5,7 @@
 #include "framework/Files.h"
 #include "state/Exploration.h"
 #include "state/SaveRepair.h"
+#include "state/Skills.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
 
@@ -449,12 +450,12 @@ TEST_F(Saves, SkillsAndTheMainTaskThatTheTablesNoLongerListComeBackWithTheirRows
 
     for (int launch = 0; launch < 2; ++launch) {
         reloadLacking();
-        EXPECT_FALSE(State().IsStudyedSkill(skill));
+        EXPECT_FALSE(Skills::IsStudyedSkill(skill));
         EXPECT_EQ(State().CurrentHeroData().MyTaskData.TaskMain.TaskID, last - 5);
         EXPECT_TRUE(State().CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished) << "as a hero who did them all";
     }
     Reload();
-    EXPECT_EQ(State().GetHeroSkillLevel(skill), level + 2);
+    EXPECT_EQ(Skills::GetHeroSkillLevel(skill), level + 2);
     EXPECT_EQ(ToJson(State().CurrentHeroData().MyTaskData.TaskMain), ToJson(task));
     Save();
     EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));

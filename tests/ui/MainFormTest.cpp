@@ -11,6 +11,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/UIComponent.h"
 #include "state/KnownRows.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/UGuiForm.h"
@@ -96,7 +97,7 @@ TEST_F(MainFormTest, CountersShowOnlyWhatTheHeroHas) {
     Fire<RequestAddSoulEventArgs>();
     EXPECT_EQ(Game().FindAll("m_txtScrollSet").size(), 1u);
     EXPECT_EQ(Words("GuardScroll/m_txtScrollSet"), "1");
-    EXPECT_EQ(Words("MainUIForm/m_txtSoul"), ToText(State().CurrentHeroSoul()));
+    EXPECT_EQ(Words("MainUIForm/m_txtSoul"), ToText(Souls::CurrentHeroSoul()));
 }
 
 TEST_F(MainFormTest, ThePowerButtonOffersAnAdvertUntilPowerIsUnlimited) {

@@ -2,6 +2,7 @@
 #include "data/HeroSkillDataComponent.h"
 #include "driver/player/Habits.h"
 #include "state/KnownRows.h"
+#include "state/Skills.h"
 
 namespace orv::player {
 namespace {
@@ -37,7 +38,7 @@ bool MakesGems(int row) {
 bool IsOfUse(const DRGeneralRes& row) {
     if (IsSkillBook(row.Id)) {
         const int skill = SkillOf(row.Id);
-        return State().GetHeroSkillLevel(skill) < MyGameEntry::MyHeroSkill->GetHeroSkillMaxLevel(skill);
+        return Skills::GetHeroSkillLevel(skill) < MyGameEntry::MyHeroSkill->GetHeroSkillMaxLevel(skill);
     }
     return !row.AllowDelete || row.Special == SpecialResType::InnateFruit || Contains(Tools, row.Id) ||
            MakesGems(row.Id) || IsHandedInLater(row.Id);
@@ -62,7 +63,7 @@ bool IsSurplus(const GridData& grid) {
 void UseItems(Hands& hands) {
     for (int row = FirstGiftPack; row <= LastSkillBook; ++row) {
         if (Owned(row) == 0) continue;
-        if (row <= LastGiftPack ? !State().HasBagEmptyGridCount(GiftGrids) : State().IsStudyedSkill(SkillOf(row)))
+        if (row <= LastGiftPack ? !State().HasBagEmptyGridCount(GiftGrids) : Skills::IsStudyedSkill(SkillOf(row)))
             continue;
         hands.UseBagItem(MyGameEntry::MyRes->GetGeneralResID(row), "GeneralResInfoUIForm/m_btnUse");
     }

@@ -3,6 +3,7 @@
 #include "driver/player/Habits.h"
 #include "engine/controls/Button.h"
 #include "state/KnownRows.h"
+#include "state/Souls.h"
 
 namespace orv::player {
 namespace {
@@ -45,7 +46,7 @@ void TryRandomEvent(Hands& hands) {
 }
 
 void ChoosePerks(Hands& hands) {
-    const std::vector<AutoSoulSacrificeData> perks = State().GetAllAutoSoulSacrificeDataSet();
+    const std::vector<AutoSoulSacrificeData> perks = Souls::GetAllAutoSoulSacrificeDataSet();
     for (int row = 0; row < Count(perks); ++row) {
         if (perks[row].Status != Contains(ShunnedPerks, perks[row].SoulSacrifice)) continue;
         if (!IsOpen(UIFormId::AutoBattleSettingUIForm)) hands.Tap("m_btnAutoSetting");

@@ -3,6 +3,7 @@
 #include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "state/PartnerGrowth.h"
+#include "state/Skills.h"
 
 namespace orv::player {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr int StepsAtOnce = 20;
 
 bool CanUpgrade(int skillID) {
-    const SkillInfo& skill = *State().GetCurrentSkillInfo(skillID);
+    const SkillInfo& skill = *Skills::GetCurrentSkillInfo(skillID);
     return skill.Level < MyGameEntry::MyHeroSkill->GetHeroSkillMaxLevel(skillID) &&
            Affords(Cost{skill.UpgradePrice, {{skill.ConsumeSkillBookID, skill.ConsumeSkillBookCount}}}, 0.1f);
 }
@@ -52,8 +53,8 @@ void RaiseStars(Hands& hands, const PartnerData& partner) {
 }  // namespace
 
 void UpgradeSkills(Hands& hands) {
-    UpgradeSkillsOn(hands, "m_btnActiveSkill", State().GetHeroAllActiveSkillIDSet());
-    UpgradeSkillsOn(hands, "m_btnUnActiveSkill", State().GetHeroAllUnActiveSkillIDSet());
+    UpgradeSkillsOn(hands, "m_btnActiveSkill", Skills::GetHeroAllActiveSkillIDSet());
+    UpgradeSkillsOn(hands, "m_btnUnActiveSkill", Skills::GetHeroAllUnActiveSkillIDSet());
 }
 
 /// The player stays true to his first partner. Auto battle feeds it while it is out.

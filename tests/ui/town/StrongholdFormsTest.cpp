@@ -4,6 +4,7 @@
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "presentation/ResSlotItem.h"
+#include "state/Souls.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/town/TownTest.h"
 
@@ -106,7 +107,7 @@ TEST_F(StrongholdFormsTest, SoulsAreSpentOnlyOnConfirmationAndComeBackForAnAdver
 
     Game().Tap("m_soulSacrificeItemSet[1]");
     Game().Tap("SoulSacrificeUIForm/m_btnConfirm");
-    EXPECT_EQ(State().GetSoulSacrificeCount(SoulSacrificeType::ReflectDamage), 1);
+    EXPECT_EQ(Souls::GetSoulSacrificeCount(SoulSacrificeType::ReflectDamage), 1);
     EXPECT_TRUE(surplusIs(9));
     // The top bar counts all souls; the form names that number beside what is left.
     EXPECT_EQ(Game().TextOf("MainUIForm/m_txtSoul"), "10");

@@ -2,6 +2,8 @@
 #include "engine/controls/InputField.h"
 #include "framework/DebuggerComponent.h"
 #include "state/ResComponent.h"
+#include "state/Skills.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -26,9 +28,9 @@ TEST_F(GMPanelTest, EachPairOfCommandsRaisesAndLowersItsValue) {
         std::function<std::int64_t()> Value;
     } pairs[] = {
         {"AddGold", "ClearGold", Gold},
-        {"AddSoul", "ClearSoul", [] { return State().CurrentHeroSoul(); }},
+        {"AddSoul", "ClearSoul", [] { return Souls::CurrentHeroSoul(); }},
         {"AddGoodEvil", "ClearGoodEvil", [] { return State().GoodEvil(); }},
-        {"LearnSkill", "ClearSkill", [] { return Count(State().GetHeroAllActiveSkillIDSet()); }},
+        {"LearnSkill", "ClearSkill", [] { return Count(Skills::GetHeroAllActiveSkillIDSet()); }},
         {"StrengthenAdd", "StrengthenMinus", [&] { return weapon.StrengthenLevel; }},
         {"QualityAdd", "QualityMinus", [&] { return weapon.QualityLevel; }},
         {"StarAdd", "StarMinus", [&] { return weapon.StarCount; }},

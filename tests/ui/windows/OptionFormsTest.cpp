@@ -11,6 +11,7 @@
 #include "events/WindowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "shell/procedures/ProcedureCheckVersion.h"
+#include "state/Skills.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -127,7 +128,7 @@ TEST_F(OptionFormsTest, AThresholdIsClampedOrPutBack) {
 }
 
 TEST_F(OptionFormsTest, AutoBattleSwitchesSkillsAndPerks) {
-    for (const int skill : {2003, 2001}) State().StudySkill(skill);
+    for (const int skill : {2003, 2001}) Skills::StudySkill(skill);
     Tap("m_btnAutoSetting");
     AutoBattleData& settings = Write().AutoData();
     const std::pair<const char*, bool*> switches[] = {
@@ -172,7 +173,7 @@ TEST_F(OptionFormsTest, AutoSellOffersEveryQualityAndGrade) {
 }
 
 TEST_F(OptionFormsTest, SkillsAreListedByIdAndUpgraded) {
-    for (const int skill : {2003, 2001}) State().StudySkill(skill);
+    for (const int skill : {2003, 2001}) Skills::StudySkill(skill);
     State().AddGeneralResToBag(10061, 20, false);
     State().AddGoldValue(100'000'000, false);
     Tap("m_btnSkill");
