@@ -3,6 +3,7 @@
 #include "events/BagEvents.h"
 #include "state/KnownRows.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -148,7 +149,7 @@ std::int64_t GameDataComponent::AddEquipmentToBag(int equipmentDataRowID, int qu
     const std::int64_t resID =
         Registry().CreateEquipment(equipmentDataRowID, qualityLevel, strengthenLevel, propertiesLevel, inlaySlot).ResID;
     Gain(EquipmentGain, resID, 1);
-    if (row->AllowCollect) AddEquipmentCollect(equipmentDataRowID);
+    if (row->AllowCollect) Tasks::AddEquipmentCollect(equipmentDataRowID);
     return resID;
 }
 

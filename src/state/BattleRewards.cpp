@@ -7,9 +7,11 @@
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Partners.h"
 #include "state/RandomEventMemory.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -99,8 +101,8 @@ void OnRequestAddCachedEnemyCountEvent(const RequestAddCachedEnemyCountEventArgs
 }
 
 void OnEnemyDeathEvent(const EnemyDeathEventArgs&) {
-    State().AddCurrentPartnerGrowValue(1);
-    State().AdvanceTasks(TaskRequirementType::KillEnemyCount);
+    Partners::AddCurrentPartnerGrowValue(1);
+    Tasks::AdvanceTasks(TaskRequirementType::KillEnemyCount);
 }
 
 void OnRequestExcuteRandomRewardEvent(const RequestExcuteRandomRewardEventArgs& e) {

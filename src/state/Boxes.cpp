@@ -14,6 +14,7 @@
 #include "events/WindowEvents.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -73,7 +74,7 @@ void SellAtOnce(const BoxContent& content, const std::function<void()>& closeBox
                 ColorTool::Tint(Localize(Format("QualityLevel_{0}", content.QualityLevel)), color),
                 ColorTool::Tint(ToText(content.Row->GradeLevel), Colors::White));
     }
-    State().AdvanceTasks(TaskRequirementType::SellEquipmentCount);
+    Tasks::AdvanceTasks(TaskRequirementType::SellEquipmentCount);
 }
 
 /// The box stays open until the form that shows the piece closes.
@@ -194,7 +195,7 @@ void OnOpenTimeBoxFinishedEvent(const OpenTimeBoxFinishedEventArgs& e) {
     ++box.OpenCount;
     box.Timer = row.CDTime;
     State().AddStatisticsValue(StatisticsType::AddUpOpenBox);
-    State().AdvanceTasks(TaskRequirementType::OpenShopTimeBoxCount);
+    Tasks::AdvanceTasks(TaskRequirementType::OpenShopTimeBoxCount);
 }
 
 void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
@@ -213,7 +214,7 @@ void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
         ++Shop().CachedOpenBoxCount;
         Fire<CachedOpenBoxCountChangedEventArgs>();
     }
-    State().AdvanceTasks(TaskRequirementType::OpenShopPartBoxCount);
+    Tasks::AdvanceTasks(TaskRequirementType::OpenShopPartBoxCount);
 }
 
 void OnRequestUpgradeBoxShopLevelEvent(const RequestUpgradeBoxShopLevelEventArgs&) {

@@ -7,6 +7,7 @@
 #include "events/WorkshopEvents.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -17,7 +18,7 @@ namespace {
 
 void CountUse(StatisticsType statistic, TaskRequirementType requirement) {
     State().AddStatisticsValue(statistic);
-    State().AdvanceTasks(requirement);
+    Tasks::AdvanceTasks(requirement);
 }
 
 /// Takes the gold, then the materials, when the hero has them all.
@@ -123,7 +124,7 @@ void OnRequestWashEquipmentEvent(const RequestWashEquipmentEventArgs& e) {
     State().ClaimHeroHpAndMp();
     AnnounceEquipmentChange();
     Fire<WashEquipmentSuccessEventArgs>();
-    State().AdvanceTasks(TaskRequirementType::SmithyUseWashCount);
+    Tasks::AdvanceTasks(TaskRequirementType::SmithyUseWashCount);
 }
 
 void OnRequestForgeEquipmentEvent(const RequestForgeEquipmentEventArgs& e) {
@@ -134,7 +135,7 @@ void OnRequestForgeEquipmentEvent(const RequestForgeEquipmentEventArgs& e) {
     State().ClaimHeroHpAndMp();
     AnnounceEquipmentChange();
     Fire<ForgeEquipmentSuccessEventArgs>();
-    State().AdvanceTasks(TaskRequirementType::SmithyUseUpgradeCount);
+    Tasks::AdvanceTasks(TaskRequirementType::SmithyUseUpgradeCount);
 }
 
 void OnRequestRecastEquipmentEvent(const RequestRecastEquipmentEventArgs& e) {

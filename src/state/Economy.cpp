@@ -12,6 +12,7 @@
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
 #include "framework/UIComponent.h"
+#include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/Souls.h"
 #include "state/Writable.h"
@@ -29,7 +30,7 @@ float GoldIncomeFactor() {
     if (const auto* miser = Souls::GetCurrentSoulSacrifice(SoulSacrificeType::Miser))
         factor += miser->GetGoldAdvancePower - 1;
     if (State().OnlineIncomeBuffTime() > 0) factor += Config().OnlineIncomeBuffPower - 1;
-    if (const auto partner = State().FindPartnerBuff(PartnerBuffType::PartnerGoldBuff)) factor += *partner - 1;
+    if (const auto partner = Partners::FindPartnerBuff(PartnerBuffType::PartnerGoldBuff)) factor += *partner - 1;
     return factor;
 }
 

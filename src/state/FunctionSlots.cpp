@@ -12,6 +12,7 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/GuideComponent.h"
 #include "state/KnownRows.h"
+#include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/Skills.h"
 #include "state/Writable.h"
@@ -36,9 +37,9 @@ void UseGoHomeScroll(const Consumable& item) {
 
 void UseGrowthTreat(const Consumable& item) {
     const int growth = ParameterOf(item.Row);
-    if (!State().HasPartner(State().ActivePartnerResID())) return ShowTip("NotHasEffectiveObject");
+    if (!Partners::HasPartner(State().ActivePartnerResID())) return ShowTip("NotHasEffectiveObject");
     State().ConsumeResData(item.ResID, 1);
-    State().AddCurrentPartnerGrowValue(growth);
+    Partners::AddCurrentPartnerGrowValue(growth);
 }
 
 void UseGiftPack(const Consumable& item) {

@@ -382,63 +382,8 @@ public:
     void AddHeroTimeBuff(const TimeBuffInfo& buffInfo);
     void ClearHeroTimeBuff();
 
-    // Sign-in and the dealer: DailyRewards.cpp.
-    void InitiaSignInData();
-    /// Also true when the cycle is used up.
-    bool TodayIsSignIned();
-    int TodaySignInID();
-    int SignIn();
-    bool IsSignIned(int signInID) const;
-    std::vector<int> GetSignInIDs() const;
-    /// The goods of the current node, drawn at the first call.
-    std::vector<const DRDealer*> GetDealerResSet(int count);
-    bool IsBuyDealerRes(int dealerResID) const;
-    void AddBuyDealerResCached(int dealerResID);
-
-    // Tasks and the collection: Tasks.cpp.
-    TaskRequirementType TaskMainRequirement() const;
-    std::vector<TaskDailyData> GetTaskDailyDataSet() const {
-        return CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet;
-    }
-    /// Counts an action towards the main task and the daily tasks.
-    void AdvanceTasks(TaskRequirementType requirement, int value = 1);
-    void AddTaskMainDataValue(TaskRequirementType requirement, int value);
-    void AddTaskDailyDataValue(TaskRequirementType requirement, int value);
-    /// A task that only wants a map finished once is complete when the hero has a record there.
-    void CreditFinishedMap(const DRTaskMain& task);
-    void FillHeroTaskDailyData();
-    void AddEquipmentCollect(int equipmentDataRowID);
-    bool IsCollectedEquipment(int equipmentDataRowID) const;
-    bool IsClaimedEquipmentCollectReward(int equipmentDataRowID) const;
-    bool EquipmentCollectLockStatus(int equipmentDataRowID) const;
-    bool HasClaimableEquipmentCollectReward() const;
-    void ClaimEquipmentCollectReward(int equipmentDataRowID);
-    void SetEquipmentCollectLockStatus(int equipmentDataRowID, bool locked);
-
     // Side jobs: SideJobs.cpp.
     bool DeblockMapExploration(int mapID) const;
-
-    // Partners: Partners.cpp, PartnerGrowth.cpp.
-    const PartnerData* GetPartnerData(std::int64_t resID) const;
-    const PartnerData* GetSelectedPartnerData() const { return GetPartnerData(SelectPartnerResID()); }
-    bool HasPartner(std::int64_t resID) const { return GetPartnerData(resID) != nullptr; }
-    bool HasActivePartner() const { return ActivePartnerResID() > 0; }
-    bool PartnerActiveStatus(std::int64_t resID) const { return resID == ActivePartnerResID(); }
-    int PartnerCount() const;
-    bool HasPartnerType(int partnerTypeID) const { return HasPartnerType(CurrentHeroData(), partnerTypeID); }
-    static bool HasPartnerType(const HeroData& hero, int partnerTypeID);
-    void AddPartnerData(int partnerTypeID, HeroData& hero);
-    void SetPartnerSatiety(std::int64_t resID, int satiety);
-    /// What the active partner's kind gives the hero; none without a partner or without that buff.
-    std::optional<float> FindPartnerBuff(PartnerBuffType buff) const;
-    float GetPartnerBuffValue(PartnerBuffType buff) const { return FindPartnerBuff(buff).value_or(0); }
-    float GetPartnerTalentProperties(std::int64_t resID, PartnerTalentType talent) const;
-    float GetPartnerAttackRatio(std::int64_t resID) const;
-    float GetPartnerUpgradePercent(std::int64_t resID) const;
-    std::int64_t GetPartnerAdvanceConsume(std::int64_t resID) const;
-    std::int64_t GetPartnerUpgradeConsume(std::int64_t resID) const;
-    void AddCurrentPartnerGrowValue(int growValue);
-    void ResetAllPartnerGrowValueData();
 
 protected:
     void OnStart() override;

@@ -9,9 +9,12 @@
 #include "events/WindowEvents.h"
 #include "framework/BaseComponent.h"
 #include "framework/SettingComponent.h"
+#include "state/DailyRewards.h"
+#include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/SaveRepair.h"
 #include "state/StoreHouseComponent.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -115,8 +118,8 @@ void CheckOnlineRewardData() {
 void FillPartnerData() {
     for (auto& [profession, hero] : Heroes()) {
         for (const auto& [type, row] : Tables().AllPartnerBasePropertiesSet) {
-            if (row->IsOpen && row->IsDeblock && !GameDataComponent::HasPartnerType(hero, type))
-                State().AddPartnerData(type, hero);
+            if (row->IsOpen && row->IsDeblock && !Partners::HasPartnerType(hero, type))
+                Partners::AddPartnerData(type, hero);
         }
     }
 }
@@ -154,8 +157,8 @@ void GameDataComponent::InitAllData() {
     FillShopData(m_data.MyShop);
     FillPaoPaoData(Own().MapExploration());
     FillMapExplorationDeblockStatusData(Own().MapExploration());
-    if (m_data.MySignIn.SignInSet.empty()) InitiaSignInData();
-    FillHeroTaskDailyData();
+    if (m_data.MySignIn.SignInSet.empty()) DailyRewards::InitiaSignInData();
+    Tasks::FillHeroTaskDailyData();
     FillSkillCooldowns();
     FillPotionChannels();
     CheckDailyData();

@@ -11,6 +11,7 @@
 #include "events/MapEvents.h"
 #include "events/ShopEvents.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -158,7 +159,7 @@ void GameDataComponent::CheckDailyData() {
         hero.FreeBoxAdCount = 0;
         hero.MyTaskData.TaskDaily.TaskDailySet.clear();
     }
-    FillHeroTaskDailyData();
+    Tasks::FillHeroTaskDailyData();
     Own().TodayTurnTableCount() = 0;
     m_cachedDailyDataExpire = false;
     Fire<ResetDailyDataSuccessEventArgs>();

@@ -8,6 +8,7 @@
 #include "data/SoulSacrificeComponent.h"
 #include "events/WorkshopEvents.h"
 #include "state/Equipment.h"
+#include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/Skills.h"
 #include "state/Souls.h"
@@ -81,7 +82,7 @@ float ProfessionTerm(Attribute attribute, float base) {
 /// The scroll term holds the base value; the partner, the profession and the timed buffs add to it.
 float DerivedValue(Attribute attribute, PartnerBuffType partnerBuff, float soulFactor = 1) {
     const float base = BaseValue(attribute);
-    const float partnerTerm = RoundAttribute(attribute, base * State().GetPartnerBuffValue(partnerBuff));
+    const float partnerTerm = RoundAttribute(attribute, base * Partners::GetPartnerBuffValue(partnerBuff));
     const float scrollTerm = State().GetPropertiesScrollEffectValue(attribute, base);
     return partnerTerm +
            (ProfessionTerm(attribute, base) + (scrollTerm * soulFactor + State().GetBuffDataValue(attribute)));

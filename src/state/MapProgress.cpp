@@ -12,8 +12,10 @@
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
 #include "state/KnownRows.h"
+#include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/Souls.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -54,7 +56,7 @@ void BeginRun(int mapNumber) {
     Fire<RequestResetSoulSacrificeDataEventArgs>();
     Fire<RequestClearScrollEventArgs>();
     State().ClearHeroTimeBuff();
-    State().ResetAllPartnerGrowValueData();
+    Partners::ResetAllPartnerGrowValueData();
 }
 
 void EnterNextNode() {
@@ -69,9 +71,9 @@ void EnterNextNode() {
 void CountFinishedMap(int mapNumber) {
     const DRTaskMain* task = Tables().GetTaskMain(State().CurrentTaskMainID());
     if (task && !task->RequirementParameterSet.empty() && task->RequirementParameterSet.front() == mapNumber) {
-        State().AddTaskMainDataValue(TaskRequirementType::FinishMap, 1);
+        Tasks::AddTaskMainDataValue(TaskRequirementType::FinishMap, 1);
     }
-    State().AddTaskDailyDataValue(TaskRequirementType::FinishMap, 1);
+    Tasks::AddTaskDailyDataValue(TaskRequirementType::FinishMap, 1);
 }
 
 void FinishMap() {

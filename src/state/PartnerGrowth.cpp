@@ -9,6 +9,7 @@
 #include "engine/Xml.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Partners.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -109,7 +110,7 @@ bool HasLimitBelowCap(const PartnerData& partner) {
 }
 
 std::optional<int> GrowthNeeded(const PartnerData& partner) {
-    const float growth = State().GetPartnerTalentProperties(partner.ResID, Talent::Growth);
+    const float growth = Partners::GetPartnerTalentProperties(partner.ResID, Talent::Growth);
     if (growth <= 0) return std::nullopt;
     const DRPartnerBaseProperties& kind = RowOf(partner);
     return ToInt(std::pow(kind.UpgradeNeedKillEnemyRatio, static_cast<float>(partner.Level)) *
@@ -121,7 +122,7 @@ void rules::SubscribePartnerGrowth(GameDataComponent& state) {
                  OnRequestUpgradePartnerStarLevelEvent, OnRequestPartnerPropertiesMaxLevelEvent);
 }
 
-float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent talent) const {
+float Partners::GetPartnerTalentProperties(std::int64_t resID, Talent talent) {
     const PartnerData* partner = GetPartnerData(resID);
     if (!partner) return 0;
     const DRPartnerBaseProperties& kind = RowOf(*partner);
@@ -140,30 +141,30 @@ float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent t
     }
 }
 
-float GameDataComponent::GetPartnerAttackRatio(std::int64_t resID) const {
+float Partners::GetPartnerAttackRatio(std::int64_t resID) {
     const PartnerData* partner = GetPartnerData(resID);
     return partner ? std::pow(RowOf(*partner).UpgradeAdvanceAttackRatio, static_cast<float>(partner->Level)) : 1;
 }
 
-float GameDataComponent::GetPartnerUpgradePercent(std::int64_t resID) const {
+float Partners::GetPartnerUpgradePercent(std::int64_t resID) {
     const PartnerData* partner = GetPartnerData(resID);
     const int needed = partner ? GrowthNeeded(*partner).value_or(0) : 0;
     return needed > 0 ? static_cast<float>(partner->GrowValue) / needed : 0;
 }
 
-std::int64_t GameDataComponent::GetPartnerAdvanceConsume(std::int64_t resID) const {
+std::int64_t Partners::GetPartnerAdvanceConsume(std::int64_t resID) {
     return Prices::PartnerAdvance(Require(GetPartnerData(resID)));
 }
 
-std::int64_t GameDataComponent::GetPartnerUpgradeConsume(std::int64_t resID) const {
+std::int64_t Partners::GetPartnerUpgradeConsume(std::int64_t resID) {
     return Prices::PartnerUpgrade(Require(GetPartnerData(resID)));
 }
 
-void GameDataComponent::AddCurrentPartnerGrowValue(int growValue) {
-    PartnerData* partner = Own().GetPartnerData(ActivePartnerResID());
+void Partners::AddCurrentPartnerGrowValue(int growValue) {
+    PartnerData* partner = Write().GetPartnerData(State().ActivePartnerResID());
     if (!partner) return;
     partner->GrowValue = ToInt(std::int64_t{partner->GrowValue} + growValue);
-    while (partner->Level < At(RowOf(*partner).MaxLevel, SamsaraCount())) {
+    while (partner->Level < At(RowOf(*partner).MaxLevel, State().SamsaraCount())) {
         const std::optional<int> needed = GrowthNeeded(*partner);
         if (!needed || partner->GrowValue < *needed) break;
         partner->GrowValue -= *needed;
@@ -172,8 +173,8 @@ void GameDataComponent::AddCurrentPartnerGrowValue(int growValue) {
     Fire<PartnerGrowValueChangedEventArgs>();
 }
 
-void GameDataComponent::ResetAllPartnerGrowValueData() {
-    for (auto& [resID, partner] : Own().CurrentHeroData().MyPartner.AllPartnerSet) {
+void Partners::ResetAllPartnerGrowValueData() {
+    for (auto& [resID, partner] : Write().CurrentHeroData().MyPartner.AllPartnerSet) {
         partner.GrowValue = 0;
         partner.Level = 1;
     }

@@ -6,6 +6,7 @@
 #include "events/BagEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/Souls.h"
 #include "state/Writable.h"
@@ -48,9 +49,9 @@ std::optional<BagPotion> PartnerFood() {
 
 /// The partner that the request names, else the active one, else the selected one.
 const PartnerData* PartnerToFeed(const UserData& userData) {
-    if (const auto* resID = userData.As<std::int64_t>()) return State().GetPartnerData(*resID);
-    return State().GetPartnerData(State().HasActivePartner() ? State().ActivePartnerResID()
-                                                             : State().SelectPartnerResID());
+    if (const auto* resID = userData.As<std::int64_t>()) return Partners::GetPartnerData(*resID);
+    return Partners::GetPartnerData(Partners::HasActivePartner() ? State().ActivePartnerResID()
+                                                                 : State().SelectPartnerResID());
 }
 
 bool HasTarget(const DRPotion& potion, const UserData& userData) {
@@ -97,7 +98,7 @@ void OnAllowDrinkingPotionEvent(const AllowDrinkingPotionEventArgs& e) {
         State().SetMpValue(PlusEffect(State().Mp(), *potion), true);
     } else {
         const PartnerData& partner = *PartnerToFeed(e.UserData);
-        State().SetPartnerSatiety(partner.ResID, PlusEffect(partner.SatietyValue, *potion));
+        Partners::SetPartnerSatiety(partner.ResID, PlusEffect(partner.SatietyValue, *potion));
     }
     Fire<DrinkingPotionSuccessEventArgs>(e.GridNumber);
 }
@@ -114,14 +115,14 @@ void OnRequestFeedHeroHpPotionEvent(const RequestFeedHeroHpPotionEventArgs&) { D
 void OnRequestFeedHeroMpPotionEvent(const RequestFeedHeroMpPotionEventArgs&) { DrinkStrongest(Attribute::Mp); }
 
 void OnRequestFeedPartnerSatietyEvent(const RequestFeedPartnerSatietyEventArgs& e) {
-    const PartnerData* partner = State().GetPartnerData(e.PartnerResID);
+    const PartnerData* partner = Partners::GetPartnerData(e.PartnerResID);
     const auto food = PartnerFood();
     if (!partner) return;
     if (!food) return ShowTip("NotHasPartnerFeed");
     if (!State().StartPotionCDTime(food->Grid.ResID)) return ShowTip("CDTime did not arrive");
 
     State().ConsumeResDataByGridNumber(food->Grid.GridID, 1);
-    State().SetPartnerSatiety(partner->ResID, PlusEffect(partner->SatietyValue, *food->Row));
+    Partners::SetPartnerSatiety(partner->ResID, PlusEffect(partner->SatietyValue, *food->Row));
     Fire<DrinkingPotionSuccessEventArgs>(food->Grid.GridID);
 }
 

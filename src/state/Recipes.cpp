@@ -6,6 +6,7 @@
 #include "events/EquipmentEvents.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 
 namespace orv {
 
@@ -65,7 +66,7 @@ void OnRequestMadeResEvent(const RequestMadeResEventArgs& e) {
 
     ShowSuperTip(Localize("MadeSuccess"), TipColors::Success);
     if (line) Rewards::Show({*line});
-    State().AdvanceTasks(TaskRequirementType::UseWorkShopCount);
+    Tasks::AdvanceTasks(TaskRequirementType::UseWorkShopCount);
 }
 
 }  // namespace

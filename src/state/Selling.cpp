@@ -4,6 +4,7 @@
 #include "events/TownEvents.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 
 namespace orv {
 
@@ -18,7 +19,7 @@ void OnRequestSellEquipmentEvent(const RequestSellEquipmentEventArgs& e) {
     State().ConsumeResData(e.ResID, 1);
     Fire<RequestAddMagicLightEventArgs>(1, true);
     Fire<SellResSuccessEventArgs>();
-    State().AdvanceTasks(TaskRequirementType::SellEquipmentCount);
+    Tasks::AdvanceTasks(TaskRequirementType::SellEquipmentCount);
 }
 
 template <class Request, ResType Kind>
@@ -40,7 +41,7 @@ constexpr auto OnRequestSellGeneralResEvent =
     OnRequestSellUnitsEvent<RequestSellGeneralResEventArgs, ResType::GeneralRes>;
 
 void OnBagSellEquipmentSuccessEvent(const BagSellEquipmentSuccessEventArgs& e) {
-    State().AdvanceTasks(TaskRequirementType::SellEquipmentCount, e.SellEquipmentCount);
+    Tasks::AdvanceTasks(TaskRequirementType::SellEquipmentCount, e.SellEquipmentCount);
 }
 
 }  // namespace

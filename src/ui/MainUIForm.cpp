@@ -18,7 +18,9 @@
 #include "services/MailBoxComponent.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/DailyRewards.h"
 #include "state/Souls.h"
+#include "state/Tasks.h"
 #include "ui/NoticeBand.h"
 
 namespace orv {
@@ -112,7 +114,7 @@ void MainUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     }
     if (m_updateOnlineRewardTime.Tick(elapseSeconds)) UpdateOnlineTimes();
     if (m_updateRedPointTipTime.Tick(elapseSeconds)) {
-        m_goSignInRedPoint->SetActive(!State().TodayIsSignIned());
+        m_goSignInRedPoint->SetActive(!DailyRewards::TodayIsSignIned());
         m_goMailBoxRedPoint->SetActive(MyGameEntry::MyMailBox->HasNotReadMail());
     }
 }
@@ -204,7 +206,7 @@ void MainUIForm::UpdateLayoutItem() {
     for (LayoutItem* item : m_layoutItemSet) item->ResetLayout();
 }
 
-void MainUIForm::UpdateLogRedPoint() { m_goLogRedPoint->SetActive(State().HasClaimableEquipmentCollectReward()); }
+void MainUIForm::UpdateLogRedPoint() { m_goLogRedPoint->SetActive(Tasks::HasClaimableEquipmentCollectReward()); }
 
 void MainUIForm::UpdateTaskRedPoint() { m_goTaskRedPoint->SetActive(State().IsShowTaskRedPointTip()); }
 

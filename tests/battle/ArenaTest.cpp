@@ -1,6 +1,7 @@
 #include "battle/ArenaTest.h"
 
 #include "driver/StartGame.h"
+#include "state/Partners.h"
 #include "state/Skills.h"
 #include "state/Souls.h"
 #include "state/Writable.h"
@@ -64,7 +65,7 @@ EnemyBaseEntity& ArenaTest::Fight(const Foe& foe) {
 }
 
 PartnerBaseEntity& ArenaTest::Call(int partnerTypeID) {
-    if (!State().HasPartnerType(partnerTypeID)) Fire<RequestAddHeroPartnerEventArgs>(partnerTypeID);
+    if (!Partners::HasPartnerType(partnerTypeID)) Fire<RequestAddHeroPartnerEventArgs>(partnerTypeID);
     Heard<ShowPartnerSuccessEventArgs> shown;
     for (const auto& [resID, partner] : State().CurrentHeroData().MyPartner.AllPartnerSet) {
         if (partner.PartnerTypeID == partnerTypeID) Fire<RequestCallPartnerEventArgs>(resID);

@@ -9,6 +9,7 @@
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/KnownRows.h"
+#include "state/Partners.h"
 #include "state/Skills.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
@@ -37,7 +38,7 @@ TEST_P(FirstHour, KeepsItsPaceAndLeadsThroughTheTown) {
     EXPECT_GT(State().CurrentTaskMainID(), LastLesson);
     EXPECT_EQ(Count(player::WornPieces()), Count(Enumerators<EquipPartType>));
     EXPECT_THAT(Skills::GetHeroAllActiveSkillIDSet(), testing::Not(testing::IsEmpty()));
-    EXPECT_TRUE(State().HasActivePartner());
+    EXPECT_TRUE(Partners::HasActivePartner());
     EXPECT_GT(State().ShopLevel(), 1);
 }
 

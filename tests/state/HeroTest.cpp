@@ -4,6 +4,7 @@
 #include "data/SoulSacrificeComponent.h"
 #include "framework/DataNodeComponent.h"
 #include "state/KnownRows.h"
+#include "state/Partners.h"
 #include "state/Skills.h"
 #include "state/Souls.h"
 #include "state/StateTest.h"
@@ -87,7 +88,7 @@ TEST_F(Hero, ScrollsPartnerBuffsPassivesAndPerksCombine) {
     EXPECT_EQ(State().Hp(), 1001 + 100 + 70 + 50 + 50) << "a full hero stays full";
 
     Write().ActivePartnerResID() = Write().SelectPartnerResID();
-    Edit(&RowOf(*State().GetSelectedPartnerData())).BuffSet = {{PartnerBuffType::HpBuff, 0.15f}};
+    Edit(&RowOf(*Partners::GetSelectedPartnerData())).BuffSet = {{PartnerBuffType::HpBuff, 0.15f}};
     State().AddHeroTimeBuff({1, {.HpValueBuff = 579, .DefendValueBuff = 7}, 10});
     EXPECT_EQ(State().MaxHp(), 2000);
 

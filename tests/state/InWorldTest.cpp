@@ -10,6 +10,7 @@
 #include "events/WorkshopEvents.h"
 #include "shell/GuideComponent.h"
 #include "state/KnownRows.h"
+#include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
@@ -60,8 +61,8 @@ private:
 TEST_F(InWorld, OnePartnerIsOutUntilItIsCalledBackAndTakesItsBuffAlong) {
     const std::int64_t cat = State().SelectPartnerResID(), fox = Registry().MyResData().ResSerialID;
     Fire<RequestAddHeroPartnerEventArgs>(20014);
-    const_cast<DRPartnerBaseProperties&>(rules::RowOf(*State().GetPartnerData(cat))).BuffSet[PartnerBuffType::HpBuff] =
-        1;
+    const_cast<DRPartnerBaseProperties&>(rules::RowOf(*Partners::GetPartnerData(cat)))
+        .BuffSet[PartnerBuffType::HpBuff] = 1;
     const int maxHp = State().MaxHp();
     const auto& returns = Record<CallBackPartnerSuccessEventArgs>();
 
@@ -75,7 +76,7 @@ TEST_F(InWorld, OnePartnerIsOutUntilItIsCalledBackAndTakesItsBuffAlong) {
     Fire<RequestCallBackPartnerEventArgs>(cat);
     ASSERT_EQ(returns.size(), 1u);
     EXPECT_EQ(returns[0].ResID, cat);
-    EXPECT_FALSE(State().HasActivePartner() || State().CachedPartnerEntityID());
+    EXPECT_FALSE(Partners::HasActivePartner() || State().CachedPartnerEntityID());
     EXPECT_EQ(State().MaxHp(), maxHp);
 
     Fire<RequestCallPartnerEventArgs>(fox);
@@ -87,7 +88,7 @@ TEST_F(InWorld, OnePartnerIsOutUntilItIsCalledBackAndTakesItsBuffAlong) {
 TEST_F(InWorld, ThePartnerReturnsWithItsOwnHeroUnlessItHasStarved) {
     const std::int64_t cat = CallPartner();
     LeaveAndEnterAs(HeroProfessionType::Master);
-    EXPECT_FALSE(State().HasActivePartner() || IsPartnerOut());
+    EXPECT_FALSE(Partners::HasActivePartner() || IsPartnerOut());
 
     LeaveAndEnterAs(HeroProfessionType::Soldier);
     EXPECT_TRUE(IsPartnerOut());
@@ -98,7 +99,7 @@ TEST_F(InWorld, ThePartnerReturnsWithItsOwnHeroUnlessItHasStarved) {
     LeaveAndEnterAs(HeroProfessionType::Master);
     saved.SatietyValue = 0;
     LeaveAndEnterAs(HeroProfessionType::Soldier);
-    EXPECT_FALSE(State().HasActivePartner() || IsPartnerOut());
+    EXPECT_FALSE(Partners::HasActivePartner() || IsPartnerOut());
     EXPECT_THAT(TakeTips(), testing::Contains(Localize("SatietyNotEnough")));
 }
 

@@ -1,3 +1,4 @@
+#include "state/Partners.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
 
@@ -20,16 +21,16 @@ TEST_F(Partners, GrowthBecomesLevelsUpToTheCap) {
     Kind().MaxLevel[0] = 3;
     Cat().TalentSet[Talent::Growth].CurrentValue = 0;
     Write().ActivePartnerResID() = Cat().ResID;
-    State().AddCurrentPartnerGrowValue(129);
+    orv::Partners::AddCurrentPartnerGrowValue(129);
     EXPECT_EQ(Cat().Level, 1) << "no talent, no level";
-    EXPECT_EQ(State().GetPartnerUpgradePercent(Cat().ResID), 0);
+    EXPECT_EQ(orv::Partners::GetPartnerUpgradePercent(Cat().ResID), 0);
 
     Cat().TalentSet[Talent::Growth].CurrentValue = Cap();
     Fire<EnemyDeathEventArgs>();
     EXPECT_EQ(std::pair(Cat().Level, Cat().GrowValue), std::pair(3, 10));
-    State().AddCurrentPartnerGrowValue(310);
+    orv::Partners::AddCurrentPartnerGrowValue(310);
     EXPECT_EQ(Cat().Level, 3);
-    EXPECT_EQ(State().GetPartnerUpgradePercent(Cat().ResID), 2);
+    EXPECT_EQ(orv::Partners::GetPartnerUpgradePercent(Cat().ResID), 2);
 }
 
 TEST_F(Partners, AFruitIsEatenWhetherItWorksOrNot) {
@@ -65,7 +66,7 @@ TEST_F(Partners, AStarNeedsEveryLimitAtTheCap) {
 TEST_F(Partners, FoodGoesToTheNamedPartner) {
     const std::int64_t foxID = Registry().MyResData().ResSerialID;
     Fire<RequestAddHeroPartnerEventArgs>(20014);
-    const PartnerData& fox = Require(State().GetPartnerData(foxID));
+    const PartnerData& fox = Require(orv::Partners::GetPartnerData(foxID));
     ASSERT_NE(&fox, &Cat());
     for (const std::int64_t resID : {foxID, Cat().ResID}) Fire<RequestSetMagicBeastSatietyEventArgs>(resID, -5);
     Fire<RequestCallPartnerEventArgs>(foxID);

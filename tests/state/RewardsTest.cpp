@@ -2,7 +2,9 @@
 #include <set>
 
 #include "framework/DataNodeComponent.h"
+#include "state/DailyRewards.h"
 #include "state/KnownRows.h"
+#include "state/Partners.h"
 #include "state/Prices.h"
 #include "state/StateTest.h"
 #include "state/Tasks.h"
@@ -30,17 +32,17 @@ protected:
 
 TEST_F(DailyRewards, SignInWalksTheFixedWeeksAndThenDrawsSevenDifferentDays) {
     for (int day = 1; day <= Tables().SingleSignInCount; ++day) {
-        ASSERT_EQ(State().TodaySignInID(), day);
+        ASSERT_EQ(orv::DailyRewards::TodaySignInID(), day);
         Fire<RequestSignInEventArgs>(1);
         Fire<RequestSignInEventArgs>(1);
         ASSERT_EQ(State().MyData().MySignIn.SignCount, day);
         NextDay();
     }
-    const std::vector<int> week = State().GetSignInIDs();
+    const std::vector<int> week = orv::DailyRewards::GetSignInIDs();
     EXPECT_EQ(Count(std::set(week.begin(), week.end())), 7);
     for (const int id : week) EXPECT_TRUE(Tables().GetSignInDataRow(id)->IsLoop);
     Reload();
-    EXPECT_EQ(State().GetSignInIDs(), week);
+    EXPECT_EQ(orv::DailyRewards::GetSignInIDs(), week);
 }
 
 TEST_F(DailyRewards, ASignInThatDoesNotFitStaysOpen) {
@@ -65,9 +67,9 @@ TEST_F(DailyRewards, ASpinCountsEvenWhenItsPrizeDoesNotFit) {
 }
 
 TEST_F(DailyRewards, TheDealerKeepsHisOfferAndSellsOnlyWhatFitsAtHisOwnPrice) {
-    const auto offer = State().GetDealerResSet(8);
+    const auto offer = orv::DailyRewards::GetDealerResSet(8);
     EXPECT_EQ(Count(std::set(offer.begin(), offer.end())), 8);
-    EXPECT_EQ(State().GetDealerResSet(8), offer);
+    EXPECT_EQ(orv::DailyRewards::GetDealerResSet(8), offer);
 
     const auto rubies = [&](int index, int count, std::int64_t price) -> const DRDealer& {
         DRDealer& row = Edit(offer[index]);
@@ -129,8 +131,9 @@ TEST_F(DailyRewards, DrawsFromTablesTooSmallTakeWhatThereIs) {
     SignInData& signIns = Write().MyData().MySignIn;
     signIns.SignInSet.clear();
     signIns.SignCount = 1000;
-    State().InitiaSignInData();
-    EXPECT_THAT(State().GetSignInIDs(), testing::UnorderedElementsAre(loops[0]->Id, loops[1]->Id, loops[2]->Id));
+    orv::DailyRewards::InitiaSignInData();
+    EXPECT_THAT(orv::DailyRewards::GetSignInIDs(),
+                testing::UnorderedElementsAre(loops[0]->Id, loops[1]->Id, loops[2]->Id));
 
     for (const auto& [id, row] : Tables().AllOnlineRewardSet) {
         if (id != State().OnlineRewardID()) Edit(row).RandomWeightValue = 0;
@@ -164,7 +167,7 @@ TEST_F(Tasks, TheMainTaskTradesItsHandInsForAllItsRewardsOrNothing) {
     EXPECT_EQ(State().CurrentTaskMainID(), 1);
     EXPECT_EQ(SettledGold(), 70);
     EXPECT_EQ(Held(Wood), 0);
-    EXPECT_TRUE(State().HasPartnerType(20014));
+    EXPECT_TRUE(Partners::HasPartnerType(20014));
     const auto lines = Opened<RewardResourceUIFormData>().at(0).RewardDataSet;
     const ResEquipmentData& piece = Require(Registry().GetEquipmentData(lines.at(0).DataID));
     EXPECT_THAT((std::array{piece.DataRowId, piece.QualityLevel, piece.StrengthenLevel, piece.PropertiesLevel(),
@@ -212,7 +215,7 @@ TEST_F(Tasks, EachRewardIsPaidOnce) {
     }
     EXPECT_EQ(SettledGold(), 111);
     EXPECT_EQ(State().CurrentTaskMainRequirementCount(), 1);
-    EXPECT_EQ(State().GetTaskDailyDataSet().at(0).CachedRequirementCount, 1);
+    EXPECT_EQ(::orv::Tasks::GetTaskDailyDataSet().at(0).CachedRequirementCount, 1);
 }
 
 TEST_F(Tasks, RebirthWaitsForTheLastMapAndForRest) {

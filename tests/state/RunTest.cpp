@@ -2,7 +2,9 @@
 #include <set>
 
 #include "data/MapRandonEventComponent.h"
+#include "state/DailyRewards.h"
 #include "state/KnownRows.h"
+#include "state/Partners.h"
 #include "state/RandomEventMemory.h"
 #include "state/Souls.h"
 #include "state/StateTest.h"
@@ -35,7 +37,7 @@ protected:
                 State().GetScrollCount(PropertiesScrollType::HpScroll),
                 State().CachedEnemyCount(),
                 Count(State().HeroBuffSet()),
-                State().GetSelectedPartnerData()->Level};
+                Partners::GetSelectedPartnerData()->Level};
     }
 };
 
@@ -70,7 +72,7 @@ TEST_F(TheRun, TablesTooSmallToDrawFromStillGiveAMap) {
     row.MinEventCount[0] = row.MaxEventCount[0] = row.MinMysticalMapCount[0] = row.MaxMysticalMapCount[0] = 200;
     Fire<RequestResetAllMapDataEventArgs>();
     EXPECT_EQ(Nodes().at(99).NodeID, 45001);
-    EXPECT_LE(State().GetDealerResSet(1000).size(), Tables().AllDealerSet.size());
+    EXPECT_LE(DailyRewards::GetDealerResSet(1000).size(), Tables().AllDealerSet.size());
 }
 
 TEST_F(TheRun, AnUnclearedNodeIsEnteredAgainAfterALoad) {

@@ -3,10 +3,13 @@
 
 #include "data/HeroSkillDataComponent.h"
 #include "framework/Files.h"
+#include "state/DailyRewards.h"
 #include "state/Exploration.h"
+#include "state/Partners.h"
 #include "state/SaveRepair.h"
 #include "state/Skills.h"
 #include "state/StateTest.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -96,7 +99,7 @@ TEST_F(Saves, MissingAndNullMembersGetTheirNewGameValues) {
     EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpDeath), 5);
     EXPECT_EQ(State().MyData().MyShop.AllTimBoxSet.size(), Tables().AllTimeBoxSet.size());
     EXPECT_EQ(State().MyData().LasteGameVersion, "0.9");
-    EXPECT_EQ(Count(State().GetSignInIDs()), 7);
+    EXPECT_EQ(Count(DailyRewards::GetSignInIDs()), 7);
     EXPECT_TRUE(State().HasBagEmptyGrid() && StoreHouse().HasEmptyGrid());
 }
 
@@ -220,7 +223,7 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
     Reload();
 
     EXPECT_EQ(State().CurrentHeroProfession(), Config().OriginProfession);
-    EXPECT_FALSE(State().HasHeroEquipment(withdrawn) || State().HasActivePartner());
+    EXPECT_FALSE(State().HasHeroEquipment(withdrawn) || Partners::HasActivePartner());
     EXPECT_TRUE(Registry().Withheld().AllEquipmentDatas.contains(withdrawn)) << "its row may come back";
     EXPECT_EQ(Grids::CountFree(State().Bag()), Config().BagGridOriginDeblockedCapacity - 1);
     EXPECT_GT(AddPiece().ResID, withdrawn);
@@ -414,13 +417,13 @@ TEST_F(Saves, ACollectionEntryThatTheTablesNoLongerListCountsAgainWithItsRow) {
     Reload(lackingArmour);
     Reload(lackingArmour);
     EXPECT_FALSE(State().MyData().MyEquipmentCollect.CollectSet.contains(Armour));
-    EXPECT_TRUE(State().IsCollectedEquipment(Helmet));
+    EXPECT_TRUE(Tasks::IsCollectedEquipment(Helmet));
 
     Reload();
-    EXPECT_TRUE(State().IsCollectedEquipment(Armour));
-    EXPECT_TRUE(State().IsClaimedEquipmentCollectReward(Armour)) << "a reward is claimed once";
-    EXPECT_TRUE(State().EquipmentCollectLockStatus(Armour));
-    EXPECT_FALSE(State().IsClaimedEquipmentCollectReward(Helmet));
+    EXPECT_TRUE(Tasks::IsCollectedEquipment(Armour));
+    EXPECT_TRUE(Tasks::IsClaimedEquipmentCollectReward(Armour)) << "a reward is claimed once";
+    EXPECT_TRUE(Tasks::EquipmentCollectLockStatus(Armour));
+    EXPECT_FALSE(Tasks::IsClaimedEquipmentCollectReward(Helmet));
     Save();
     EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
 }
@@ -642,7 +645,7 @@ TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
     for (const auto& [id, row] : Tables().EquipmentSet)
         Registry().CreateEquipment(id, Config().MaxEquipmentQualityLevel, 0, Config().MaxEquipmentPropertiesLevel, 1);
     for (const auto& [type, row] : Tables().AllPartnerBasePropertiesSet)
-        State().AddPartnerData(type, Write().CurrentHeroData());
+        Partners::AddPartnerData(type, Write().CurrentHeroData());
     for (const auto& [mapNumber, row] : Tables().AllMapSet) {
         for (const int difficulty : {0, Tables().MaxDifficultyLevel}) {
             Write().CurrentHeroDifficultyLevel() = difficulty;

@@ -5,6 +5,7 @@
 #include "events/BagEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/KnownRows.h"
+#include "state/Partners.h"
 #include "state/RandomEventMemory.h"
 #include "state/ResComponent.h"
 #include "state/Writable.h"
@@ -286,10 +287,10 @@ TEST_F(RandomEventTest, PartnersJoinOnceAndOnlyWhenTheDifficultyAllows) {
     Settings().m_randomEvent_6.PartnerIDSet = {20003};
     Settings().m_randomEvent_6.RewardPartnerProbability = 1;
     State().AddPotionToBag(Settings().m_randomEvent_6.FoodID, 20);
-    const int before = State().PartnerCount();
+    const int before = Partners::PartnerCount();
     Play(6);
     Play(6);
-    EXPECT_TRUE(State().HasPartnerType(20003));
+    EXPECT_TRUE(Partners::HasPartnerType(20003));
     EXPECT_TRUE(WasLogged(Localize("RandomEvent_6_Message_1")));
 
     Settings().m_randomEvent_31.Probability = 1;
@@ -297,7 +298,7 @@ TEST_F(RandomEventTest, PartnersJoinOnceAndOnlyWhenTheDifficultyAllows) {
     Play(31);
     EXPECT_TRUE(WasLogged(Localize("RandomEvent_31_Message", Localize("Partner_20009"))));
     Play(31);
-    EXPECT_EQ(State().PartnerCount(), before + 2);
+    EXPECT_EQ(Partners::PartnerCount(), before + 2);
     EXPECT_TRUE(Game().Find("RandomObject/0") || Game().Find("RandomObject/1") || Game().Find("RandomObject/2") ||
                 Game().Find("RandomObject/3"));
 }

@@ -1,5 +1,6 @@
 // Meetings that may end with a new partner.
 #include "events/HeroEvents.h"
+#include "state/Partners.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {
@@ -7,7 +8,7 @@ namespace {
 
 bool CanJoin(int partnerTypeID) {
     const DRPartnerBaseProperties* row = Tables().GetPartnerBasePropertiesDataRow(partnerTypeID);
-    return row && row->IsOpen && !State().HasPartnerType(partnerTypeID);
+    return row && row->IsOpen && !Partners::HasPartnerType(partnerTypeID);
 }
 
 class StrayCat : public RandomEventOf<MapRandomEvent_6> {
@@ -31,7 +32,7 @@ private:
 
     Routine Outcome() override {
         const float chance = m_settings.RewardPartnerProbability;
-        const bool firstPartner = chance > 0 && State().PartnerCount() == 0;
+        const bool firstPartner = chance > 0 && Partners::PartnerCount() == 0;
         if ((Random::Chance(chance) || firstPartner) && CanJoin(m_partnerTypeID)) {
             Fire<RequestAddHeroPartnerEventArgs>(m_partnerTypeID);
             Report(Words("Message_0"));

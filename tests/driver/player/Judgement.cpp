@@ -3,6 +3,7 @@
 #include "battle/HeroBaseEntity.h"
 #include "state/Boxes.h"
 #include "state/PartnerGrowth.h"
+#include "state/Partners.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv::player {
@@ -69,9 +70,9 @@ bool Affords(std::int64_t price, float share) {
 bool Affords(const Cost& cost, float share) { return cost.IsAffordable() && Affords(cost.Gold, share); }
 
 std::int64_t PartnerStepPrice() {
-    const PartnerData& partner = *State().GetSelectedPartnerData();
-    return HasLimitBelowCap(partner) ? State().GetPartnerAdvanceConsume(partner.ResID)
-                                     : State().GetPartnerUpgradeConsume(partner.ResID);
+    const PartnerData& partner = *Partners::GetSelectedPartnerData();
+    return HasLimitBelowCap(partner) ? Partners::GetPartnerAdvanceConsume(partner.ResID)
+                                     : Partners::GetPartnerUpgradeConsume(partner.ResID);
 }
 
 const DREquipment& RowOf(const ResEquipmentData& piece) { return *Tables().GetEquipment(piece.DataRowId); }

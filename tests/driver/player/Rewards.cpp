@@ -1,5 +1,7 @@
 // Taking what is due.
 #include "driver/player/Habits.h"
+#include "state/DailyRewards.h"
+#include "state/Tasks.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv::player {
@@ -27,7 +29,7 @@ void OpenTaskPage(Hands& hands, int page) {
 
 void FinishDailyTasks(Hands& hands) {
     if (State().CurrentTaskMainID() <= Tables().GameConfig->DeblockTaskDailyNeedFinishTaskMainID) return;
-    const std::vector<TaskDailyData> tasks = State().GetTaskDailyDataSet();
+    const std::vector<TaskDailyData> tasks = Tasks::GetTaskDailyDataSet();
     for (int row = 0; row < Count(tasks); ++row) {
         const DRTaskDaily& task = *Tables().GetTaskDaily(tasks[row].TaskID);
         const TaskVerdict verdict = JudgeTask(TaskKind::Daily, task.Requirement, task.RequirementParameterSet,
@@ -69,7 +71,7 @@ void BeReborn(Hands& hands) {
 
 void ClaimRewards(Hands& hands) {
     if (!State().HasBagEmptyGridCount(RewardGrids)) return;
-    if (!State().TodayIsSignIned()) {
+    if (!DailyRewards::TodayIsSignIned()) {
         hands.Tap("m_btnSignIn");
         hands.Tap("SignInUIForm/m_btnClaim");
         hands.CloseForms();

@@ -3,6 +3,7 @@
 #include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "state/PartnerGrowth.h"
+#include "state/Partners.h"
 #include "state/Skills.h"
 
 namespace orv::player {
@@ -59,8 +60,8 @@ void UpgradeSkills(Hands& hands) {
 
 /// The player stays true to his first partner. Auto battle feeds it while it is out.
 void CareForPartner(Hands& hands) {
-    const PartnerData& partner = *State().GetSelectedPartnerData();
-    if (!State().HasActivePartner()) {
+    const PartnerData& partner = *Partners::GetSelectedPartnerData();
+    if (!Partners::HasActivePartner()) {
         // The talents have feed buttons too, which come first.
         if (partner.SatietyValue <= 0) TapOnPartnerTab(hands, Format("m_btnFeed[{0}]", Count(partner.TalentSet)));
         TapOnPartnerTab(hands, "m_btnCall");

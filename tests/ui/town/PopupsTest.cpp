@@ -1,6 +1,7 @@
 #include "data/UIFormId.h"
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
+#include "state/DailyRewards.h"
 #include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "ui/workshop/ItemFormsTest.h"
@@ -89,7 +90,7 @@ TEST_F(PopupsTest, TheCellsOfShopsAndPrizesPreviewTheirOwnItem) {
     };
 
     Open(UIFormId::DealerUIForm, DealerUIFormData{});
-    for (int i = 0; const DRDealer* goods : State().GetDealerResSet(8))
+    for (int i = 0; const DRDealer* goods : DailyRewards::GetDealerResSet(8))
         expectPreview(Format("DealerUIForm/m_btnBackGround[{0}]", i++), ItemView::Of(goods->Res, goods->DataRowID));
     Tap("DealerUIForm/m_btnClose");
 
@@ -107,7 +108,7 @@ TEST_F(PopupsTest, TheCellsOfShopsAndPrizesPreviewTheirOwnItem) {
     expectPreview("m_allNeedMadeResInfoSet/m_btnSelect[0]", ItemView::Of(need.Res, need.DataRowID));
 
     TapTo("MainUIForm/m_btnSignIn", "SignInUIForm");
-    for (int i = 0; const int id : State().GetSignInIDs())
+    for (int i = 0; const int id : DailyRewards::GetSignInIDs())
         expectPrize(Format("SignInUIForm/m_btnSelect[{0}]", i++), *At(Tables().AllSignInSet, id));
     Tap("SignInUIForm/m_btnClose");
 

@@ -1,6 +1,7 @@
 #include "data/UIFormId.h"
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
+#include "state/DailyRewards.h"
 #include "state/Rewards.h"
 #include "state/Writable.h"
 #include "ui/town/TownTest.h"
@@ -188,7 +189,7 @@ TEST_F(RewardFormsTest, OnlineRewardsAreClaimableWhenDueAndWaitForRoom) {
 TEST_F(RewardFormsTest, SignInPaysOnceADay) {
     for (const bool byAd : {false, true}) {
         TapTo("MainUIForm/m_btnSignIn", "SignInUIForm");
-        const DRSignIn& today = *Tables().GetSignInDataRow(State().TodaySignInID());
+        const DRSignIn& today = *Tables().GetSignInDataRow(DailyRewards::TodaySignInID());
         const std::int64_t before = Holding(today.RewardType, today.RewardID);
         byAd ? WatchAd("m_btnADClaim") : Game().Tap("SignInUIForm/m_btnClaim");
         TakeRewards();

@@ -7,6 +7,7 @@
 #include "events/FlowEvents.h"
 #include "events/ShopEvents.h"
 #include "framework/UIComponent.h"
+#include "state/DailyRewards.h"
 #include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "ui/town/TownTest.h"
@@ -201,7 +202,7 @@ TEST_F(ShopsTest, TheShopIsUpgradedOnceEarnedAndPaidFor) {
 TEST_F(ShopsTest, TheDealerSellsEachGoodOnceAtThePriceShown) {
     Open(UIFormId::DealerUIForm, DealerUIFormData{});
     const std::string shelf = Game().TextOf("DealerUIForm/m_txtName[2]");
-    const DRDealer& goods = *State().GetDealerResSet(8)[2];
+    const DRDealer& goods = *DailyRewards::GetDealerResSet(8)[2];
     const int before = Owned(goods.DataRowID);
     // Out of reach, the button looks spent, though a tap still reaches the rule, which does nothing.
     const auto look = [&] { return Game().Require("DealerUIForm/m_btnBuy[2]").Require<Image>().GetSprite().Name(); };

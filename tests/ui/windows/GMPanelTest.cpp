@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 #include "engine/controls/InputField.h"
 #include "framework/DebuggerComponent.h"
+#include "state/Partners.h"
 #include "state/ResComponent.h"
 #include "state/Skills.h"
 #include "state/Souls.h"
@@ -63,7 +64,7 @@ TEST_F(GMPanelTest, ResetsTheRunAndMaxesThePartner) {
     for (const char* command : {"ClearScroll", "ResetHpPotionData", "PartnerMaxLevel"}) Run(command);
     EXPECT_EQ(State().GetScrollCount(PropertiesScrollType::HpScroll), 0);
     EXPECT_EQ(State().MapDrinkHpPotionCached(), 0);
-    EXPECT_GT(State().GetSelectedPartnerData()->StarLevel, 0);
+    EXPECT_GT(Partners::GetSelectedPartnerData()->StarLevel, 0);
 }
 
 TEST_F(GMPanelTest, OpensTheTownAndTravels) {

@@ -2,6 +2,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "engine/controls/Text.h"
 #include "events/HeroEvents.h"
+#include "state/Partners.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -54,7 +55,7 @@ TEST_F(PartnerWindowTest, AdvancesThenUpgradesUpToTheTopStar) {
 
 TEST_F(PartnerWindowTest, FeedsFoodAndFruitUpToTheLimit) {
     State().AddPotionToBag(40000001, 1);
-    State().SetPartnerSatiety(Selected().ResID, 1);
+    Partners::SetPartnerSatiety(Selected().ResID, 1);
     Tap("m_goPropertiesPanel/m_btnFeed[5]");
     EXPECT_GT(Selected().SatietyValue, 1);
 

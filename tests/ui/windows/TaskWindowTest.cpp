@@ -2,6 +2,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 #include "ui/windows/TaskItems.h"
 #include "ui/windows/TaskRequirement.h"
@@ -58,7 +59,7 @@ TEST_F(TaskWindowTest, ANewSaveShowsItsFirstTaskWhichLightsTheTabFromAnywhere) {
     EXPECT_FALSE(CanFinish());
 
     ShowTab("Bag");
-    State().AdvanceTasks(KillEnemyCount, 3);
+    Tasks::AdvanceTasks(KillEnemyCount, 3);
     EXPECT_TRUE(Shows("m_goTaskRedPoint"));
     ShowTab("Task");
     const auto gold = Gold();
