@@ -9,6 +9,7 @@
 #include "events/BattleEvents.h"
 #include "events/HeroEvents.h"
 #include "presentation/items/HeroSkillEffectItem.h"
+#include "state/Potions.h"
 #include "state/Skills.h"
 
 namespace orv {
@@ -93,7 +94,7 @@ void HeroBaseEntity::CheckAutoDrinkPotions() {
 }
 
 void HeroBaseEntity::CheckAutoDrinkHpPotion() {
-    if (IsDeath() || !State().AutoDrinkHpPotionStatus() || State().SurplusMapDrinkHpPotion() < 1) return;
+    if (IsDeath() || !State().AutoDrinkHpPotionStatus() || Potions::SurplusMapDrinkHpPotion() < 1) return;
     if (IsAtOrBelow(Hp(), MaxHp(), State().AutoDrinkHpPotionPercentThreshold()))
         Fire<RequestFeedHeroHpPotionEventArgs>();
 }

@@ -1,4 +1,6 @@
 // The quick bar, and what each consumable does.
+#include "state/FunctionSlots.h"
+
 #include "common/Notices.h"
 #include "common/UIExtension.h"
 #include "data/FormData.h"
@@ -112,7 +114,7 @@ void UseSkill(int skillID) {
 }
 
 void OnRequestEnableHeroFunctionSlotEvent(const RequestEnableHeroFunctionSlotEventArgs& e) {
-    const HeroFunctionSlotData* slot = State().GetFunctionSlotData(e.FunctionSlotNumber);
+    const HeroFunctionSlotData* slot = FunctionSlots::GetFunctionSlotData(e.FunctionSlotNumber);
     if (!slot) return;
     switch (slot->FunctionType) {
         case FunctionSlotType::Skill: return UseSkill(slot->TargetID);
@@ -152,12 +154,12 @@ bool rules::IsBattleMapPanelShown() {
     return MyGameEntry::DataNode->GetData<bool>(Constant::DataNodeKey::BattleMapUIPanelStatus).value_or(false);
 }
 
-const HeroFunctionSlotData* GameDataComponent::GetFunctionSlotData(int slot) const {
-    return orv::Find(CurrentHeroData().FunctionSlotData, slot);
+const HeroFunctionSlotData* FunctionSlots::GetFunctionSlotData(int slot) {
+    return orv::Find(State().CurrentHeroData().FunctionSlotData, slot);
 }
 
-bool GameDataComponent::HasFunctionSlotTargetID(int targetID) const {
-    return std::ranges::any_of(CurrentHeroData().FunctionSlotData,
+bool FunctionSlots::HasFunctionSlotTargetID(int targetID) {
+    return std::ranges::any_of(State().CurrentHeroData().FunctionSlotData,
                                [&](const auto& slot) { return slot.second.TargetID == targetID; });
 }
 

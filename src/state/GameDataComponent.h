@@ -327,36 +327,6 @@ public:
     /// Refills HP and MP.
     void ResetHeroProperties();
 
-    // Worn equipment: Equipping.cpp.
-    std::int64_t GetHeroPositionEquipment(EquipPartType part) const;
-    std::int64_t GetHeroPositionEquipment(HeroProfessionType profession, EquipPartType part) const;
-    bool HasHeroPositionEquipment(EquipPartType part) const { return GetHeroPositionEquipment(part) > 0; }
-    // Kept though only the tests call these two: the questions of the two hands, beside the one of any part.
-    bool HasMainWeapon() const { return HasHeroPositionEquipment(EquipPartType::MainWeapon); }
-    bool HasAssistant() const { return HasHeroPositionEquipment(EquipPartType::Assistant); }
-    bool HasHeroEquipment(std::int64_t resID) const;
-    bool HasHeroEquipment(HeroProfessionType profession, std::int64_t resID) const;
-    bool HasEquipmentOnHeroBody(std::int64_t resID) const { return HasHeroEquipment(resID); }
-    void ClearHeroBodyEquipment(std::int64_t resID);
-
-    // Potions: Potions.cpp.
-    bool PotionCDTimeIsReady(std::int64_t resID) const;
-    bool PotionCDTimeIsReadyByDataRowId(int dataRowID) const;
-    /// Rises from 0 to 1 as the channel cools down.
-    float GetPotionCDTimePercent(int channel) const;
-    float GetPotionSurplusCDTime(int channel) const;
-    bool StartPotionCDTime(std::int64_t resID);
-    /// The allowance of one map before the Rescue perk.
-    int OriginMapDrinkHpPotion() const;
-    /// The HP that potions may restore on one map, and what is left of it.
-    int MapDrinkHpPotion() const;
-    int SurplusMapDrinkHpPotion() const { return MapDrinkHpPotion() - MapDrinkHpPotionCached(); }
-    void SetBattleMapHpPotionDrinkCount(int value);
-
-    // The quick bar and consumables: FunctionSlots.cpp.
-    const HeroFunctionSlotData* GetFunctionSlotData(int slot) const;
-    bool HasFunctionSlotTargetID(int targetID) const;
-
     // The run: MapProgress.cpp, MapGeneration.cpp. Past the last node, the node's values read 0 or Null.
     int MapCount() const;
     // Kept though nothing calls it: another name for MapCount.
@@ -381,9 +351,6 @@ public:
     // Timed buffs: BattleRewards.cpp.
     void AddHeroTimeBuff(const TimeBuffInfo& buffInfo);
     void ClearHeroTimeBuff();
-
-    // Side jobs: SideJobs.cpp.
-    bool DeblockMapExploration(int mapID) const;
 
 protected:
     void OnStart() override;

@@ -13,6 +13,7 @@
 #include "framework/BaseComponent.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
+#include "state/Potions.h"
 #include "state/Rules.h"
 #include "state/Souls.h"
 #include "state/Tasks.h"
@@ -31,7 +32,7 @@ const DRMap& CurrentMapRow() { return MapRow(State().CurrentMapNumber()); }
 
 void BuildMap(int mapNumber) {
     State().FillMapData(Write().CurrentHeroData(), mapNumber);
-    State().SetBattleMapHpPotionDrinkCount(0);
+    Potions::SetBattleMapHpPotionDrinkCount(0);
 }
 
 /// Goes back to the start of a map, whose kills no longer count.

@@ -1,4 +1,6 @@
 // Drinking and feeding: who may have a potion, the cooldown channels, and the healing that one map allows.
+#include "state/Potions.h"
+
 #include "common/MyGameEntry.h"
 #include "common/Notices.h"
 #include "common/SoundExtension.h"
@@ -64,10 +66,10 @@ int PlusEffect(int value, const DRPotion& potion) { return ToInt(value + ToInt64
 
 /// Only what is really restored counts against the map's allowance.
 void Heal(int amount) {
-    const int limit = std::min(State().SurplusMapDrinkHpPotion(), State().MaxHp() - State().Hp());
+    const int limit = std::min(Potions::SurplusMapDrinkHpPotion(), State().MaxHp() - State().Hp());
     const int healed = std::max(std::min(amount, limit), 0);
     State().SetHpValue(State().Hp() + healed, true);
-    State().SetBattleMapHpPotionDrinkCount(State().MapDrinkHpPotionCached() + healed);
+    Potions::SetBattleMapHpPotionDrinkCount(State().MapDrinkHpPotionCached() + healed);
 }
 
 void OnRequestDrinkingPotionEvent(const RequestDrinkingPotionEventArgs& e) {
@@ -77,10 +79,10 @@ void OnRequestDrinkingPotionEvent(const RequestDrinkingPotionEventArgs& e) {
     const DRPotion* potion = PotionInGrid(e.GridNumber);
     if (!potion) return;
     if (!HasTarget(*potion, e.UserData)) return refuse("NotHasEffectiveObject");
-    if (!State().PotionCDTimeIsReadyByDataRowId(potion->Id)) return refuse("CDTime did not arrive");
-    if (potion->Attribute == Attribute::Hp && State().SurplusMapDrinkHpPotion() <= 0)
+    if (!Potions::PotionCDTimeIsReadyByDataRowId(potion->Id)) return refuse("CDTime did not arrive");
+    if (potion->Attribute == Attribute::Hp && Potions::SurplusMapDrinkHpPotion() <= 0)
         return ShowTip("The upper limit of drinking has been reached");
-    if (!State().StartPotionCDTime(State().GetBagGridResID(e.GridNumber))) return;
+    if (!Potions::StartPotionCDTime(State().GetBagGridResID(e.GridNumber))) return;
 
     Fire(AllowDrinkingPotionEventArgs::Create(e.UserData, e.GridNumber));
     State().ConsumeResDataByGridNumber(e.GridNumber, 1);
@@ -119,7 +121,7 @@ void OnRequestFeedPartnerSatietyEvent(const RequestFeedPartnerSatietyEventArgs& 
     const auto food = PartnerFood();
     if (!partner) return;
     if (!food) return ShowTip("NotHasPartnerFeed");
-    if (!State().StartPotionCDTime(food->Grid.ResID)) return ShowTip("CDTime did not arrive");
+    if (!Potions::StartPotionCDTime(food->Grid.ResID)) return ShowTip("CDTime did not arrive");
 
     State().ConsumeResDataByGridNumber(food->Grid.GridID, 1);
     Partners::SetPartnerSatiety(partner->ResID, PlusEffect(partner->SatietyValue, *food->Row));
@@ -132,11 +134,11 @@ void OnRequestFeedPartnerSatietyPotionEvent(const RequestFeedPartnerSatietyPotio
 }
 
 void OnRequestResetHeroHpRecoverCachedEvent(const RequestResetHeroHpRecoverCachedEventArgs&) {
-    State().SetBattleMapHpPotionDrinkCount(0);
+    Potions::SetBattleMapHpPotionDrinkCount(0);
 }
 
 void OnRequestResetSurplusMapDrinkHpPotionEvent(const RequestResetSurplusMapDrinkHpPotionEventArgs&) {
-    if (MyGameEntry::IsGM()) State().SetBattleMapHpPotionDrinkCount(0);
+    if (MyGameEntry::IsGM()) Potions::SetBattleMapHpPotionDrinkCount(0);
 }
 
 }  // namespace
@@ -158,45 +160,46 @@ void GameDataComponent::FillPotionChannels() {
     }
 }
 
-bool GameDataComponent::PotionCDTimeIsReady(std::int64_t resID) const {
+bool Potions::PotionCDTimeIsReady(std::int64_t resID) {
     const DRPotion* row = FindPotionRow(resID);
     return row && PotionCDTimeIsReadyByDataRowId(row->Id);
 }
 
-bool GameDataComponent::PotionCDTimeIsReadyByDataRowId(int dataRowID) const {
+bool Potions::PotionCDTimeIsReadyByDataRowId(int dataRowID) {
     const DRPotion* row = Tables().GetPotion(dataRowID);
     return row && GetPotionCDTimePercent(row->CDChannelID) >= 1;
 }
 
-float GameDataComponent::GetPotionCDTimePercent(int channel) const {
-    const PotionCDTimeData* cooldown = orv::Find(m_potionCDTimeSet, channel);
+float Potions::GetPotionCDTimePercent(int channel) {
+    const PotionCDTimeData* cooldown = orv::Find(Write().PotionCooldowns(), channel);
     return cooldown ? 1 - Share(cooldown->SurplusCDTime, cooldown->CDTime) : 0;
 }
 
-float GameDataComponent::GetPotionSurplusCDTime(int channel) const {
-    return ValueOr(m_potionCDTimeSet, channel).SurplusCDTime;
-}
+float Potions::GetPotionSurplusCDTime(int channel) { return ValueOr(Write().PotionCooldowns(), channel).SurplusCDTime; }
 
-bool GameDataComponent::StartPotionCDTime(std::int64_t resID) {
+bool Potions::StartPotionCDTime(std::int64_t resID) {
     const DRPotion* row = FindPotionRow(resID);
-    PotionCDTimeData* cooldown = row ? orv::Find(m_potionCDTimeSet, row->CDChannelID) : nullptr;
+    PotionCDTimeData* cooldown = row ? orv::Find(Write().PotionCooldowns(), row->CDChannelID) : nullptr;
     if (!cooldown || cooldown->SurplusCDTime > 0) return false;
     cooldown->DataRowID = row->Id;
     cooldown->SurplusCDTime = cooldown->CDTime;
     return true;
 }
 
-int GameDataComponent::OriginMapDrinkHpPotion() const {
-    return At(At(Config().OriginAllowDrinkHpPotionMaxValue, SamsaraCount()), CurrentHeroDifficultyLevel());
+int Potions::OriginMapDrinkHpPotion() {
+    return At(At(Config().OriginAllowDrinkHpPotionMaxValue, State().SamsaraCount()),
+              State().CurrentHeroDifficultyLevel());
 }
 
-int GameDataComponent::MapDrinkHpPotion() const {
+int Potions::MapDrinkHpPotion() {
     const SoulSacrificeBase* rescue = Souls::GetCurrentSoulSacrifice(SoulSacrificeType::Rescue);
     return ToInt(std::int64_t{OriginMapDrinkHpPotion()} + (rescue ? rescue->MaxResumeHpValue : 0));
 }
 
-void GameDataComponent::SetBattleMapHpPotionDrinkCount(int value) {
-    Store<BattleMapHpPotionDrinkCountChangedEventArgs>(Own().MapDrinkHpPotionCached(), value);
+int Potions::SurplusMapDrinkHpPotion() { return MapDrinkHpPotion() - State().MapDrinkHpPotionCached(); }
+
+void Potions::SetBattleMapHpPotionDrinkCount(int value) {
+    Store<BattleMapHpPotionDrinkCountChangedEventArgs>(Write().MapDrinkHpPotionCached(), value);
 }
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 #include "events/ShopEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Exploration.h"
 #include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/Rewards.h"
@@ -26,8 +27,8 @@ void OnRequestDeblockByworkEvent(const RequestDeblockByworkEventArgs&) {
 }
 
 void OnRequestDeblockExplorationMapEvent(const RequestDeblockExplorationMapEventArgs& e) {
-    if (State().DeblockMapExploration(e.MapID)) return;
-    if (e.MapID > 0 && !State().DeblockMapExploration(e.MapID - 1)) return ShowTip("PleaseDeblockPreviousMap");
+    if (DeblockMapExploration(e.MapID)) return;
+    if (e.MapID > 0 && !DeblockMapExploration(e.MapID - 1)) return ShowTip("PleaseDeblockPreviousMap");
     if (!State().SpendGold(Require(Tables().GetExplorationMap(e.MapID)).DeblockConsume)) return;
     Exploration().MapDeblockStatusSet[e.MapID] = true;
     Fire<DeblockExplorationMapSuccessEventArgs>();
@@ -43,7 +44,7 @@ void OnRequestUpgradePaoPaoPropertiesEvent(const RequestUpgradePaoPaoPropertiesE
 
 void OnRequestGotoMapExplorationEvent(const RequestGotoMapExplorationEventArgs&) {
     MapExplorationData& trip = Exploration();
-    if (!State().DeblockMapExploration(trip.MapID) || trip.ExplorationStatus != Status::Idle) return;
+    if (!DeblockMapExploration(trip.MapID) || trip.ExplorationStatus != Status::Idle) return;
     if (!State().ConsumeResDataByDataRowID(KnownRows::TreasureMapID, 1)) return ShowTip("ExplorationMapResNotEnough");
 
     trip.ExplorationStatus = Status::DoingExploration;
@@ -137,8 +138,6 @@ void rules::SubscribeSideJobs(GameDataComponent& state) {
                  OnRequestSamsaraEvent, OnRequestSetSamsaraCountEvent);
 }
 
-bool GameDataComponent::DeblockMapExploration(int mapID) const {
-    return ValueOr(MapExploration().MapDeblockStatusSet, mapID);
-}
+bool DeblockMapExploration(int mapID) { return ValueOr(State().MapExploration().MapDeblockStatusSet, mapID); }
 
 }  // namespace orv

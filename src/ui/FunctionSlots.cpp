@@ -6,6 +6,7 @@
 #include "events/BagEvents.h"
 #include "presentation/ItemView.h"
 #include "state/Access.h"
+#include "state/FunctionSlots.h"
 #include "state/Skills.h"
 
 namespace orv {
@@ -44,7 +45,7 @@ void FunctionSlotButtonItem::OnCreated() {
 
 void FunctionSlotButtonItem::SetData(int gridNumber) {
     m_gridNumber = gridNumber;
-    const HeroFunctionSlotData* data = State().GetFunctionSlotData(gridNumber);
+    const HeroFunctionSlotData* data = FunctionSlots::GetFunctionSlotData(gridNumber);
     if (!data) EngineLog::Error("找不到编号为：{0}的功能槽数据！", gridNumber);
     m_functionSlotData = data ? *data : HeroFunctionSlotData{};
     try {
@@ -96,7 +97,7 @@ void FunctionSlotItem::OnCreated() {
 void FunctionSlotItem::SetData(int gridNumber) {
     m_gridNumber = gridNumber;
     m_txtNumber->SetText(ToText(gridNumber + 1));
-    const HeroFunctionSlotData* data = State().GetFunctionSlotData(gridNumber);
+    const HeroFunctionSlotData* data = FunctionSlots::GetFunctionSlotData(gridNumber);
     const bool isFilled = data && data->FunctionType != FunctionSlotType::Null;
     m_imgAddIcon->SetActive(!isFilled);
     m_imgIcon->SetActive(isFilled);

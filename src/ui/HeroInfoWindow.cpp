@@ -19,6 +19,7 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/Equipment.h"
 #include "state/KnownRows.h"
 
 namespace orv {
@@ -157,7 +158,7 @@ void HeroInfoWindow::UpdateName() {
 
 void HeroInfoWindow::UpdateEquipment() {
     for (ResSlotItem* slot : m_equipmentSlots) {
-        const std::int64_t resID = State().GetHeroPositionEquipment(static_cast<EquipPartType>(slot->GridNumber()));
+        const std::int64_t resID = Equipment::GetHeroPositionEquipment(static_cast<EquipPartType>(slot->GridNumber()));
         slot->SetRes(resID, slot->GridNumber());
         slot->GetNode().Child("Icon").SetActive(resID <= 0);
     }

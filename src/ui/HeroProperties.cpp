@@ -7,6 +7,7 @@
 #include "framework/Localize.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/Potions.h"
 #include "state/Souls.h"
 
 namespace orv {
@@ -25,7 +26,7 @@ std::string PerkLine(SoulSacrificeType perk, int level) {
     std::string line = "<color=#00FFFF>" + Localize(EnumName(perk)) + Format("Lv.{0}：", level) + "</color>" +
                        MyGameEntry::MySoulSacrifice->GetSoulSacrificeDescription(perk, level);
     if (perk == SoulSacrificeType::Grace) line += note("SurplusGraceCount", state.SurplusMapGraceReliveCount());
-    if (perk == SoulSacrificeType::Rescue) line += note("SurplusResumeValue", state.SurplusMapDrinkHpPotion());
+    if (perk == SoulSacrificeType::Rescue) line += note("SurplusResumeValue", Potions::SurplusMapDrinkHpPotion());
     return line;
 }
 
@@ -46,7 +47,7 @@ void HeroPropertiesPanel::UpdateUIData() {
     m_txtCriticalRatio->SetText(Labelled("CriticalRatio", Rating(hero.CriticalRatio())));
     m_txtGoodEvil->SetText(Labelled("GoodEvil", hero.GoodEvil()));
     m_txtHpPotionResumeSurplus->SetText(
-        Labelled("HpPotionResumeSurplus", hero.SurplusMapDrinkHpPotion(), hero.MapDrinkHpPotion()));
+        Labelled("HpPotionResumeSurplus", Potions::SurplusMapDrinkHpPotion(), Potions::MapDrinkHpPotion()));
 }
 
 void EnemyPropertiesPanel::SetData(const BattleObjectBaseEntity& enemy) {

@@ -9,6 +9,7 @@
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
 #include "state/Access.h"
+#include "state/FunctionSlots.h"
 #include "state/GameDataComponent.h"
 #include "state/Prices.h"
 #include "state/Skills.h"
@@ -32,7 +33,7 @@ public:
         m_txtUpgrade->SetText(Localize(upgradable ? "Upgrade" : "MaxLevel"));
         m_goPrice->SetActive(upgradable);
         m_txtGold->SetText(upgradable ? GoldPriceText(Prices::SkillUpgrade(skillID, level)) : "");
-        m_goAdd->SetActive(skills.IsActiveSkill(skillID) && !State().HasFunctionSlotTargetID(skillID));
+        m_goAdd->SetActive(skills.IsActiveSkill(skillID) && !FunctionSlots::HasFunctionSlotTargetID(skillID));
     }
 
     BIND_MEMBERS(Behaviour, m_imgIcon, m_txtDescription, m_btnSetFunctionSlot, m_btnUpgrade, m_goPrice, m_txtGold,

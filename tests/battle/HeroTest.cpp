@@ -1,6 +1,7 @@
 #include "battle/ArenaTest.h"
 #include "events/SideJobEvents.h"
 #include "framework/BaseComponent.h"
+#include "state/Potions.h"
 #include "state/Skills.h"
 #include "state/Writable.h"
 
@@ -179,7 +180,7 @@ TEST_F(HeroFightTest, DamageAsksForAPotionAtTheThresholdWhileTheMapAllowsOne) {
     };
     EXPECT_FALSE(asksAt(101));
     EXPECT_TRUE(asksAt(100));
-    Write().MapDrinkHpPotionCached() = State().MapDrinkHpPotion();
+    Write().MapDrinkHpPotionCached() = Potions::MapDrinkHpPotion();
     EXPECT_FALSE(asksAt(50));
     Write().MapDrinkHpPotionCached() = 0;
     EXPECT_FALSE(asksAt(0));
@@ -197,7 +198,7 @@ TEST_F(HeroFightTest, AnIdleHeroRecoversAtAStrongholdAndAsksForPotionsElsewhere)
     EXPECT_THAT(health.Records, IsEmpty());
     EXPECT_THAT(mana.Records, IsEmpty());
 
-    Write().MapDrinkHpPotionCached() = State().MapDrinkHpPotion();
+    Write().MapDrinkHpPotionCached() = Potions::MapDrinkHpPotion();
     Show();
     Write().Hp() = Write().Mp() = 1;
     Game().Wait(3);

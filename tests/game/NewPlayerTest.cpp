@@ -5,6 +5,7 @@
 #include "events/FlowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "state/Access.h"
+#include "state/Equipment.h"
 #include "support/GameTest.h"
 
 namespace orv {
@@ -32,7 +33,7 @@ TEST_F(NewPlayer, HearsTheStoryOnceGetsOneKitAndFindsTheGameAsItWasLeft) {
     EXPECT_FALSE(Game().Find("LoadingUIForm/m_goMask"));
     using enum EquipPartType;
     for (const auto part : {Armor, Feet, Ring, MainWeapon, Assistant})
-        EXPECT_TRUE(State().HasHeroPositionEquipment(part));
+        EXPECT_TRUE(Equipment::HasHeroPositionEquipment(part));
     EXPECT_EQ(State().GetBagResCountByDataRowID(KitPotion), 100);
     State().AddGoldValue(4321, false);
     const std::int64_t gold = State().CurrentHeroGold();
@@ -48,7 +49,7 @@ TEST_F(NewPlayer, HearsTheStoryOnceGetsOneKitAndFindsTheGameAsItWasLeft) {
 
     Fire<RequestBackMainEventArgs>();
     StartGame(Game(), HeroProfessionType::Master);
-    EXPECT_TRUE(State().HasMainWeapon());
+    EXPECT_TRUE(Equipment::HasMainWeapon());
     EXPECT_EQ(Game().Dump("GuideData"),
               R"({"ShowBackGroundStory":true,"AddResStatus":{"Master":true,"Assassin":true}})");
 }

@@ -9,6 +9,7 @@
 #include "events/ShopEvents.h"
 #include "presentation/behaviours/FlipBooks.h"
 #include "state/Access.h"
+#include "state/Potions.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
 
@@ -125,9 +126,9 @@ TEST_F(Timers, EndInTheFirstFrameWhoseSummedTimeReachesTheirSpan) {
         {"potion cooldown", Tables().GetPotion(SmallPotion)->CDTime,
          [&] {
              full();
-             State().StartPotionCDTime(State().AddPotionToBag(SmallPotion, 1));
+             Potions::StartPotionCDTime(State().AddPotionToBag(SmallPotion, 1));
          },
-         [] { return State().PotionCDTimeIsReadyByDataRowId(SmallPotion); }},
+         [] { return Potions::PotionCDTimeIsReadyByDataRowId(SmallPotion); }},
         {"time box", 2, [] { Write().MyData().MyShop.AllTimBoxSet.begin()->second.Timer = 2; },
          [] { return Write().MyData().MyShop.AllTimBoxSet.begin()->second.Timer <= 0; }},
         {"timed buff", 2, [] { State().AddHeroTimeBuff({.BuffTypeID = 9, .Time = 2}); },

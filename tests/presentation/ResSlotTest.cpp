@@ -4,6 +4,7 @@
 #include "events/WindowEvents.h"
 #include "framework/UIComponent.h"
 #include "presentation/ResSlotItem.h"
+#include "state/Potions.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "support/MainScreenTest.h"
@@ -50,7 +51,7 @@ TEST_F(ResSlotTest, ShowsCountsGradesAndQuality) {
 
 TEST_F(ResSlotTest, APotionCoolsDownOnlyInTheBag) {
     const std::int64_t potion = State().AddPotionToBag(SmallPotion, 3);
-    State().StartPotionCDTime(potion);
+    Potions::StartPotionCDTime(potion);
     BagSlotOf(potion);
     Game().Wait(0.1f);
     EXPECT_EQ(Words("Cell/m_txtLevel"), "Lv.1");

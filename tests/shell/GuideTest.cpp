@@ -1,6 +1,7 @@
 #include "shell/GuideComponent.h"
 #include "shell/ShellTest.h"
 #include "state/Access.h"
+#include "state/Equipment.h"
 
 namespace orv {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(Guide, APackNeedsAGridForEveryStackAndSkipsUnknownRows) {
 TEST_F(Guide, TheKitLeavesOutWhatFindsNoGrid) {
     LeaveEmptyGrids(3);
     StartGame(Game());
-    EXPECT_TRUE(State().HasAssistant());
+    EXPECT_TRUE(Equipment::HasAssistant());
     std::vector<int> counts;
     for (const int row : {10000003, 10073, 10074, 10075}) counts.push_back(State().GetBagResCountByDataRowID(row));
     EXPECT_THAT(counts, ElementsAre(100, 20, 20, 0));

@@ -3,6 +3,8 @@
 #include "data/HeroSkillDataComponent.h"
 #include "data/SoulSacrificeComponent.h"
 #include "framework/DataNodeComponent.h"
+#include "state/Equipment.h"
+#include "state/FunctionSlots.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/Skills.h"
@@ -120,7 +122,7 @@ TEST_F(Hero, EquippingSwapsAndKeepsTheHpFraction) {
     FillBag();
     Fire<RequestTakeDownEquipmentEventArgs>(second);
     ExpectTip(NoRoomTip);
-    EXPECT_EQ(State().GetHeroPositionEquipment(EquipPartType::Hat), second);
+    EXPECT_EQ(Equipment::GetHeroPositionEquipment(EquipPartType::Hat), second);
 }
 
 TEST_F(Hero, AnotherProfessionBringsItsOwnBaseValues) {
@@ -178,7 +180,7 @@ TEST_F(Hero, ASkillIsLearnedUpgradedAndFiredFromItsSlot) {
     EXPECT_EQ(Gold() + Held(book), 0);
 
     for (const int slot : {1, 2}) Fire<RequestAddFunctionSlotDataEventArgs>(slot, FunctionSlotType::Skill, skill);
-    EXPECT_EQ(State().GetFunctionSlotData(1)->FunctionType, FunctionSlotType::Null);
+    EXPECT_EQ(FunctionSlots::GetFunctionSlotData(1)->FunctionType, FunctionSlotType::Null);
     Heard<RequestEnableHeroSkillEventArgs> casts;
     const auto tap = [] { Fire<RequestEnableHeroFunctionSlotEventArgs>(2); };
     tap();

@@ -11,6 +11,7 @@
 #include "shell/GuideComponent.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
+#include "state/Potions.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
@@ -119,7 +120,7 @@ TEST_F(InWorld, ADeadHeroNeitherDrinksNorDressesButStillFeedsThePartner) {
                                         Localize("The hero is dead")));
     EXPECT_EQ(State().Hp(), 0);
     EXPECT_THAT((std::array{Held(HpPotion), Held(MpPotion), Held(DriedFish), Held(Helmet)}), ElementsAre(1, 1, 0, 1));
-    EXPECT_TRUE(State().PotionCDTimeIsReadyByDataRowId(HpPotion));
+    EXPECT_TRUE(Potions::PotionCDTimeIsReadyByDataRowId(HpPotion));
     EXPECT_GT(cat.SatietyValue, 1);
 
     Game().Tap(Game().Until("m_btnBackGroundConfirm"));

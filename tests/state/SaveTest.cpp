@@ -4,6 +4,7 @@
 #include "data/HeroSkillDataComponent.h"
 #include "framework/Files.h"
 #include "state/DailyRewards.h"
+#include "state/Equipment.h"
 #include "state/Exploration.h"
 #include "state/Partners.h"
 #include "state/SaveRepair.h"
@@ -223,7 +224,7 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
     Reload();
 
     EXPECT_EQ(State().CurrentHeroProfession(), Config().OriginProfession);
-    EXPECT_FALSE(State().HasHeroEquipment(withdrawn) || Partners::HasActivePartner());
+    EXPECT_FALSE(Equipment::HasHeroEquipment(withdrawn) || Partners::HasActivePartner());
     EXPECT_TRUE(Registry().Withheld().AllEquipmentDatas.contains(withdrawn)) << "its row may come back";
     EXPECT_EQ(Grids::CountFree(State().Bag()), Config().BagGridOriginDeblockedCapacity - 1);
     EXPECT_GT(AddPiece().ResID, withdrawn);
@@ -290,7 +291,7 @@ TEST_F(Saves, EveryIdThatTheCountHandsOutOutlastsTheNextLoad) {
         for (const auto& [id, grid] : State().Bag()) {
             if (const ResEquipmentData* piece = Registry().GetEquipmentData(grid.ResID)) found.push_back(*piece);
         }
-        const std::int64_t wornNow = State().GetHeroPositionEquipment(EquipPartType::Armor);
+        const std::int64_t wornNow = Equipment::GetHeroPositionEquipment(EquipPartType::Armor);
         ASSERT_TRUE(Registry().GetEquipmentData(wornNow));
         found.insert(found.begin(), *Registry().GetEquipmentData(wornNow));
         ASSERT_EQ(found.size(), 3u);
@@ -321,7 +322,7 @@ TEST_F(Saves, WhatTheTablesNoLongerListIsKeptAsItWasAndComesBackWithItsRow) {
 
     for (int launch = 0; launch < 2; ++launch) {
         Reload(lackingTheRows);
-        EXPECT_EQ(State().GetHeroPositionEquipment(EquipPartType::Armor), 0);
+        EXPECT_EQ(Equipment::GetHeroPositionEquipment(EquipPartType::Armor), 0);
         EXPECT_EQ(Registry().MyResData().AllEquipmentDatas.size(), 1u);
         EXPECT_EQ(State().GetBagResCount(potions), 0);
         EXPECT_EQ(State().GetBagResCount(sound), 1);
@@ -343,7 +344,7 @@ TEST_F(Saves, WhatTheTablesNoLongerListIsKeptAsItWasAndComesBackWithItsRow) {
     Reload(lackingTheRows);
     FillBag();
     Reload();
-    EXPECT_EQ(State().GetHeroPositionEquipment(EquipPartType::Armor), worn.ResID);
+    EXPECT_EQ(Equipment::GetHeroPositionEquipment(EquipPartType::Armor), worn.ResID);
     EXPECT_EQ(Grids::CountUnits(StoreHouse().MyStoreHouseData().GridDatas, carried.ResID), 1);
     EXPECT_EQ(Grids::CountUnits(StoreHouse().MyStoreHouseData().GridDatas, potions), 30);
     ASSERT_TRUE(Registry().GetEquipmentData(carried.ResID));

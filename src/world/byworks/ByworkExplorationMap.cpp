@@ -27,7 +27,7 @@ constexpr int TreasureMapID = KnownRows::TreasureMapID;
 
 const MapExplorationData& Run() { return State().MapExploration(); }
 const DRExplorationMap& SelectedMap() { return Require(Tables().GetExplorationMap(Run().MapID)); }
-bool IsSelectedMapOpen() { return State().DeblockMapExploration(Run().MapID); }
+bool IsSelectedMapOpen() { return DeblockMapExploration(Run().MapID); }
 
 std::string Describe(PaoPaoPropertiesType property, const DRPaoPao& row) {
     switch (property) {

@@ -2,6 +2,7 @@
 
 #include "battle/HeroBaseEntity.h"
 #include "state/Boxes.h"
+#include "state/Equipment.h"
 #include "state/PartnerGrowth.h"
 #include "state/Partners.h"
 #include "ui/windows/TaskRequirement.h"
@@ -78,7 +79,7 @@ std::int64_t PartnerStepPrice() {
 const DREquipment& RowOf(const ResEquipmentData& piece) { return *Tables().GetEquipment(piece.DataRowId); }
 
 const ResEquipmentData* WornOn(EquipPartType part) {
-    return MyGameEntry::MyRes->GetEquipmentData(State().GetHeroPositionEquipment(part));
+    return MyGameEntry::MyRes->GetEquipmentData(Equipment::GetHeroPositionEquipment(part));
 }
 
 std::vector<const ResEquipmentData*> WornPieces() {

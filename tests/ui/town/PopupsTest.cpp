@@ -2,6 +2,7 @@
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
 #include "state/DailyRewards.h"
+#include "state/FunctionSlots.h"
 #include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "ui/workshop/ItemFormsTest.h"
@@ -233,9 +234,9 @@ TEST_F(PopupsTest, AConsumableMovesFromQuickSlotToQuickSlot) {
     Tap("m_allSlotSet[1]/m_btnAdd");
     Tap("m_allSlotSet[9]/m_btnAdd");
     EXPECT_TRUE(Has("m_allSlotSet[1]/m_imgAddIcon") && Has("m_allSlotSet[9]/m_imgIcon"));
-    EXPECT_EQ(State().GetFunctionSlotData(9)->FunctionType, FunctionSlotType::Consumable);
+    EXPECT_EQ(FunctionSlots::GetFunctionSlotData(9)->FunctionType, FunctionSlotType::Consumable);
     Tap("m_allSlotSet[9]/m_btnClear");
-    EXPECT_FALSE(State().HasFunctionSlotTargetID(token));
+    EXPECT_FALSE(FunctionSlots::HasFunctionSlotTargetID(token));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "WindowTest.h"
 #include "engine/controls/InputField.h"
 #include "framework/DebuggerComponent.h"
+#include "state/Equipment.h"
 #include "state/Partners.h"
+#include "state/Potions.h"
 #include "state/ResComponent.h"
 #include "state/Skills.h"
 #include "state/Souls.h"
@@ -23,7 +25,7 @@ protected:
 
 TEST_F(GMPanelTest, EachPairOfCommandsRaisesAndLowersItsValue) {
     const ResEquipmentData& weapon =
-        *MyGameEntry::MyRes->GetEquipmentData(State().GetHeroPositionEquipment(EquipPartType::MainWeapon));
+        *MyGameEntry::MyRes->GetEquipmentData(Equipment::GetHeroPositionEquipment(EquipPartType::MainWeapon));
     const struct {
         const char *Raise, *Lower;
         std::function<std::int64_t()> Value;
@@ -58,7 +60,7 @@ TEST_F(GMPanelTest, EachPairOfCommandsRaisesAndLowersItsValue) {
 
 TEST_F(GMPanelTest, ResetsTheRunAndMaxesThePartner) {
     Write().CurrentHeroData().ScrollData.ScrollDataSet.push_back({PropertiesScrollType::HpScroll});
-    State().SetBattleMapHpPotionDrinkCount(50);
+    Potions::SetBattleMapHpPotionDrinkCount(50);
     ShowTab("Partner");
     Tap("PartnerWindow/m_btnCall");
     for (const char* command : {"ClearScroll", "ResetHpPotionData", "PartnerMaxLevel"}) Run(command);

@@ -1,6 +1,7 @@
 #include "data/UIFormId.h"
 #include "events/FlowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Equipment.h"
 #include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/Writable.h"
@@ -56,7 +57,7 @@ TEST_F(WorkshopTest, APieceGoesFromItsBoxThroughAllSevenFormsAndTheStoreHouseToT
     Tap("EquipmentInfoUIForm/m_btnEquip");
     Game().Wait(1);
     EXPECT_FALSE(State().IsOpeningBox());
-    const std::int64_t hat = State().GetHeroPositionEquipment(EquipPartType::Hat);
+    const std::int64_t hat = Equipment::GetHeroPositionEquipment(EquipPartType::Hat);
     ASSERT_GT(hat, 0);
     ResEquipmentData& piece = Piece(hat);
     piece.InlayAttribute.clear();

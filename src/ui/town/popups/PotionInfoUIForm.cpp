@@ -1,5 +1,6 @@
 #include "events/BagEvents.h"
 #include "presentation/CooldownMask.h"
+#include "state/Potions.h"
 #include "state/Rules.h"
 #include "ui/FormTools.h"
 #include "ui/town/popups/StackInfoUIForm.h"
@@ -34,7 +35,7 @@ private:
 
     void UpdateCooldown() {
         m_cooldown->ShowPotion(DataRowID());
-        m_btnDrinking->SetInteractable(State().PotionCDTimeIsReady(m_data.ResID));
+        m_btnDrinking->SetInteractable(Potions::PotionCDTimeIsReady(m_data.ResID));
     }
 
     void ShowOwnButtons() override {
