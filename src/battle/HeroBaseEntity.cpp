@@ -12,6 +12,7 @@
 #include "events/MapEvents.h"
 #include "events/SideJobEvents.h"
 #include "presentation/items/Effects.h"
+#include "state/Economy.h"
 
 namespace orv {
 namespace {
@@ -122,7 +123,7 @@ void HeroBaseEntity::OnDeath() {
     SetFsm(FsmType::Death);
     PostSystemMessage(SystemMessageType::Warn, Localize("HeroDeath"));
     Fire<HeroDeathEventArgs>();
-    State().AddStatisticsValue(StatisticsType::AddUpDeath);
+    Economy::AddStatisticsValue(StatisticsType::AddUpDeath);
 }
 
 void HeroBaseEntity::OnHeroReliveSuccessEvent() {

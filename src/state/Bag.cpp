@@ -1,6 +1,7 @@
 // The current hero's bag: queries, gains and consumption.
 #include "common/Notices.h"
 #include "events/BagEvents.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Rules.h"
 #include "state/Tasks.h"
@@ -34,7 +35,7 @@ bool AddResToGrid(std::int64_t resID, int count) {
 
 std::int64_t Gain(const GainNotice& notice, std::int64_t resID, int count, bool showMessage = true) {
     if (!AddResToGrid(resID, count)) return resID;
-    State().AddStatisticsValue(notice.Statistic);
+    Economy::AddStatisticsValue(notice.Statistic);
     if (!showMessage) return resID;
 
     std::string message = Localize(notice.Key) + ":";

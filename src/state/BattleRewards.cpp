@@ -7,6 +7,7 @@
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Economy.h"
 #include "state/Partners.h"
 #include "state/RandomEventMemory.h"
 #include "state/Rewards.h"
@@ -29,7 +30,7 @@ void DropGold(const DREnemyBaseProperties& enemy, Vec2 position) {
 
     const float ratio = Require(Tables().GetDifficultyLevel(State().CurrentHeroDifficultyLevel())).EnemyDropGoldRatio;
     const std::int64_t gold = ToInt64(static_cast<float>(drawn) * ratio);
-    State().AddGoldValue(gold, true);
+    Economy::AddGoldValue(gold, true);
     Fire<ShowGoldDropEventArgs>(position, gold);
 }
 
@@ -82,7 +83,7 @@ void OnRequestSelectScrollEvent(const RequestSelectScrollEventArgs& e) {
     Scrolls().push_back({e.Scroll, State().CurrentMapNumber()});
     vitals.Restore();
 
-    State().AddStatisticsValue(StatisticsType::AddUpGetScroll);
+    Economy::AddStatisticsValue(StatisticsType::AddUpGetScroll);
     Fire<SelectScrollSuccessEventArgs>();
     Fire<ScrollChangedEventArgs>();
     Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
@@ -128,7 +129,7 @@ void OnHeroDeathEvent(const HeroDeathEventArgs&) {
     const std::int64_t gold = RandomEventMemory::DeathCompensateCount() +
                               RandomEventMemory::DeathCompensateLevel() *
                                   MyGameEntry::MyMapRandomEvent->m_randomEvent_35.DeathCompensateLevelBase;
-    State().GrantGold(gold);
+    Economy::GrantGold(gold);
     PostSystemMessage(SystemMessageType::Player, Localize("DeathCompensateMesage", ExtendTool::GetFormatNumber(gold)));
 }
 

@@ -12,6 +12,7 @@
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Tasks.h"
@@ -65,7 +66,7 @@ std::optional<BoxContent> RollContent(const auto& box, RowList<DREquipment> rows
 }
 
 void SellAtOnce(const BoxContent& content, const std::function<void()>& closeBox) {
-    State().GrantGold(Prices::SellEquipment(*content.Row, content.QualityLevel, content.PropertiesLevel));
+    Economy::GrantGold(Prices::SellEquipment(*content.Row, content.QualityLevel, content.PropertiesLevel));
     Fire<RequestAddMagicLightEventArgs>(1, false);
     closeBox();
     if (Shop().ShowSellInfo) {
@@ -176,7 +177,7 @@ void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
         Fire<RequestUpdateAllPartBoxPriceEventArgs>();
     } else if (Shop().MultiOpen) {
         State().StartOrStopShopMultiOpen(true, e.PartBox);
-    } else if (State().SpendGold(price)) {
+    } else if (Economy::SpendGold(price)) {
         OweBackToHero(price, 0);
         Fire<AllowOpenPartBoxEventArgs>(e.PartBox, OnStartOpenPartBoxCallBack, OnEndOpenPartBoxCallBack);
     }
@@ -194,7 +195,7 @@ void OnOpenTimeBoxFinishedEvent(const OpenTimeBoxFinishedEventArgs& e) {
     TimeBoxData& box = At(Shop().AllTimBoxSet, e.Number);
     ++box.OpenCount;
     box.Timer = row.CDTime;
-    State().AddStatisticsValue(StatisticsType::AddUpOpenBox);
+    Economy::AddStatisticsValue(StatisticsType::AddUpOpenBox);
     Tasks::AdvanceTasks(TaskRequirementType::OpenShopTimeBoxCount);
 }
 
@@ -209,7 +210,7 @@ void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
     Deliver(RollContent(row, candidates, &DREquipment::PartBoxWeight),
             [part = e.Part] { OnClosePartBoxEquipmentInfoCallBack(part); });
 
-    State().AddStatisticsValue(StatisticsType::AddUpOpenBox);
+    Economy::AddStatisticsValue(StatisticsType::AddUpOpenBox);
     if (Shop().Level < Tables().MaxShopLevel && Shop().CachedOpenBoxCount < ShopLevelRow().NeedOpenBoxCount) {
         ++Shop().CachedOpenBoxCount;
         Fire<CachedOpenBoxCountChangedEventArgs>();
@@ -218,7 +219,7 @@ void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
 }
 
 void OnRequestUpgradeBoxShopLevelEvent(const RequestUpgradeBoxShopLevelEventArgs&) {
-    if (!Boxes::IsShopUpgradeEarned() || !State().SpendGold(ShopLevelRow().UpgradeConsumeGold)) return;
+    if (!Boxes::IsShopUpgradeEarned() || !Economy::SpendGold(ShopLevelRow().UpgradeConsumeGold)) return;
 
     Shop().CachedOpenBoxCount = 0;
     ++Shop().Level;

@@ -5,6 +5,7 @@
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Tasks.h"
@@ -17,7 +18,7 @@ using namespace rules;
 namespace {
 
 void CountUse(StatisticsType statistic, TaskRequirementType requirement) {
-    State().AddStatisticsValue(statistic);
+    Economy::AddStatisticsValue(statistic);
     Tasks::AdvanceTasks(requirement);
 }
 
@@ -40,7 +41,7 @@ void OnRequestMergeEquipmentEvent(const RequestMergeEquipmentEventArgs& e) {
     const int maxLevel = Config().MaxEquipmentPropertiesLevel;
     if (!AreTwins(main, Registry().GetEquipmentData(e.MergeEquipmentResID))) return Fire<MergeEquipmentFailEventArgs>();
     if (main->PropertiesLevel() > maxLevel || !secondGrid) return Fire<MergeEquipmentFailEventArgs>();
-    if (!State().SpendGold(Prices::Merge(*main))) return Fire<MergeEquipmentFailEventArgs>();
+    if (!Economy::SpendGold(Prices::Merge(*main))) return Fire<MergeEquipmentFailEventArgs>();
 
     ResComponent::RollAttributes(*main, std::min(main->PropertiesLevel() + 1, maxLevel));
     Fire<RequestDeleteResByGridNumberEventArgs>(std::vector{*secondGrid});

@@ -6,6 +6,7 @@
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
@@ -68,7 +69,7 @@ void OnTurnTableRunFinishedEvent(const TurnTableRunFinishedEventArgs& e) {
 
     Rewards::Grant(reward);
     if (row.RewardType == RewardType::Gold) Fire<TaskMainDataChangedEventArgs>();
-    State().AddStatisticsValue(StatisticsType::AddUpTurnTable);
+    Economy::AddStatisticsValue(StatisticsType::AddUpTurnTable);
 }
 
 /// Whether the request asks for the dealer's goods of that row at his own price.
@@ -82,7 +83,7 @@ void OnRequestBuyDealerResEvent(const RequestBuyDealerResEventArgs& e) {
     if (!MatchesOffer(e)) return;
     const RewardItem goods{Rewards::TypeOf(e.Res, e.ResDataRowID), e.ResDataRowID,
                            e.Res == ResType::Equipment ? 1 : e.ResCount};
-    if (goods.Reward == RewardType::Null || !Rewards::CheckRoom({goods}) || !State().SpendGold(e.Consume)) return;
+    if (goods.Reward == RewardType::Null || !Rewards::CheckRoom({goods}) || !Economy::SpendGold(e.Consume)) return;
 
     DailyRewards::AddBuyDealerResCached(e.DealerID);
     Rewards::Grant({goods});
@@ -110,8 +111,8 @@ void OnRequestClaimOnlineRewardEvent(const RequestClaimOnlineRewardEventArgs& e)
     if (!Rewards::CheckRoom({reward})) return;
 
     Rewards::Grant({reward});
-    DrawNextOnlineReward(row, State().GetStatisticsValue(StatisticsType::AddUpClaimOnlineReward));
-    State().AddStatisticsValue(StatisticsType::AddUpClaimOnlineReward);
+    DrawNextOnlineReward(row, Economy::GetStatisticsValue(StatisticsType::AddUpClaimOnlineReward));
+    Economy::AddStatisticsValue(StatisticsType::AddUpClaimOnlineReward);
     Tasks::AdvanceTasks(TaskRequirementType::ClaimOnlineRewardCount);
 }
 
@@ -157,7 +158,7 @@ int DailyRewards::SignIn() {
     auto& [id, day] = *FindTodaysSignIn();
     day.SignInDate = State().MyData().DailyDataDate;
     ++SignIns().SignCount;
-    State().AddStatisticsValue(StatisticsType::AddUpSignIn);
+    Economy::AddStatisticsValue(StatisticsType::AddUpSignIn);
     return id;
 }
 

@@ -1,4 +1,5 @@
 // Putting equipment on and taking it off, and changing the profession.
+#include "state/Economy.h"
 #include "state/Equipment.h"
 
 #include "common/Notices.h"
@@ -75,7 +76,7 @@ void OnRequestSetCurrentHeroProfessionEvent(const RequestSetCurrentHeroProfessio
     if (!row || !row->IsOpen || !hero || !hero->IsDeblock) return;
 
     // Gold on its way belongs to the hero who earned it.
-    State().SettleAllGold();
+    Economy::SettleAllGold();
     const HeroProfessionType old = std::exchange(Write().CurrentHeroProfession(), e.Profeesion);
     Write().Power() = Clamp(Write().Power(), 0, Config().MaxPowerTopLimit);
     State().CheckMapData();

@@ -208,26 +208,6 @@ public:
         return CurrentHeroData().MyMapChallengeData.AllChallengeDataSet;
     }
 
-    // Gold, power and statistics: Economy.cpp.
-    /// Credits income at once, with the hero's bonuses when `excuteBuff` is set, and logs it.
-    void AddGoldValue(std::int64_t goldValue, bool excuteBuff);
-    /// The way to give gold as a reward: opens the gold reward form, which settles the amount after its pop-in.
-    /// If the form never does, the gold is credited all the same, and always before a save.
-    void GrantGold(std::int64_t gold);
-    /// Credits the grant of that ticket, unless that has been done.
-    void SettleGold(int ticket);
-    void SettleAllGold();
-    /// Takes the price when the hero has it.
-    [[nodiscard]] bool SpendGold(std::int64_t price);
-    std::int64_t GetOffLineRewardGold(int power) const;
-    std::int64_t GetStatisticsValue(StatisticsType type) const;
-    void SetStatisticsValue(StatisticsType type, std::int64_t value);
-    void AddStatisticsValue(StatisticsType type, std::int64_t amount = 1);
-    bool ConsumePower(int consumeCount);
-    void SetPowerValueOffset(int offsetValue);
-    bool TodayInfinitePower();
-    float ResumePowerCDTimePercent() const;
-
     // The bag: Bag.cpp, Selling.cpp.
     const GridSet& Bag() const { return CurrentHeroData().BagData; }
     std::int64_t GetBagGridResID(int gridID) const;

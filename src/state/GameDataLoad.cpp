@@ -10,6 +10,7 @@
 #include "framework/BaseComponent.h"
 #include "framework/SettingComponent.h"
 #include "state/DailyRewards.h"
+#include "state/Economy.h"
 #include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/SaveRepair.h"
@@ -181,7 +182,7 @@ void GameDataComponent::FinishInit() {
 
 void GameDataComponent::SaveGameData() {
     if (!m_isLoaded) return;
-    SettleAllGold();
+    Economy::SettleAllGold();
     // Else the minutes played since the last server time would count as time away at the next launch.
     RecordGameTime();
     if (!m_refundBox) return MyGameEntry::Setting->SetObject(SaveKey, m_data);

@@ -1,6 +1,7 @@
 #include "state/Gifts.h"
 
 #include "common/Notices.h"
+#include "state/Economy.h"
 #include "state/Rules.h"
 
 namespace orv {
@@ -30,7 +31,7 @@ bool Gifts::ClaimMail(std::int64_t gold, const RewardList& listed) {
     for (const RewardItem& item : listed) {
         if (HasSoundCount(item)) items.push_back(item);
     }
-    if (gold > 0) State().GrantGold(gold);
+    if (gold > 0) Economy::GrantGold(gold);
     Rewards::Grant(items);
     return true;
 }
@@ -49,13 +50,13 @@ bool Gifts::OpenPack(const std::vector<PackEntry>& entries) {
         PostSystemMessage(line->first, line->second);
     }
     Rewards::Show(std::move(shown));
-    if (gold > 0) State().GrantGold(gold);
+    if (gold > 0) Economy::GrantGold(gold);
     return true;
 }
 
 Gifts::Redemption Gifts::RedeemCode(ResType kind, int dataRowID, std::int64_t count) {
     if (kind == ResType::Null) {
-        State().GrantGold(count);
+        Economy::GrantGold(count);
         return {Redeemed::Given};
     }
     const RewardItem item{Rewards::TypeOf(kind, dataRowID), dataRowID, count};

@@ -1,6 +1,7 @@
 #include "state/Groceries.h"
 
 #include "common/Notices.h"
+#include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 
@@ -25,7 +26,7 @@ std::int64_t Groceries::Buy(ResType res, int dataRowID, int count) {
         ShowTip(NoRoomTip);
         return 0;
     }
-    if (!State().SpendGold(Prices::Groceries(res, dataRowID, count))) return 0;
+    if (!Economy::SpendGold(Prices::Groceries(res, dataRowID, count))) return 0;
     return PutInBag(res, dataRowID, count);
 }
 

@@ -11,6 +11,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/Potions.h"
@@ -118,8 +119,8 @@ void OnRequestSetDifficultyLevelEvent(const RequestSetDifficultyLevelEventArgs& 
     if (hero.MaxDifficultyLevel < level) {
         hero.MaxDifficultyLevel = level;
         hero.MaxDifficultyLevelMapNumber = 0;
-        const std::int64_t record = State().GetStatisticsValue(StatisticsType::MaxDifficultyLevel);
-        State().SetStatisticsValue(StatisticsType::MaxDifficultyLevel, std::max<std::int64_t>(record, level));
+        const std::int64_t record = Economy::GetStatisticsValue(StatisticsType::MaxDifficultyLevel);
+        Economy::SetStatisticsValue(StatisticsType::MaxDifficultyLevel, std::max<std::int64_t>(record, level));
     }
     Store<DifficultyLevelChangedEventArgs>(hero.DifficultyLevel, level);
 }

@@ -9,6 +9,7 @@
 #include "engine/Xml.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Economy.h"
 #include "state/Partners.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
@@ -73,7 +74,7 @@ void OnRequestAdvancePartnerTalentTopLimitEvent(const RequestAdvancePartnerTalen
     PartnerData* partner = Write().GetPartnerData(e.ResID);
     if (!partner) return;
     if (!HasLimitBelowCap(*partner)) return ShowTip("AllTalentIsFull");
-    if (!State().SpendGold(Prices::PartnerAdvance(*partner))) return;
+    if (!Economy::SpendGold(Prices::PartnerAdvance(*partner))) return;
 
     for (auto& [type, talent] : partner->TalentSet) {
         if (talent.MaxValue < TalentCap(*partner, partner->StarLevel)) ++talent.MaxValue;
@@ -86,7 +87,7 @@ void OnRequestUpgradePartnerStarLevelEvent(const RequestUpgradePartnerStarLevelE
     if (!partner) return;
     if (partner->StarLevel >= Tables().PartnerMaxStarLevel) return ShowTip("StarMax");
     if (HasLimitBelowCap(*partner)) return ShowTip("NeedAllTalentFull");
-    if (!State().SpendGold(Prices::PartnerUpgrade(*partner))) return;
+    if (!Economy::SpendGold(Prices::PartnerUpgrade(*partner))) return;
 
     ++partner->StarLevel;
     Fire<UpgradePartnerStarLevelSuccessEventArgs>(e.ResID);

@@ -4,6 +4,7 @@
 #include "common/UIExtension.h"
 #include "data/FormData.h"
 #include "data/UIFormId.h"
+#include "state/Economy.h"
 #include "state/Rules.h"
 
 namespace orv::Rewards {
@@ -62,7 +63,7 @@ std::optional<RewardResourceData> Give(const RewardItem& item) {
         case RewardType::Potion: return line(State().AddPotionToBag(row, count), UISoundID::GetPotion);
         case RewardType::GeneralRes:
             return line(State().AddGeneralResToBag(row, count, true), UISoundID::GetGeneralRes);
-        case RewardType::Gold: State().GrantGold(item.Count); return std::nullopt;
+        case RewardType::Gold: Economy::GrantGold(item.Count); return std::nullopt;
         default: return std::nullopt;
     }
 }

@@ -2,6 +2,7 @@
 #include "common/Notices.h"
 #include "events/BagEvents.h"
 #include "events/TownEvents.h"
+#include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Tasks.h"
@@ -15,7 +16,7 @@ namespace {
 void OnRequestSellEquipmentEvent(const RequestSellEquipmentEventArgs& e) {
     if (!Registry().GetEquipmentData(e.ResID) || !State().HasResInHeroBag(e.ResID)) return;
 
-    State().GrantGold(State().GetEquipmentSellPrice(e.ResID));
+    Economy::GrantGold(State().GetEquipmentSellPrice(e.ResID));
     State().ConsumeResData(e.ResID, 1);
     Fire<RequestAddMagicLightEventArgs>(1, true);
     Fire<SellResSuccessEventArgs>();
@@ -30,7 +31,7 @@ void OnRequestSellUnitsEvent(const Request& e) {
     if (const DRGeneralRes* row = FindGeneralResRow(e.ResID); row && !row->AllowSell)
         return ShowTipAbout("DontSell", row->NameLanguageKey);
 
-    State().GrantGold(Prices::Sell(e.ResID, e.ResCount));
+    Economy::GrantGold(Prices::Sell(e.ResID, e.ResCount));
     State().ConsumeResDataByGridNumber(e.GridNumber, e.ResCount);
     Fire<SellResSuccessEventArgs>();
 }

@@ -4,6 +4,7 @@
 #include "events/ShopEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Economy.h"
 #include "state/Exploration.h"
 #include "state/KnownRows.h"
 #include "state/Prices.h"
@@ -21,7 +22,7 @@ namespace {
 MapExplorationData& Exploration() { return Write().MapExploration(); }
 
 void OnRequestDeblockByworkEvent(const RequestDeblockByworkEventArgs&) {
-    if (State().IsDeblockBywork() || !State().SpendGold(Config().DeblockByworkNeedConsumeGold)) return;
+    if (State().IsDeblockBywork() || !Economy::SpendGold(Config().DeblockByworkNeedConsumeGold)) return;
     Write().IsDeblockBywork() = true;
     Fire<DeblockByworkSuccessEventArgs>();
 }
@@ -29,14 +30,14 @@ void OnRequestDeblockByworkEvent(const RequestDeblockByworkEventArgs&) {
 void OnRequestDeblockExplorationMapEvent(const RequestDeblockExplorationMapEventArgs& e) {
     if (DeblockMapExploration(e.MapID)) return;
     if (e.MapID > 0 && !DeblockMapExploration(e.MapID - 1)) return ShowTip("PleaseDeblockPreviousMap");
-    if (!State().SpendGold(Require(Tables().GetExplorationMap(e.MapID)).DeblockConsume)) return;
+    if (!Economy::SpendGold(Require(Tables().GetExplorationMap(e.MapID)).DeblockConsume)) return;
     Exploration().MapDeblockStatusSet[e.MapID] = true;
     Fire<DeblockExplorationMapSuccessEventArgs>();
 }
 
 void OnRequestUpgradePaoPaoPropertiesEvent(const RequestUpgradePaoPaoPropertiesEventArgs& e) {
     int* level = Find(Exploration().PaoPaoProperteisSet, e.Properties);
-    if (!level || *level >= Tables().MaxPaoPaoLevel || !State().SpendGold(Prices::PaoPaoUpgrade(e.Properties, *level)))
+    if (!level || *level >= Tables().MaxPaoPaoLevel || !Economy::SpendGold(Prices::PaoPaoUpgrade(e.Properties, *level)))
         return;
     ++*level;
     Fire<UpgradePaoPaoPropertiesSuccessEventArgs>();
@@ -73,7 +74,7 @@ void OnRequestClaimMapExplorationRewardEvent(const RequestClaimMapExplorationRew
 
     Rewards::Grant(finds);
     trip.RewardDataSet.clear();
-    if (trip.Gold > 0) State().GrantGold(std::exchange(trip.Gold, 0));
+    if (trip.Gold > 0) Economy::GrantGold(std::exchange(trip.Gold, 0));
     trip.ExplorationStatus = Status::Idle;
     Fire<ClaimMapExplorationRewardSuccessEventArgs>();
 }
@@ -87,7 +88,7 @@ void OnRequestConsumeDivingdeDurabilityEvent(const RequestConsumeDivingdeDurabil
 }
 
 void OnRequestRepairDivingdeDurabilityEvent(const RequestRepairDivingdeDurabilityEventArgs&) {
-    if (State().SpendGold(Prices::RepairDivingde())) SetDurability(1);
+    if (Economy::SpendGold(Prices::RepairDivingde())) SetDurability(1);
 }
 
 void OffsetFishArrows(int offset) {
@@ -95,7 +96,7 @@ void OffsetFishArrows(int offset) {
 }
 
 void OnRequestAddFishArrowEvent(const RequestAddFishArrowEventArgs& e) {
-    if (e.Count > 0 && State().SpendGold(Prices::FishArrows(e.Count))) OffsetFishArrows(e.Count);
+    if (e.Count > 0 && Economy::SpendGold(Prices::FishArrows(e.Count))) OffsetFishArrows(e.Count);
 }
 
 void OnRequestConsumeFishArrowEvent(const RequestConsumeFishArrowEventArgs&) { OffsetFishArrows(-1); }
@@ -103,7 +104,7 @@ void OnRequestConsumeFishArrowEvent(const RequestConsumeFishArrowEventArgs&) { O
 void OnRequestUpgradePigBoatLevelEvent(const RequestUpgradePigBoatLevelEventArgs&) {
     int& level = Write().PigboatLevel();
     if (level >= Tables().MaxPigboatLevel ||
-        !State().SpendGold(Require(Tables().GetPigboatLevel(level)).UpgradeConsumeGold))
+        !Economy::SpendGold(Require(Tables().GetPigboatLevel(level)).UpgradeConsumeGold))
         return;
     ++level;
     Fire<UpgradePigboatLevelSuccessEventArgs>();

@@ -7,6 +7,7 @@
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Economy.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -49,7 +50,7 @@ void OnRequestDropSoulEvent(const RequestDropSoulEventArgs& e) {
     PostSystemMessage(SystemMessageType::Player, Localize("DropSoul"));
     Fire<SoulCountChangedEventArgs>();
     Fire<ShowSoulDropEventArgs>(e.TargetPosition);
-    State().AddStatisticsValue(StatisticsType::AddUpGetSoul);
+    Economy::AddStatisticsValue(StatisticsType::AddUpGetSoul);
 }
 
 void OnRequestAddSoulEvent(const RequestAddSoulEventArgs&) {

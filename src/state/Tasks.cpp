@@ -6,6 +6,7 @@
 #include "events/MapEvents.h"
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/Rewards.h"
@@ -84,7 +85,7 @@ void OnRequestTaskMainConfirmFinishEvent(const RequestTaskMainConfirmFinishEvent
 
     if (givesSamsara) Fire<RequestSamsaraEventArgs>();
     task.ConfirmFinished = true;
-    State().AddStatisticsValue(StatisticsType::AddUpFinishedTaskMain);
+    Economy::AddStatisticsValue(StatisticsType::AddUpFinishedTaskMain);
     if (Tables().GetTaskMain(task.TaskID + 1)) task = {.TaskID = task.TaskID + 1};
     Fire<TaskMainConfirmFinishSuccessEventArgs>();
     Fire<RequestUpdateTaskRedPointTipEventArgs>();
@@ -102,7 +103,7 @@ void OnRequestConfirmFinishTaskDailyEvent(const RequestConfirmFinishTaskDailyEve
     const DRTaskDaily& row = Require(Tables().GetTaskDaily(e.TaskDailyID));
     if (!Exchange(row, row.TaskRequirementRes ? std::vector{*row.TaskRequirementRes} : std::vector<ResData>{})) return;
 
-    State().AddStatisticsValue(StatisticsType::AddUpFinishedTaskDaily);
+    Economy::AddStatisticsValue(StatisticsType::AddUpFinishedTaskDaily);
     // Looked up again: a listener may have met the daily reset, which replaces the list.
     if (TaskDailyData* task = FindOpenDailyTask(e.TaskDailyID)) task->ConfirmFinished = true;
     Fire<ConfirmFinishTaskDailySuccessEventArgs>();
@@ -112,7 +113,7 @@ void OnRequestClaimEquipmentCollectRewardEvent(const RequestClaimEquipmentCollec
     const int row = e.EquipmentDataRowID;
     if (!Tasks::IsCollectedEquipment(row) || Tasks::IsClaimedEquipmentCollectReward(row)) return;
 
-    State().GrantGold(Require(Tables().GetEquipment(row)).CollectReward);
+    Economy::GrantGold(Require(Tables().GetEquipment(row)).CollectReward);
     Tasks::ClaimEquipmentCollectReward(row);
     Fire<ClaimEquipmentCollectRewardSuccessEventArgs>();
     Fire<RequestUpdateLogRedPointTipEventArgs>();

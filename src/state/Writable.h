@@ -116,6 +116,8 @@ public:
     bool& IsShowTaskRedPointTip() { return m_state.m_isShowTaskRedPointTip; }
     std::vector<std::string>& CachedSystemMessageSet() { return m_state.m_cachedSystemMessageSet; }
     std::optional<int>& CachedPartnerEntityID() { return m_state.m_cachedPartnerEntityID; }
+    std::map<int, GameDataComponent::PendingGold>& PendingGrants() { return m_state.m_pendingGold; }
+    int& LastGoldTicket() { return m_state.m_lastGoldTicket; }
     std::map<int, PotionCDTimeData>& PotionCooldowns() { return m_state.m_potionCDTimeSet; }
     std::map<int, SkillCDTimeData>& SkillCooldowns() { return m_state.m_skillCDTimeSet; }
     std::optional<BoxRefund>& RefundBox() { return m_state.m_refundBox; }

@@ -5,6 +5,7 @@
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "ui/BattleMapUIPanel.h"
 
@@ -98,7 +99,7 @@ bool BattleMapUIPanel::EnterDungeonDoor() {
         Fire<RequestSetDungeonDoorStatusEventArgs>(true);
         return false;
     }
-    if (!State().ConsumePower(1)) return false;
+    if (!Economy::ConsumePower(1)) return false;
     Fire<RequestGotoGroundMapEventArgs>();
     return true;
 }

@@ -19,6 +19,7 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/Equipment.h"
 #include "state/KnownRows.h"
 
@@ -32,7 +33,7 @@ void AddPowerValue() { Fire<RequestAddPowerValueEventArgs>(Config().AdResumePowe
 
 void OfferPower() {
     const int watched = State().TodayPowerAdCount();
-    if (State().TodayInfinitePower()) {
+    if (Economy::TodayInfinitePower()) {
         UIExtension::OpenUIForm(UIFormId::MessageUIForm, MessageUIFormData{Localize("InfinitePowerTitle"),
                                                                            Localize("InfinitePowerContent", watched)});
         return;
@@ -181,7 +182,7 @@ void HeroInfoWindow::UpdatePower() {
 }
 
 void HeroInfoWindow::UpdateTimes() {
-    m_imgPowerCDProgress->SetFillAmount(State().ResumePowerCDTimePercent());
+    m_imgPowerCDProgress->SetFillAmount(Economy::ResumePowerCDTimePercent());
     m_txtTime->SetText(Localize("ChallengeTimer") + " " +
                        TimerComponent::GetTimeFormat(State().CurrentChallengeTime()));
 }

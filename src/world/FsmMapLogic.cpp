@@ -8,6 +8,7 @@
 #include "events/MapEvents.h"
 #include "events/SideJobEvents.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "ui/BattleMapUIPanel.h"
 #include "world/MapController.h"
@@ -147,7 +148,7 @@ void FsmMapLogic_Enemy::StartBattle() {
 void FsmMapLogic_Enemy::OnEnemyDeath(BattleObjectBaseEntity& enemy) {
     if (!Owns(enemy)) return;
     --m_survivors;
-    State().AddStatisticsValue(StatisticsType::AddUpKillEnemy);
+    Economy::AddStatisticsValue(StatisticsType::AddUpKillEnemy);
     // The camp is cleared from the moment its last enemy dies, and the state says so at once: whatever ends the scene
     // before the body is hidden (a quit, a lost focus, a save and then a crash), the save must not pay it twice.
     if (m_survivors == 0 && IsThisCamp() && State().CurrentMapStatus() == MapStatusType::Null)
@@ -212,7 +213,7 @@ void FsmMapLogic_RandomEvent::OnPopulated() {
             DelayAutoBattleUnless(State().RandomEventStopAutoBattle());
         });
         PostSystemMessage(SystemMessageType::Player, Localize("RunIntoRandomEvent") + ":" + ArrivalNames());
-        State().AddStatisticsValue(StatisticsType::AddUpRandomEvent);
+        Economy::AddStatisticsValue(StatisticsType::AddUpRandomEvent);
     });
 }
 
@@ -234,7 +235,7 @@ void FsmMapLogic_Dealer::OnPopulated() {
             DelayAutoBattleUnless(State().RandomEventStopAutoBattle());
         });
         PostSystemMessage(SystemMessageType::Player, Localize("EnterMysticalMap"));
-        State().AddStatisticsValue(StatisticsType::AddUpMysticalMap);
+        Economy::AddStatisticsValue(StatisticsType::AddUpMysticalMap);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "events/MapEvents.h"
 #include "framework/BaseComponent.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "world/FsmMapLogic.h"
 #include "world/MapItem.h"
 
@@ -47,7 +48,7 @@ void MapController::OnStart() {
     Subscribe<ShowHeroSuccessEventArgs>(&MapController::UpdateFsmMap);
     Subscribe<HeroMoveToNextMapSuccessEventArgs>([this] {
         UpdateFsmMap();
-        State().AddStatisticsValue(StatisticsType::AddUpRunMap);
+        Economy::AddStatisticsValue(StatisticsType::AddUpRunMap);
     });
 
     Subscribe<AllowHeroDeathBackOriginStrongholdEventArgs>([this] {
@@ -161,7 +162,7 @@ void MapController::ShowDoorLockTip(bool show) { m_goDoorLockTip->SetActive(show
 bool MapController::OnEnterDoor() {
     const HeroBaseEntity* hero = State().Hero();
     if (!hero || hero->IsDeath() || hero->IsMoving() || HasEnemy()) return false;
-    if (!State().ConsumePower(DoorPower)) {
+    if (!Economy::ConsumePower(DoorPower)) {
         PostSystemMessage(SystemMessageType::Warn, Localize("PowerNotEnough"));
         ShowTip("PowerNotEnough");
         return false;
@@ -211,7 +212,7 @@ bool MapController::ExcuteAutoBattle() {
     const bool atOpenDungeonDoor =
         game.CurrentMapNumber() == 0 && game.CurrentMapIndex() == 0 && game.OpenDungeonDoor();
     const bool taken = atOpenDungeonDoor ? m_mapUIPanel->EnterDungeonDoor() : m_mapUIPanel->EnterDoor();
-    const bool lacksPower = game.Power() < DoorPower && !game.TodayInfinitePower();
+    const bool lacksPower = game.Power() < DoorPower && !Economy::TodayInfinitePower();
     m_advanceIsOwed = !taken && (lacksPower || game.IsHeroDead());
     return taken;
 }

@@ -1,6 +1,7 @@
 #include "battle/ArenaTest.h"
 #include "events/SideJobEvents.h"
 #include "framework/BaseComponent.h"
+#include "state/Economy.h"
 #include "state/Potions.h"
 #include "state/Skills.h"
 #include "state/Writable.h"
@@ -256,7 +257,7 @@ TEST_F(HeroFightTest, GraceRevivesOnTheSpotAndTheNextDeathAsksToGoHome) {
 
     Hit(enemy, Hero(), 100000);
     Game().Wait(5);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpDeath), 2);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpDeath), 2);
     ASSERT_EQ(dialogs.Records.size(), 1u);
     dialogs.Records[0].ClickedConfirmCallBack();
     EXPECT_TRUE(Game().WaitFor([] { return !Hero().IsDeath() && State().CurrentMap() == MapType::StrongholdMap; }));
@@ -265,7 +266,7 @@ TEST_F(HeroFightTest, GraceRevivesOnTheSpotAndTheNextDeathAsksToGoHome) {
 TEST_F(HeroFightTest, EachProfessionWinsAFightOnTheRoadAndGetsHomeAfterQuittingDead) {
     for (const auto profession : {Soldier, Master, Assassin}) {
         SCOPED_TRACE(EnumName(profession));
-        const auto deaths = [] { return State().GetStatisticsValue(StatisticsType::AddUpDeath); };
+        const auto deaths = [] { return Economy::GetStatisticsValue(StatisticsType::AddUpDeath); };
         Start(profession);
         const std::int64_t deathsBefore = deaths();
         Fire<RequestSetAutoBattleStatusEventArgs>(true);

@@ -19,6 +19,7 @@
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
 
@@ -90,7 +91,7 @@ void Craft(Driver& game) {
         if (need.Res == ResType::Potion) State().AddPotionToBag(need.DataRowID, need.Count);
         if (need.Res == ResType::GeneralRes) State().AddGeneralResToBag(need.DataRowID, need.Count, false);
     }
-    State().AddGoldValue(recipe.MadeConsumeGold, false);
+    Economy::AddGoldValue(recipe.MadeConsumeGold, false);
     TapEach(game, {"MainUIForm/m_btnWorkShop", "WorkShopWindow/m_btnPotion", "m_btnMade[0]"});
 }
 

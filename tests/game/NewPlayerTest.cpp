@@ -5,6 +5,7 @@
 #include "events/FlowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/Equipment.h"
 #include "support/GameTest.h"
 
@@ -35,7 +36,7 @@ TEST_F(NewPlayer, HearsTheStoryOnceGetsOneKitAndFindsTheGameAsItWasLeft) {
     for (const auto part : {Armor, Feet, Ring, MainWeapon, Assistant})
         EXPECT_TRUE(Equipment::HasHeroPositionEquipment(part));
     EXPECT_EQ(State().GetBagResCountByDataRowID(KitPotion), 100);
-    State().AddGoldValue(4321, false);
+    Economy::AddGoldValue(4321, false);
     const std::int64_t gold = State().CurrentHeroGold();
     Quit();
 
@@ -59,7 +60,7 @@ TEST_F(NewPlayer, KeepsTheGameThroughTenLanguageSwitches) {
     const std::int64_t gold = State().CurrentHeroGold();
     for (int restarts = 1; restarts <= 10; ++restarts) {
         const bool traditional = MyGameEntry::Localization->GetLanguage() == Language::ChineseSimplified;
-        State().AddGoldValue(1, false);
+        Economy::AddGoldValue(1, false);
         Fire<RequestSwitchLanguageEventArgs>(traditional ? Language::ChineseTraditional : Language::ChineseSimplified);
         Game().Step();
         ASSERT_FALSE(State().IsFinishedGameData());

@@ -8,6 +8,7 @@
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/Skills.h"
@@ -27,7 +28,7 @@ TEST_P(FirstHour, KeepsItsPaceAndLeadsThroughTheTown) {
     StartGame(Game(), GetParam());
 
     Play(Game(), Minute);
-    EXPECT_GT(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 0);
+    EXPECT_GT(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), 0);
 
     Play(Game(), 14 * Minute);
     EXPECT_GT(State().GetMapChallengeTime(0, 0), 0) << "The first boss still stands.";

@@ -9,6 +9,7 @@
 #include "events/ShopEvents.h"
 #include "presentation/behaviours/FlipBooks.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/Potions.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
@@ -101,7 +102,7 @@ protected:
         Fire<RequestSetShopMultiOpenStatusEventArgs>(true);
         Fire<RequestOpenPartBoxEventArgs>(EquipPartType::Hat);
     }
-    static std::int64_t BoxesOpened() { return State().GetStatisticsValue(StatisticsType::AddUpOpenBox); }
+    static std::int64_t BoxesOpened() { return Economy::GetStatisticsValue(StatisticsType::AddUpOpenBox); }
 
     StepCounter* m_counter = nullptr;
     TwoSprites* m_flipBook = nullptr;

@@ -16,6 +16,7 @@
 #include "services/ServiceTest.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -57,7 +58,7 @@ protected:
         return TipsOf([&] { Fire<RequestExcuteCDKeyEventArgs>(text); });
     }
     std::int64_t Gold() {
-        State().SettleAllGold();
+        Economy::SettleAllGold();
         return State().CurrentHeroGold();
     }
 

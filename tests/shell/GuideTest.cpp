@@ -1,6 +1,7 @@
 #include "shell/GuideComponent.h"
 #include "shell/ShellTest.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/Equipment.h"
 
 namespace orv {
@@ -23,7 +24,7 @@ TEST_F(Guide, EveryShippedPackPaysAllItLists) {
     for (int giftID = 10057; giftID <= 10060; ++giftID) {
         const NewPlayerGiftDataSet& pack = guide.AllGiftSet.GiftSet.at(giftID - 10057);
         const auto owned = [&] {
-            State().SettleAllGold();
+            Economy::SettleAllGold();
             std::vector<std::int64_t> counts;
             for (const auto& gift : pack.AllGiftsSet) {
                 const bool isGold = gift.Reward == RewardType::Gold;

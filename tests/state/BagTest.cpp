@@ -1,6 +1,7 @@
 // Gold, the bag, selling and the store house.
 #include "data/SoulSacrificeComponent.h"
 #include "framework/UIComponent.h"
+#include "state/Economy.h"
 #include "state/Souls.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
@@ -48,32 +49,32 @@ TEST_F(Economy, IncomeBonusesAddUp) {
     Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Miser] = 1000;
     Edit(Souls::GetCurrentSoulSacrifice(SoulSacrificeType::Miser)).GetGoldAdvancePower = 1.5f;
     Heard<RequestCreateSystemMessageEventArgs> messages;
-    State().AddGoldValue(1000, true);
+    ::orv::Economy::AddGoldValue(1000, true);
     EXPECT_EQ(Gold(), 2500);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::MaxGold), 2500);
+    EXPECT_EQ(::orv::Economy::GetStatisticsValue(StatisticsType::MaxGold), 2500);
     EXPECT_EQ(messages.Records.at(0).MessageContent, "获得金币：1,000（额外获得 1,500）");
 }
 
 TEST_F(Economy, GrantedGoldIsCreditedExactlyOnce) {
     Gold() = 0;
-    State().GrantGold(1);
+    ::orv::Economy::GrantGold(1);
     const int ticket = Opened<RewardGoldUIFormData>().at(0).Ticket;
     EXPECT_EQ(Gold(), 0) << "it waits for the form";
-    State().SettleGold(ticket);
-    State().SettleGold(ticket);
+    ::orv::Economy::SettleGold(ticket);
+    ::orv::Economy::SettleGold(ticket);
     EXPECT_EQ(Gold(), 1);
 
-    State().GrantGold(10);
+    ::orv::Economy::GrantGold(10);
     MyGameEntry::UI->CloseAllLoadingUIForms();
     Step();
     EXPECT_EQ(Gold(), 11) << "closed while loading";
 
-    State().GrantGold(100);
+    ::orv::Economy::GrantGold(100);
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Master);
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Soldier);
     EXPECT_EQ(Gold(), 111) << "it stays with the hero who earned it";
 
-    State().GrantGold(1000);
+    ::orv::Economy::GrantGold(1000);
     Reload();
     EXPECT_EQ(Gold(), 1111) << "saved while pending";
 }
@@ -82,14 +83,14 @@ TEST_F(Economy, EnoughPowerAdsMakePowerFreeForTheDay) {
     EditConfig().DailyInfinitePowerAdCount = 2;
     Write().Power() = 0;
     Fire<RequestAddPowerValueEventArgs>(3);
-    EXPECT_FALSE(State().ConsumePower(10));
+    EXPECT_FALSE(::orv::Economy::ConsumePower(10));
     Fire<RequestAddPowerValueEventArgs>(0);
-    EXPECT_TRUE(State().ConsumePower(10));
+    EXPECT_TRUE(::orv::Economy::ConsumePower(10));
     EXPECT_EQ(State().Power(), 3);
 
     m_now += std::chrono::hours(24);
     Wait(1.1f);
-    EXPECT_FALSE(State().ConsumePower(10));
+    EXPECT_FALSE(::orv::Economy::ConsumePower(10));
 }
 
 TEST_F(Economy, TheLogKeepsAHundredLines) {

@@ -1,4 +1,5 @@
 // The smithy, the recipes and the game master's edits.
+#include "state/Economy.h"
 #include "state/Equipment.h"
 #include "state/KnownRows.h"
 #include "state/Prices.h"
@@ -81,7 +82,7 @@ TEST_F(Crafting, StrengtheningCostsTheSameWhetherItWorksOrNot) {
                      [&] { Fire<RequestStrengthenEquipmentEventArgs>(piece.ResID); });
         EXPECT_EQ(piece.StrengthenLevel, level);
     }
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpStrengthenEquipment), 2);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpStrengthenEquipment), 2);
     EXPECT_THAT(Opened<SuperTipUIFormData>(),
                 ElementsAre(testing::Field(&SuperTipUIFormData::TipColor, Colors::Red),
                             testing::Field(&SuperTipUIFormData::TipColor, Color::FromRgb(0x00FF80))));

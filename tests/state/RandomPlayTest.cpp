@@ -1,4 +1,5 @@
 // Thousands of requests in a seeded random order, sensible or not, must leave the save sound.
+#include "state/Economy.h"
 #include "state/Souls.h"
 #include "state/StateTest.h"
 
@@ -118,7 +119,7 @@ TEST_F(RandomPlay, KeepsTheSaveSoundAndReloadsToTheSameText) {
     }
     for (const auto done : {StatisticsType::AddUpMergeEquipment, StatisticsType::AddUpStrengthenEquipment,
                             StatisticsType::AddUpOpenBox}) {
-        EXPECT_GT(State().GetStatisticsValue(done), 0) << "the run never reached " << ToText(done);
+        EXPECT_GT(Economy::GetStatisticsValue(done), 0) << "the run never reached " << ToText(done);
     }
 
     // A load leaves a cleared node as it is, and the entry into the world is counted again.
@@ -126,7 +127,7 @@ TEST_F(RandomPlay, KeepsTheSaveSoundAndReloadsToTheSameText) {
     Fire<RequestSetCurrentMapStatusEventArgs>(MapStatusType::Finished);
     const std::vector<std::string> saved = Save();
     Reload();
-    State().AddStatisticsValue(StatisticsType::AddUpEnterGame, -1);
+    Economy::AddStatisticsValue(StatisticsType::AddUpEnterGame, -1);
     EXPECT_TRUE(Save() == saved);
 }
 

@@ -3,6 +3,7 @@
 
 #include "framework/DataNodeComponent.h"
 #include "state/DailyRewards.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/Prices.h"
@@ -109,7 +110,7 @@ TEST_F(DailyRewards, TheOnlineRewardWaitsForRoomAndGrowsPastThirtyTwoBits) {
         Edit(row).MinRewardPower = 1;
         Edit(row).MaxRewardPower = 3;
     }
-    State().SetStatisticsValue(StatisticsType::AddUpClaimOnlineReward, 2);
+    Economy::SetStatisticsValue(StatisticsType::AddUpClaimOnlineReward, 2);
     Write().OnlineRewardCount() = Config().GridMaxUnitCapacity;
     FillBag(1);
     Fire<RequestClaimOnlineRewardEventArgs>(2);

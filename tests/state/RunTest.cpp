@@ -3,6 +3,7 @@
 
 #include "data/MapRandonEventComponent.h"
 #include "state/DailyRewards.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/RandomEventMemory.h"
@@ -111,7 +112,7 @@ TEST_F(TheRun, ASecondHeroDoesNotLowerTheDifficultyStatistic) {
     Fire<RequestSetDifficultyLevelEventArgs>(99);
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Master);
     Fire<RequestSetDifficultyLevelEventArgs>(1);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::MaxDifficultyLevel), Tables().MaxDifficultyLevel);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::MaxDifficultyLevel), Tables().MaxDifficultyLevel);
 }
 
 TEST_F(TheRun, GraceKeepsTheRunAndDeathEndsIt) {

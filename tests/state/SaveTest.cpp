@@ -4,6 +4,7 @@
 #include "data/HeroSkillDataComponent.h"
 #include "framework/Files.h"
 #include "state/DailyRewards.h"
+#include "state/Economy.h"
 #include "state/Equipment.h"
 #include "state/Exploration.h"
 #include "state/Partners.h"
@@ -97,7 +98,7 @@ TEST_F(Saves, MissingAndNullMembersGetTheirNewGameValues) {
     EXPECT_EQ(State().Power(), Config().MaxPowerTopLimit / 2);
     EXPECT_EQ(State().CurrentMap(), MapType::StrongholdMap);
     EXPECT_EQ(State().CurrentTaskMainID(), 5);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpDeath), 5);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpDeath), 5);
     EXPECT_EQ(State().MyData().MyShop.AllTimBoxSet.size(), Tables().AllTimeBoxSet.size());
     EXPECT_EQ(State().MyData().LasteGameVersion, "0.9");
     EXPECT_EQ(Count(DailyRewards::GetSignInIDs()), 7);

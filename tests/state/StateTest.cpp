@@ -1,4 +1,5 @@
 #include "state/StateTest.h"
+#include "state/Economy.h"
 #include "state/Writable.h"
 
 #include "data/AssetUtility.h"
@@ -94,7 +95,7 @@ std::vector<std::string> StateTest::Save() {
 }
 
 std::int64_t StateTest::SettledGold() {
-    State().SettleAllGold();
+    Economy::SettleAllGold();
     return Gold();
 }
 

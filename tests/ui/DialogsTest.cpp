@@ -9,6 +9,7 @@
 #include "events/ServiceEvents.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
+#include "state/Economy.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/FormTools.h"
@@ -96,7 +97,7 @@ TEST_F(DialogsTest, NoticesTakeTurnsInTheBandInTheOrderTheyOpenedAndNoneIsLost) 
     const std::int64_t gold = State().CurrentHeroGold();
     ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
     ShowSuperTip("魔法之光 +3", Color::FromRgb(0x00C0FF));
-    State().GrantGold(5000);
+    Economy::GrantGold(5000);
     UIExtension::OpenUIForm(UIFormId::SuperTipUIForm, SuperTipUIFormData{.Content = "强化失败", .AutoPosition = true});
     ShowSuperTip("存档已上传", Color::FromRgb(0xFFFFFF));
 

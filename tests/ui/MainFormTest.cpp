@@ -10,6 +10,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/UIComponent.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Souls.h"
 #include "state/Writable.h"
@@ -77,13 +78,13 @@ TEST_F(MainFormTest, AReopenedFormKeepsItsWindowsAndAsksForTheHeroOnce) {
     EXPECT_EQ(requests.size(), 1u);
     EXPECT_EQ(Game().FindAll("HeroInfoWindow"), std::vector{const_cast<Node*>(window)});
 
-    State().SetPowerValueOffset(-3);
+    Economy::SetPowerValueOffset(-3);
     EXPECT_EQ(Words("m_txtPowerValue"), ToText(State().Power()));
 }
 
 TEST_F(MainFormTest, GoldCountsUpToTheExactSum) {
     Write().CurrentHeroGold() = 0;
-    State().AddGoldValue(123456789012, false);
+    Economy::AddGoldValue(123456789012, false);
     Game().Wait(0.1f);
     EXPECT_THAT(Words("MainUIForm/m_txtGold"), testing::MatchesRegex("[4-7].,...,...,..."));
     Game().Wait(0.2f);

@@ -6,6 +6,7 @@
 #include "engine/controls/Text.h"
 #include "engine/draw/DrawList.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
@@ -20,7 +21,7 @@ class ByworkTest : public GameTest {
 protected:
     void SetUp() override {
         StartGame(Game());
-        State().AddGoldValue(100'000'000, false);
+        Economy::AddGoldValue(100'000'000, false);
         Game().Tap("m_btnByworkWindow");
         Game().Tap("ByworkWindow/m_btnDeblock");
         ASSERT_FALSE(Game().Find("ByworkWindow/m_btnDeblock"));

@@ -7,6 +7,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "world/AdventureTest.h"
@@ -76,11 +77,11 @@ TEST_F(MapTest, DoorTapsLeadThroughAWholeMapToTheNextStronghold) {
 
     const auto count = [&](MapNodeType kind) { return std::ranges::count(nodes, kind, &MapNodeData::Node); };
     EXPECT_EQ(ShownFacade(), "Map_1/Stronghold");
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpRunMap), steps);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpConsumePower), steps);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), count(MapNodeType::Enemy));
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpRandomEvent), count(MapNodeType::RandomEvent));
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpMysticalMap), count(MapNodeType::Dealer));
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpRunMap), steps);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpConsumePower), steps);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), count(MapNodeType::Enemy));
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpRandomEvent), count(MapNodeType::RandomEvent));
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpMysticalMap), count(MapNodeType::Dealer));
     EXPECT_TRUE(WasLogged(Localize("RunIntoEnemy") + ":" + Localize("Enemy_45001")));
 }
 
@@ -241,7 +242,7 @@ TEST_F(MapTest, AClearedCampStaysClearedAfterARelaunch) {
     Quit();
     SetUp();
     EXPECT_EQ(State().CurrentMapIndex(), 1);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
     EXPECT_EQ(State().Hero()->GetNode().WorldPosition(), Tables().GameConfig->MapHeroBattlePoint);
     EXPECT_TRUE(RightDoorIsOpen());
 }
@@ -261,7 +262,7 @@ TEST_F(MapTest, ACampLeftWhileItsEnemyDiesIsClearedAndNotFoughtAgain) {
     AwaitIdle();
     EXPECT_EQ(State().CurrentMapIndex(), camp);
     EXPECT_EQ(State().CurrentMapStatus(), MapStatusType::Finished);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
     EXPECT_EQ(died.Records.size(), 1u);
     EXPECT_LE(State().CurrentHeroGold(), gold);
     EXPECT_TRUE(RightDoorIsOpen());
@@ -284,7 +285,7 @@ TEST_F(MapTest, AQuitAsACampsEnemyDiesKeepsTheCampClearedAndPaidOnce) {
     EXPECT_EQ(State().CurrentMapStatus(), MapStatusType::Finished);
     EXPECT_FALSE(Map().HasEnemy());
     EXPECT_TRUE(RightDoorIsOpen());
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
     EXPECT_LE(State().CurrentHeroGold(), gold);
 }
 
@@ -313,7 +314,7 @@ protected:
         EXPECT_EQ(Offered().size(), 3u);
         Game().Tap("m_goScrollPanel/m_btnSelect");
         EXPECT_EQ(Taken(), 1);
-        EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpGetScroll), 1);
+        EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpGetScroll), 1);
         EXPECT_FALSE(State().DroppedScroll());
     }
 };
@@ -373,7 +374,7 @@ TEST_F(MapTest, ACampLeftWhileItsEnemyLivesIsFoughtAgain) {
     ASSERT_TRUE(Game().WaitFor([&] { return !shown.Records.empty(); }));
     EXPECT_EQ(State().CurrentMapIndex(), camp);
     EXPECT_EQ(State().CurrentMapStatus(), MapStatusType::Null);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 0);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), 0);
     EXPECT_TRUE(drops.Records.empty());
     EXPECT_FALSE(RightDoorIsOpen());
 }

@@ -4,6 +4,7 @@
 #include "engine/controls/Text.h"
 #include "events/BagEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/RandomEventMemory.h"
@@ -20,7 +21,7 @@ constexpr int Pick = KnownRows::MiningPickID;
 class RandomEventTest : public AdventureTest {
 protected:
     static MapRandomEventSet& Settings() { return MapRandonEventComponent::Instance(); }
-    static std::int64_t PowerSpent() { return State().GetStatisticsValue(StatisticsType::AddUpConsumePower); }
+    static std::int64_t PowerSpent() { return Economy::GetStatisticsValue(StatisticsType::AddUpConsumePower); }
 
     void Meet(int number) {
         Write().Power() = 100;

@@ -3,6 +3,7 @@
 #include "common/Tools.h"
 #include "data/FormData.h"
 #include "engine/Controls.h"
+#include "state/Economy.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
 #include "ui/NoticeBand.h"
@@ -72,7 +73,7 @@ class RewardGoldUIForm : public UGuiForm {
         if (Time::Reached(m_seen - m_fadeStart, m_fadeTime)) Close(true);
     }
 
-    void Settle() const { MyGameEntry::MyGameData->SettleGold(m_data.Ticket); }
+    void Settle() const { Economy::SettleGold(m_data.Ticket); }
 
     Node* m_cg{};
     Text* m_txtCount{};

@@ -8,6 +8,7 @@
 #include "presentation/ItemView.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/GameDataComponent.h"
 #include "state/KnownRows.h"
 #include "state/Prices.h"
@@ -73,7 +74,7 @@ void BagSale::ConfirmDeleteGridResData() {
 
     Fire<RequestDeleteResByGridNumberEventArgs>(std::move(grids));
     SoundExtension::PlayUISound(UISoundID::DeleteRes);
-    if (gold > 0) State().GrantGold(gold);
+    if (gold > 0) Economy::GrantGold(gold);
     if (equipmentCount > 0) {
         Fire<RequestAddMagicLightEventArgs>(equipmentCount, true);
         Fire<BagSellEquipmentSuccessEventArgs>(equipmentCount);

@@ -10,6 +10,7 @@
 #include "presentation/ItemView.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/GameDataComponent.h"
 #include "state/Tasks.h"
 
@@ -24,7 +25,7 @@ bool HasCollectReward(const DREquipment& row) {
 }
 
 void StatisticsItem::SetData(StatisticsType statistics) {
-    const std::int64_t value = State().GetStatisticsValue(statistics);
+    const std::int64_t value = Economy::GetStatisticsValue(statistics);
     // The highest difficulty is a level, counted from 0: its name says it, where a number would read one too low.
     const bool isDifficulty =
         statistics == StatisticsType::MaxDifficultyLevel && value >= 0 && value <= Tables().MaxDifficultyLevel;

@@ -1,6 +1,7 @@
 // Bets, gifts, thefts and contracts: the events that move the hero's gold.
 #include "events/BagEvents.h"
 #include "events/SideJobEvents.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/RandomEventMemory.h"
 #include "world/events/RandomEventOf.h"
@@ -50,7 +51,7 @@ private:
         At(m_goTouZiSet, roll - 1)->SetActive(true);
         const bool won = roll <= m_settings.WinPoint;
         if (won) {
-            State().GrantGold(m_rewardGold);
+            Economy::GrantGold(m_rewardGold);
         } else {
             Fire<RequestConsumeCurrencyEventArgs>(m_consumeGold);
         }
@@ -82,7 +83,7 @@ private:
         Report(Words("Message", ColouredGold(gold)));
         m_tmGoldCount->SetText("+" + GetFormatNumber(gold));
         m_tmGoldCount->SetAlpha(1);
-        State().GrantGold(gold);
+        Economy::GrantGold(gold);
         co_await WaitSeconds(1);
         co_await FadeOut(m_tmGoldCount);
     }
@@ -137,7 +138,7 @@ private:
         if (OwesGold()) {
             const std::int64_t gold =
                 ToInt64(Random::Range(m_settings.MinRewardPower, m_settings.MaxRewardPower) * m_settings.ConsumeGold);
-            State().GrantGold(gold);
+            Economy::GrantGold(gold);
             Report(Words("Message_1", GetFormatNumber(gold)));
         } else {
             Report(Words("Message_0"));

@@ -14,6 +14,7 @@
 #include "presentation/items/Effects.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "world/events/RandomEventCommonUIForm.h"
 
 namespace orv {
@@ -103,9 +104,9 @@ bool RandomEventBaseEntity::Require(bool condition, std::string_view tipKey) {
     return condition;
 }
 
-bool RandomEventBaseEntity::PayPower(int power) { return Require(State().ConsumePower(power), "PowerNotEnough"); }
+bool RandomEventBaseEntity::PayPower(int power) { return Require(Economy::ConsumePower(power), "PowerNotEnough"); }
 
-bool RandomEventBaseEntity::PayGold(std::int64_t gold) { return Require(State().SpendGold(gold), "NotHasGold"); }
+bool RandomEventBaseEntity::PayGold(std::int64_t gold) { return Require(Economy::SpendGold(gold), "NotHasGold"); }
 
 Routine RandomEventBaseEntity::PlayUntil(std::string animation, std::string cue) {
     m_cued = false;

@@ -2,6 +2,7 @@
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "state/DailyRewards.h"
+#include "state/Economy.h"
 #include "state/Rewards.h"
 #include "state/Writable.h"
 #include "ui/town/TownTest.h"
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(RewardFormsTest, GoldArrivesAfterThePopInAndTheFormLetsTapsThrough) {
     SetGold(0);
-    State().GrantGold(12345);
+    Economy::GrantGold(12345);
     Game().Wait(0.1f);
     EXPECT_EQ(Game().TextOf("RewardGoldUIForm/m_txtCount"), "12,345");
     EXPECT_EQ(Gold(), 0);
@@ -80,13 +81,14 @@ TEST_F(RewardFormsTest, GoldIsPaidOnceWhateverInterruptsTheForm) {
          }},
     };
     // Holding the idle instances open makes the first grant load a new one.
-    while (State().GrantGold(1), !MyGameEntry::UI->IsLoadingUIForm("Assets/GameMain/UI/UIForms/RewardGoldUIForm.xml")) {
+    while (Economy::GrantGold(1),
+           !MyGameEntry::UI->IsLoadingUIForm("Assets/GameMain/UI/UIForms/RewardGoldUIForm.xml")) {
     }
     MyGameEntry::UI->CloseAllLoadingUIForms();
-    State().SettleAllGold();
+    Economy::SettleAllGold();
     for (const auto& [name, interrupt] : interruptions) {
         SetGold(0);
-        State().GrantGold(500);
+        Economy::GrantGold(500);
         interrupt();
         EXPECT_EQ(Gold(), 500) << name;
         Game().Wait(GoldFormSeconds);
@@ -97,7 +99,7 @@ TEST_F(RewardFormsTest, GoldIsPaidOnceWhateverInterruptsTheForm) {
 
 TEST_F(RewardFormsTest, GoldInFlightSurvivesAQuit) {
     SetGold(0);
-    State().GrantGold(700);
+    Economy::GrantGold(700);
     Quit();
     StartGame(Game());
     EXPECT_EQ(Gold(), 700);
@@ -149,7 +151,7 @@ TEST_F(RewardFormsTest, OfflineGoldWaitsUntilItIsClaimed) {
 
     SetGold(0);
     comeBackAfter(std::chrono::minutes(30));
-    const std::int64_t multiplied = State().GetOffLineRewardGold(Config().OffLineRewardAdClaimPower);
+    const std::int64_t multiplied = Economy::GetOffLineRewardGold(Config().OffLineRewardAdClaimPower);
     WatchAd("m_btnAdClaim");
     TakeRewards();
     EXPECT_EQ(Gold(), multiplied);

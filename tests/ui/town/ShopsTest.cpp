@@ -8,6 +8,7 @@
 #include "events/ShopEvents.h"
 #include "framework/UIComponent.h"
 #include "state/DailyRewards.h"
+#include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "ui/town/TownTest.h"
@@ -108,7 +109,7 @@ TEST_F(ShopsTest, TheHintToCloseAPiecesPopupHidesTheDimmedShopUnderIt) {
 
 TEST_F(ShopsTest, ABoxCostsNothingUntilItYields) {
     constexpr std::int64_t Purse = 100'000;
-    const auto opened = [] { return State().GetStatisticsValue(StatisticsType::AddUpOpenBox); };
+    const auto opened = [] { return Economy::GetStatisticsValue(StatisticsType::AddUpOpenBox); };
     const auto tapBox = [&](std::string_view box) {
         if (!Game().Find("ShopWindow")) Game().Tap("MainUIForm/m_btnShop");
         Game().Tap(box);

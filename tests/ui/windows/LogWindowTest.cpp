@@ -2,6 +2,7 @@
 #include "common/Notices.h"
 #include "engine/controls/ScrollView.h"
 #include "events/MapEvents.h"
+#include "state/Economy.h"
 #include "state/Tasks.h"
 #include "state/Writable.h"
 
@@ -50,7 +51,7 @@ TEST_F(LogWindowTest, KeepsAHundredLinesAndFollowsThemUnlessScrolledUp) {
 TEST_F(LogWindowTest, PagesCatchUpWithWhatHappenedWhileHidden) {
     Tap("m_btnStatistics");
     ShowTab("Bag");
-    State().SetStatisticsValue(StatisticsType::AddUpWatchAds, 1234567);
+    Economy::SetStatisticsValue(StatisticsType::AddUpWatchAds, 1234567);
     State().SetMapChallengeData(2, 0, 3725.9f);
     ShowTab("Log");
     EXPECT_THAT(TextOf("m_allStatisticsSet[26]"), EndsWith("：1,234,567"));

@@ -2,6 +2,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "engine/controls/Text.h"
 #include "events/HeroEvents.h"
+#include "state/Economy.h"
 #include "state/Partners.h"
 #include "state/Writable.h"
 
@@ -41,7 +42,7 @@ TEST_F(PartnerWindowTest, AdvancesThenUpgradesUpToTheTopStar) {
     Write().CurrentHeroGold() = 0;
     ShowTab("Partner");
     EXPECT_THAT(Price(), HasSubstr("#FF0000"));
-    State().AddGoldValue(1'000'000'000'000, false);
+    Economy::AddGoldValue(1'000'000'000'000, false);
     EXPECT_THAT(Price(), HasSubstr("#F9D844"));
 
     for (int taps = 0; Shows("m_goConsume"); ++taps) {
