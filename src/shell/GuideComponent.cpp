@@ -9,6 +9,7 @@
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
 #include "shell/panels/StoryPanel.h"
+#include "state/Bag.h"
 #include "state/GameDataComponent.h"
 #include "state/Gifts.h"
 #include "state/KnownRows.h"
@@ -29,17 +30,16 @@ constexpr int TokenCount = 20;
 
 /// What finds no empty grid is left out.
 void Give(HeroProfessionType profession) {
-    GameDataComponent& game = *MyGameEntry::MyGameData;
     const int firstRow = static_cast<int>(profession) * 100000000 + 2;
     for (const int offset : EquipmentRows) {
-        if (!game.HasBagEmptyGrid()) continue;
+        if (!Bag::HasBagEmptyGrid()) continue;
         const std::int64_t resID =
-            game.AddEquipmentToBag(firstRow + offset, QualityLevel, 0, PropertiesLevel, InlaySlots);
+            Bag::AddEquipmentToBag(firstRow + offset, QualityLevel, 0, PropertiesLevel, InlaySlots);
         Fire<RequestEquipEquipmentEventArgs>(resID, /*PlaySound*/ false);
     }
-    if (game.HasBagEmptyGrid()) game.AddPotionToBag(PotionRow, PotionCount);
+    if (Bag::HasBagEmptyGrid()) Bag::AddPotionToBag(PotionRow, PotionCount);
     for (const int row : TokenRows) {
-        if (game.HasBagEmptyGrid()) game.AddGeneralResToBag(row, TokenCount, true);
+        if (Bag::HasBagEmptyGrid()) Bag::AddGeneralResToBag(row, TokenCount, true);
     }
 }
 }  // namespace StarterKit

@@ -7,6 +7,7 @@
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Partners.h"
 #include "state/RandomEventMemory.h"
@@ -112,8 +113,8 @@ void OnRequestExcuteRandomRewardEvent(const RequestExcuteRandomRewardEventArgs& 
     const RewardItem item{Rewards::TypeOf(option->RewardRes, option->DataRowID), option->DataRowID,
                           Random::Range(option->MinCount, option->MaxCount)};
     // Units may still fit on a stack when no grid is empty.
-    const std::vector<std::int64_t> held = State().GetAllResByDataRowID(item.DataRowID);
-    const bool fitsOnStack = !held.empty() && State().HasSpace(held.front(), ToInt(item.Count));
+    const std::vector<std::int64_t> held = Bag::GetAllResByDataRowID(item.DataRowID);
+    const bool fitsOnStack = !held.empty() && Bag::HasSpace(held.front(), ToInt(item.Count));
     if (fitsOnStack || Rewards::CheckRoom({item})) Rewards::Grant({item});
 }
 

@@ -12,6 +12,7 @@
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
@@ -82,10 +83,10 @@ void SellAtOnce(const BoxContent& content, const std::function<void()>& closeBox
 void KeepAndShow(const BoxContent& content, const std::function<void()>& closeBox) {
     State().StartOrStopShopMultiOpen(false, {});
     const std::int64_t resID =
-        State().AddEquipmentToBag(content.Row->Id, content.QualityLevel, 0, content.PropertiesLevel, content.SlotCount);
+        Bag::AddEquipmentToBag(content.Row->Id, content.QualityLevel, 0, content.PropertiesLevel, content.SlotCount);
     const EquipmentInfoUIFormData data{.ResID = resID,
                                        .Slot = ResSlotType::BagSlot,
-                                       .GridNumber = State().GetGridNumber(resID),
+                                       .GridNumber = Bag::GetGridNumber(resID),
                                        .ShowSellButton = true,
                                        .DelayCanClose = Shop().AutoSell,
                                        .CloseCallBack = State().Guarded([closeBox](const UserData&) { closeBox(); })};
@@ -131,7 +132,7 @@ template <class Finished>
 void FinishOpening(auto box) {
     const auto refund = std::exchange(Write().RefundBox(), std::nullopt);
     if (!refund) return;
-    if (!State().HasBagEmptyGrid()) Refund(*refund);
+    if (!Bag::HasBagEmptyGrid()) Refund(*refund);
     Fire<Finished>(box);
 }
 
@@ -147,7 +148,7 @@ void OweBackToHero(std::int64_t gold, int freeBoxes) {
 }
 
 bool CanMultiOpen(EquipPartType part) {
-    return Shop().MultiOpen && State().HasBagEmptyGrid() && State().CurrentHeroGold() >= State().GetPartBoxPrice(part);
+    return Shop().MultiOpen && Bag::HasBagEmptyGrid() && State().CurrentHeroGold() >= State().GetPartBoxPrice(part);
 }
 
 void EndMultiOpen() {
@@ -158,7 +159,7 @@ void EndMultiOpen() {
 void OnRequestOpenTimeBoxEvent(const RequestOpenTimeBoxEventArgs& e) {
     TimeBoxData& box = At(Shop().AllTimBoxSet, e.BoxNumber);
     if (box.Timer > 0) return ShowTip("TimeBox CDTime did not arrive");
-    if (!State().CheckBagRoom() || State().IsOpeningBox()) return;
+    if (!Bag::CheckBagRoom() || State().IsOpeningBox()) return;
 
     box.Timer = Require(Tables().GetTimeBoxDataRow(e.BoxNumber)).CDTime;
     Write().RefundBox() = BoxRefund::OfTimeBox(e.BoxNumber);
@@ -166,7 +167,7 @@ void OnRequestOpenTimeBoxEvent(const RequestOpenTimeBoxEventArgs& e) {
 }
 
 void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
-    if (!State().CheckBagRoom() || State().IsOpeningBox()) return;
+    if (!Bag::CheckBagRoom() || State().IsOpeningBox()) return;
 
     const std::int64_t price = State().GetPartBoxPrice(e.PartBox);
     if (State().FreeBoxCount() > 0) {
@@ -184,7 +185,7 @@ void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
 }
 
 void OnOpenTimeBoxFinishedEvent(const OpenTimeBoxFinishedEventArgs& e) {
-    if (!State().CheckBagRoom()) return OnCloseTimeBoxEquipmentInfoCallBack(e.Number);
+    if (!Bag::CheckBagRoom()) return OnCloseTimeBoxEquipmentInfoCallBack(e.Number);
 
     State().CheckDailyData();
     const DRShopTimeBox& row = Require(Tables().GetTimeBoxDataRow(e.Number));
@@ -200,7 +201,7 @@ void OnOpenTimeBoxFinishedEvent(const OpenTimeBoxFinishedEventArgs& e) {
 }
 
 void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
-    if (!State().CheckBagRoom()) return OnClosePartBoxEquipmentInfoCallBack(e.Part);
+    if (!Bag::CheckBagRoom()) return OnClosePartBoxEquipmentInfoCallBack(e.Part);
 
     const DRShopPartBox& row = Require(Tables().GetPartBoxDataRow(e.Part));
     const auto candidates =

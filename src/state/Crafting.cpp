@@ -5,6 +5,7 @@
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
@@ -37,7 +38,7 @@ bool AreTwins(const ResEquipmentData* main, const ResEquipmentData* second) {
 
 void OnRequestMergeEquipmentEvent(const RequestMergeEquipmentEventArgs& e) {
     ResEquipmentData* main = WriteRes().GetEquipmentData(e.MainEquipmentResID);
-    const std::optional<int> secondGrid = State().GetLastGridNumberByResID(e.MergeEquipmentResID);
+    const std::optional<int> secondGrid = Bag::GetLastGridNumberByResID(e.MergeEquipmentResID);
     const int maxLevel = Config().MaxEquipmentPropertiesLevel;
     if (!AreTwins(main, Registry().GetEquipmentData(e.MergeEquipmentResID))) return Fire<MergeEquipmentFailEventArgs>();
     if (main->PropertiesLevel() > maxLevel || !secondGrid) return Fire<MergeEquipmentFailEventArgs>();

@@ -1,4 +1,5 @@
 // Putting equipment on and taking it off, and changing the profession.
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Equipment.h"
 
@@ -33,7 +34,7 @@ const DREquipment* FindEquipmentRow(std::int64_t resID) {
 
 void MoveFromBodyToBag(std::int64_t resID) {
     Equipment::ClearHeroBodyEquipment(resID);
-    State().AddResInBag(resID, 1);
+    Bag::AddResInBag(resID, 1);
 }
 
 void OnRequestEquipEquipmentEvent(const RequestEquipEquipmentEventArgs& e) {
@@ -42,10 +43,10 @@ void OnRequestEquipEquipmentEvent(const RequestEquipEquipmentEventArgs& e) {
     if (!Contains(State().CurrentHeroEquipmentMaterial(), row->EquipmentMaterial))
         return ShowTip("EquipmentMaterial does not match");
     if (State().IsHeroDead()) return ShowTip("The hero is dead");
-    if (!State().HasResInHeroBag(e.ResID)) return ShowTipText(Format("背包内不存在该资源ID：{0}", e.ResID));
+    if (!Bag::HasResInHeroBag(e.ResID)) return ShowTipText(Format("背包内不存在该资源ID：{0}", e.ResID));
 
     const VitalFractions vitals;
-    State().ClearBagGrid(e.ResID);
+    Bag::ClearBagGrid(e.ResID);
     if (const std::int64_t worn = Equipment::GetHeroPositionEquipment(row->Part); worn > 0) MoveFromBodyToBag(worn);
     Write().CurrentHeroData().EquipFieldData[row->Part] = e.ResID;
     vitals.Restore();
@@ -60,7 +61,7 @@ void OnRequestTakeDownEquipmentEvent(const RequestTakeDownEquipmentEventArgs& e)
     const DREquipment* row = FindEquipmentRow(e.ResID);
     if (!row) return;
     if (!Equipment::HasHeroEquipment(e.ResID)) return ShowTipText("英雄身上不存在该资源！");
-    if (!State().CheckBagRoom()) return;
+    if (!Bag::CheckBagRoom()) return;
 
     const VitalFractions vitals;
     MoveFromBodyToBag(e.ResID);

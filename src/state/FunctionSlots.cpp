@@ -13,6 +13,7 @@
 #include "framework/DataNodeComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "shell/GuideComponent.h"
+#include "state/Bag.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/Rules.h"
@@ -40,14 +41,14 @@ void UseGoHomeScroll(const Consumable& item) {
 void UseGrowthTreat(const Consumable& item) {
     const int growth = ParameterOf(item.Row);
     if (!Partners::HasPartner(State().ActivePartnerResID())) return ShowTip("NotHasEffectiveObject");
-    State().ConsumeResData(item.ResID, 1);
+    Bag::ConsumeResData(item.ResID, 1);
     Partners::AddCurrentPartnerGrowValue(growth);
 }
 
 void UseGiftPack(const Consumable& item) {
     if (!MyGameEntry::MyGuide->OpenGift(item.Row.Id)) return;
     Fire<UseConsumableSuccessEventArgs>(item.ResID, item.GridNumber);
-    State().ConsumeResDataByGridNumber(item.GridNumber, 1);
+    Bag::ConsumeResDataByGridNumber(item.GridNumber, 1);
 }
 
 void UseSkillBook(const Consumable& item) {
@@ -57,7 +58,7 @@ void UseSkillBook(const Consumable& item) {
 template <UIFormId Form, class FormData>
 void UseTownToken(const Consumable& item) {
     if (MyGameEntry::MyGameManager->IsWaitingOrOpened(Form)) return;
-    State().ConsumeResDataByGridNumber(item.GridNumber, 1);
+    Bag::ConsumeResDataByGridNumber(item.GridNumber, 1);
     UIExtension::OpenUIForm(Form, FormData{});
 }
 
@@ -84,7 +85,7 @@ const DRGeneralRes* FindConsumableRow(std::int64_t resID) {
 }
 
 void OnRequestUseConsumableByGridNumberEvent(const RequestUseConsumableByGridNumberEventArgs& e) {
-    const std::int64_t resID = State().GetBagGridResID(e.GridNumber);
+    const std::int64_t resID = Bag::GetBagGridResID(e.GridNumber);
     const DRGeneralRes* row = FindConsumableRow(resID);
     if (!row) return;
     for (const ConsumableUse& use : ConsumableUses) {
@@ -94,14 +95,14 @@ void OnRequestUseConsumableByGridNumberEvent(const RequestUseConsumableByGridNum
 
 void OnRequestUseConsumableByFunctionSlotEvent(const RequestUseConsumableByFunctionSlotEventArgs& e) {
     const std::int64_t resID = Registry().GetGeneralResID(e.TargetID);
-    const std::optional<int> grid = State().GetLastGridNumberByResID(resID);
+    const std::optional<int> grid = Bag::GetLastGridNumberByResID(resID);
     if (grid && FindConsumableRow(resID)) Fire<RequestUseConsumableByGridNumberEventArgs>(*grid);
 }
 
 void OnRequestDrinkingPotionByFunctionSlotEvent(const RequestDrinkingPotionByFunctionSlotEventArgs& e) {
     const PotionData* potion = Registry().GetPotionDataByDataRowID(e.DataRowID);
     if (!potion) return;
-    if (const auto grid = State().GetLastGridNumberByResID(potion->ResID))
+    if (const auto grid = Bag::GetLastGridNumberByResID(potion->ResID))
         Fire<RequestDrinkingPotionEventArgs>(*grid, true, true);
 }
 

@@ -176,6 +176,7 @@ public:
         return CurrentHeroData().MyTaskData.TaskMain.CachedRequirementCount;
     }
     const bool& CurrentTaskMainConfirmFinished() const { return CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished; }
+    const GridSet& Bag() const { return CurrentHeroData().BagData; }
     const AutoBattleData& AutoData() const { return CurrentHeroData().MyAutoData; }
     const float& AutoDrinkHpPotionPercentThreshold() const { return AutoData().AutoDrinkHpPotionPercentThreshold; }
     const float& AutoDrinkMpPotionPercentThreshold() const { return AutoData().AutoDrinkMpPotionPercentThreshold; }
@@ -207,51 +208,6 @@ public:
     const ChallengeRecords& GetAllChallengeDataSet() const {
         return CurrentHeroData().MyMapChallengeData.AllChallengeDataSet;
     }
-
-    // The bag: Bag.cpp, Selling.cpp.
-    const GridSet& Bag() const { return CurrentHeroData().BagData; }
-    std::int64_t GetBagGridResID(int gridID) const;
-    int GetBagGridResCount(int gridNumber) const;
-    /// True for a missing grid too.
-    bool GridLockStatus(int gridNumber) const;
-    int GetBagResCount(std::int64_t resID) const;
-    /// The units of a stackable row, or the pieces of an equipment row.
-    int GetBagResCountByDataRowID(int dataRowID) const;
-    bool HasResInHeroBag(HeroProfessionType profession, std::int64_t resID, int count) const;
-    bool HasResInHeroBag(std::int64_t resID) const;
-    bool HasResInBagByDataRowID(int dataRowID, int count) const;
-    bool HasBagEmptyGrid() const;
-    bool HasBagEmptyGridCount(int count) const;
-    /// HasBagEmptyGridCount, with the tip when there are too few.
-    [[nodiscard]] bool CheckBagRoom(int gridCount = 1);
-    bool HasSpace(std::int64_t resID, int count) const;
-    std::optional<int> GetLastGridNumberByResID(std::int64_t resID) const;
-    /// The same, with -1 for none.
-    int GetGridNumber(std::int64_t resID) const { return GetLastGridNumberByResID(resID).value_or(-1); }
-    /// Every piece of an equipment row in the bag, or the one id of a stackable row.
-    std::vector<std::int64_t> GetAllResByDataRowID(int dataRowID) const;
-    std::int64_t GetEquipmentSellPrice(std::int64_t resID) const;
-    std::int64_t GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel) const;
-    std::string GetGeneralResDescription(int generalResDataRowID) const;
-    /// These four answer the resource id, or 0 when refused. Units that do not fit are lost.
-    std::int64_t AddEquipmentToBag(int equipmentDataRowID, int qualityLevel, int strengthenLevel, int propertiesLevel,
-                                   int inlaySlot);
-    std::int64_t AddGemToBag(GemType gem, int gemDataRowID, int count);
-    std::int64_t AddPotionToBag(int potionDataRowID, int count);
-    std::int64_t AddGeneralResToBag(int generalDataRowID, int count, bool showMessage);
-    void AddMagicLight(int count, bool showMessage);
-    /// Puts back units that the player owned already. Answers whether all fitted.
-    bool AddResInBag(std::int64_t resID, int count);
-    void ClearBagGrid(std::int64_t resID);
-    void ClearBagGridByGridNumber(int gridNumber);
-    void SetBagResCount(int gridNumber, int count);
-    // Kept though nothing calls it: a bag grid's lock, which no form offers yet.
-    void SetBagGridLockStatus(int gridID, bool lockStatus);
-    void ConsumeResData(std::int64_t resID, int count);
-    void ConsumeResDataByGridNumber(int gridNumber, int count);
-    /// Takes all of `count`, or nothing.
-    bool ConsumeResDataByDataRowID(int dataRowID, int count);
-    void DeleteResData(const std::vector<int>& gridNumberSet);
 
     // The box shop: Boxes.cpp.
     std::int64_t GetPartBoxPrice(EquipPartType part) const;

@@ -1,6 +1,7 @@
 #include "state/Gifts.h"
 
 #include "common/Notices.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Rules.h"
 
@@ -22,7 +23,7 @@ bool HasSoundCount(const RewardItem& item) {
 bool Gifts::CheckRoomForEach(const RewardList& items) {
     std::int64_t grids = 0;
     for (const RewardItem& item : items) grids += HasSoundCount(item) ? std::max(1, Rewards::GridCount({item})) : 1;
-    return grids == 0 || State().CheckBagRoom(ToInt(grids));
+    return grids == 0 || Bag::CheckBagRoom(ToInt(grids));
 }
 
 bool Gifts::ClaimMail(std::int64_t gold, const RewardList& listed) {

@@ -11,6 +11,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
@@ -166,11 +167,11 @@ void GoHomeScrollBackHomeCallBack() { Fire<ShowHeroBackHomeMaskEventArgs>(Curren
 
 void OnAllowBackHomeEvent(const AllowBackHomeEventArgs& e) {
     const DRGeneralRes* scroll = FindGeneralResRow(e.ResID);
-    if (!scroll || State().GetBagGridResID(e.GridNumber) != e.ResID) return;
+    if (!scroll || Bag::GetBagGridResID(e.GridNumber) != e.ResID) return;
     const int wait = ParameterOf(*scroll);
 
     Fire<UseConsumableSuccessEventArgs>(e.ResID, e.GridNumber);
-    State().ConsumeResDataByGridNumber(e.GridNumber, 1);
+    Bag::ConsumeResDataByGridNumber(e.GridNumber, 1);
     const std::string home = Localize(Format("MapName_{0}", CurrentMapRow().GoHomeScrollMapID));
     Fire<RequestDelayWaitEventArgs>(Localize("DelayBackHomeTip", home), wait,
                                     State().Guarded(GoHomeScrollBackHomeCallBack));
@@ -184,10 +185,10 @@ void OnRequestGotoGroundMapEvent(const RequestGotoGroundMapEventArgs&) {
         return ShowTipAbout("DeblockNeedDifficulty", Format("Difficulty_{0}", needed));
     if (State().GetMapChallengeTime(ground - 1, Tables().MaxDifficultyLevel) <= 0)
         return ShowTipAbout("DeblockNeedFinishedMap", Format("MapName_{0}", ground - 1));
-    if (!State().HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1)) return ShowTip("NeedDungeonDoorKey");
+    if (!Bag::HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1)) return ShowTip("NeedDungeonDoorKey");
     if (!State().OpenDungeonDoor()) return;
 
-    State().ConsumeResDataByDataRowID(KnownRows::DungeonDoorKeyID, 1);
+    Bag::ConsumeResDataByDataRowID(KnownRows::DungeonDoorKeyID, 1);
     BeginRun(ground);
     ShowJump(ground);
 }

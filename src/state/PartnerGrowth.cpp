@@ -9,6 +9,7 @@
 #include "engine/Xml.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Partners.h"
 #include "state/Prices.h"
@@ -56,13 +57,13 @@ void OnRequestFeedPartnerEvent(const RequestFeedPartnerEventArgs& e) {
         PostSystemMessage(SystemMessageType::Partner, text);
         ShowTipText(text);
     };
-    const std::optional<int> grid = State().GetLastGridNumberByResID(Registry().GetGeneralResID(fruit.Id));
+    const std::optional<int> grid = Bag::GetLastGridNumberByResID(Registry().GetGeneralResID(fruit.Id));
     if (talent.CurrentValue >= talent.MaxValue) return tellFailure("FeedTalentIsFull");
     if (!grid) return tellFailure("LackTalentFruit");
 
     const float fed = Share(talent.CurrentValue, TalentCap(*partner, Tables().PartnerMaxStarLevel));
     const float chance = FeedChance(e.Talent, fed);
-    State().ConsumeResDataByGridNumber(*grid, 1);
+    Bag::ConsumeResDataByGridNumber(*grid, 1);
     if (!Random::Chance(chance)) return tellFailure("FeedTalentIsFail");
 
     ++talent.CurrentValue;

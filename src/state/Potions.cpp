@@ -8,6 +8,7 @@
 #include "events/BagEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Bag.h"
 #include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/Souls.h"
@@ -31,7 +32,7 @@ bool Suits(const DRPotion& potion) {
 }
 
 const DRPotion* PotionInGrid(int gridNumber) {
-    return State().GetBagGridResCount(gridNumber) > 0 ? FindPotionRow(State().GetBagGridResID(gridNumber)) : nullptr;
+    return Bag::GetBagGridResCount(gridNumber) > 0 ? FindPotionRow(Bag::GetBagGridResID(gridNumber)) : nullptr;
 }
 
 /// The bag's potion for that attribute with the greatest `rank`.
@@ -82,10 +83,10 @@ void OnRequestDrinkingPotionEvent(const RequestDrinkingPotionEventArgs& e) {
     if (!Potions::PotionCDTimeIsReadyByDataRowId(potion->Id)) return refuse("CDTime did not arrive");
     if (potion->Attribute == Attribute::Hp && Potions::SurplusMapDrinkHpPotion() <= 0)
         return ShowTip("The upper limit of drinking has been reached");
-    if (!Potions::StartPotionCDTime(State().GetBagGridResID(e.GridNumber))) return;
+    if (!Potions::StartPotionCDTime(Bag::GetBagGridResID(e.GridNumber))) return;
 
     Fire(AllowDrinkingPotionEventArgs::Create(e.UserData, e.GridNumber));
-    State().ConsumeResDataByGridNumber(e.GridNumber, 1);
+    Bag::ConsumeResDataByGridNumber(e.GridNumber, 1);
     if (e.PlaySound)
         SoundExtension::PlayUISound(potion->Attribute == Attribute::Satiety ? UISoundID::Eat : UISoundID::DrinkPotion);
 }
@@ -123,7 +124,7 @@ void OnRequestFeedPartnerSatietyEvent(const RequestFeedPartnerSatietyEventArgs& 
     if (!food) return ShowTip("NotHasPartnerFeed");
     if (!Potions::StartPotionCDTime(food->Grid.ResID)) return ShowTip("CDTime did not arrive");
 
-    State().ConsumeResDataByGridNumber(food->Grid.GridID, 1);
+    Bag::ConsumeResDataByGridNumber(food->Grid.GridID, 1);
     Partners::SetPartnerSatiety(partner->ResID, PlusEffect(partner->SatietyValue, *food->Row));
     Fire<DrinkingPotionSuccessEventArgs>(food->Grid.GridID);
 }

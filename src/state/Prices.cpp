@@ -5,6 +5,7 @@
 #include "data/HeroSkillDataComponent.h"
 #include "data/ShopRows.h"
 #include "events/BagEvents.h"
+#include "state/Bag.h"
 #include "state/KnownRows.h"
 #include "state/Rules.h"
 
@@ -15,14 +16,14 @@ using Game = KnownRows;
 
 bool Cost::IsAffordable() const {
     return State().CurrentHeroGold() >= Gold && std::ranges::all_of(Materials, [](const MaterialCost& material) {
-               return State().HasResInBagByDataRowID(material.DataRowID, material.Count);
+               return Bag::HasResInBagByDataRowID(material.DataRowID, material.Count);
            });
 }
 
 void Cost::PayGold() const { Fire<RequestConsumeCurrencyEventArgs>(Gold); }
 
 void Cost::PayMaterials() const {
-    for (const auto& [dataRowID, count] : Materials) State().ConsumeResDataByDataRowID(dataRowID, count);
+    for (const auto& [dataRowID, count] : Materials) Bag::ConsumeResDataByDataRowID(dataRowID, count);
 }
 
 std::int64_t Prices::Merge(const ResEquipmentData& piece) {

@@ -1,4 +1,6 @@
 // Selling from the bag.
+#include "state/Bag.h"
+
 #include "common/Notices.h"
 #include "events/BagEvents.h"
 #include "events/TownEvents.h"
@@ -14,10 +16,10 @@ using namespace rules;
 namespace {
 
 void OnRequestSellEquipmentEvent(const RequestSellEquipmentEventArgs& e) {
-    if (!Registry().GetEquipmentData(e.ResID) || !State().HasResInHeroBag(e.ResID)) return;
+    if (!Registry().GetEquipmentData(e.ResID) || !Bag::HasResInHeroBag(e.ResID)) return;
 
-    Economy::GrantGold(State().GetEquipmentSellPrice(e.ResID));
-    State().ConsumeResData(e.ResID, 1);
+    Economy::GrantGold(Bag::GetEquipmentSellPrice(e.ResID));
+    Bag::ConsumeResData(e.ResID, 1);
     Fire<RequestAddMagicLightEventArgs>(1, true);
     Fire<SellResSuccessEventArgs>();
     Tasks::AdvanceTasks(TaskRequirementType::SellEquipmentCount);
@@ -26,13 +28,13 @@ void OnRequestSellEquipmentEvent(const RequestSellEquipmentEventArgs& e) {
 template <class Request, ResType Kind>
 void OnRequestSellUnitsEvent(const Request& e) {
     // The grid may have changed while the popup was open.
-    if (State().GetBagGridResID(e.GridNumber) != e.ResID || Registry().GetResType(e.ResID) != Kind) return;
-    if (e.ResCount < 0 || State().GetBagGridResCount(e.GridNumber) < e.ResCount) return;
+    if (Bag::GetBagGridResID(e.GridNumber) != e.ResID || Registry().GetResType(e.ResID) != Kind) return;
+    if (e.ResCount < 0 || Bag::GetBagGridResCount(e.GridNumber) < e.ResCount) return;
     if (const DRGeneralRes* row = FindGeneralResRow(e.ResID); row && !row->AllowSell)
         return ShowTipAbout("DontSell", row->NameLanguageKey);
 
     Economy::GrantGold(Prices::Sell(e.ResID, e.ResCount));
-    State().ConsumeResDataByGridNumber(e.GridNumber, e.ResCount);
+    Bag::ConsumeResDataByGridNumber(e.GridNumber, e.ResCount);
     Fire<SellResSuccessEventArgs>();
 }
 
@@ -52,11 +54,11 @@ void rules::SubscribeSelling(GameDataComponent& state) {
                  OnRequestSellGeneralResEvent, OnBagSellEquipmentSuccessEvent);
 }
 
-std::int64_t GameDataComponent::GetEquipmentSellPrice(std::int64_t resID) const {
+std::int64_t Bag::GetEquipmentSellPrice(std::int64_t resID) {
     return Registry().GetEquipmentData(resID) ? Prices::Sell(resID, 1) : 0;
 }
 
-std::int64_t GameDataComponent::GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel) const {
+std::int64_t Bag::GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel) {
     return Prices::SellEquipment(Require(Tables().GetEquipment(dataRowID)), qualityLevel, propertiesLevel);
 }
 

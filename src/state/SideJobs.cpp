@@ -4,6 +4,7 @@
 #include "events/ShopEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Exploration.h"
 #include "state/KnownRows.h"
@@ -46,7 +47,7 @@ void OnRequestUpgradePaoPaoPropertiesEvent(const RequestUpgradePaoPaoPropertiesE
 void OnRequestGotoMapExplorationEvent(const RequestGotoMapExplorationEventArgs&) {
     MapExplorationData& trip = Exploration();
     if (!DeblockMapExploration(trip.MapID) || trip.ExplorationStatus != Status::Idle) return;
-    if (!State().ConsumeResDataByDataRowID(KnownRows::TreasureMapID, 1)) return ShowTip("ExplorationMapResNotEnough");
+    if (!Bag::ConsumeResDataByDataRowID(KnownRows::TreasureMapID, 1)) return ShowTip("ExplorationMapResNotEnough");
 
     trip.ExplorationStatus = Status::DoingExploration;
     trip.ExplorationTime = 0;

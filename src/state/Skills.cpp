@@ -9,6 +9,7 @@
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Bag.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -39,7 +40,7 @@ void OnRequestUpgradeHeroSkillEvent(const RequestUpgradeHeroSkillEventArgs& e) {
     const int book = Definitions().GetHeroSkillUpgradeConsumeSkillBookID(e.SkillID, level);
     const int bookCount = Definitions().GetHeroSkillUpgradeConsumeSkillBookCount(e.SkillID, level);
     if (State().CurrentHeroGold() < price) return ShowTip("NotHasGold");
-    if (!State().ConsumeResDataByDataRowID(book, bookCount)) {
+    if (!Bag::ConsumeResDataByDataRowID(book, bookCount)) {
         return ShowTip("UpgradeSkillNeedSkillBook", bookCount,
                        Localize(Require(Tables().GetGeneralResDataRow(book)).NameLanguageKey));
     }
@@ -111,7 +112,7 @@ bool Skills::SetHeroSkillLevel(int skillID, int level) {
 
 void Skills::ExcuteStudySkill(int skillID, int gridNumber, const DRGeneralRes& book) {
     if (IsStudyedSkill(skillID)) return ShowTip("IsStudyedSkill", Localize(book.NameLanguageKey));
-    State().ConsumeResDataByGridNumber(gridNumber, 1);
+    Bag::ConsumeResDataByGridNumber(gridNumber, 1);
     StudySkill(skillID);
     ShowTip("StudySkillSuccess", Localize(book.NameLanguageKey));
     Fire<StudySkillSuccessEventArgs>();

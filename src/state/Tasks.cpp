@@ -6,6 +6,7 @@
 #include "events/MapEvents.h"
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
@@ -44,11 +45,11 @@ RewardList ItemsOf(const auto& task) {
 bool Exchange(const auto& task, const std::vector<ResData>& handIns) {
     const RewardList items = ItemsOf(task);
     if (!Rewards::CheckRoom(items)) return false;
-    if (!std::ranges::all_of(
-            handIns, [](const ResData& res) { return State().HasResInBagByDataRowID(res.DataRowID, res.Count); }))
+    if (!std::ranges::all_of(handIns,
+                             [](const ResData& res) { return Bag::HasResInBagByDataRowID(res.DataRowID, res.Count); }))
         return false;
 
-    for (const ResData& res : handIns) State().ConsumeResDataByDataRowID(res.DataRowID, res.Count);
+    for (const ResData& res : handIns) Bag::ConsumeResDataByDataRowID(res.DataRowID, res.Count);
     for (const TaskRewardData& reward : task.TaskRewardResSet) {
         if (reward.Reward == TaskRewardType::Partner && !Partners::HasPartnerType(reward.DataRowID))
             Partners::AddPartnerData(reward.DataRowID, Write().CurrentHeroData());
@@ -171,7 +172,7 @@ bool Tasks::GrantsRebirth(const DRTaskMain& task) {
 
 bool Tasks::HasHandIns(const DRTaskMain& task) {
     return std::ranges::all_of(task.TaskRequirementResSet, [](const ResData& handIn) {
-        return handIn.Res != ResType::Null && State().GetBagResCountByDataRowID(handIn.DataRowID) >= handIn.Count;
+        return handIn.Res != ResType::Null && Bag::GetBagResCountByDataRowID(handIn.DataRowID) >= handIn.Count;
     });
 }
 

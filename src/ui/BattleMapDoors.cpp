@@ -5,6 +5,7 @@
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "ui/BattleMapUIPanel.h"
@@ -52,7 +53,7 @@ bool CheckDungeonDoor() {
         ShowTipAbout("DeblockNeedDifficulty", DifficultyKeyFor(groundMap));
     } else if (State().GetMapChallengeTime(groundMap - 1, tables.MaxDifficultyLevel) <= 0) {
         ShowTipAbout("DeblockNeedFinishedMap", Format("MapName_{0}", groundMap - 1));
-    } else if (!State().HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1)) {
+    } else if (!Bag::HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1)) {
         ShowTip("NeedDungeonDoorKey");
     } else {
         return true;

@@ -6,6 +6,7 @@
 #include "events/BagEvents.h"
 #include "presentation/ItemView.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/FunctionSlots.h"
 #include "state/Skills.h"
 
@@ -21,7 +22,7 @@ struct SlotContent {
 /// An item that was never owned counts 0, and one without a row has no icon.
 SlotContent ContentOf(const HeroFunctionSlotData& slot) {
     const auto stack = [&](ResType res, const auto* owned) {
-        return SlotContent{ItemView::Of(res, slot.TargetID).Icon, owned ? State().GetBagResCount(owned->ResID) : 0};
+        return SlotContent{ItemView::Of(res, slot.TargetID).Icon, owned ? Bag::GetBagResCount(owned->ResID) : 0};
     };
     const ResComponent& registry = Registry();
     switch (slot.FunctionType) {

@@ -19,6 +19,7 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Equipment.h"
 #include "state/KnownRows.h"
@@ -47,7 +48,7 @@ void OfferPower() {
 void UseToken(int dataRowID) {
     const std::int64_t resID = Registry().GetGeneralResID(dataRowID);
     if (resID <= 0) return;
-    if (const std::optional<int> grid = State().GetLastGridNumberByResID(resID)) {
+    if (const std::optional<int> grid = Bag::GetLastGridNumberByResID(resID)) {
         return Fire<RequestUseConsumableByGridNumberEventArgs>(*grid);
     }
     ShowTipText(ItemView::Of(ResType::GeneralRes, dataRowID).Name + " " + Localize("NumberNotEnough"));

@@ -8,6 +8,7 @@
 #include "events/MapEvents.h"
 #include "events/SideJobEvents.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "ui/BattleMapUIPanel.h"
@@ -21,7 +22,7 @@ constexpr int StoreHouseID = 30001, SoulHealerID = 30002, GroceriesID = 30003, S
 constexpr Vec2 OriginPoint{0, -3.5f};
 constexpr Vec2 ScrollDropOffset{0, 1};
 
-bool HasDungeonDoorKey() { return State().HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1); }
+bool HasDungeonDoorKey() { return Bag::HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1); }
 
 bool DifficultyUnlocks(int mapNumber) {
     const DRMap* map = Tables().GetMapDataRow(mapNumber);

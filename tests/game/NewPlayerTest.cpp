@@ -5,6 +5,7 @@
 #include "events/FlowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Equipment.h"
 #include "support/GameTest.h"
@@ -35,7 +36,7 @@ TEST_F(NewPlayer, HearsTheStoryOnceGetsOneKitAndFindsTheGameAsItWasLeft) {
     using enum EquipPartType;
     for (const auto part : {Armor, Feet, Ring, MainWeapon, Assistant})
         EXPECT_TRUE(Equipment::HasHeroPositionEquipment(part));
-    EXPECT_EQ(State().GetBagResCountByDataRowID(KitPotion), 100);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(KitPotion), 100);
     Economy::AddGoldValue(4321, false);
     const std::int64_t gold = State().CurrentHeroGold();
     Quit();
@@ -46,7 +47,7 @@ TEST_F(NewPlayer, HearsTheStoryOnceGetsOneKitAndFindsTheGameAsItWasLeft) {
     EXPECT_THAT(Game().TextOf("m_cardSet"), testing::StartsWith("刺客"));
     StartGame(Game(), HeroProfessionType::Assassin);
     EXPECT_EQ(State().CurrentHeroGold(), gold);
-    EXPECT_EQ(State().GetBagResCountByDataRowID(KitPotion), 100);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(KitPotion), 100);
 
     Fire<RequestBackMainEventArgs>();
     StartGame(Game(), HeroProfessionType::Master);

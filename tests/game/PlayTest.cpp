@@ -8,6 +8,7 @@
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
@@ -67,8 +68,8 @@ TEST_F(LastLife, TheBestHeroBeatsTheLastBossFarFromOverflow) {
             *tables.GetShopPartEquipmentSet(part.value, State().CurrentHeroEquipmentMaterial(), tables.MaxShopLevel)
                  .back();
         ResEquipmentData& piece = *WriteRes().GetEquipmentData(
-            State().AddEquipmentToBag(row.Id, tables.GameConfig->MaxEquipmentQualityLevel, tables.MaxStrengthLevel,
-                                      tables.GameConfig->MaxEquipmentPropertiesLevel, 0));
+            Bag::AddEquipmentToBag(row.Id, tables.GameConfig->MaxEquipmentQualityLevel, tables.MaxStrengthLevel,
+                                   tables.GameConfig->MaxEquipmentPropertiesLevel, 0));
         piece.InlayAttribute.assign(row.MaxInlaySlotCount, KnownRows::HealthStone_5_DataRowID);
         piece.StarLevel = tables.MaxSamsaraCount;
         piece.StarCount = tables.MaxEquipmentStarCount;

@@ -9,6 +9,7 @@
 #include "events/ShopEvents.h"
 #include "presentation/behaviours/FlipBooks.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Potions.h"
 #include "state/Writable.h"
@@ -127,7 +128,7 @@ TEST_F(Timers, EndInTheFirstFrameWhoseSummedTimeReachesTheirSpan) {
         {"potion cooldown", Tables().GetPotion(SmallPotion)->CDTime,
          [&] {
              full();
-             Potions::StartPotionCDTime(State().AddPotionToBag(SmallPotion, 1));
+             Potions::StartPotionCDTime(Bag::AddPotionToBag(SmallPotion, 1));
          },
          [] { return Potions::PotionCDTimeIsReadyByDataRowId(SmallPotion); }},
         {"time box", 2, [] { Write().MyData().MyShop.AllTimBoxSet.begin()->second.Timer = 2; },

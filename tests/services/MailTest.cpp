@@ -16,6 +16,7 @@
 #include "services/ServiceTest.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Writable.h"
 
@@ -27,7 +28,7 @@ constexpr char MailPath[] = "/Pellwick/TapTap/Android/MailBox/MailBox.txt";
 constexpr char GiftPath[] = "/Pellwick/TapTap/Android/Gift/Gift.txt";
 
 MailBoxComponent& Box() { return *MyGameEntry::MyMailBox; }
-int InBag(int row) { return State().GetBagResCountByDataRowID(row); }
+int InBag(int row) { return Bag::GetBagResCountByDataRowID(row); }
 
 class Mail : public ServiceTest {
 protected:

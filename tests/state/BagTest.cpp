@@ -1,6 +1,7 @@
 // Gold, the bag, selling and the store house.
 #include "data/SoulSacrificeComponent.h"
 #include "framework/UIComponent.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Souls.h"
 #include "state/StateTest.h"
@@ -102,26 +103,26 @@ TEST_F(Economy, TheLogKeepsAHundredLines) {
 TEST_F(Bag, UnitsStackBeforeTheyTakeAGridAndLeaveInGridOrder) {
     AddPiece();
     Heard<BagDataChangedEventArgs> changes;
-    State().AddPotionToBag(SmallHpPotion, 150);
+    ::orv::Bag::AddPotionToBag(SmallHpPotion, 150);
     EXPECT_THAT(changes.Records, ElementsAre(Field(&BagDataChangedEventArgs::GridID, 2)));
     Fire<RequestDeleteResByGridNumberEventArgs>(std::vector{0});
-    State().AddPotionToBag(SmallHpPotion, 10);
+    ::orv::Bag::AddPotionToBag(SmallHpPotion, 10);
     EXPECT_THAT(Contents(), ElementsAre(Pair(SmallHpPotion, 99), Pair(SmallHpPotion, 61)));
     EXPECT_THAT(Registry().MyResData().AllEquipmentDatas, IsEmpty());
 
-    EXPECT_FALSE(State().ConsumeResDataByDataRowID(SmallHpPotion, 161));
-    EXPECT_TRUE(State().ConsumeResDataByDataRowID(SmallHpPotion, 100));
+    EXPECT_FALSE(::orv::Bag::ConsumeResDataByDataRowID(SmallHpPotion, 161));
+    EXPECT_TRUE(::orv::Bag::ConsumeResDataByDataRowID(SmallHpPotion, 100));
     EXPECT_THAT(Contents(), ElementsAre(Pair(SmallHpPotion, 60)));
 }
 
 TEST_F(Bag, AFullBagTakesWhatFitsAndSaysNothing) {
-    const std::int64_t potion = State().AddPotionToBag(SmallHpPotion, 97);
+    const std::int64_t potion = ::orv::Bag::AddPotionToBag(SmallHpPotion, 97);
     FillBag();
-    EXPECT_TRUE(State().HasSpace(potion, 2));
-    EXPECT_FALSE(State().HasSpace(potion, 3));
+    EXPECT_TRUE(::orv::Bag::HasSpace(potion, 2));
+    EXPECT_FALSE(::orv::Bag::HasSpace(potion, 3));
     Heard<RequestCreateSystemMessageEventArgs> messages;
-    EXPECT_EQ(State().AddEquipmentToBag(Helmet, 0, 0, 0, 0), 0);
-    EXPECT_EQ(State().AddPotionToBag(SmallHpPotion, 5), potion);
+    EXPECT_EQ(::orv::Bag::AddEquipmentToBag(Helmet, 0, 0, 0, 0), 0);
+    EXPECT_EQ(::orv::Bag::AddPotionToBag(SmallHpPotion, 5), potion);
     EXPECT_EQ(Held(SmallHpPotion), 99);
     EXPECT_THAT(messages.Records, IsEmpty());
 }
@@ -129,11 +130,11 @@ TEST_F(Bag, AFullBagTakesWhatFitsAndSaysNothing) {
 TEST_F(Bag, SortingMergesOrdersAndSkipsLockedGrids) {
     AddPiece(Armour);
     AddPiece(Helmet);
-    State().AddGeneralResToBag(Wood, 1, false);
-    State().AddPotionToBag(SmallHpPotion, 179);
-    State().SetBagResCount(3, 30);
-    State().AddGemToBag(GemType::StrengthGem, 100001, 1);
-    State().AddGemToBag(GemType::InlayGem, Ruby, 99);
+    ::orv::Bag::AddGeneralResToBag(Wood, 1, false);
+    ::orv::Bag::AddPotionToBag(SmallHpPotion, 179);
+    ::orv::Bag::SetBagResCount(3, 30);
+    ::orv::Bag::AddGemToBag(GemType::StrengthGem, 100001, 1);
+    ::orv::Bag::AddGemToBag(GemType::InlayGem, Ruby, 99);
     Write().Bag()[1].IsLock = true;
     Fire<ReuqestSortBagEventArgs>();
     EXPECT_THAT(Contents(), ElementsAre(Pair(Ruby, 99), Pair(100001, 1), Pair(SmallHpPotion, 99),
@@ -150,9 +151,9 @@ TEST_F(Bag, OnlyWhatLiesInTheBagIsSold) {
     Gold() = 0;
     Edit(Tables().GetEquipment(Helmet)).SellPrice = 10;
     Edit(Tables().GetGeneralResDataRow(Wood)).AllowSell = false;
-    const std::int64_t small = State().AddPotionToBag(SmallHpPotion, 4),
-                       larger = State().AddPotionToBag(LargerHpPotion, 4);
-    const std::int64_t wood = State().AddGeneralResToBag(Wood, 1, false), worn = AddPiece().ResID;
+    const std::int64_t small = ::orv::Bag::AddPotionToBag(SmallHpPotion, 4),
+                       larger = ::orv::Bag::AddPotionToBag(LargerHpPotion, 4);
+    const std::int64_t wood = ::orv::Bag::AddGeneralResToBag(Wood, 1, false), worn = AddPiece().ResID;
     Fire<RequestEquipEquipmentEventArgs>(worn);
 
     Fire<RequestSellPotiionEventArgs>(small, 0, 5);
@@ -163,7 +164,7 @@ TEST_F(Bag, OnlyWhatLiesInTheBagIsSold) {
     EXPECT_EQ(SettledGold(), 0);
     EXPECT_TRUE(Registry().GetEquipmentData(worn));
 
-    const std::int64_t piece = State().AddEquipmentToBag(Helmet, 2, 0, 3, 0);
+    const std::int64_t piece = ::orv::Bag::AddEquipmentToBag(Helmet, 2, 0, 3, 0);
     Fire<RequestSellEquipmentEventArgs>(piece);
     Fire<RequestSellPotiionEventArgs>(small, 0, 4);
     EXPECT_EQ(SettledGold(), 120 + 4 * Tables().GetPotion(SmallHpPotion)->SellPrice);
@@ -183,7 +184,7 @@ TEST_F(Bag, AnAdUnlocksTheGridsThatAreLeft) {
 
 TEST_F(Bag, UnitsMoveToTheStoreHouseAndBack) {
     const GridSet& stored = StoreHouse().MyStoreHouseData().GridDatas;
-    State().AddPotionToBag(SmallHpPotion, 110);
+    ::orv::Bag::AddPotionToBag(SmallHpPotion, 110);
     for (const int count : {70, -5, 30}) Fire<RequestTakeInResToStoreHouseEventArgs>(0, count);
     EXPECT_THAT(Contents(stored), ElementsAre(Pair(SmallHpPotion, 70)));
     Fire<RequestTakeInResToStoreHouseEventArgs>(0, 29);

@@ -3,6 +3,7 @@
 #include "data/HeroSkillDataComponent.h"
 #include "data/SoulSacrificeComponent.h"
 #include "framework/DataNodeComponent.h"
+#include "state/Bag.h"
 #include "state/Equipment.h"
 #include "state/FunctionSlots.h"
 #include "state/KnownRows.h"
@@ -29,7 +30,7 @@ protected:
     }
     static void Drink(int potionRow) { Fire<RequestDrinkingPotionByFunctionSlotEventArgs>(potionRow); }
     static void Use(int row) {
-        State().AddGeneralResToBag(row, 1, false);
+        Bag::AddGeneralResToBag(row, 1, false);
         Fire<RequestUseConsumableByFunctionSlotEventArgs>(row);
     }
 };
@@ -115,7 +116,7 @@ TEST_F(Hero, EquippingSwapsAndKeepsTheHpFraction) {
     Fire<RequestEquipEquipmentEventArgs>(second);
     EXPECT_EQ(State().Hp(), 600);
     EXPECT_THAT(hpChanges.Records, IsEmpty());
-    EXPECT_EQ(State().GetBagGridResID(0), first);
+    EXPECT_EQ(Bag::GetBagGridResID(0), first);
 
     Fire<RequestEquipEquipmentEventArgs>(AddPiece(ClothHat).ResID);
     ExpectTip("EquipmentMaterial does not match");
@@ -138,8 +139,8 @@ TEST_F(Hero, HealingSharesAChannelAndTheMapsAllowance) {
     Edit(Tables().GetPotion(LargerHpPotion)).AttributeEffectValue = 450;
     EditConfig().OriginAllowDrinkHpPotionMaxValue[0][0] = 500;
     Write().Hp() = 1;
-    State().AddPotionToBag(LargerHpPotion, 1);
-    State().AddPotionToBag(SmallHpPotion, 5);
+    Bag::AddPotionToBag(LargerHpPotion, 1);
+    Bag::AddPotionToBag(SmallHpPotion, 5);
     const float cooldown = Tables().GetPotion(SmallHpPotion)->CDTime + 0.1f;
 
     Fire<RequestFeedHeroHpPotionEventArgs>();
@@ -158,7 +159,7 @@ TEST_F(Hero, HealingSharesAChannelAndTheMapsAllowance) {
 TEST_F(Hero, APotionWithoutCooldownIsAlwaysReady) {
     Reload([] { Edit(Tables().GetPotion(MpPotion)).CDTime = 0; });
     Write().Mp() = 0;
-    State().AddPotionToBag(MpPotion, 2);
+    Bag::AddPotionToBag(MpPotion, 2);
     Drink(MpPotion);
     Drink(MpPotion);
     EXPECT_EQ(State().Mp(), 2 * Tables().GetPotion(MpPotion)->AttributeEffectValue);

@@ -9,6 +9,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "shell/GuideComponent.h"
+#include "state/Bag.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/Potions.h"
@@ -33,10 +34,10 @@ protected:
     }
 
     std::vector<std::string> TakeTips() { return std::exchange(m_tips, {}); }
-    static int Held(int row) { return State().GetBagResCountByDataRowID(row); }
+    static int Held(int row) { return Bag::GetBagResCountByDataRowID(row); }
     static void Use(int row) { Fire<RequestUseConsumableByFunctionSlotEventArgs>(row); }
     static void Drink(int row) { Fire<RequestDrinkingPotionByFunctionSlotEventArgs>(row); }
-    static std::int64_t AddHelmet() { return State().AddEquipmentToBag(Helmet, 0, 0, 0, 0); }
+    static std::int64_t AddHelmet() { return Bag::AddEquipmentToBag(Helmet, 0, 0, 0, 0); }
 
     static bool IsPartnerOut() {
         const std::optional<int> id = State().CachedPartnerEntityID();
@@ -107,7 +108,7 @@ TEST_F(InWorld, ThePartnerReturnsWithItsOwnHeroUnlessItHasStarved) {
 TEST_F(InWorld, ADeadHeroNeitherDrinksNorDressesButStillFeedsThePartner) {
     PartnerData& cat = *Write().GetPartnerData(CallPartner());
     const std::int64_t helmet = AddHelmet();
-    for (const int row : {HpPotion, MpPotion, DriedFish}) State().AddPotionToBag(row, 1);
+    for (const int row : {HpPotion, MpPotion, DriedFish}) Bag::AddPotionToBag(row, 1);
     Write().DeathStopAutoBattleStatus() = true;
     Fire<RequestDamageHeroEventArgs>(nullptr, -1, 100000000);
     ASSERT_TRUE(State().IsHeroDead());
@@ -136,13 +137,13 @@ TEST_F(InWorld, AGiftPackIsSpentOnlyWhenAllOfItFits) {
     for (const NewPlayerGiftDataSet& pack : MyGameEntry::MyGuide->AllGiftSet.GiftSet) {
         SCOPED_TRACE(pack.GiftID);
         for (auto& [id, grid] : Write().Bag()) grid.Clear();
-        State().AddGeneralResToBag(pack.GiftID, 2, false);
-        while (State().HasBagEmptyGrid()) AddHelmet();
+        Bag::AddGeneralResToBag(pack.GiftID, 2, false);
+        while (Bag::HasBagEmptyGrid()) AddHelmet();
         Use(pack.GiftID);
         EXPECT_THAT(TakeTips(), ElementsAre(Localize(rules::NoRoomTip)));
         EXPECT_EQ(Held(pack.GiftID), 2);
 
-        State().ConsumeResDataByDataRowID(Helmet, Held(Helmet));
+        Bag::ConsumeResDataByDataRowID(Helmet, Held(Helmet));
         Write().CurrentHeroGold() = 0;
         Use(pack.GiftID);
         Game().Wait(3);

@@ -1,3 +1,4 @@
+#include "state/Bag.h"
 #include "state/Partners.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
@@ -41,7 +42,7 @@ TEST_F(Partners, AFruitIsEatenWhetherItWorksOrNot) {
     };
     Cat().TalentSet[Talent::Hit] = {Cap() - 1, Cap()};
     feed(0);
-    State().AddGeneralResToBag(fruit.Id, 3, false);
+    Bag::AddGeneralResToBag(fruit.Id, 3, false);
     for (const double draw : {1.0, 0.0, 0.0}) feed(draw);
 
     const std::string name = Localize(fruit.NameLanguageKey);
@@ -74,7 +75,7 @@ TEST_F(Partners, FoodGoesToTheNamedPartner) {
     Fire<RequestFeedPartnerSatietyEventArgs>(foxID);
     ExpectTip("NotHasPartnerFeed");
 
-    State().AddPotionToBag(DriedFish, 2);
+    Bag::AddPotionToBag(DriedFish, 2);
     Fire<RequestFeedPartnerSatietyPotionEventArgs>(foxID);
     EXPECT_EQ(fox.SatietyValue, Tables().GetPotion(DriedFish)->AttributeEffectValue);
     EXPECT_EQ(Cat().SatietyValue, 0);

@@ -1,4 +1,5 @@
 // Thousands of requests in a seeded random order, sensible or not, must leave the save sound.
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Souls.h"
 #include "state/StateTest.h"
@@ -20,16 +21,16 @@ std::int64_t AnyPiece() {
 template <class Request>
 void SellUnits() {
     const int grid = AnyGrid();
-    Fire<Request>(State().GetBagGridResID(Below(4) ? grid : AnyGrid()), grid, AnyCount());
+    Fire<Request>(Bag::GetBagGridResID(Below(4) ? grid : AnyGrid()), grid, AnyCount());
 }
 
 const std::function<void()> Moves[] = {
     [] { Fire<AddGoldValueEventArgs>(Below(50000)); },
-    [] { State().AddEquipmentToBag(Helmet + Below(2), Below(3), 0, Below(2), Below(3)); },
-    [] { State().AddPotionToBag(AnyKey(Tables().AllPotion), Below(40)); },
+    [] { Bag::AddEquipmentToBag(Helmet + Below(2), Below(3), 0, Below(2), Below(3)); },
+    [] { Bag::AddPotionToBag(AnyKey(Tables().AllPotion), Below(40)); },
     [] {
-        State().AddGeneralResToBag(std::array{MagicLight, Hammer, Wood, 10084, 10085, 10061, 10044}[Below(7)],
-                                   Below(40), true);
+        Bag::AddGeneralResToBag(std::array{MagicLight, Hammer, Wood, 10084, 10085, 10061, 10044}[Below(7)], Below(40),
+                                true);
     },
     [] { Fire<RequestExcuteEnemyDropEventArgs>(AnyKey(Tables().AllEnemyBasePropertiesSet)); },
     [] { Fire<RequestEquipEquipmentEventArgs>(AnyPiece()); },
@@ -50,7 +51,7 @@ const std::function<void()> Moves[] = {
     [] { Fire<RequestMergeEquipmentEventArgs>(AnyPiece(), AnyPiece()); },
     [] {
         Fire<RequestInlayEquipmentEventArgs>(
-            AnyPiece(), OrderedMap<int, std::int64_t>{{Below(3), State().GetBagGridResID(AnyGrid())}});
+            AnyPiece(), OrderedMap<int, std::int64_t>{{Below(3), Bag::GetBagGridResID(AnyGrid())}});
     },
     [] { Fire<RequestStrengthenEquipmentEventArgs>(AnyPiece()); },
     [] { Fire<RequestAddSlotEquipmentEventArgs>(AnyPiece(), Hammer); },

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "framework/DataNodeComponent.h"
+#include "state/Bag.h"
 #include "state/DailyRewards.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
@@ -155,15 +156,15 @@ TEST_F(Tasks, TheMainTaskTradesItsHandInsForAllItsRewardsOrNothing) {
     row.CustomData = "1_2_3_4";
     row.TaskRequirementResSet = {{ResType::GeneralRes, Wood, 2}};
     Write().CurrentHeroGold() = 0;
-    State().AddGeneralResToBag(Wood, 1, false);
+    Bag::AddGeneralResToBag(Wood, 1, false);
     Fire<RequestTaskMainConfirmFinishEventArgs>();
-    State().AddGeneralResToBag(Wood, 1, false);
+    Bag::AddGeneralResToBag(Wood, 1, false);
     FillBag(2);
     Fire<RequestTaskMainConfirmFinishEventArgs>();
     ExpectTip(NoRoomTip);
     ASSERT_EQ(State().CurrentTaskMainID(), 0);
 
-    State().ConsumeResDataByDataRowID(Helmet, 1);
+    Bag::ConsumeResDataByDataRowID(Helmet, 1);
     Fire<RequestTaskMainConfirmFinishEventArgs>();
     EXPECT_EQ(State().CurrentTaskMainID(), 1);
     EXPECT_EQ(SettledGold(), 70);
@@ -186,9 +187,9 @@ TEST_F(Tasks, TheRedPointWaitsForTheHandInsAndLeavesARebirthToThePlayer) {
         ::orv::Tasks::UpdateRedPoint();
         return State().IsShowTaskRedPointTip();
     };
-    State().AddGeneralResToBag(Wood, 1, false);
+    Bag::AddGeneralResToBag(Wood, 1, false);
     EXPECT_FALSE(shown());
-    State().AddGeneralResToBag(Wood, 1, false);
+    Bag::AddGeneralResToBag(Wood, 1, false);
     EXPECT_TRUE(shown());
     row.TaskRewardResSet.push_back({TaskRewardType::Samsara, 0, 1});
     EXPECT_FALSE(shown());
@@ -248,7 +249,7 @@ TEST_F(SideJobs, AnExplorationKeepsItsLevelsAndItsFindsUntilTheyFit) {
     Fire<RequestGotoMapExplorationEventArgs>();
     ExpectTip("ExplorationMapResNotEnough");
 
-    State().AddGeneralResToBag(KnownRows::TreasureMapID, 2, false);
+    Bag::AddGeneralResToBag(KnownRows::TreasureMapID, 2, false);
     Fire<RequestGotoMapExplorationEventArgs>();
     Fire<RequestStopMapExplorationEventArgs>();
     EXPECT_EQ(trip.ExplorationStatus, ExplorationStatusType::Idle);
@@ -264,7 +265,7 @@ TEST_F(SideJobs, AnExplorationKeepsItsLevelsAndItsFindsUntilTheyFit) {
     FillBag(1);
     Fire<RequestClaimMapExplorationRewardEventArgs>();
     ExpectTip(NoRoomTip);
-    State().ConsumeResDataByDataRowID(Helmet, 1);
+    Bag::ConsumeResDataByDataRowID(Helmet, 1);
     Fire<RequestClaimMapExplorationRewardEventArgs>();
     EXPECT_EQ(Held(Wood), Config().GridMaxUnitCapacity + 1);
     EXPECT_EQ(SettledGold(), 9);

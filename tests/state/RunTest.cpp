@@ -2,6 +2,7 @@
 #include <set>
 
 #include "data/MapRandonEventComponent.h"
+#include "state/Bag.h"
 #include "state/DailyRewards.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
@@ -140,7 +141,7 @@ TEST_F(TheRun, TheGoHomeScrollLeadsHomeAfterItsWait) {
     Gather();
     Heard<RequestDelayWaitEventArgs> waits;
     Heard<ShowHeroBackHomeMaskEventArgs> masks;
-    Fire<AllowBackHomeEventArgs>(State().AddGeneralResToBag(10029, 1, false), 0);
+    Fire<AllowBackHomeEventArgs>(Bag::AddGeneralResToBag(10029, 1, false), 0);
     EXPECT_EQ(Held(10029), 0);
     waits.Records.at(0).CallBack();
     ASSERT_EQ(masks.Records.at(0).MapID, MapRow(1).GoHomeScrollMapID);
@@ -155,7 +156,7 @@ TEST_F(TheRun, TheGroundMapNamesWhatIsMissing) {
     tryTheDoor();
     State().SetMapChallengeData(7, Tables().MaxDifficultyLevel, 1);
     tryTheDoor();
-    State().AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
+    Bag::AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
     tryTheDoor();
     using testing::StartsWith;
     EXPECT_THAT(TakeTips(), ElementsAre(StartsWith(Localize("DeblockNeedDifficulty")),

@@ -3,6 +3,7 @@
 
 #include "data/HeroSkillDataComponent.h"
 #include "framework/Files.h"
+#include "state/Bag.h"
 #include "state/DailyRewards.h"
 #include "state/Economy.h"
 #include "state/Equipment.h"
@@ -102,7 +103,7 @@ TEST_F(Saves, MissingAndNullMembersGetTheirNewGameValues) {
     EXPECT_EQ(State().MyData().MyShop.AllTimBoxSet.size(), Tables().AllTimeBoxSet.size());
     EXPECT_EQ(State().MyData().LasteGameVersion, "0.9");
     EXPECT_EQ(Count(DailyRewards::GetSignInIDs()), 7);
-    EXPECT_TRUE(State().HasBagEmptyGrid() && StoreHouse().HasEmptyGrid());
+    EXPECT_TRUE(Bag::HasBagEmptyGrid() && StoreHouse().HasEmptyGrid());
 }
 
 TEST_F(Saves, ATimeBoxNewerThanTheSaveStartsAtItsFirstCooldown) {
@@ -198,7 +199,7 @@ TEST_F(Saves, ASaveWithoutItsGameIsRefusedAndLeftButOneWithNoDocumentIsANewGame)
 TEST_F(Saves, TheLoadRemovesOnlyOwnerlessAndTemporaryEquipment) {
     const std::int64_t worn = AddPiece().ResID, stored = AddPiece().ResID, carried = AddPiece().ResID;
     Fire<RequestEquipEquipmentEventArgs>(worn);
-    Fire<RequestTakeInResToStoreHouseEventArgs>(State().GetGridNumber(stored), 1);
+    Fire<RequestTakeInResToStoreHouseEventArgs>(Bag::GetGridNumber(stored), 1);
     Registry().CreateEquipment(Helmet, 0, 0, 0, 0);
     Registry().AddTemporaryEquipmentResID(Registry().CreateEquipment(Helmet, 0, 0, 0, 0).ResID);
     Reload();
@@ -229,7 +230,7 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
     EXPECT_TRUE(Registry().Withheld().AllEquipmentDatas.contains(withdrawn)) << "its row may come back";
     EXPECT_EQ(Grids::CountFree(State().Bag()), Config().BagGridOriginDeblockedCapacity - 1);
     EXPECT_GT(AddPiece().ResID, withdrawn);
-    EXPECT_EQ(State().GetBagResCount(sound), 1);
+    EXPECT_EQ(Bag::GetBagResCount(sound), 1);
 
     const auto copies = UnrepairedCopies();
     ASSERT_EQ(copies.size(), 1u);
@@ -253,7 +254,7 @@ TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
     constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
     const std::int64_t kept = AddPiece().ResID;
     ResEquipmentData beyond = *Registry().GetEquipmentData(AddPiece().ResID);
-    const int grid = State().GetGridNumber(beyond.ResID);
+    const int grid = Bag::GetGridNumber(beyond.ResID);
     Write().Bag()[grid].ResID = Largest - 1;
     WriteRes().MyResData().AllEquipmentDatas.erase(beyond.ResID);
     WriteRes().MyResData().AllEquipmentDatas[Largest - 1] = beyond;
@@ -262,7 +263,7 @@ TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
     Reload();
 
     // The piece is kept, under a number from which counting on cannot wrap.
-    const std::int64_t renumbered = State().GetBagGridResID(grid);
+    const std::int64_t renumbered = Bag::GetBagGridResID(grid);
     EXPECT_GT(renumbered, kept);
     EXPECT_LT(renumbered, std::int64_t{1} << 50);
     beyond.ResID = renumbered;
@@ -302,7 +303,7 @@ TEST_F(Saves, EveryIdThatTheCountHandsOutOutlastsTheNextLoad) {
             EXPECT_EQ(found[index], pieces[index]);
         }
         EXPECT_EQ(Registry().MyResData().AllEquipmentDatas.size(), 3u);
-        EXPECT_EQ(State().GetBagResCount(AddPiece().ResID), 1);
+        EXPECT_EQ(Bag::GetBagResCount(AddPiece().ResID), 1);
     }
 }
 
@@ -310,9 +311,9 @@ TEST_F(Saves, WhatTheTablesNoLongerListIsKeptAsItWasAndComesBackWithItsRow) {
     const ResEquipmentData worn = AddPiece(Armour, 2, 1), carried = AddPiece(Armour, 1), stored = AddPiece(Armour);
     const std::int64_t sound = AddPiece(Helmet).ResID;
     Fire<RequestEquipEquipmentEventArgs>(worn.ResID);
-    Fire<RequestTakeInResToStoreHouseEventArgs>(State().GetGridNumber(stored.ResID), 1);
-    const std::int64_t potions = State().AddPotionToBag(SmallHpPotion, 30);
-    const int carriedGrid = State().GetGridNumber(carried.ResID);
+    Fire<RequestTakeInResToStoreHouseEventArgs>(Bag::GetGridNumber(stored.ResID), 1);
+    const std::int64_t potions = Bag::AddPotionToBag(SmallHpPotion, 30);
+    const int carriedGrid = Bag::GetGridNumber(carried.ResID);
     const std::vector<std::string> before = Save();
     const auto places = [] { return ToJson(State().Bag()) + ToJson(State().CurrentHeroData().EquipFieldData); };
     const std::string placesBefore = places();
@@ -325,8 +326,8 @@ TEST_F(Saves, WhatTheTablesNoLongerListIsKeptAsItWasAndComesBackWithItsRow) {
         Reload(lackingTheRows);
         EXPECT_EQ(Equipment::GetHeroPositionEquipment(EquipPartType::Armor), 0);
         EXPECT_EQ(Registry().MyResData().AllEquipmentDatas.size(), 1u);
-        EXPECT_EQ(State().GetBagResCount(potions), 0);
-        EXPECT_EQ(State().GetBagResCount(sound), 1);
+        EXPECT_EQ(Bag::GetBagResCount(potions), 0);
+        EXPECT_EQ(Bag::GetBagResCount(sound), 1);
         EXPECT_EQ(Grids::CountFree(State().Bag()), Config().BagGridOriginDeblockedCapacity - 1);
         EXPECT_FALSE(StoreHouse().GetGridData(0)->ResID);
     }
@@ -338,8 +339,8 @@ TEST_F(Saves, WhatTheTablesNoLongerListIsKeptAsItWasAndComesBackWithItsRow) {
     EXPECT_EQ(after[2], before[2]);
     EXPECT_EQ(places(), placesBefore);
     EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
-    EXPECT_EQ(State().GetBagResCount(potions), 30);
-    EXPECT_EQ(State().GetBagGridResID(carriedGrid), carried.ResID);
+    EXPECT_EQ(Bag::GetBagResCount(potions), 30);
+    EXPECT_EQ(Bag::GetBagGridResID(carriedGrid), carried.ResID);
 
     // Where its place has been taken meanwhile, a record comes back where there is room.
     Reload(lackingTheRows);
@@ -401,7 +402,7 @@ TEST_F(Saves, AnInlaidGemThatTheTablesNoLongerListWaitsOutsideItsSlotAndComesBac
     // A slot filled meanwhile keeps its new gem, and the old one comes back loose; so does the gem of a piece gone.
     Reload(lackingRuby);
     WriteRes().GetEquipmentData(worn)->InlayAttribute[0] = other;
-    Write().Bag()[State().GetGridNumber(carried)].Clear();
+    Write().Bag()[Bag::GetGridNumber(carried)].Clear();
     WriteRes().MyResData().AllEquipmentDatas.erase(carried);
     Reload();
     EXPECT_THAT(slots(worn), ElementsAre(other, other, Ruby));
@@ -588,7 +589,7 @@ class RepairedSaves : public Saves {
 protected:
     std::string NeedingRepair() {
         AddPiece();
-        Write().Bag()[State().GetGridNumber(AddPiece().ResID) + 1] = {.ResID = 999, .Count = 5};
+        Write().Bag()[Bag::GetGridNumber(AddPiece().ResID) + 1] = {.ResID = 999, .Count = 5};
         Save();
         m_application.reset();
         return ReadWholeFile(File()).value();
@@ -608,7 +609,7 @@ TEST_F(RepairedSaves, TheCopyBeforeARepairIsTheFileAsItWasRead) {
     text.insert(text.find('{', text.find("\"Entries\"")) + 1, "\n  \"Padding\": [1E2, 1E2, 1E2],");
     LaunchOn(text);
     ASSERT_TRUE(State().IsFinishedGameData());
-    EXPECT_EQ(State().GetBagResCount(999), 0);
+    EXPECT_EQ(Bag::GetBagResCount(999), 0);
 
     const auto copies = UnrepairedCopies();
     ASSERT_EQ(copies.size(), 1u);

@@ -16,6 +16,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
 #include "framework/SettingComponent.h"
+#include "state/Bag.h"
 #include "state/KnownRows.h"
 #include "state/Rules.h"
 #include "state/StoreHouseComponent.h"
@@ -74,7 +75,7 @@ protected:
     static DRGameBaseConfig& EditConfig() { return Edit(&Config()); }
     static StoreHouseComponent& StoreHouse() { return *MyGameEntry::MyStoreHouse; }
     static ResEquipmentData& AddPiece(int row = Helmet, int propertiesLevel = 0, int slots = 0);
-    static int Held(int row) { return State().GetBagResCountByDataRowID(row); }
+    static int Held(int row) { return Bag::GetBagResCountByDataRowID(row); }
     /// Fills the bag with helmets until that many grids are free.
     static void FillBag(int free = 0);
     static void SetMainTask(TaskRequirementType requirement, std::vector<int> parameters,

@@ -7,6 +7,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/DataNodeComponent.h"
+#include "state/Bag.h"
 #include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
@@ -130,7 +131,7 @@ TEST_F(BattleMapPanelTest, TheDungeonDoorNamesWhatIsLackingThenOpensThenLeads) {
     expectTip("DeblockNeedFinishedMap");
     State().SetMapChallengeData(tables.MaxDungeonMapCount - 1, tables.MaxDifficultyLevel, 60);
     expectTip("NeedDungeonDoorKey");
-    State().AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
+    Bag::AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
 
     Game().Tap("m_btnDungeonDoor");
     EXPECT_TRUE(State().OpenDungeonDoor());

@@ -10,6 +10,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/UIComponent.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Souls.h"
@@ -126,7 +127,7 @@ TEST_F(MainFormTest, AQuickSlotDrinksAndSurvivesMissingRecords) {
     EXPECT_EQ(Words("m_functionSlotSet[0]"), "0");
     EXPECT_EQ(Words("m_functionSlotSet[1]"), "0");
 
-    State().AddPotionToBag(NeverOwned, 3);
+    Bag::AddPotionToBag(NeverOwned, 3);
     State().SetHpValue(1, true);
     Game().Tap("m_functionSlotSet[0]");
     Game().Wait(0.1f);
@@ -149,9 +150,9 @@ TEST_F(MainFormTest, AQuickSlotDrinksAndSurvivesMissingRecords) {
 TEST_F(MainFormTest, ShortcutsOnTheSecondPageUseTheirTokens) {
     const auto& tips = Record<RequestShowTipEventArgs>();
     const auto& uses = Record<RequestUseConsumableByGridNumberEventArgs>();
-    const std::int64_t token = State().AddGeneralResToBag(KnownRows::StoreHouseDataRowID, 1, false);
-    const int grid = State().GetGridNumber(token);
-    State().ClearBagGrid(token);
+    const std::int64_t token = Bag::AddGeneralResToBag(KnownRows::StoreHouseDataRowID, 1, false);
+    const int grid = Bag::GetGridNumber(token);
+    Bag::ClearBagGrid(token);
 
     Game().Tap("m_btnSwitchFunctionPanel");
     EXPECT_FALSE(Game().Find("m_functionSlotSet"));
@@ -159,7 +160,7 @@ TEST_F(MainFormTest, ShortcutsOnTheSecondPageUseTheirTokens) {
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_THAT(tips[0].TipContent, testing::EndsWith(" " + Localize("NumberNotEnough")));
 
-    State().AddGeneralResToBag(KnownRows::StoreHouseDataRowID, 1, false);
+    Bag::AddGeneralResToBag(KnownRows::StoreHouseDataRowID, 1, false);
     Game().Tap("HeroInfoWindow/m_btnStoreHouse");
     ASSERT_EQ(uses.size(), 1u);
     EXPECT_EQ(uses[0].GridNumber, grid);
@@ -255,8 +256,8 @@ TEST_F(MainFormTest, TheLargestNumbersFit) {
     for (int i = 0; i < 9 * 12; ++i)
         hero.ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(i % 9 + 1)});
     for (int part = 0; part < 10; ++part) {
-        const std::int64_t piece = State().AddEquipmentToBag(100000081 + part, 6 - part % 7, 15, 6, 0);
-        State().ClearBagGrid(piece);
+        const std::int64_t piece = Bag::AddEquipmentToBag(100000081 + part, 6 - part % 7, 15, 6, 0);
+        Bag::ClearBagGrid(piece);
         hero.EquipFieldData[static_cast<EquipPartType>(part)] = piece;
     }
     for (const int buff : {1, 2, 3, 4, 5, 6, 8})
@@ -277,8 +278,8 @@ TEST_F(MainFormTest, TheLargestNumbersFit) {
 TEST_F(MainFormTest, AWornPiecesGradeAndStrengthLieUnderItsPicture) {
     HeroData& hero = Write().CurrentHeroData();
     for (int part = 0; part < 10; ++part) {
-        const std::int64_t piece = State().AddEquipmentToBag(100000081 + part, 6, 15, 6, 0);
-        State().ClearBagGrid(piece);
+        const std::int64_t piece = Bag::AddEquipmentToBag(100000081 + part, 6, 15, 6, 0);
+        Bag::ClearBagGrid(piece);
         hero.EquipFieldData[static_cast<EquipPartType>(part)] = piece;
     }
     State().ResetHeroProperties();

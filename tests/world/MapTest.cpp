@@ -7,6 +7,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Writable.h"
@@ -203,8 +204,8 @@ TEST_F(MapTest, DeathLeadsBackToTheOriginWithoutDrops) {
 }
 
 TEST_F(MapTest, TheGoHomeScrollCountsDownAndMayBeCancelled) {
-    State().AddGeneralResToBag(GoHomeScroll, 2, false);
-    const int scrolls = State().GetBagResCountByDataRowID(GoHomeScroll);
+    Bag::AddGeneralResToBag(GoHomeScroll, 2, false);
+    const int scrolls = Bag::GetBagResCountByDataRowID(GoHomeScroll);
     ReadGoHomeScroll();
     EXPECT_FALSE(Game().Find("m_goWaitPanel")) << "at home already";
 
@@ -225,7 +226,7 @@ TEST_F(MapTest, TheGoHomeScrollCountsDownAndMayBeCancelled) {
     ASSERT_TRUE(Game().WaitFor([] { return State().CurrentMapIndex() == 0; }));
     AwaitIdle();
     EXPECT_EQ(ShownFacade(), "Map_0/Stronghold");
-    EXPECT_EQ(State().GetBagResCountByDataRowID(GoHomeScroll), scrolls - 2);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(GoHomeScroll), scrolls - 2);
     WalkTo(MapNodeType::Dealer);
 }
 
@@ -400,7 +401,7 @@ TEST_F(MapTest, AutoBattleTakesTheOpenDungeonDoorToTheGround) {
     const int ground = Tables().MaxDungeonMapCount;
     EXPECT_TRUE(Game().Find("m_goDoorLockTip"));
     State().SetMapChallengeData(ground - 1, Tables().MaxDifficultyLevel, 100);
-    State().AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
+    Bag::AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
     Fire<RequestSetDifficultyLevelEventArgs>(Tables().MaxDifficultyLevel);
     EXPECT_FALSE(Game().Find("m_goDoorLockTip"));
 

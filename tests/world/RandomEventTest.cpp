@@ -4,6 +4,7 @@
 #include "engine/controls/Text.h"
 #include "events/BagEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
@@ -55,7 +56,7 @@ protected:
     }
 
     static void FillBag() {
-        while (State().HasBagEmptyGrid()) State().AddEquipmentToBag(100000001, 0, 0, 0, 0);
+        while (Bag::HasBagEmptyGrid()) Bag::AddEquipmentToBag(100000001, 0, 0, 0, 0);
     }
     /// The only worn piece.
     static ResEquipmentData& WearPlainHat() {
@@ -72,8 +73,8 @@ protected:
 TEST_F(RandomEventTest, EachCanBeRefusedThenAgreedToAndTheHeroGoesOn) {
     Write().CurrentHeroGold() = 1000000;
     Write().GoodEvil() = 1000;
-    State().AddGeneralResToBag(Pick, 1, false);
-    State().AddPotionToBag(Settings().m_randomEvent_6.FoodID, 20);
+    Bag::AddGeneralResToBag(Pick, 1, false);
+    Bag::AddPotionToBag(Settings().m_randomEvent_6.FoodID, 20);
     WearPlainHat();
 
     for (int number = 1; number <= 36; ++number) {
@@ -162,7 +163,7 @@ TEST_F(RandomEventTest, EveryVariantOfEveryTextExistsAndFitsTheDialog) {
 }
 
 TEST_F(RandomEventTest, WhatCannotBePaidIsRefusedWithATip) {
-    State().ConsumeResDataByDataRowID(Pick, State().GetBagResCountByDataRowID(Pick));
+    Bag::ConsumeResDataByDataRowID(Pick, Bag::GetBagResCountByDataRowID(Pick));
     Settings().m_randomEvent_6.ConsumeFood = 5000;
     Settings().m_randomEvent_4.ConsumePower = 5000;
     Settings().m_randomEvent_2.ConsumePower = 5000;
@@ -206,7 +207,7 @@ TEST_F(RandomEventTest, AFadedEventComesBackWhole) {
     Meet(2);
     EXPECT_EQ(bodyAlpha(), 1);
     Accept();
-    EXPECT_EQ(State().GetBagResCountByDataRowID(10032), 8);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(10032), 8);
 }
 
 TEST_F(RandomEventTest, BuffsAreAShareOfTheBareAttributeAndDoNotCompound) {
@@ -244,7 +245,7 @@ TEST_F(RandomEventTest, UncertainOutcomesCostTheSameEitherWay) {
         EXPECT_EQ(State().CurrentHeroGold(), 0);
         EXPECT_EQ(State().GoodEvil(), lucky * beggar.GoodEvil);
         Play(24);
-        EXPECT_EQ(State().GetBagResCountByDataRowID(10040), lucky);
+        EXPECT_EQ(Bag::GetBagResCountByDataRowID(10040), lucky);
         EXPECT_TRUE(WasLogged(Localize(lucky ? "RandomEvent_24_Message_0" : "RandomEvent_24_Message_1")));
     }
 }
@@ -287,7 +288,7 @@ TEST_F(RandomEventTest, MushroomsNeverKill) {
 TEST_F(RandomEventTest, PartnersJoinOnceAndOnlyWhenTheDifficultyAllows) {
     Settings().m_randomEvent_6.PartnerIDSet = {20003};
     Settings().m_randomEvent_6.RewardPartnerProbability = 1;
-    State().AddPotionToBag(Settings().m_randomEvent_6.FoodID, 20);
+    Bag::AddPotionToBag(Settings().m_randomEvent_6.FoodID, 20);
     const int before = Partners::PartnerCount();
     Play(6);
     Play(6);
@@ -366,20 +367,20 @@ TEST_F(RandomEventTest, ThePaidGrocerOpensTheShopAtEveryTap) {
 }
 
 TEST_F(RandomEventTest, MiningNeedsAnOreAndRoomForIt) {
-    State().AddGeneralResToBag(Pick, 3, false);
-    const int picks = State().GetBagResCountByDataRowID(Pick);
+    Bag::AddGeneralResToBag(Pick, 3, false);
+    const int picks = Bag::GetBagResCountByDataRowID(Pick);
     std::vector<OreInfo>& ores = Settings().m_randomEvent_36.AllOreInfoSet;
     ores = {{0, 1, 10002, "Ore_10002", 1, 600, 600}, {1, 1000, 10006, "Ore_10006", 0, 1, 1}};
     Play(36);
-    EXPECT_EQ(State().GetBagResCountByDataRowID(10002), 600);
-    EXPECT_EQ(State().GetBagResCountByDataRowID(Pick), picks - 1);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(10002), 600);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(Pick), picks - 1);
 
     FillBag();
     Meet(36);
     ExpectRefusal("Backpack space is insufficient");
     ores[0].MinOutPutCount = ores[0].MaxOutPutCount = 399;
     Play(36);
-    EXPECT_EQ(State().GetBagResCountByDataRowID(10002), 999);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(10002), 999);
 
     ores[0].NeedDifficultyLevel = 1;
     Meet(36);

@@ -7,6 +7,7 @@
 #include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "framework/Localize.h"
+#include "state/Bag.h"
 #include "state/GameDataComponent.h"
 #include "state/KnownRows.h"
 #include "state/ResComponent.h"
@@ -71,7 +72,7 @@ bool RewardResItem::OpenPopup() {
     if (m_item.Res != ResType::Equipment) return m_item.OpenPreview();
 
     // The piece may have been worn, stored or sold since it was listed.
-    const int gridNumber = MyGameEntry::MyGameData->GetGridNumber(DataID);
+    const int gridNumber = Bag::GetGridNumber(DataID);
     if (gridNumber < 0) return false;
     UIExtension::OpenUIForm(UIFormId::EquipmentInfoUIForm,
                             EquipmentInfoUIFormData{DataID, ResSlotType::BagSlot, gridNumber});

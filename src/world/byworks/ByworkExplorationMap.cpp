@@ -12,6 +12,7 @@
 #include "presentation/ItemView.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/Exploration.h"
 #include "state/KnownRows.h"
 #include "state/Prices.h"
@@ -159,7 +160,7 @@ void ByworkExplorationMap::UpdateRunData() {
 }
 
 void ByworkExplorationMap::UpdateTreasureMapCount() {
-    const int count = State().GetBagResCountByDataRowID(TreasureMapID);
+    const int count = Bag::GetBagResCountByDataRowID(TreasureMapID);
     m_txtTreasureMapCount->SetText(ToText(count));
     m_txtTreasureMapCount->SetColor(count > 0 ? Colors::White : Colors::Red);
 }

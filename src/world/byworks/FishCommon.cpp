@@ -10,6 +10,7 @@
 #include "engine/Require.h"
 #include "engine/Time.h"
 #include "presentation/ItemObjectPoolComponent.h"
+#include "state/Bag.h"
 #include "state/GameDataComponent.h"
 #include "world/byworks/FishingItems.h"
 
@@ -192,8 +193,7 @@ void FishCommon::ApplyDamage(int damage) {
 
 void FishCommon::OnDeath() {
     SetFsm(FsmFishDeathBase{});
-    GameDataComponent& game = *MyGameEntry::MyGameData;
-    if (game.CheckBagRoom() && game.AddGeneralResToBag(FishID, 1, true) > 0)
+    if (Bag::CheckBagRoom() && Bag::AddGeneralResToBag(FishID, 1, true) > 0)
         SoundExtension::PlayUISound(UISoundID::GetGeneralRes);
 }
 

@@ -1,5 +1,6 @@
 // Things that can be had for some work: gathered, opened or mined.
 #include "events/SideJobEvents.h"
+#include "state/Bag.h"
 #include "state/KnownRows.h"
 #include "state/Rewards.h"
 #include "world/events/RandomEventOf.h"
@@ -13,7 +14,7 @@ public:
     using RandomEventOf<Settings>::RandomEventOf;
 
 protected:
-    bool Pay() override { return State().CheckBagRoom() && RandomEventOf<Settings>::Pay(); }
+    bool Pay() override { return Bag::CheckBagRoom() && RandomEventOf<Settings>::Pay(); }
 
     void GiveFind(std::string_view message) {
         this->Report(this->Words(message));
@@ -82,19 +83,19 @@ private:
             CloseDialog();
             return false;
         }
-        return Require(State().HasResInBagByDataRowID(KnownRows::MiningPickID, 1), "NotHasMiningPick") &&
+        return Require(Bag::HasResInBagByDataRowID(KnownRows::MiningPickID, 1), "NotHasMiningPick") &&
                Require(HasRoomForOre(), "Backpack space is insufficient") && RandomEventOf::Pay();
     }
 
     bool HasRoomForOre() const {
         const std::int64_t resID = Registry().GetGeneralResID(m_oreInfo->OutPutMineID);
-        return State().HasSpace(resID, m_oreInfo->MaxOutPutCount);
+        return Bag::HasSpace(resID, m_oreInfo->MaxOutPutCount);
     }
 
     Routine Outcome() override {
         Report(Words("Message"));
         if (Random::Chance(m_oreInfo->ConsumeMiningPickProbability)) {
-            State().ConsumeResDataByDataRowID(KnownRows::MiningPickID, 1);
+            Bag::ConsumeResDataByDataRowID(KnownRows::MiningPickID, 1);
             PostSystemMessage(SystemMessageType::Player, Localize("MiningPickDestroy"));
         }
         const int count = Random::Range(m_oreInfo->MinOutPutCount, m_oreInfo->MaxOutPutCount + 1);

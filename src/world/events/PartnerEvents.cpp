@@ -1,5 +1,6 @@
 // Meetings that may end with a new partner.
 #include "events/HeroEvents.h"
+#include "state/Bag.h"
 #include "state/Partners.h"
 #include "world/events/RandomEventOf.h"
 
@@ -24,9 +25,9 @@ private:
     std::string Content() override { return Words("Content", m_settings.ConsumeFood); }
 
     bool Pay() override {
-        if (!Require(State().HasResInBagByDataRowID(m_settings.FoodID, m_settings.ConsumeFood), "NotHasPartnerFeed"))
+        if (!Require(Bag::HasResInBagByDataRowID(m_settings.FoodID, m_settings.ConsumeFood), "NotHasPartnerFeed"))
             return false;
-        State().ConsumeResDataByDataRowID(m_settings.FoodID, m_settings.ConsumeFood);
+        Bag::ConsumeResDataByDataRowID(m_settings.FoodID, m_settings.ConsumeFood);
         return true;
     }
 

@@ -1,4 +1,5 @@
 // Going through the bag.
+#include "state/Bag.h"
 #include "data/HeroSkillDataComponent.h"
 #include "driver/player/Habits.h"
 #include "state/KnownRows.h"
@@ -47,7 +48,7 @@ bool IsOfUse(const DRGeneralRes& row) {
 bool IsSurplus(const GridData& grid) {
     if (const ResEquipmentData* piece = MyGameEntry::MyRes->GetEquipmentData(grid.ResID))
         return !IsBetterThanWorn(*piece) && !TaskAsks(TaskRequirementType::SmithyUseMergeCount);
-    if (grid.IsEmpty() || State().HasBagEmptyGridCount(ComfortableRoom)) return false;
+    if (grid.IsEmpty() || Bag::HasBagEmptyGridCount(ComfortableRoom)) return false;
 
     const int row = MyGameEntry::MyRes->GetDataRowID(grid.ResID);
     if (grid.Count == Tables().GameConfig->GridMaxUnitCapacity && Owned(row) > 2 * grid.Count) return true;
@@ -63,7 +64,7 @@ bool IsSurplus(const GridData& grid) {
 void UseItems(Hands& hands) {
     for (int row = FirstGiftPack; row <= LastSkillBook; ++row) {
         if (Owned(row) == 0) continue;
-        if (row <= LastGiftPack ? !State().HasBagEmptyGridCount(GiftGrids) : Skills::IsStudyedSkill(SkillOf(row)))
+        if (row <= LastGiftPack ? !Bag::HasBagEmptyGridCount(GiftGrids) : Skills::IsStudyedSkill(SkillOf(row)))
             continue;
         hands.UseBagItem(MyGameEntry::MyRes->GetGeneralResID(row), "GeneralResInfoUIForm/m_btnUse");
     }

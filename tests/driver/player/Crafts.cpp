@@ -1,6 +1,7 @@
 // The smithy and the workshop's recipes.
 #include "data/UIFormId.h"
 #include "driver/player/Habits.h"
+#include "state/Bag.h"
 #include "state/KnownRows.h"
 #include "state/Recipes.h"
 #include "state/Rewards.h"
@@ -125,7 +126,7 @@ void MergeTwins(Hands& hands) {
 }
 
 bool IsWorthMaking(const DRMadeConfig& recipe) {
-    if (recipe.OutPutRes != ResType::Gem || !State().HasBagEmptyGrid()) return false;
+    if (recipe.OutPutRes != ResType::Gem || !Bag::HasBagEmptyGrid()) return false;
     const MadeNeedResInfo& material = recipe.AllNeedResInfoSet.front();
     if (Recipes::CountInBag(material) < material.Count) return false;
     if (TaskAsks(Requirement::UseWorkShopCount)) return Affords(recipe.MadeConsumeGold, 1);

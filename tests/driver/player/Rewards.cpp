@@ -1,5 +1,6 @@
 // Taking what is due.
 #include "driver/player/Habits.h"
+#include "state/Bag.h"
 #include "state/DailyRewards.h"
 #include "state/Tasks.h"
 #include "ui/windows/TaskRequirement.h"
@@ -19,7 +20,7 @@ bool GivesRebirth(const DRTaskMain& task) {
 bool CanFinishMainTask() {
     const auto isOwned = [](const ResData& handIn) { return Owned(handIn.DataRowID) >= handIn.Count; };
     return !State().CurrentTaskMainConfirmFinished() && IsMainTaskMet() &&
-           std::ranges::all_of(MainTask().TaskRequirementResSet, isOwned) && State().HasBagEmptyGridCount(RewardGrids);
+           std::ranges::all_of(MainTask().TaskRequirementResSet, isOwned) && Bag::HasBagEmptyGridCount(RewardGrids);
 }
 
 void OpenTaskPage(Hands& hands, int page) {
@@ -70,7 +71,7 @@ void BeReborn(Hands& hands) {
 }
 
 void ClaimRewards(Hands& hands) {
-    if (!State().HasBagEmptyGridCount(RewardGrids)) return;
+    if (!Bag::HasBagEmptyGridCount(RewardGrids)) return;
     if (!DailyRewards::TodayIsSignIned()) {
         hands.Tap("m_btnSignIn");
         hands.Tap("SignInUIForm/m_btnClaim");

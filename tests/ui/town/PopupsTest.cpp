@@ -1,6 +1,7 @@
 #include "data/UIFormId.h"
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
+#include "state/Bag.h"
 #include "state/DailyRewards.h"
 #include "state/FunctionSlots.h"
 #include "state/KnownRows.h"
@@ -22,21 +23,20 @@ protected:
 
     /// Changes a grid without a bag event, as a sort does.
     static void Swap(std::int64_t a, std::int64_t b) {
-        GridData &first = Write().Bag().at(State().GetGridNumber(a)),
-                 &second = Write().Bag().at(State().GetGridNumber(b));
+        GridData &first = Write().Bag().at(Bag::GetGridNumber(a)), &second = Write().Bag().at(Bag::GetGridNumber(b));
         std::swap(first.ResID, second.ResID);
         std::swap(first.Count, second.Count);
     }
 };
 
 TEST_F(PopupsTest, ABagPieceStandsBesideTheWornOneAndABoxCanDelayTheClose) {
-    const std::int64_t id = State().AddEquipmentToBag(Armor, 2, 3, 0, 0);
+    const std::int64_t id = Bag::AddEquipmentToBag(Armor, 2, 3, 0, 0);
     Piece(id).RandomAttribute = {{ObjectAttributeType::Hp, 0}, {ObjectAttributeType::HitRatio, 0.125f}};
     Piece(id).InlayAttribute = {Ruby, 0};
     int closes = 0;
     Open(UIFormId::EquipmentInfoUIForm, EquipmentInfoUIFormData{.ResID = id,
                                                                 .Slot = ResSlotType::BagSlot,
-                                                                .GridNumber = State().GetGridNumber(id),
+                                                                .GridNumber = Bag::GetGridNumber(id),
                                                                 .ShowSellButton = true,
                                                                 .DelayCanClose = true,
                                                                 .CloseCallBack = [&](const UserData&) { ++closes; }});
@@ -119,8 +119,8 @@ TEST_F(PopupsTest, TheCellsOfShopsAndPrizesPreviewTheirOwnItem) {
 }
 
 TEST_F(PopupsTest, StacksOfEachKindAreStoredFetchedAndSoldByTheCountPicked) {
-    const std::int64_t stacks[] = {State().AddPotionToBag(Potion, 12), GiveGem(Ruby, 12),
-                                   State().AddGeneralResToBag(Hammer, 12, false)};
+    const std::int64_t stacks[] = {Bag::AddPotionToBag(Potion, 12), GiveGem(Ruby, 12),
+                                   Bag::AddGeneralResToBag(Hammer, 12, false)};
     Open(UIFormId::StoreHouseUIForm);
     for (const std::int64_t id : stacks) {
         PutIn(id);
@@ -130,7 +130,7 @@ TEST_F(PopupsTest, StacksOfEachKindAreStoredFetchedAndSoldByTheCountPicked) {
         EXPECT_EQ(Game().TextOf("m_card/m_txtCount"), Localize("Count") + "：5/7");
         Tap("m_btnTakeOut");
         Pick("999");
-        EXPECT_EQ(State().GetBagResCount(id), 12);
+        EXPECT_EQ(Bag::GetBagResCount(id), 12);
     }
     Tap("StoreHouseUIForm/m_btnClose");
 
@@ -142,14 +142,14 @@ TEST_F(PopupsTest, StacksOfEachKindAreStoredFetchedAndSoldByTheCountPicked) {
         Tap("m_goButtonSet/m_btnSell");
         Pick("11");
         Act(id, "m_goButtonSet/m_btnSell");
-        EXPECT_EQ(State().GetBagResCount(id), 0) << "the last unit needs no picker";
+        EXPECT_EQ(Bag::GetBagResCount(id), 0) << "the last unit needs no picker";
         Game().Wait(GoldFormSeconds);
         EXPECT_EQ(Gold(), expected);
     }
 }
 
 TEST_F(PopupsTest, NothingHappensToWhatHasTakenTheItemsGrid) {
-    const std::int64_t potion = State().AddPotionToBag(Potion, 5), gem = GiveGem(Ruby, 5), piece = GivePiece();
+    const std::int64_t potion = Bag::AddPotionToBag(Potion, 5), gem = GiveGem(Ruby, 5), piece = GivePiece();
     const std::int64_t token = MyGameEntry::MyRes->GetGeneralResID(KnownRows::SmithyDataRowID);
     Heard<RequestTakeInResToStoreHouseEventArgs> stored;
     Heard<RequestDrinkingPotionEventArgs> drunk;
@@ -217,7 +217,7 @@ TEST_F(PopupsTest, ThePickerKeepsItsCountInRange) {
 }
 
 TEST_F(PopupsTest, APotionCoolsDownBetweenDrinksAndTheLastOneClosesThePopup) {
-    const std::int64_t potion = State().AddPotionToBag(Potion, 2);
+    const std::int64_t potion = Bag::AddPotionToBag(Potion, 2);
     State().SetHpValue(1, true);
     Act(potion, "m_btnDrinking");
     EXPECT_EQ(Game().TextOf("m_card/m_txtCount"), Localize("Count") + "：1");

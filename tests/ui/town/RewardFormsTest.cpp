@@ -1,6 +1,7 @@
 #include "data/UIFormId.h"
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
+#include "state/Bag.h"
 #include "state/DailyRewards.h"
 #include "state/Economy.h"
 #include "state/Rewards.h"
@@ -106,7 +107,7 @@ TEST_F(RewardFormsTest, GoldInFlightSurvivesAQuit) {
 }
 
 TEST_F(RewardFormsTest, CellsCaptionTheirRewardsAndOfferOnlyAPieceThatIsInTheBag) {
-    const std::int64_t piece = State().AddEquipmentToBag(100000001, 2, 5, 3, 0);
+    const std::int64_t piece = Bag::AddEquipmentToBag(100000001, 2, 5, 3, 0);
     Open(UIFormId::RewardResourceUIForm, RewardResourceUIFormData{{{RewardType::Equipment, piece, 1},
                                                                    {RewardType::Potion, Potion, 1},
                                                                    {RewardType::InlayGem, 1000001, 2},
@@ -119,7 +120,7 @@ TEST_F(RewardFormsTest, CellsCaptionTheirRewardsAndOfferOnlyAPieceThatIsInTheBag
 
     TapTo("RewardResourceUIForm/m_btnSelect[0]", "EquipmentInfoUIForm");
     MyGameEntry::UI->CloseUIForm(Game().Require("EquipmentInfoUIForm").Require<UIFormLogic>());
-    State().DeleteResData({State().GetGridNumber(piece)});
+    Bag::DeleteResData({Bag::GetGridNumber(piece)});
     Game().Tap("RewardResourceUIForm/m_btnSelect[0]");
     Game().Wait(0.1f);
     EXPECT_FALSE(Game().Find("EquipmentInfoUIForm"));
@@ -179,7 +180,7 @@ TEST_F(RewardFormsTest, OnlineRewardsAreClaimableWhenDueAndWaitForRoom) {
     Game().Wait(0.3f);
     TapTo("m_btnClaimOnlineReward", "TipUIForm");
     EXPECT_EQ(Owned(row), before);
-    State().DeleteResData({State().GetGridNumber(spare)});
+    Bag::DeleteResData({Bag::GetGridNumber(spare)});
     Game().Tap("m_btnClaimOnlineReward");
     TakeRewards();
     EXPECT_EQ(Owned(row), before + 3);

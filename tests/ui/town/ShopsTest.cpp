@@ -7,6 +7,7 @@
 #include "events/FlowEvents.h"
 #include "events/ShopEvents.h"
 #include "framework/UIComponent.h"
+#include "state/Bag.h"
 #include "state/DailyRewards.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
@@ -36,8 +37,8 @@ protected:
     }
 
     static void GiveStack(const MadeNeedResInfo& need, int count) {
-        if (need.Res == ResType::Potion) State().AddPotionToBag(need.DataRowID, count);
-        if (need.Res == ResType::GeneralRes) State().AddGeneralResToBag(need.DataRowID, count, false);
+        if (need.Res == ResType::Potion) Bag::AddPotionToBag(need.DataRowID, count);
+        if (need.Res == ResType::GeneralRes) Bag::AddGeneralResToBag(need.DataRowID, count, false);
     }
 };
 
@@ -66,8 +67,8 @@ TEST_F(ShopsTest, APartBoxChargesItsPriceAndOpensAlsoBehindAnotherTab) {
 TEST_F(ShopsTest, TheHintToCloseAPiecesPopupHidesTheDimmedShopUnderIt) {
     // A late piece worn, so that both panels stand side by side and reach far down over the shop.
     HeroData& hero = Write().CurrentHeroData();
-    const std::int64_t worn = State().AddEquipmentToBag(100000081 + 1, 6, 15, 6, 0);
-    State().ClearBagGrid(worn);
+    const std::int64_t worn = Bag::AddEquipmentToBag(100000081 + 1, 6, 15, 6, 0);
+    Bag::ClearBagGrid(worn);
     hero.EquipFieldData[EquipPartType::Armor] = worn;
     State().ResetHeroProperties();
     Game().Tap("MainUIForm/m_btnShop");

@@ -4,6 +4,7 @@
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "presentation/ResSlotItem.h"
+#include "state/Bag.h"
 #include "state/Souls.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/town/TownTest.h"
@@ -16,7 +17,7 @@ protected:
     static StoreHouseComponent& Store() { return *MyGameEntry::MyStoreHouse; }
 
     static void Deposit(std::int64_t resID, int count) {
-        Fire<RequestTakeInResToStoreHouseEventArgs>(State().GetGridNumber(resID), count);
+        Fire<RequestTakeInResToStoreHouseEventArgs>(Bag::GetGridNumber(resID), count);
     }
 
     void ConfirmGold(std::string_view amount) {
@@ -29,9 +30,9 @@ TEST_F(StrongholdFormsTest, AFilteredStoreHousePacksItsStacksAndBatchTapsMoveThe
     constexpr int Ruby = 1000001, Topaz = 2000001;
     Open(UIFormId::StoreHouseUIForm, StoreHouseUIFormData{});
     Deposit(GivePiece(), 1);
-    Deposit(State().AddGemToBag(GemType::InlayGem, Ruby, 4), 4);
+    Deposit(Bag::AddGemToBag(GemType::InlayGem, Ruby, 4), 4);
     Deposit(GivePiece(), 1);
-    Deposit(State().AddGemToBag(GemType::InlayGem, Topaz, 7), 7);
+    Deposit(Bag::AddGemToBag(GemType::InlayGem, Topaz, 7), 7);
     EXPECT_EQ(Count(Game().FindAll("StoreHouseUIForm/m_icon")), 4);
 
     Game().Tap("StoreHouseUIForm/m_btnGem");

@@ -11,6 +11,7 @@
 #include "events/WindowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "shell/procedures/ProcedureCheckVersion.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Skills.h"
 #include "state/Writable.h"
@@ -175,7 +176,7 @@ TEST_F(OptionFormsTest, AutoSellOffersEveryQualityAndGrade) {
 
 TEST_F(OptionFormsTest, SkillsAreListedByIdAndUpgraded) {
     for (const int skill : {2003, 2001}) Skills::StudySkill(skill);
-    State().AddGeneralResToBag(10061, 20, false);
+    Bag::AddGeneralResToBag(10061, 20, false);
     Economy::AddGoldValue(100'000'000, false);
     Tap("m_btnSkill");
     Tap("m_btnActiveSkill");

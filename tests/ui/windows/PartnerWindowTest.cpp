@@ -2,6 +2,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "engine/controls/Text.h"
 #include "events/HeroEvents.h"
+#include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Partners.h"
 #include "state/Writable.h"
@@ -55,12 +56,12 @@ TEST_F(PartnerWindowTest, AdvancesThenUpgradesUpToTheTopStar) {
 }
 
 TEST_F(PartnerWindowTest, FeedsFoodAndFruitUpToTheLimit) {
-    State().AddPotionToBag(40000001, 1);
+    Bag::AddPotionToBag(40000001, 1);
     Partners::SetPartnerSatiety(Selected().ResID, 1);
     Tap("m_goPropertiesPanel/m_btnFeed[5]");
     EXPECT_GT(Selected().SatietyValue, 1);
 
-    State().AddGeneralResToBag(10024, 99, false);
+    Bag::AddGeneralResToBag(10024, 99, false);
     PartnerTalentInfo& attack = At(Selected().TalentSet, PartnerTalentType::Attack);
     attack.CurrentValue = attack.MaxValue - 1;
     ShowTab("Partner");

@@ -2,6 +2,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Bag.h"
 #include "state/Tasks.h"
 #include "state/Writable.h"
 #include "ui/windows/TaskItems.h"
@@ -70,11 +71,11 @@ TEST_F(TaskWindowTest, ANewSaveShowsItsFirstTaskWhichLightsTheTabFromAnywhere) {
 }
 
 TEST_F(TaskWindowTest, AHandInHoldsTheButtonBackAndAFinishedMapCountsAtOnce) {
-    State().AddGeneralResToBag(Herb, 1, false);
+    Bag::AddGeneralResToBag(Herb, 1, false);
     SetMainTask(HerbTask, 30);
     EXPECT_EQ(TextOf("m_allTaskRequirementResSet"), "3/1");
     EXPECT_FALSE(CanFinish());
-    State().AddGeneralResToBag(Herb, 2, false);
+    Bag::AddGeneralResToBag(Herb, 2, false);
     EXPECT_TRUE(CanFinish());
 
     SetMainTask(ForestTask);

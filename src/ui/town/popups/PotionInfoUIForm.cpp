@@ -1,5 +1,6 @@
 #include "events/BagEvents.h"
 #include "presentation/CooldownMask.h"
+#include "state/Bag.h"
 #include "state/Potions.h"
 #include "state/Rules.h"
 #include "ui/FormTools.h"
@@ -59,7 +60,7 @@ private:
     }
 
     void CloseIfDrunkUp() {
-        if (State().GetBagGridResCount(m_data.GridNumber) <= 0) Close(true);
+        if (Bag::GetBagGridResCount(m_data.GridNumber) <= 0) Close(true);
     }
 
     Button *m_btnDrinking{}, *m_btnFunctionSlot{};
