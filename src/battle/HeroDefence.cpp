@@ -7,6 +7,7 @@
 #include "data/HeroSkillDataComponent.h"
 #include "data/SoulSacrificeComponent.h"
 #include "engine/Random.h"
+#include "state/HeroValues.h"
 #include "state/Souls.h"
 
 namespace orv {
@@ -82,7 +83,7 @@ void HeroBaseEntity::AttackSuccess(IBattleObject&, int damageValue) {
 }
 
 void HeroBaseEntity::OnEnemyDeathEvent() {
-    const float absorb = State().GetSoulSacrificeAbsorb();
+    const float absorb = HeroValues::GetSoulSacrificeAbsorb();
     if (absorb > 0) SetHpOffset(Battle::Scale(MaxHp(), absorb));
 }
 

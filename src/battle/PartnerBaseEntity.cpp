@@ -22,6 +22,7 @@
 #include "presentation/ItemObjectPoolComponent.h"
 #include "presentation/items/Effects.h"
 #include "presentation/items/FloatingTexts.h"
+#include "state/HeroValues.h"
 #include "state/Partners.h"
 
 namespace orv {
@@ -195,7 +196,7 @@ void PartnerBaseEntity::FillPropertiesData() {
 
 int PartnerBaseEntity::AttackValue() const {
     return ToInt(Talent(PartnerTalentType::Attack) * Partners::GetPartnerAttackRatio(m_resID) *
-                 DifficultyLevel->PartnerAttackRatio * State().GetSoulSacrificeFireSupport());
+                 DifficultyLevel->PartnerAttackRatio * HeroValues::GetSoulSacrificeFireSupport());
 }
 
 float PartnerBaseEntity::AttackCDTime() const {

@@ -1,4 +1,6 @@
 // What the road gives and takes: drops, scrolls, random rewards, timed buffs, good and evil, and death.
+#include "state/HeroValues.h"
+
 #include "common/Notices.h"
 #include "common/Tools.h"
 #include "data/MapRandonEventComponent.h"
@@ -120,7 +122,7 @@ void OnRequestExcuteRandomRewardEvent(const RequestExcuteRandomRewardEventArgs& 
 
 void OnRequestAddHeroTimeBuffEvent(const RequestAddHeroTimeBuffEventArgs& e) { State().AddHeroTimeBuff(e.BuffInfo); }
 
-void OnHeroTimeBuffChangedEvent(const HeroTimeBuffChangedEventArgs&) { State().ClaimHeroHpAndMp(); }
+void OnHeroTimeBuffChangedEvent(const HeroTimeBuffChangedEventArgs&) { HeroValues::ClaimHeroHpAndMp(); }
 
 void OnHeroDeathEvent(const HeroDeathEventArgs&) {
     State().ClearHeroTimeBuff();
@@ -153,8 +155,8 @@ void rules::SubscribeBattleRewards(GameDataComponent& state) {
                  OnHeroDeathEvent, OnRequestHeroAddGoodEvilEvent, OnRequestHeroConsumeGoodEvilEvent);
 }
 
-void GameDataComponent::OfferDroppedScroll(const std::vector<PropertiesScrollType>& offer) {
-    auto& dropped = Own().CurrentHeroData().ScrollData.DroppedScroll;
+void HeroValues::OfferDroppedScroll(const std::vector<PropertiesScrollType>& offer) {
+    auto& dropped = Write().CurrentHeroData().ScrollData.DroppedScroll;
     if (offer.empty()) {
         dropped.reset();
     } else {
@@ -163,14 +165,14 @@ void GameDataComponent::OfferDroppedScroll(const std::vector<PropertiesScrollTyp
 }
 
 void GameDataComponent::AddHeroTimeBuff(const TimeBuffInfo& buffInfo) {
-    auto& buffs = Own().CurrentHeroData().AllTimeBuffSet;
+    auto& buffs = Write().CurrentHeroData().AllTimeBuffSet;
     std::erase_if(buffs, [&](const TimeBuffInfo& held) { return held.BuffTypeID == buffInfo.BuffTypeID; });
     buffs.push_back(buffInfo);
     Fire<HeroTimeBuffChangedEventArgs>();
 }
 
 void GameDataComponent::ClearHeroTimeBuff() {
-    ClearAndAnnounce<HeroTimeBuffChangedEventArgs>(Own().CurrentHeroData().AllTimeBuffSet);
+    ClearAndAnnounce<HeroTimeBuffChangedEventArgs>(Write().CurrentHeroData().AllTimeBuffSet);
 }
 
 }  // namespace orv

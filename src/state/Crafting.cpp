@@ -7,6 +7,7 @@
 #include "events/WorkshopEvents.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Tasks.h"
@@ -46,7 +47,7 @@ void OnRequestMergeEquipmentEvent(const RequestMergeEquipmentEventArgs& e) {
 
     ResComponent::RollAttributes(*main, std::min(main->PropertiesLevel() + 1, maxLevel));
     Fire<RequestDeleteResByGridNumberEventArgs>(std::vector{*secondGrid});
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
     Fire<MergeEquipmentSuccessEventArgs>();
     AnnounceEquipmentChange();
     CountUse(StatisticsType::AddUpMergeEquipment, TaskRequirementType::SmithyUseMergeCount);
@@ -94,7 +95,7 @@ void OnRequestStrengthenEquipmentEvent(const RequestStrengthenEquipmentEventArgs
     cost.PayGold();
     if (Random::Chance(Prices::StrengthenChance(*piece))) {
         ++piece->StrengthenLevel;
-        State().ClaimHeroHpAndMp();
+        HeroValues::ClaimHeroHpAndMp();
         Fire<StrengthenEquipmentSuccessEventArgs>();
         TellStrengthenResult(row, "StrengthenSuccess", TipColors::Success);
         AnnounceEquipmentChange();
@@ -123,7 +124,7 @@ void OnRequestWashEquipmentEvent(const RequestWashEquipmentEventArgs& e) {
     if (!piece || !Crafting::CanWash(*piece) || !TryPay(Prices::Wash(*piece))) return;
 
     ResComponent::RollAttributes(*piece, piece->PropertiesLevel());
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
     AnnounceEquipmentChange();
     Fire<WashEquipmentSuccessEventArgs>();
     Tasks::AdvanceTasks(TaskRequirementType::SmithyUseWashCount);
@@ -134,7 +135,7 @@ void OnRequestForgeEquipmentEvent(const RequestForgeEquipmentEventArgs& e) {
     if (!piece || !Crafting::CanForge(*piece) || !TryPay(Prices::Forge(*piece))) return;
 
     ++piece->QualityLevel;
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
     AnnounceEquipmentChange();
     Fire<ForgeEquipmentSuccessEventArgs>();
     Tasks::AdvanceTasks(TaskRequirementType::SmithyUseUpgradeCount);

@@ -177,6 +177,10 @@ public:
     }
     const bool& CurrentTaskMainConfirmFinished() const { return CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished; }
     const GridSet& Bag() const { return CurrentHeroData().BagData; }
+    /// The dropped scroll that waits to be chosen, with the kinds on offer once the choice has opened; none without.
+    const std::optional<std::vector<PropertiesScrollType>>& DroppedScroll() const {
+        return CurrentHeroData().ScrollData.DroppedScroll;
+    }
     const AutoBattleData& AutoData() const { return CurrentHeroData().MyAutoData; }
     const float& AutoDrinkHpPotionPercentThreshold() const { return AutoData().AutoDrinkHpPotionPercentThreshold; }
     const float& AutoDrinkMpPotionPercentThreshold() const { return AutoData().AutoDrinkMpPotionPercentThreshold; }
@@ -216,52 +220,6 @@ public:
     bool IsAutoSellGradeLevel(int gradeLevel) const;
     void StartOrStopShopMultiOpen(bool value, EquipPartType part);
     bool IsMultiOpening() const { return m_multiOpen.has_value(); }
-
-    // The hero's values, computed at every call: HeroValues.cpp.
-    int MaxHp() const;
-    int MaxMp() const;
-    int HpRecover() const;
-    int MpRecover() const;
-    int AttackValue() const;
-    int DefendValue() const;
-    float HitRatio() const;
-    float DodgeRatio() const;
-    float CriticalRatio() const;
-    /// The profession's own value, before anything is added.
-    float GetOriginValue(ObjectAttributeType attribute) const;
-    float GetEquipmentPropertiesValue(ObjectAttributeType attribute) const;
-    float GetEquipmentPropertiesEffectRatio(int qualityLevel, int strengthenLevel) const;
-    float GetEquipmentFixedPropertiesValue(float originValue, int qualityLevel, int strengthenLevel,
-                                           ObjectAttributeType attribute, int starLevel, int starCount) const;
-    float GetEquipmentRandomPropertiesValue(float originValue, ObjectAttributeType attribute, int starLevel,
-                                            int starCount) const;
-    // Kept though nothing calls it: one attribute of the worn pieces' random values, which no rule asks alone yet.
-    float GetHeroEquipmentRandomAttributeValue(ObjectAttributeType attribute) const;
-    std::string GetRichTextEquipmentStarCount(int starLevel, int starCount) const;
-    float GetPropertiesScrollEffectValue(ObjectAttributeType attribute, float originValue) const;
-    int GetScrollCount(PropertiesScrollType scroll) const;
-    /// The dropped scroll that waits to be chosen, with the kinds on offer once the choice has opened; none without.
-    const std::optional<std::vector<PropertiesScrollType>>& DroppedScroll() const {
-        return CurrentHeroData().ScrollData.DroppedScroll;
-    }
-    /// The kinds that the choice offers for the dropped scroll; with none to offer, the scroll is gone.
-    void OfferDroppedScroll(const std::vector<PropertiesScrollType>& offer);
-    /// What the next scroll of that kind would give.
-    float GetScrollCurrentEffectValue(PropertiesScrollType scroll, ObjectAttributeType attribute) const;
-    float GetBuffDataValue(ObjectAttributeType attribute) const;
-    float GetSoulSacrificeAttackRatio() const;
-    float GetSoulSacrificeDefendRatio() const;
-    float GetSoulSacrificeFury() const;
-    float GetSoulSacrificeAbsorb() const;
-    float GetSoulSacrificeFireSupport() const;
-    /// Multiplies all damage that the hero's side deals.
-    float ExcuteForceBombDamageRatio() const { return 1; }
-    void SetHpValue(int hpValue, bool fireEvent);
-    void SetMpValue(int mpValue, bool fireEvent);
-    /// Brings HP and MP back within their maxima.
-    void ClaimHeroHpAndMp();
-    /// Refills HP and MP.
-    void ResetHeroProperties();
 
     // The run: MapProgress.cpp, MapGeneration.cpp. Past the last node, the node's values read 0 or Null.
     int MapCount() const;

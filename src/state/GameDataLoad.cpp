@@ -11,6 +11,7 @@
 #include "framework/SettingComponent.h"
 #include "state/DailyRewards.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/SaveRepair.h"
@@ -174,7 +175,7 @@ void GameDataComponent::InitAllData() {
 
 void GameDataComponent::FinishInit() {
     if (!m_isLoaded) return;
-    if (CurrentMap() == MapType::StrongholdMap) ResetHeroProperties();
+    if (CurrentMap() == MapType::StrongholdMap) HeroValues::ResetHeroProperties();
     FillPartnerData();
     m_isFinishedGameData = true;
     ClearEquipmentErrorData();

@@ -13,6 +13,7 @@
 #include "framework/BaseComponent.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/Potions.h"
@@ -127,7 +128,7 @@ void OnRequestSetDifficultyLevelEvent(const RequestSetDifficultyLevelEventArgs& 
 }
 
 void Relive() {
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
     Fire<HeroReliveSuccessEventArgs>();
 }
 
@@ -269,7 +270,7 @@ int GameDataComponent::CurrentMaxDifficultyLevel() const {
 void GameDataComponent::CheckMapData() {
     if (CurrentMap() == MapType::Null || CurrentMapNode() == MapNodeType::Null) {
         RestartMap(CurrentMapNumber());
-        ResetHeroProperties();
+        HeroValues::ResetHeroProperties();
     } else if (CurrentMapStatus() == MapStatusType::Null && CurrentMapIndex() >= 1) {
         // The game ended on a node that was not cleared: the hero walks up to it again.
         Own().CurrentMapStatus() = MapStatusType::Finished;

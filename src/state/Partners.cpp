@@ -10,6 +10,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/EntityComponent.h"
+#include "state/HeroValues.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -72,7 +73,7 @@ void OnHidePartnerSuccessEvent(const HidePartnerSuccessEventArgs& e) {
 }
 
 void OnShowPartnerSuccessEvent(const ShowPartnerSuccessEventArgs&) {
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
     Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
 }
 

@@ -9,6 +9,7 @@
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
 #include "state/Bag.h"
+#include "state/HeroValues.h"
 #include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/Souls.h"
@@ -67,9 +68,9 @@ int PlusEffect(int value, const DRPotion& potion) { return ToInt(value + ToInt64
 
 /// Only what is really restored counts against the map's allowance.
 void Heal(int amount) {
-    const int limit = std::min(Potions::SurplusMapDrinkHpPotion(), State().MaxHp() - State().Hp());
+    const int limit = std::min(Potions::SurplusMapDrinkHpPotion(), HeroValues::MaxHp() - State().Hp());
     const int healed = std::max(std::min(amount, limit), 0);
-    State().SetHpValue(State().Hp() + healed, true);
+    HeroValues::SetHpValue(State().Hp() + healed, true);
     Potions::SetBattleMapHpPotionDrinkCount(State().MapDrinkHpPotionCached() + healed);
 }
 
@@ -98,7 +99,7 @@ void OnAllowDrinkingPotionEvent(const AllowDrinkingPotionEventArgs& e) {
     if (potion->Attribute == Attribute::Hp) {
         Heal(ToInt(potion->AttributeEffectValue));
     } else if (potion->Attribute == Attribute::Mp) {
-        State().SetMpValue(PlusEffect(State().Mp(), *potion), true);
+        HeroValues::SetMpValue(PlusEffect(State().Mp(), *potion), true);
     } else {
         const PartnerData& partner = *PartnerToFeed(e.UserData);
         Partners::SetPartnerSatiety(partner.ResID, PlusEffect(partner.SatietyValue, *potion));

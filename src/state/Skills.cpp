@@ -10,6 +10,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Bag.h"
+#include "state/HeroValues.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -50,7 +51,7 @@ void OnRequestUpgradeHeroSkillEvent(const RequestUpgradeHeroSkillEventArgs& e) {
     Fire<UpgradeHeroSkillSuccessEventArgs>();
     Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
     SoundExtension::PlayUISound(UISoundID::UpgradeSkill);
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
 }
 
 void OnRequestStartSkillCDTimeEvent(const RequestStartSkillCDTimeEventArgs& e) {

@@ -8,6 +8,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -34,7 +35,7 @@ void AddSouls(int count) {
 
 template <class Success>
 void AnnouncePerks() {
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
     Fire<Success>();
     Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
 }
@@ -62,7 +63,7 @@ void OnRequestClearSoulEvent(const RequestClearSoulEventArgs&) {
     SoulsByMap().clear();
     Fire<SoulCountChangedEventArgs>();
     Fire<RequestResetSoulSacrificeDataEventArgs>();
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
 }
 
 void OnRequestAddSoulSacrificeDataEvent(const RequestAddSoulSacrificeDataEventArgs& e) {

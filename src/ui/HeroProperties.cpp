@@ -7,6 +7,7 @@
 #include "framework/Localize.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/HeroValues.h"
 #include "state/Potions.h"
 #include "state/Souls.h"
 
@@ -38,13 +39,13 @@ REGISTER_BEHAVIOUR(SoulSacrificeSummary);
 
 void HeroPropertiesPanel::UpdateUIData() {
     GameDataComponent& hero = State();
-    m_txtHp->SetText(Labelled("Hp", hero.Hp(), hero.MaxHp()) + Recovery(hero.HpRecover()));
-    m_txtMp->SetText(Labelled("Mp", hero.Mp(), hero.MaxMp()) + Recovery(hero.MpRecover()));
-    m_txtAttack->SetText(Labelled("Attack", hero.AttackValue()));
-    m_txtDefend->SetText(Labelled("Defend", hero.DefendValue()));
-    m_txtHitRatio->SetText(Labelled("HitRatio", Rating(hero.HitRatio())));
-    m_txtDodgeRatio->SetText(Labelled("DodgeRatio", Rating(hero.DodgeRatio())));
-    m_txtCriticalRatio->SetText(Labelled("CriticalRatio", Rating(hero.CriticalRatio())));
+    m_txtHp->SetText(Labelled("Hp", hero.Hp(), HeroValues::MaxHp()) + Recovery(HeroValues::HpRecover()));
+    m_txtMp->SetText(Labelled("Mp", hero.Mp(), HeroValues::MaxMp()) + Recovery(HeroValues::MpRecover()));
+    m_txtAttack->SetText(Labelled("Attack", HeroValues::AttackValue()));
+    m_txtDefend->SetText(Labelled("Defend", HeroValues::DefendValue()));
+    m_txtHitRatio->SetText(Labelled("HitRatio", Rating(HeroValues::HitRatio())));
+    m_txtDodgeRatio->SetText(Labelled("DodgeRatio", Rating(HeroValues::DodgeRatio())));
+    m_txtCriticalRatio->SetText(Labelled("CriticalRatio", Rating(HeroValues::CriticalRatio())));
     m_txtGoodEvil->SetText(Labelled("GoodEvil", hero.GoodEvil()));
     m_txtHpPotionResumeSurplus->SetText(
         Labelled("HpPotionResumeSurplus", Potions::SurplusMapDrinkHpPotion(), Potions::MapDrinkHpPotion()));

@@ -19,6 +19,7 @@
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
 #include "state/DailyRewards.h"
+#include "state/HeroValues.h"
 #include "state/Souls.h"
 #include "state/Tasks.h"
 #include "ui/NoticeBand.h"
@@ -188,7 +189,7 @@ void MainUIForm::ShowGold(std::int64_t gold) {
 
 void MainUIForm::UpdateScrollInfo() {
     for (int i = 0; i < Count(m_txtScrollSet); ++i) {
-        ShowCounter(*m_txtScrollSet[i], State().GetScrollCount(static_cast<PropertiesScrollType>(i + 1)));
+        ShowCounter(*m_txtScrollSet[i], HeroValues::GetScrollCount(static_cast<PropertiesScrollType>(i + 1)));
     }
     UpdateLayoutItem();
 }

@@ -10,6 +10,7 @@
 #include "state/Access.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "ui/BattleMapUIPanel.h"
 #include "world/MapController.h"
@@ -46,8 +47,8 @@ void FsmMapLogic_Stronghold::BeginVisit() {
 
     m_map.UpdateMapStatus();
     Spawn({StoreHouseID, SoulHealerID, GroceriesID, SmithyID}, "NPC");
-    State().SetHpValue(State().MaxHp(), true);
-    State().SetMpValue(State().MaxMp(), true);
+    HeroValues::SetHpValue(HeroValues::MaxHp(), true);
+    HeroValues::SetMpValue(HeroValues::MaxMp(), true);
 }
 
 void FsmMapLogic_Stronghold::OnLeave(double time, const orv::UserData& userData) {

@@ -2,6 +2,7 @@
 #include "events/SideJobEvents.h"
 #include "framework/BaseComponent.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/Potions.h"
 #include "state/Skills.h"
 #include "state/Writable.h"
@@ -118,7 +119,7 @@ TEST_F(HeroFightTest, EveryActiveSkillIsPaidForAndStrikesOnceWithItsOwnValues) {
         SCOPED_TRACE(id);
         SkillInfo& skill = Learn(id);
         skill.ConsumeMpValue = 7;
-        const int mana = Write().Mp() = State().MaxMp();
+        const int mana = Write().Mp() = HeroValues::MaxMp();
         Fire<RequestEnableHeroSkillEventArgs>(id);
         EXPECT_EQ(Hero().Mp(), mana - 7);
         EXPECT_FALSE(Skills::SkillCDTimeIsReady(id));

@@ -21,6 +21,7 @@
 #include "state/Access.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
 
@@ -176,7 +177,7 @@ void MakeLegend() {
     for (int i = 0; i < 30; ++i) Bag::AddEquipmentToBag(HatRow + 80 + i % 10, 6, 15, 6, 0);
     Bag::AddPotionToBag(10000006, 9999);
     Bag::AddGemToBag(GemType::InlayGem, Ruby, 9999);
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
 }
 
 /// In a language, with a new hero or a legend.

@@ -10,6 +10,7 @@
 #include "events/WorkshopEvents.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/Skills.h"
@@ -80,7 +81,7 @@ TEST_F(LastLife, TheBestHeroBeatsTheLastBossFarFromOverflow) {
         return State().GetMapChallengeTime(KnownRows::SamsaraNeedFinishedMapID, tables.MaxDifficultyLevel) > 0;
     };
     State().Subscribe<EnemyHpChangedEventArgs>([this](const EnemyHpChangedEventArgs& e) {
-        m_largest = std::max({m_largest, e.OldValue, State().MaxHp()});
+        m_largest = std::max({m_largest, e.OldValue, HeroValues::MaxHp()});
     });
     for (int minutes = 0; minutes < 40 && !isBossBeaten(); ++minutes) Play(Game(), Minute);
 

@@ -11,6 +11,7 @@
 #include "state/Access.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/Potions.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
@@ -117,10 +118,10 @@ protected:
 /// Each timer ends in the first frame whose summed time has reached its span, at 50, 60 and 144 frames a second; one
 /// that counts fixed steps ends in the first step whose summed time has, at each of those rates.
 TEST_F(Timers, EndInTheFirstFrameWhoseSummedTimeReachesTheirSpan) {
-    const auto full = [] { State().SetHpValue(State().MaxHp(), false); };
+    const auto full = [] { HeroValues::SetHpValue(HeroValues::MaxHp(), false); };
     // Not so far that the hero would drink a potion.
     const auto wounded = [this] {
-        State().SetHpValue(State().MaxHp() - 20, false);
+        HeroValues::SetHpValue(HeroValues::MaxHp() - 20, false);
         m_hp = State().Hp();
     };
     const auto healed = [this] { return State().Hp() > m_hp; };

@@ -6,6 +6,7 @@
 #include "state/Bag.h"
 #include "state/Equipment.h"
 #include "state/FunctionSlots.h"
+#include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/Skills.h"
@@ -45,11 +46,11 @@ TEST_F(Hero, APieceAddsItsFixedRolledAndInlaidValues) {
     Edit(Tables().GetEquipmentStar(1)).StarPropertiesRatioSet[1][Attribute::Hp] = 1.5f;
     ResEquipmentData& piece = AddPiece();
     Fire<RequestEquipEquipmentEventArgs>(piece.ResID);
-    EXPECT_EQ(State().MaxHp(), 1010);
-    EXPECT_EQ(State().HitRatio(), Base().HitRatio + 0.123f);
+    EXPECT_EQ(HeroValues::MaxHp(), 1010);
+    EXPECT_EQ(HeroValues::HitRatio(), Base().HitRatio + 0.123f);
 
     piece = {piece.ResID, Helmet, 1, 2, {{Attribute::Hp, 7}}, 0, {Ruby, 0}, 1, 1};
-    EXPECT_EQ(State().MaxHp(), 1000 + 130 + 10 + 10);
+    EXPECT_EQ(HeroValues::MaxHp(), 1000 + 130 + 10 + 10);
 }
 
 TEST_F(Hero, TheWornValuesFollowEveryChangeOfTheFieldsAndTheirPieces) {
@@ -76,7 +77,7 @@ TEST_F(Hero, TheWornValuesFollowEveryChangeOfTheFieldsAndTheirPieces) {
     };
     for (std::size_t step = 0; step < steps.size(); ++step) {
         steps[step].first();
-        EXPECT_EQ(State().MaxHp(), steps[step].second) << "step " << step;
+        EXPECT_EQ(HeroValues::MaxHp(), steps[step].second) << "step " << step;
     }
 }
 
@@ -86,24 +87,24 @@ TEST_F(Hero, ScrollsPartnerBuffsPassivesAndPerksCombine) {
     Edit(Tables().GetScrollConfig(PropertiesScrollType::HpScroll)).ConfigDataSet = {
         {Attribute::Hp, PropertiesScrollEffectType::Cumulation, 100, 30, 50},
         {Attribute::Defend, PropertiesScrollEffectType::AdvancePercent, 1, 0.5f, 0}};
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
     for (int scroll = 0; scroll < 4; ++scroll) Fire<RequestSelectScrollEventArgs>(PropertiesScrollType::HpScroll);
     EXPECT_EQ(State().Hp(), 1001 + 100 + 70 + 50 + 50) << "a full hero stays full";
 
     Write().ActivePartnerResID() = Write().SelectPartnerResID();
     Edit(&RowOf(*Partners::GetSelectedPartnerData())).BuffSet = {{PartnerBuffType::HpBuff, 0.15f}};
     State().AddHeroTimeBuff({1, {.HpValueBuff = 579, .DefendValueBuff = 7}, 10});
-    EXPECT_EQ(State().MaxHp(), 2000);
+    EXPECT_EQ(HeroValues::MaxHp(), 2000);
 
     Edit(Skills::GetCurrentSkillInfo(SkillIDs::WarGodForce)).AdvanceDefendPercent = 0.25f;
     MaxOut(Perk::HolyLight).HpPercentThresholdValue = 0.5f;
     MaxOut(Perk::HolyLight).DefendAdvancePercent = 1;
     Write().Hp() = 1001;
-    EXPECT_EQ(State().DefendValue(), 200 * 3 + 7 + 50);
+    EXPECT_EQ(HeroValues::DefendValue(), 200 * 3 + 7 + 50);
     Write().Hp() = 1000;
-    EXPECT_EQ(State().DefendValue(), 200 * 3 * 2 + 7 + 50);
+    EXPECT_EQ(HeroValues::DefendValue(), 200 * 3 * 2 + 7 + 50);
     Fire<RequestHeroClearAllSkillEventArgs>();
-    EXPECT_EQ(State().DefendValue(), 200 * 3 * 2 + 7);
+    EXPECT_EQ(HeroValues::DefendValue(), 200 * 3 * 2 + 7);
 }
 
 TEST_F(Hero, EquippingSwapsAndKeepsTheHpFraction) {
@@ -128,7 +129,7 @@ TEST_F(Hero, EquippingSwapsAndKeepsTheHpFraction) {
 
 TEST_F(Hero, AnotherProfessionBringsItsOwnBaseValues) {
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Master);
-    EXPECT_EQ(State().MaxMp(), Tables().GetHeroBaseProperties(HeroProfessionType::Master)->Mp);
+    EXPECT_EQ(HeroValues::MaxMp(), Tables().GetHeroBaseProperties(HeroProfessionType::Master)->Mp);
     Write().GetHeroData(HeroProfessionType::Assassin)->IsDeblock = false;
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Assassin);
     EXPECT_EQ(State().CurrentHeroProfession(), HeroProfessionType::Master);

@@ -10,6 +10,7 @@
 #include "events/WorkshopEvents.h"
 #include "shell/GuideComponent.h"
 #include "state/Bag.h"
+#include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/Potions.h"
@@ -65,11 +66,11 @@ TEST_F(InWorld, OnePartnerIsOutUntilItIsCalledBackAndTakesItsBuffAlong) {
     Fire<RequestAddHeroPartnerEventArgs>(20014);
     const_cast<DRPartnerBaseProperties&>(rules::RowOf(*Partners::GetPartnerData(cat)))
         .BuffSet[PartnerBuffType::HpBuff] = 1;
-    const int maxHp = State().MaxHp();
+    const int maxHp = HeroValues::MaxHp();
     const auto& returns = Record<CallBackPartnerSuccessEventArgs>();
 
     CallPartner();
-    EXPECT_EQ(State().MaxHp(), 2 * maxHp);
+    EXPECT_EQ(HeroValues::MaxHp(), 2 * maxHp);
     Fire<RequestCallPartnerEventArgs>(fox);
     Fire<RequestCallBackPartnerEventArgs>(fox);
     EXPECT_THAT(TakeTips(), ElementsAre(Localize("WaitingSpawn")));
@@ -79,7 +80,7 @@ TEST_F(InWorld, OnePartnerIsOutUntilItIsCalledBackAndTakesItsBuffAlong) {
     ASSERT_EQ(returns.size(), 1u);
     EXPECT_EQ(returns[0].ResID, cat);
     EXPECT_FALSE(Partners::HasActivePartner() || State().CachedPartnerEntityID());
-    EXPECT_EQ(State().MaxHp(), maxHp);
+    EXPECT_EQ(HeroValues::MaxHp(), maxHp);
 
     Fire<RequestCallPartnerEventArgs>(fox);
     EXPECT_TRUE(Game().WaitFor(IsPartnerOut));

@@ -5,6 +5,7 @@
 #include "state/Bag.h"
 #include "state/DailyRewards.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/RandomEventMemory.h"
@@ -36,7 +37,7 @@ protected:
     static std::vector<int> Gathered() {
         return {Souls::CurrentHeroSoul(),
                 Souls::CurrentHeroSoul() - Souls::GetSurplusSoulCount(),
-                State().GetScrollCount(PropertiesScrollType::HpScroll),
+                HeroValues::GetScrollCount(PropertiesScrollType::HpScroll),
                 State().CachedEnemyCount(),
                 Count(State().HeroBuffSet()),
                 Partners::GetSelectedPartnerData()->Level};
@@ -123,7 +124,7 @@ TEST_F(TheRun, GraceKeepsTheRunAndDeathEndsIt) {
     const int allowed = State().SurplusMapGraceReliveCount();
     for (int death = 0; death <= allowed; ++death) Fire<RequestGraceReliveHeroEventArgs>();
     EXPECT_EQ(Count(relives.Records), allowed);
-    EXPECT_EQ(State().GetScrollCount(PropertiesScrollType::HpScroll), 1);
+    EXPECT_EQ(HeroValues::GetScrollCount(PropertiesScrollType::HpScroll), 1);
 
     Gold() = Write().Hp() = 0;
     RandomEventMemory::SetIsSignDeathCompensate(true);
@@ -132,7 +133,7 @@ TEST_F(TheRun, GraceKeepsTheRunAndDeathEndsIt) {
     Fire<HeroDeadResetMapDataEventArgs>();
     Fire<RequestReliveHeroEventArgs>();
     EXPECT_THAT(Gathered(), ElementsAre(0, 0, 0, 0, 0, 1));
-    EXPECT_EQ(State().Hp(), State().MaxHp());
+    EXPECT_EQ(State().Hp(), HeroValues::MaxHp());
     EXPECT_EQ(SettledGold(), 1 + 2 * MyGameEntry::MyMapRandomEvent->m_randomEvent_35.DeathCompensateLevelBase);
 }
 

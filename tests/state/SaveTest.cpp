@@ -8,6 +8,7 @@
 #include "state/Economy.h"
 #include "state/Equipment.h"
 #include "state/Exploration.h"
+#include "state/HeroValues.h"
 #include "state/Partners.h"
 #include "state/SaveRepair.h"
 #include "state/Skills.h"
@@ -755,7 +756,7 @@ TEST_F(GameClock, BuffsAndPowerRunOnlyInTheGameWorld) {
     State().AddHeroTimeBuff({1, {.HpValueBuff = 100}, 1});
     State().AddHeroTimeBuff({2, {}, 50});
     State().AddHeroTimeBuff({2, {}, 1});
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
     const int buffedHp = State().Hp();
 
     Fire<ExitGameWorldEventArgs>();

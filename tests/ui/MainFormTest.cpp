@@ -12,6 +12,7 @@
 #include "framework/UIComponent.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "state/Souls.h"
 #include "state/Writable.h"
@@ -128,7 +129,7 @@ TEST_F(MainFormTest, AQuickSlotDrinksAndSurvivesMissingRecords) {
     EXPECT_EQ(Words("m_functionSlotSet[1]"), "0");
 
     Bag::AddPotionToBag(NeverOwned, 3);
-    State().SetHpValue(1, true);
+    HeroValues::SetHpValue(1, true);
     Game().Tap("m_functionSlotSet[0]");
     Game().Wait(0.1f);
     EXPECT_GT(State().Hp(), 100);
@@ -262,7 +263,7 @@ TEST_F(MainFormTest, TheLargestNumbersFit) {
     }
     for (const int buff : {1, 2, 3, 4, 5, 6, 8})
         State().AddHeroTimeBuff({buff, {.HpValueBuff = 9'000'000, .AttackValueBuff = 9'000'000}, 999});
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
     Reopen();
     Game().Wait(2);
 
@@ -282,7 +283,7 @@ TEST_F(MainFormTest, AWornPiecesGradeAndStrengthLieUnderItsPicture) {
         Bag::ClearBagGrid(piece);
         hero.EquipFieldData[static_cast<EquipPartType>(part)] = piece;
     }
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
     Reopen();
     Game().Wait(1);
 

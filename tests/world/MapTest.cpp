@@ -9,6 +9,7 @@
 #include "state/Access.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "world/AdventureTest.h"
@@ -71,9 +72,9 @@ TEST_F(MapTest, DoorTapsLeadThroughAWholeMapToTheNextStronghold) {
         Game().Wait(0.5f);
         EXPECT_TRUE(RightDoorIsOpen());
     }
-    State().SetHpValue(1, true);
+    HeroValues::SetHpValue(1, true);
     TakeDoor();
-    EXPECT_EQ(State().Hp(), State().MaxHp());
+    EXPECT_EQ(State().Hp(), HeroValues::MaxHp());
     AwaitIdle();
 
     const auto count = [&](MapNodeType kind) { return std::ranges::count(nodes, kind, &MapNodeData::Node); };
@@ -198,7 +199,7 @@ TEST_F(MapTest, DeathLeadsBackToTheOriginWithoutDrops) {
     Game().Tap(Game().Until("m_btnBackGroundConfirm"));
     AwaitIdle();
     EXPECT_EQ(ShownFacade(), "Map_0/Stronghold");
-    EXPECT_EQ(State().Hp(), State().MaxHp());
+    EXPECT_EQ(State().Hp(), HeroValues::MaxHp());
     EXPECT_TRUE(drops.Records.empty());
     EXPECT_EQ(Game().FindAll("NPCBase").size(), 4u);
 }

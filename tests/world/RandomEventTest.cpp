@@ -6,6 +6,7 @@
 #include "events/WorkshopEvents.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/RandomEventMemory.h"
@@ -67,7 +68,7 @@ protected:
         worn[EquipPartType::Hat] = hat.ResID;
         return hat;
     }
-    static float Buff(ObjectAttributeType attribute) { return State().GetBuffDataValue(attribute); }
+    static float Buff(ObjectAttributeType attribute) { return HeroValues::GetBuffDataValue(attribute); }
 };
 
 TEST_F(RandomEventTest, EachCanBeRefusedThenAgreedToAndTheHeroGoesOn) {
@@ -213,20 +214,20 @@ TEST_F(RandomEventTest, AFadedEventComesBackWhole) {
 TEST_F(RandomEventTest, BuffsAreAShareOfTheBareAttributeAndDoNotCompound) {
     using enum ObjectAttributeType;
     Settings().m_randomEvent_4.AdvanceAttackPercent = 2;
-    const int attack = State().AttackValue();
+    const int attack = HeroValues::AttackValue();
     Play(4);
     Play(4);
-    EXPECT_EQ(State().AttackValue(), 3 * attack);
+    EXPECT_EQ(HeroValues::AttackValue(), 3 * attack);
 
     Settings().m_randomEvent_23.MinAdvanceDodgeRatio = 77.5f;
     Play(23);
     EXPECT_EQ(Buff(DodgeRatio), 77.5f);
 
     Meet(11);
-    State().SetMpValue(0, true);
+    HeroValues::SetMpValue(0, true);
     Accept();
     EXPECT_GE(Buff(Mp), Settings().m_randomEvent_11.MinAdvanceMp);
-    EXPECT_EQ(State().Mp(), State().MaxMp());
+    EXPECT_EQ(State().Mp(), HeroValues::MaxMp());
 
     for (const auto& [number, attribute] : {std::pair{5, Hp}, {18, MpRecover}, {20, HpRecover}, {29, Defend}}) {
         EXPECT_EQ(Buff(attribute), 0) << number;
@@ -251,7 +252,7 @@ TEST_F(RandomEventTest, UncertainOutcomesCostTheSameEitherWay) {
 }
 
 TEST_F(RandomEventTest, ObstaclesAreTroddenOnUnlessPaidFor) {
-    const int damage = ToInt(Settings().m_randomEvent_10.DamagePercent * State().MaxHp());
+    const int damage = ToInt(Settings().m_randomEvent_10.DamagePercent * HeroValues::MaxHp());
     const std::string hurt = Localize("RandomEvent_10_Message_1", Format("<color=#FF0000>{0}</color>", damage));
     Play(10);
     WalkTo(MapNodeType::Dealer);
@@ -259,11 +260,11 @@ TEST_F(RandomEventTest, ObstaclesAreTroddenOnUnlessPaidFor) {
     Meet(10);
     WalkTo(MapNodeType::Dealer);
     EXPECT_TRUE(WasLogged(hurt));
-    EXPECT_LT(State().Hp(), State().MaxHp());
+    EXPECT_LT(State().Hp(), HeroValues::MaxHp());
 
     Meet(10);
     Write().AutoDrinkHpPotionStatus() = false;
-    State().SetHpValue(1, true);
+    HeroValues::SetHpValue(1, true);
     WalkTo(MapNodeType::Dealer);
     EXPECT_TRUE(WasLogged(Localize("RandomEvent_10_Message_2")));
 
@@ -278,7 +279,7 @@ TEST_F(RandomEventTest, MushroomsNeverKill) {
     for (const auto& [before, after] : {std::pair{10, 5}, {2, 1}, {1, 1}}) {
         Meet(30);
         OpenDialog();
-        State().SetHpValue(before, true);
+        HeroValues::SetHpValue(before, true);
         Press();
         EXPECT_EQ(State().Hp(), after);
         AwaitIdle();

@@ -10,6 +10,7 @@
 #include "framework/Localize.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/HeroValues.h"
 #include "state/PartnerGrowth.h"
 #include "state/Partners.h"
 #include "ui/ChildWindowBase.h"
@@ -45,7 +46,7 @@ std::string TalentValueText(const PartnerData& partner, Talent talent) {
     const DRDifficultyLevel* difficulty = Tables().GetDifficultyLevel(state.CurrentHeroDifficultyLevel());
     const float difficultyRatio = difficulty ? difficulty->PartnerAttackRatio : 1;
     return ToText(ToInt(value * Partners::GetPartnerAttackRatio(partner.ResID) * difficultyRatio *
-                        state.GetSoulSacrificeFireSupport()));
+                        HeroValues::GetSoulSacrificeFireSupport()));
 }
 
 std::string DescribeProperties(const PartnerData& partner) {

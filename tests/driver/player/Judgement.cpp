@@ -3,6 +3,7 @@
 #include "battle/HeroBaseEntity.h"
 #include "state/Boxes.h"
 #include "state/Equipment.h"
+#include "state/HeroValues.h"
 #include "state/PartnerGrowth.h"
 #include "state/Partners.h"
 #include "ui/windows/TaskRequirement.h"
@@ -25,15 +26,16 @@ constexpr std::pair<Attribute, float> AttributeWeights[] = {
 float Worth(const ResEquipmentData& piece, int strengthenLevel) {
     float worth = 0;
     for (const auto& [attribute, weight] : AttributeWeights) {
-        float value =
-            State().GetEquipmentFixedPropertiesValue(ValueOr(RowOf(piece).AttributeSet, attribute), piece.QualityLevel,
-                                                     strengthenLevel, attribute, piece.StarLevel, piece.StarCount);
+        float value = HeroValues::GetEquipmentFixedPropertiesValue(ValueOr(RowOf(piece).AttributeSet, attribute),
+                                                                   piece.QualityLevel, strengthenLevel, attribute,
+                                                                   piece.StarLevel, piece.StarCount);
         for (const RandomAttributeData& rolled : piece.RandomAttribute) {
             if (rolled.Attribute != attribute) continue;
-            value +=
-                State().GetEquipmentRandomPropertiesValue(rolled.Value, attribute, piece.StarLevel, piece.StarCount);
+            value += HeroValues::GetEquipmentRandomPropertiesValue(rolled.Value, attribute, piece.StarLevel,
+                                                                   piece.StarCount);
         }
-        worth += weight * value / (State().GetOriginValue(attribute) + State().GetEquipmentPropertiesValue(attribute));
+        worth += weight * value /
+                 (HeroValues::GetOriginValue(attribute) + HeroValues::GetEquipmentPropertiesValue(attribute));
     }
     return worth;
 }
@@ -121,8 +123,8 @@ bool ShopUpgradeOpensGrade() {
 
 /// The strongest that is not mostly wasted.
 const DRPotion& FittingPotion(Attribute attribute) {
-    const int limit = attribute == Attribute::Hp   ? State().MaxHp()
-                      : attribute == Attribute::Mp ? State().MaxMp() / 2
+    const int limit = attribute == Attribute::Hp   ? HeroValues::MaxHp()
+                      : attribute == Attribute::Mp ? HeroValues::MaxMp() / 2
                                                    : 0;
     const DRPotion* fitting = nullptr;
     for (const auto& [id, row] : Tables().AllPotion) {

@@ -4,6 +4,7 @@
 #include "state/Bag.h"
 #include "state/DailyRewards.h"
 #include "state/FunctionSlots.h"
+#include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "ui/workshop/ItemFormsTest.h"
@@ -218,7 +219,7 @@ TEST_F(PopupsTest, ThePickerKeepsItsCountInRange) {
 
 TEST_F(PopupsTest, APotionCoolsDownBetweenDrinksAndTheLastOneClosesThePopup) {
     const std::int64_t potion = Bag::AddPotionToBag(Potion, 2);
-    State().SetHpValue(1, true);
+    HeroValues::SetHpValue(1, true);
     Act(potion, "m_btnDrinking");
     EXPECT_EQ(Game().TextOf("m_card/m_txtCount"), Localize("Count") + "：1");
     EXPECT_FALSE(IsEnabled("m_btnDrinking"));

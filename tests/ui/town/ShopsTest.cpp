@@ -10,6 +10,7 @@
 #include "state/Bag.h"
 #include "state/DailyRewards.h"
 #include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "ui/town/TownTest.h"
@@ -70,7 +71,7 @@ TEST_F(ShopsTest, TheHintToCloseAPiecesPopupHidesTheDimmedShopUnderIt) {
     const std::int64_t worn = Bag::AddEquipmentToBag(100000081 + 1, 6, 15, 6, 0);
     Bag::ClearBagGrid(worn);
     hero.EquipFieldData[EquipPartType::Armor] = worn;
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
     Game().Tap("MainUIForm/m_btnShop");
     for (int box = 0; box < 10; ++box) {
         SetGold(100'000'000);

@@ -2,6 +2,7 @@
 #include "engine/controls/InputField.h"
 #include "framework/DebuggerComponent.h"
 #include "state/Equipment.h"
+#include "state/HeroValues.h"
 #include "state/Partners.h"
 #include "state/Potions.h"
 #include "state/ResComponent.h"
@@ -64,7 +65,7 @@ TEST_F(GMPanelTest, ResetsTheRunAndMaxesThePartner) {
     ShowTab("Partner");
     Tap("PartnerWindow/m_btnCall");
     for (const char* command : {"ClearScroll", "ResetHpPotionData", "PartnerMaxLevel"}) Run(command);
-    EXPECT_EQ(State().GetScrollCount(PropertiesScrollType::HpScroll), 0);
+    EXPECT_EQ(HeroValues::GetScrollCount(PropertiesScrollType::HpScroll), 0);
     EXPECT_EQ(State().MapDrinkHpPotionCached(), 0);
     EXPECT_GT(Partners::GetSelectedPartnerData()->StarLevel, 0);
 }
