@@ -47,9 +47,9 @@ struct SkillCDTimeData {
 /// Owns the saved game and answers for the hero being played. Everything but the run-time flags needs the load.
 ///
 /// An accessor that returns a reference is the saved member itself, to read. It is changed through the named functions
-/// below, each of which says what happens; only the state's own sources write the members as they are, through
-/// `GameDataWriter` (`state/Writable.h`). Each section below names the file that implements it and that answers the
-/// requests of the same concern.
+/// of the concern's header (`state/Bag.h`, `state/Skills.h`, `state/Tasks.h`, ...) or below, each of which says what
+/// happens; only the state's own sources write the members as they are, through `GameDataWriter` (`state/Writable.h`).
+/// Each section below names the file that implements it and that answers the requests of the same concern.
 class GameDataComponent : public Component<GameDataComponent> {
 public:
     // Not saved: set by the rules, read here.
