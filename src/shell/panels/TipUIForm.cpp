@@ -23,13 +23,8 @@ std::vector<TipUIForm*>& Open() {
 REGISTER_BEHAVIOUR(TipUIForm);
 
 void TipUIForm::OnOpen(const UserData& userData) {
-    const bool isInWorld = MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld();
-    m_inLine = isInWorld;
-    const float top = m_inLine ? 0 : PictureTop;
-    // Sized before it is placed, which keeps its top where it is put.
-    m_band->SetHeight(m_inLine ? ScreenSize.y : PictureBottom - top);
-    m_band->PlaceTopLeft({0, top});
-    m_band->SetClips(!m_inLine);
+    m_overRoad = MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld();
+    m_inLine = false;
     // The notice band puts its pivot in the middle.
     m_rectf->SetPivot({0.5f, 0});
     m_rectf->SetPosition({0, Gap});
@@ -47,6 +42,9 @@ void TipUIForm::OnOpen(const UserData& userData) {
     m_delayHideTime = data.DelayHideTime;
     CloseFadeTime = data.HideFadeTime;
     Layout(data.Content);
+    const std::optional<NoticeBand::Road> band = m_overRoad ? FreeRoad() : NoticeBand::Road{PictureTop, PictureBottom};
+    m_inLine = !band;
+    PlaceBand(band);
     if (m_inLine) {
         m_line.Join(*m_rectf);
         return;
@@ -63,6 +61,13 @@ void TipUIForm::OnClose(bool isShutdown, const UserData& userData) {
 }
 
 void TipUIForm::OnUpdate(float elapseSeconds, float) {
+    if (m_overRoad && !m_inLine) {
+        // Its top follows what stands over the road; a form or a panel may have come over it.
+        if (const std::optional<NoticeBand::Road> road = FreeRoad())
+            PlaceBand(road);
+        else
+            IntoLine();
+    }
     if (m_inLine) {
         if (m_line.Advance(elapseSeconds) != NoticeBand::Turn::Showing) return;
         if (m_line.ShouldGiveWay() && !m_invokedClose) {
@@ -77,6 +82,33 @@ void TipUIForm::OnUpdate(float elapseSeconds, float) {
     }
     m_delayHideTime = Time::CountDown(m_delayHideTime, elapseSeconds);
     if (m_delayHideTime <= 0 && !std::exchange(m_invokedClose, true)) Close();
+}
+
+std::optional<NoticeBand::Road> TipUIForm::FreeRoad() const {
+    const float half = m_rectf->Size().x / 2;
+    return NoticeBand::FreeRoad(ScreenSize.x / 2 - half, ScreenSize.x / 2 + half);
+}
+
+void TipUIForm::PlaceBand(const std::optional<NoticeBand::Road>& band) {
+    const float top = band ? band->top : 0;
+    // Sized before it is placed, which keeps its top where it is put.
+    m_band->SetHeight(band ? band->bottom - top : ScreenSize.y);
+    m_band->PlaceTopLeft({0, top});
+    m_band->SetClips(band.has_value());
+}
+
+void TipUIForm::IntoLine() {
+    std::erase(Open(), this);
+    m_inLine = true;
+    PlaceBand(std::nullopt);
+    // One that has faded out at the top of the road, or that fades as it closes, has been read: it goes.
+    if (m_rectf->Alpha() <= 0 || m_invokedClose) {
+        m_rectf->SetActive(false);
+        if (!std::exchange(m_invokedClose, true)) Close();
+        return;
+    }
+    m_rectf->SetAlpha(1);
+    m_line.Join(*m_rectf);
 }
 
 void TipUIForm::OnShowTipSuccessEvent(const ShowTipSuccessEventArgs&) {
