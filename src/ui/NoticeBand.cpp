@@ -64,7 +64,9 @@ float SeenBottom(const Node& node, float left, float right) {
 }
 
 /// Some of the form is drawn across the rows from `top` to `bottom` of the screen.
-bool Reaches(const Node& form, float top, float bottom) {
+bool Reaches(Node& form, float top, float bottom) {
+    // It may have opened in this frame.
+    form.RebuildLayout();
     bool reaches = false;
     form.Visit([&](const Node& part) {
         if (reaches || !part.GetGraphic() || !part.IsActive()) return;
@@ -114,7 +116,7 @@ std::optional<NoticeBand::Road> NoticeBand::FreeRoad(float left, float right) {
         road.top = std::max(road.top, SeenBottom(*node.Get(), left - Gap, right + Gap) + Gap);
     // The main form stands over the road only with the top bar and the messages, which it leaves to the road.
     for (const Handle<UIFormLogic>& form : MyGameEntry::UI->GetAllLoadedUIForms()) {
-        const Node* node = form ? &form->GetNode() : nullptr;
+        Node* node = form ? &form->GetNode() : nullptr;
         if (!node || !node->IsActive() || node->Name() == "MainUIForm" || node->Name() == "TipUIForm") continue;
         if (Reaches(*node, road.top, road.bottom)) return std::nullopt;
     }

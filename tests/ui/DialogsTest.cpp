@@ -7,11 +7,13 @@
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "events/ServiceEvents.h"
+#include "events/WorkshopEvents.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
 #include "shell/panels/TipUIForm.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
+#include "ui/BattleMapUIPanel.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 #include "ui/NoticeBand.h"
@@ -271,60 +273,106 @@ TEST_F(DialogsTest, TipsRiseOverTheRoadAndHurryAndPushTheOlderOnesUpAndNeverLieO
 TEST_F(DialogsTest, ATipRisesUnderWhatStandsOverTheRoadAndWhileTheRoadIsCoveredTakesItsTurnInTheLine) {
     struct Case {
         const char* what;
-        /// Puts something over the road, or at its top; the tip is then shown.
+        /// Puts something over the road, or at its top, before the tip opens. The buffs and scrolls stay for the
+        /// cases after it; the countdown and the form go.
         std::function<void()> put;
-        /// Where its words must be: under this row of the screen, or in the line when 0.
-        float under;
+        /// The tip rises over the road, rather than wait in the line.
+        bool overRoad;
+    };
+    const auto panel = [&]() -> BattleMapUIPanel& {
+        return Game().Require("m_mapUIPanel").Require<BattleMapUIPanel>();
     };
     const Case cases[] = {
-        {"nothing", [] {}, NoticeBand::RoadTop},
-        {"buffs",
+        {"nothing", [] {}, true},
+        {"seven buffs and their times",
          [&] {
              for (int buff = 1; buff <= 7; ++buff) State().AddHeroTimeBuff({.BuffTypeID = buff, .Time = 100});
-             Game().Step();
          },
-         NoticeBand::RoadTop + 30},
+         true},
+        {"the countdown under the line",
+         [&] {
+             for (const auto& [scroll, name] : Enumerators<PropertiesScrollType>) {
+                 if (scroll != PropertiesScrollType{}) Fire<RequestSelectScrollEventArgs>(scroll);
+             }
+             Game().Step();
+             panel().ShowAutoBattleTip("2 秒后自动前进");
+         },
+         true},
         {"a middle form",
          [&] {
              UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
              Game().Until("SmithyUIForm");
          },
-         0},
+         false},
+        {"the choice of a scroll",
+         [&] {
+             Fire<RequestShowScrollSelectPanelEventArgs>(Vec2{2, -3.5f});
+             Game().Until("m_goScrollPanel");
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.put();
-        ShowTipText("背包已满");
         Game().Step();
-        const std::vector<SeenText> tips = SeenTips();
-        ASSERT_EQ(tips.size(), 1u);
-        if (c.under == 0) {
-            EXPECT_GE(Top(tips[0].rect), 100);
-            EXPECT_LE(Bottom(tips[0].rect), 130);
-        } else {
-            EXPECT_GE(Top(tips[0].rect), c.under);
-            EXPECT_LE(Bottom(tips[0].rect), NoticeBand::RoadBottom);
+        // As wide as the buffs reach.
+        ShowTipText("金币不足，无法购买，先去打几只怪再来");
+        Game().Step();
+        // Seen in the frame after it opened.
+        ASSERT_EQ(SeenTips().size(), 1u);
+        bool seenOverRoad = false, seenInLine = false;
+        for (float seconds = 0; Game().Find("TipUIForm"); seconds += Driver::FrameSeconds) {
+            for (const SeenText& tip : SeenTips()) {
+                ExpectToCoverNothing(tip);
+                (Top(tip.rect) >= NoticeBand::RoadTop ? seenOverRoad : seenInLine) = true;
+            }
+            Game().Step();
+            ASSERT_LT(seconds, 5);
         }
-        ExpectToCoverNothing(tips[0]);
-        Game().Wait(3.5f);
-        EXPECT_FALSE(Game().Find("TipUIForm"));
+        EXPECT_EQ(seenOverRoad, c.overRoad);
+        EXPECT_EQ(seenInLine, !c.overRoad);
+        panel().ShowAutoBattleTip("");
+        if (Node* smithy = Game().Find("SmithyUIForm")) {
+            UIExtension::CloseUIForm(smithy->Require<UGuiForm>());
+            Game().Wait(0.5f);
+        }
     }
 }
 
-TEST_F(DialogsTest, ATipRisingWhenAFormComesOverTheRoadLivesOutItsTimeInTheLine) {
-    ShowTipText("背包已满");
-    Game().Wait(0.5f);
-    UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
-    Game().Until("SmithyUIForm");
-    Game().Step();
-    std::vector<SeenText> tips = SeenTips();
-    ASSERT_EQ(tips.size(), 1u);
-    EXPECT_GE(Top(tips[0].rect), 100);
-    EXPECT_LE(Bottom(tips[0].rect), 130);
-    ExpectToCoverNothing(tips[0]);
-    // Of its three seconds half a second had passed, and a little more while the form opened.
-    Game().Wait(2.6f);
-    EXPECT_FALSE(Game().Find("TipUIForm"));
+TEST_F(DialogsTest, ATipRisingWhenTheRoadIsCoveredLivesOutItsTimeInTheLine) {
+    const std::pair<const char*, std::function<void()>> covers[] = {
+        {"a middle form", [] { UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{}); }},
+        {"the choice of a scroll",
+         [] {
+             Fire<RequestShowScrollSelectPanelEventArgs>(Vec2{2, -3.5f});
+         }},
+    };
+    for (const auto& [what, cover] : covers) {
+        SCOPED_TRACE(what);
+        ShowTipText("背包已满");
+        Game().Wait(0.5f);
+        ASSERT_EQ(SeenTips().size(), 1u);
+        EXPECT_GE(Top(SeenTips()[0].rect), NoticeBand::RoadTop);
+        cover();
+        // Never over what covers the road, from the frame in which it is shown on.
+        float seconds = 0.5f;
+        for (; Game().Find("TipUIForm"); seconds += Driver::FrameSeconds) {
+            Game().Step();
+            for (const SeenText& tip : SeenTips()) {
+                ExpectToCoverNothing(tip);
+                if (Game().Find("m_goScrollPanel") || Game().Find("SmithyUIForm")) {
+                    EXPECT_LE(Bottom(tip.rect), 130) << seconds;
+                }
+            }
+            ASSERT_LT(seconds, 5);
+        }
+        // Its two seconds and its fade of one, though it moved.
+        EXPECT_NEAR(seconds, 3, 0.1f);
+        if (Node* smithy = Game().Find("SmithyUIForm")) {
+            UIExtension::CloseUIForm(smithy->Require<UGuiForm>());
+            Game().Wait(0.5f);
+        }
+    }
 }
 
 TEST_F(DialogsTest, ATipIsSeenAtOnceWhileNoticesWaitForTheirTurns) {

@@ -35,6 +35,7 @@ void TipUIForm::OnOpen(const UserData& userData) {
     // The open tips react before this one listens.
     Fire<ShowTipSuccessEventArgs>();
     Subscribe(&TipUIForm::OnShowTipSuccessEvent);
+    Subscribe(&TipUIForm::OnOpenUIFormSuccessEvent);
 
     const TipUIFormData data = userData.As<TipUIFormData>() ? *userData.As<TipUIFormData>() : TipUIFormData{};
     m_cachedTime = Time::Now();
@@ -57,17 +58,12 @@ void TipUIForm::OnClose(bool isShutdown, const UserData& userData) {
     std::erase(Open(), this);
     m_line.Leave();
     UGuiForm::OnClose(isShutdown, userData);
-    if (!isShutdown) Unsubscribe(&TipUIForm::OnShowTipSuccessEvent);
+    if (isShutdown) return;
+    Unsubscribe(&TipUIForm::OnShowTipSuccessEvent);
+    Unsubscribe(&TipUIForm::OnOpenUIFormSuccessEvent);
 }
 
 void TipUIForm::OnUpdate(float elapseSeconds, float) {
-    if (m_overRoad && !m_inLine) {
-        // Its top follows what stands over the road; a form or a panel may have come over it.
-        if (const std::optional<NoticeBand::Road> road = FreeRoad())
-            PlaceBand(road);
-        else
-            IntoLine();
-    }
     if (m_inLine) {
         if (m_line.Advance(elapseSeconds) != NoticeBand::Turn::Showing) return;
         if (m_line.ShouldGiveWay() && !m_invokedClose) {
@@ -87,6 +83,14 @@ void TipUIForm::OnUpdate(float elapseSeconds, float) {
 std::optional<NoticeBand::Road> TipUIForm::FreeRoad() const {
     const float half = m_rectf->Size().x / 2;
     return NoticeBand::FreeRoad(ScreenSize.x / 2 - half, ScreenSize.x / 2 + half);
+}
+
+void TipUIForm::FollowRoad() {
+    if (!m_overRoad || m_inLine || !IsOpen()) return;
+    if (const std::optional<NoticeBand::Road> road = FreeRoad())
+        PlaceBand(road);
+    else
+        IntoLine();
 }
 
 void TipUIForm::PlaceBand(const std::optional<NoticeBand::Road>& band) {

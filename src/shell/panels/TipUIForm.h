@@ -5,6 +5,7 @@
 
 #include "engine/Controls.h"
 #include "events/FlowEvents.h"
+#include "framework/UIComponent.h"
 #include "ui/NoticeBand.h"
 #include "ui/UGuiForm.h"
 
@@ -37,9 +38,16 @@ protected:
     void OnOpen(const UserData& userData) override;
     void OnClose(bool isShutdown, const UserData& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    /// After everything else in the frame, which may have covered the road, and before the frame is drawn.
+    void OnLateFrame() override { FollowRoad(); }
 
 private:
     void OnShowTipSuccessEvent(const ShowTipSuccessEventArgs&);
+    /// A form that has opened may cover the road.
+    void OnOpenUIFormSuccessEvent(const OpenUIFormSuccessEventArgs&) { FollowRoad(); }
+    /// Over the road, its band's top follows what stands over it, and it goes into the notice band once the road is
+    /// covered.
+    void FollowRoad();
     /// The box fits the words; words wider than `m_maxWidth` wrap in a box of that width and `m_height`, in as small a
     /// font as they need.
     void Layout(const std::string& content);
