@@ -114,10 +114,12 @@ std::optional<NoticeBand::Road> NoticeBand::FreeRoad(float left, float right) {
     }
     for (const Handle<Node>& node : parts.standing)
         road.top = std::max(road.top, SeenBottom(*node.Get(), left - Gap, right + Gap) + Gap);
-    // The main form stands over the road only with the top bar and the messages, which it leaves to the road.
+    // The main form stands over the road only with the top bar and the messages, which leave the road free, and the
+    // notices stand in the line over it, though a gold popup's pop-in may reach past the line for a moment.
+    static constexpr std::string_view Beside[] = {"MainUIForm", "TipUIForm", "SuperTipUIForm", "RewardGoldUIForm"};
     for (const Handle<UIFormLogic>& form : MyGameEntry::UI->GetAllLoadedUIForms()) {
         Node* node = form ? &form->GetNode() : nullptr;
-        if (!node || !node->IsActive() || node->Name() == "MainUIForm" || node->Name() == "TipUIForm") continue;
+        if (!node || !node->IsActive() || std::ranges::find(Beside, node->Name()) != std::end(Beside)) continue;
         if (Reaches(*node, road.top, road.bottom)) return std::nullopt;
     }
     return road;

@@ -340,36 +340,48 @@ TEST_F(DialogsTest, ATipRisesUnderWhatStandsOverTheRoadAndWhileTheRoadIsCoveredT
 }
 
 TEST_F(DialogsTest, ATipRisingWhenTheRoadIsCoveredLivesOutItsTimeInTheLine) {
-    const std::pair<const char*, std::function<void()>> covers[] = {
-        {"a middle form", [] { UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{}); }},
-        {"the choice of a scroll",
-         [] {
-             Fire<RequestShowScrollSelectPanelEventArgs>(Vec2{2, -3.5f});
-         }},
+    const auto smithy = [] { UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{}); };
+    // The map shows it when the hero has stopped; here at once.
+    const auto choice = [] { Stage::Current().World().FindDescendant("m_goScrollPanel")->SetActive(true); };
+    struct Case {
+        const char* what;
+        std::function<void()> cover;
+        /// Seconds after the tip opened.
+        float coveredAt;
+        /// It is still to be read when the road is covered, rather than fading as it closes.
+        bool goesToTheLine;
     };
-    for (const auto& [what, cover] : covers) {
-        SCOPED_TRACE(what);
+    const Case cases[] = {
+        {"a middle form", smithy, 0.5f, true},
+        {"a middle form while it fades", smithy, 2.3f, false},
+        {"the choice of a scroll", choice, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ShowTipText("背包已满");
-        Game().Wait(0.5f);
+        Game().Wait(c.coveredAt);
         ASSERT_EQ(SeenTips().size(), 1u);
         EXPECT_GE(Top(SeenTips()[0].rect), NoticeBand::RoadTop);
-        cover();
+        c.cover();
         // Never over what covers the road, from the frame in which it is shown on.
-        float seconds = 0.5f;
+        bool seenInLine = false;
+        float seconds = c.coveredAt;
         for (; Game().Find("TipUIForm"); seconds += Driver::FrameSeconds) {
             Game().Step();
             for (const SeenText& tip : SeenTips()) {
                 ExpectToCoverNothing(tip);
                 if (Game().Find("m_goScrollPanel") || Game().Find("SmithyUIForm")) {
                     EXPECT_LE(Bottom(tip.rect), 130) << seconds;
+                    seenInLine = true;
                 }
             }
             ASSERT_LT(seconds, 5);
         }
+        EXPECT_EQ(seenInLine, c.goesToTheLine);
         // Its two seconds and its fade of one, though it moved.
         EXPECT_NEAR(seconds, 3, 0.1f);
-        if (Node* smithy = Game().Find("SmithyUIForm")) {
-            UIExtension::CloseUIForm(smithy->Require<UGuiForm>());
+        if (Node* form = Game().Find("SmithyUIForm")) {
+            UIExtension::CloseUIForm(form->Require<UGuiForm>());
             Game().Wait(0.5f);
         }
     }
