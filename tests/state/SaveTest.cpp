@@ -171,7 +171,8 @@ TEST_F(Saves, ASaveWithoutItsGameIsRefusedAndLeftButOneWithNoDocumentIsANewGame)
         Load();
         return store.Serialize();
     };
-    for (const char* game : {"", "null"}) {
+    // Read as a game, {} or a game of another make would be a new one, and its first save would replace the file.
+    for (const char* game : {"", "null", "{}", R"({"Heroes": {"Soldier": {"Gold": 14969}}, "MyHeroDatas": null})"}) {
         const std::string damaged = launchWith([&](KeyValueStore& store) {
             *game ? store.SetJson("MyGameData", game) : void(store.RemoveSetting("MyGameData"));
         });
