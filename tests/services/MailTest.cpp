@@ -192,6 +192,27 @@ TEST_F(Mail, APictureIsFetchedOnceAndAgainWhenItsAddressHasChanged) {
     EXPECT_GT(launchWith("/new.png"), oldWidth);
 }
 
+TEST_F(Mail, AMailListedAfterTheLaunchIsClaimedAndKeptThoughItsPictureWaitsForTheNextLaunch) {
+    StartGame(Game());
+    m_server.Put("/late.png", Sheet("WelcomeMail"));
+    Publish({{.ID = 4, .ImageURL = m_server.Address() + "/late.png", .Gold = 300}});
+    Refresh();
+    ASSERT_TRUE(Box().HasMailID(4));
+    // Pictures are looked for when the game's data is first read, so this one is shown from the next launch on; the
+    // claim does not wait for it.
+    const std::int64_t gold = Gold();
+    Claim(4);
+    EXPECT_TRUE(Box().IsConfirmed(4));
+    EXPECT_EQ(Gold(), gold + 300);
+
+    Quit();
+    StartGame(Game());
+    ASSERT_TRUE(Game().WaitFor([] { return bool(Box().GetMailImage(4, Language::ChineseSimplified)); }));
+    EXPECT_TRUE(Box().IsConfirmed(4));
+    Claim(4);
+    EXPECT_EQ(Gold(), gold + 300);
+}
+
 TEST_F(Mail, PicturesAreScaledToTheFormAsTheyAreReadAndNoneIsShownBeyondTheBudget) {
     const std::filesystem::path file = m_data.Path() / "wide.png";
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> wide(
