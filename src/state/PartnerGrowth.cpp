@@ -163,7 +163,12 @@ void GameDataComponent::AddCurrentPartnerGrowValue(int growValue) {
     PartnerData* partner = Own().GetPartnerData(ActivePartnerResID());
     if (!partner) return;
     partner->GrowValue = ToInt(std::int64_t{partner->GrowValue} + growValue);
-    while (partner->Level < At(RowOf(*partner).MaxLevel, SamsaraCount())) {
+    // A table that lists caps for fewer rebirths than the hero has had gives the later ones its last; with none, the
+    // partner keeps the level it has.
+    const std::vector<int>& caps = RowOf(*partner).MaxLevel;
+    const int cap =
+        caps.empty() ? partner->Level : caps[std::min<std::size_t>(std::max(SamsaraCount(), 0), caps.size() - 1)];
+    while (partner->Level < cap) {
         const std::optional<int> needed = GrowthNeeded(*partner);
         if (!needed || partner->GrowValue < *needed) break;
         partner->GrowValue -= *needed;

@@ -32,6 +32,27 @@ TEST_F(Partners, GrowthBecomesLevelsUpToTheCap) {
     EXPECT_EQ(State().GetPartnerUpgradePercent(Cat().ResID), 2);
 }
 
+TEST_F(Partners, ARebirthBeyondTheTablesCapsGrowsToItsLastCapAndTheKillStillCounts) {
+    Kind().UpgradeNeedKillEnemyRatio = 1;
+    Kind().UpgradeNeedKillEnemyCount = 1;
+    Cat().TalentSet[Talent::Growth].CurrentValue = Cap();
+    Write().ActivePartnerResID() = Cat().ResID;
+    SetMainTask(TaskRequirementType::KillEnemyCount, {5}, {});
+    // An update's table lists caps for fewer rebirths than the hero has had.
+    ASSERT_GE(Tables().MaxSamsaraCount, 3);
+    Write().CurrentHeroData().SamsaraCount = 3;
+    Kind().MaxLevel = {2, 4};
+    for (int kill = 0; kill < 5; ++kill) Fire<EnemyDeathEventArgs>();
+    EXPECT_EQ(Cat().Level, 4);
+    EXPECT_EQ(State().CurrentTaskMainRequirementCount(), 5);
+
+    // With no cap at all it grows no more, and keeps its level.
+    Kind().MaxLevel.clear();
+    Fire<EnemyDeathEventArgs>();
+    EXPECT_EQ(Cat().Level, 4);
+    EXPECT_EQ(State().CurrentTaskMainRequirementCount(), 6);
+}
+
 TEST_F(Partners, AFruitIsEatenWhetherItWorksOrNot) {
     const DRGeneralRes& fruit = Require(Tables().GetGeneralResDataRow("HitTalentFruit"));
     const auto feed = [&](double draw) {
