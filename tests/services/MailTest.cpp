@@ -382,6 +382,23 @@ TEST(MailList, KeepsTheFirstMailsUpToTheBoundOfIdsAndOnlyAddressesThatTheSaveCan
     EXPECT_EQ(kept.cutMails, 2);
 }
 
+TEST(MailList, BoundsAnAddressAsTheSaveWritesIt) {
+    // A quote or a backslash takes two bytes in the save.
+    constexpr std::size_t longest = MailBoxComponent::MostImageURLBytes;
+    const std::string within = "http://a/" + std::string((longest - 9) / 2, '"');
+    const std::string over = "http://a/" + std::string((longest - 9) / 2 + 1, '\\');
+    ASSERT_LT(over.size(), longest);
+    MailBoxItemInfoDataSet list;
+    for (const auto& [id, address] : {std::pair(1, within), std::pair(2, over)})
+        list.MailBoxItemSet.push_back({{{"ChineseSimplified", MailBoxItemInfo{.ID = id, .ImageURL = address}}}});
+    MailBoxComponent::MailListCuts cuts;
+    const MailBoxItemInfoDataSet kept = MailBoxComponent::ReadMailList(ToJson(list), &cuts);
+    EXPECT_EQ(kept.MailBoxItemSet.at(0).MailBoxData.begin()->second.ImageURL, within);
+    EXPECT_EQ(kept.MailBoxItemSet.at(1).MailBoxData.begin()->second.ImageURL, "");
+    EXPECT_EQ(cuts.Addresses, 1);
+    EXPECT_LE(ToJson(MailBoxData{1, within, MailStatus::Confirmed}).size(), longest + 64);
+}
+
 TEST(GiftList, LeavesOutCodesLongerThanTheSaveKeeps) {
     const std::string longest(MailBoxComponent::MostGiftCodeBytes, 'g');
     const GiftData list = MailBoxComponent::ReadGiftList(ToJson(GiftData{{longest, longest + "g", "short"}}));
