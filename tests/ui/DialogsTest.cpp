@@ -392,25 +392,39 @@ TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitBehi
         const char* what;
         /// Notices that stand in the line before the tip opens.
         int notices;
+        /// It opens over the free road, before the popup does.
+        bool opensOverRoad;
         /// It waits unseen in the line, and rises over the road once the popup has gone.
         bool rises;
     };
     const Case cases[] = {
-        {"behind a coloured notice and a gold popup", 2, true},
+        {"behind a coloured notice and a gold popup", 2, false, true},
         // Read in the line already, it stays there for the rest of its time.
-        {"with the line to itself", 0, false},
+        {"with the line to itself", 0, false, false},
+        // Read over the road before the popup covered it, it lives out its time in the line.
+        {"rising when the popup opens, behind the notices", 2, true, false},
+    };
+    const auto popup = [this] {
+        UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+        Game().Until("SmithyUIForm");
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // As a book read from its popup: the tip is told, then the popup closes on the same tap.
-        UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
-        Game().Until("SmithyUIForm");
         if (c.notices > 0) ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
         if (c.notices > 1) State().GrantGold(5000);
         Game().Step();
-        ShowTipText("读完技能书·十字斩，学会了新技能");
+        if (c.opensOverRoad) {
+            ShowTipText("读完技能书·十字斩，学会了新技能");
+            Game().Wait(0.5f);
+            ASSERT_EQ(SeenTips().size(), 1u);
+            popup();
+        } else {
+            // As a book read from its popup: the tip is told, then the popup closes on the same tap.
+            popup();
+            ShowTipText("读完技能书·十字斩，学会了新技能");
+        }
         Game().Step();
-        EXPECT_EQ(SeenTips().empty(), c.rises);
+        EXPECT_EQ(SeenTips().empty(), c.rises || c.opensOverRoad);
         UIExtension::CloseUIForm(Game().Require("SmithyUIForm").Require<UGuiForm>());
 
         std::optional<float> overRoad;
@@ -425,7 +439,7 @@ TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitBehi
             ASSERT_LT(seconds, 8);
         }
         if (c.rises) {
-            // In the frame after the popup has gone, though the notices still have the line.
+            // In the frame after the popup has gone, though the notices still had the line.
             ASSERT_TRUE(overRoad);
             EXPECT_LE(*overRoad, 2 * Driver::FrameSeconds);
             // Its time did not run while it waited: it is seen for its two seconds and part of its fade.

@@ -40,6 +40,7 @@ void TipUIForm::OnOpen(const UserData& userData) {
     Layout(data.Content);
     const std::optional<NoticeBand::Road> band = m_overRoad ? FreeRoad() : NoticeBand::Road{PictureTop, PictureBottom};
     m_inLine = !band;
+    m_hasRisen = !m_inLine;
     PlaceBand(band);
     if (m_inLine) {
         m_line.Join(*m_rectf);
@@ -93,8 +94,8 @@ void TipUIForm::FollowRoad() {
     if (!m_overRoad || !IsOpen()) return;
     if (m_inLine) {
         // Opened under a form that has gone since, as a popup that closes on the tap that told it, it need not wait
-        // behind the notices: unless it has been seen in the line, it rises over the road now.
-        if (m_line.IsSeen() || m_invokedClose) return;
+        // behind the notices: unless it has been seen, it rises over the road now.
+        if (m_hasRisen || m_line.IsSeen() || m_invokedClose) return;
         if (const std::optional<NoticeBand::Road> road = FreeRoad()) OntoRoad(*road);
         return;
     }
@@ -107,6 +108,7 @@ void TipUIForm::FollowRoad() {
 void TipUIForm::OntoRoad(const NoticeBand::Road& road) {
     m_line.Leave();
     m_inLine = false;
+    m_hasRisen = true;
     AtFoot();
     PlaceBand(road);
     Stack();

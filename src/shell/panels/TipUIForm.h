@@ -69,6 +69,8 @@ private:
     /// Its turn in the notice band, while the road is covered.
     NoticeBand m_line;
     bool m_inLine = false, m_overRoad = false;
+    /// It has risen over the road; moved into the notice band, it stays there.
+    bool m_hasRisen = false;
     Text* m_txtContent0{};
     float m_maxWidth = 600, m_height = 30;
     float m_moveSpeed = 60, m_moveSpeedPower = 1, m_moveSpeedPowerOffset = 0.5f, m_addHeightTime = 0.5f;
