@@ -5,6 +5,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "engine/Assets.h"
 #include "engine/Binder.h"
+#include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
@@ -84,6 +85,10 @@ void GuideComponent::OnStart() {
     Subscribe<StartInitGameDataEventArgs>(&GuideComponent::InitAllData);
     Subscribe<ShowHeroSuccessEventArgs>(&GuideComponent::OnShowHeroSuccessEvent);
     Subscribe<RequestStartGuideEventArgs>(&GuideComponent::OnRequestStartGuideEvent);
+    Subscribe<RequestOpenGiftPackEventArgs>([this](const RequestOpenGiftPackEventArgs& e) {
+        const bool given = OpenGift(e.GiftID);
+        if (e.ResultCallBack) e.ResultCallBack(given);
+    });
 }
 
 void GuideComponent::InitAllData() {

@@ -30,6 +30,23 @@ struct Cost {
     void PayMaterials() const;
 };
 
+/// What agreeing to a random event takes from the hero. Each event asks for one of these at most.
+struct EventPrice {
+    int Power{};
+    std::int64_t Gold{};
+    int GoodEvil{};
+    /// Partner food, for the stray cat.
+    MaterialCost Items{};
+};
+
+/// The dice game's stake, which a lost roll takes, and its reward, which a won one gives.
+struct DiceBet {
+    std::int64_t Stake{};
+    std::int64_t Reward{};
+
+    bool operator==(const DiceBet&) const = default;
+};
+
 namespace Prices {
 
 std::int64_t Merge(const ResEquipmentData& piece);
@@ -62,6 +79,14 @@ std::int64_t SkillUpgrade(int skillID, int level);
 /// Raising a partner's talent limits, and its star level, from its current star level.
 std::int64_t PartnerAdvance(const PartnerData& partner);
 std::int64_t PartnerUpgrade(const PartnerData& partner);
+
+/// What agreeing to random event `number` (1 to 36) costs now, as its settings give it: the talking stone asks
+/// nothing while it owes the hero, and the insurance asks its upgrade price once signed. Nothing for another number.
+EventPrice RandomEvent(int number);
+/// The dice game's bet, as shares of the hero's gold within the settings' bounds.
+DiceBet Dice();
+/// What the thief's tent takes: a share of the hero's gold within the settings' bounds.
+std::int64_t Theft();
 
 std::int64_t SellEquipment(const DREquipment& row, int qualityLevel, int propertiesLevel);
 /// What an owned piece, or `count` units of an owned stackable, fetch; 0 for an unknown id.

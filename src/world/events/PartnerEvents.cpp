@@ -20,20 +20,15 @@ private:
         MyAnimation->Play(Format("Idle_{0}", m_partnerTypeID), true, true);
     }
 
-    std::string Content() override { return Words("Content", m_settings.ConsumeFood); }
+    std::string Content() override { return Words("Content", Prices::RandomEvent(Number()).Items.Count); }
 
     bool Pay() override {
-        if (!Require(State().HasResInBagByDataRowID(m_settings.FoodID, m_settings.ConsumeFood), "NotHasPartnerFeed"))
-            return false;
-        State().ConsumeResDataByDataRowID(m_settings.FoodID, m_settings.ConsumeFood);
-        return true;
+        m_joined = RandomEvents::FeedStray(m_partnerTypeID);
+        return m_joined.has_value();
     }
 
     Routine Outcome() override {
-        const float chance = m_settings.RewardPartnerProbability;
-        const bool firstPartner = chance > 0 && State().PartnerCount() == 0;
-        if ((Random::Chance(chance) || firstPartner) && CanJoin(m_partnerTypeID)) {
-            Fire<RequestAddHeroPartnerEventArgs>(m_partnerTypeID);
+        if (*m_joined) {
             Report(Words("Message_0"));
             co_await FadeOut();
         } else {
@@ -43,6 +38,8 @@ private:
     }
 
     int m_partnerTypeID{};
+    /// Whether the fed cat joined the hero.
+    std::optional<bool> m_joined;
 };
 
 class Egg : public RandomEventOf<MapRandomEvent_31> {
