@@ -87,6 +87,10 @@ std::int64_t Prices::PartBox(const DRShopPartBox& box, int openCount) {
     return ToInt64(static_cast<float>(box.OriginPrice) * Clamp(ratio, 1, box.MaxBuyPriceRatio));
 }
 
+std::int64_t Prices::ShopUpgrade() { return Require(Tables().GetShopLevel(State().ShopLevel())).UpgradeConsumeGold; }
+
+std::int64_t Prices::Recipe(const DRMadeConfig& recipe) { return recipe.MadeConsumeGold; }
+
 std::int64_t Prices::PaoPaoUpgrade(PaoPaoPropertiesType property, int level) {
     const DRPaoPao& row = Require(Tables().GetPaoPao(level));
     switch (property) {
@@ -108,6 +112,14 @@ std::int64_t Prices::Dealer(const DRDealer& goods) { return goods.Price * goods.
 namespace {
 const DRPigboatLevel& Boat() { return Require(Tables().GetPigboatLevel(State().PigboatLevel())); }
 }  // namespace
+
+std::int64_t Prices::UnlockSideJobs() { return Config().DeblockByworkNeedConsumeGold; }
+
+std::int64_t Prices::UnlockExplorationMap(int mapID) {
+    return Require(Tables().GetExplorationMap(mapID)).DeblockConsume;
+}
+
+std::int64_t Prices::PigboatUpgrade() { return Boat().UpgradeConsumeGold; }
 
 std::int64_t Prices::RepairDivingde() {
     return ToInt64((1 - State().DivingdeDurability()) * static_cast<float>(Boat().RepairDivingdePrice));

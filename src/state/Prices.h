@@ -9,6 +9,7 @@
 namespace orv {
 
 struct DRDealer;
+struct DRMadeConfig;
 struct DREquipment;
 struct DRShopPartBox;
 struct PartnerData;
@@ -63,6 +64,10 @@ Cost Forge(const ResEquipmentData& piece);
 Cost Recast(const ResEquipmentData& piece);
 
 std::int64_t PartBox(const DRShopPartBox& box, int openCount);
+/// Raising the box shop from its current level.
+std::int64_t ShopUpgrade();
+/// Making a recipe's product, besides its materials.
+std::int64_t Recipe(const DRMadeConfig& recipe);
 /// The price of raising a property of the explorer from `level`.
 std::int64_t PaoPaoUpgrade(PaoPaoPropertiesType property, int level);
 
@@ -70,6 +75,11 @@ std::int64_t PaoPaoUpgrade(PaoPaoPropertiesType property, int level);
 std::int64_t Groceries(ResType res, int dataRowID, int count);
 /// The dealer's price for the whole of one of his goods.
 std::int64_t Dealer(const DRDealer& goods);
+/// Unlocking the side jobs, and one exploration map.
+std::int64_t UnlockSideJobs();
+std::int64_t UnlockExplorationMap(int mapID);
+/// Raising the fishing boat from its current level.
+std::int64_t PigboatUpgrade();
 /// Bringing the diving suit of the current boat level back to full.
 std::int64_t RepairDivingde();
 /// `count` fishing arrows at the current boat level.
@@ -80,6 +90,8 @@ std::int64_t SkillUpgrade(int skillID, int level);
 std::int64_t PartnerAdvance(const PartnerData& partner);
 std::int64_t PartnerUpgrade(const PartnerData& partner);
 
+/// The power that walking through a door of the road costs.
+inline constexpr int Door() { return 1; }
 /// What agreeing to random event `number` (1 to 36) costs now, as its settings give it: the talking stone asks
 /// nothing while it owes the hero, and the insurance asks its upgrade price once signed. Nothing for another number.
 EventPrice RandomEvent(int number);

@@ -45,9 +45,8 @@ std::vector<const ResEquipmentData*> BlessedCandidates(int number) {
     return candidates;
 }
 
-}  // namespace
-
-bool RandomEvents::CheckPrice(int number) {
+/// Whether the hero has what agreeing to event `number` costs. Tips what is lacking when not.
+bool CheckPrice(int number) {
     const EventPrice price = Prices::RandomEvent(number);
     const auto& [row, count] = price.Items;
     return Has(price.Power <= 0 || State().TodayInfinitePower() || State().Power() >= price.Power, "PowerNotEnough") &&
@@ -55,6 +54,8 @@ bool RandomEvents::CheckPrice(int number) {
            Has(State().GoodEvil() >= price.GoodEvil, "NotHasGoodEvil") &&
            Has(count <= 0 || State().HasResInBagByDataRowID(row, count), "NotHasPartnerFeed");
 }
+
+}  // namespace
 
 bool RandomEvents::Pay(int number) {
     if (!CheckPrice(number)) return false;

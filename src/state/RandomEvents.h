@@ -9,9 +9,8 @@
 
 namespace orv::RandomEvents {
 
-/// Whether the hero has what agreeing to event `number` costs (`Prices::RandomEvent`). Tips what is lacking when not.
-[[nodiscard]] bool CheckPrice(int number);
-/// Takes that price when the hero has all of it; otherwise tips, takes nothing and answers false.
+/// Takes what agreeing to event `number` costs (`Prices::RandomEvent`) when the hero has all of it; otherwise tips what
+/// is lacking, takes nothing and answers false.
 [[nodiscard]] bool Pay(int number);
 
 enum class BetAnswer { Accepted, Changed, Unaffordable };
