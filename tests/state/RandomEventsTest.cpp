@@ -89,6 +89,8 @@ TEST_F(RandomEventRules, ABetIsSettledOnlyAtTheRulesOwnStake) {
     const DiceBet tooHigh = Prices::Dice();
     EXPECT_EQ(RandomEvents::AcceptBet(tooHigh), RandomEvents::BetAnswer::Unaffordable);
     ExpectTip("NotHasGold");
+    Gold() = 10;
+    EXPECT_EQ(RandomEvents::AcceptBet(Prices::Dice()), RandomEvents::BetAnswer::Accepted) << "the stake is all of it";
 
     Gold() = 100000;
     const DiceBet shown = Prices::Dice();
