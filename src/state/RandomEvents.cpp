@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/Notices.h"
+#include "common/Tools.h"
 #include "data/MapRandonEventComponent.h"
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
@@ -149,6 +150,19 @@ std::optional<bool> RandomEvents::FeedStray(int partnerTypeID) {
     const bool joins = (Random::Chance(chance) || firstPartner) && CanJoin(partnerTypeID);
     if (joins) Fire<RequestAddHeroPartnerEventArgs>(partnerTypeID);
     return joins;
+}
+
+std::optional<int> RandomEvents::HatchEgg() {
+    const MapRandomEvent_31& egg = Settings().m_randomEvent_31;
+    if (!Random::Chance(egg.Probability)) return std::nullopt;
+    std::vector<RandomPartnerData> partners = egg.PartnerSet;
+    std::erase_if(partners, [](const RandomPartnerData& partner) {
+        return !CanJoin(partner.PartnerTypeID) || partner.DifficultyLevel > State().CurrentHeroDifficultyLevel();
+    });
+    const RandomPartnerData* drawn = RandomTool::PickByWeight(partners, &RandomPartnerData::RandomWeight);
+    if (!drawn) return std::nullopt;
+    Fire<RequestAddHeroPartnerEventArgs>(drawn->PartnerTypeID);
+    return drawn->PartnerTypeID;
 }
 
 bool RandomEvents::CheckMine(int oreIndex) {

@@ -54,6 +54,11 @@ Blessing Bless(int number);
 /// not one of the settings'.
 std::optional<bool> FeedStray(int partnerTypeID);
 
+/// The egg, once its opening has played: a partner of one of the settings' kinds hatches by their chance, when the
+/// difficulty allows it and the hero has none of that kind, and joins the hero. Answers its kind; none when nothing
+/// hatched.
+std::optional<int> HatchEgg();
+
 /// Whether the hero may mine ore `oreIndex` of the vein's settings: it is open at this difficulty, the hero has a
 /// mining pick, room for the most ore and the power. Tips what is lacking.
 [[nodiscard]] bool CheckMine(int oreIndex);

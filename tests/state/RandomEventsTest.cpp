@@ -149,13 +149,15 @@ TEST_F(RandomEventRules, ABlessingIsPaidForOnlyWithAPieceToImprove) {
     EXPECT_LE(piece.StrengthenLevel, anvil.MaxStrengthenLevel);
 }
 
-TEST_F(RandomEventRules, TheStrayIsFedOnlyAsOneOfItsKinds) {
+TEST_F(RandomEventRules, PartnersJoinOnlyAsKindsOfTheSettingsThatMayJoin) {
     MapRandomEvent_6& cat = Settings().m_randomEvent_6;
-    const auto open = std::ranges::find_if(cat.PartnerIDSet, [](int kind) {
-        return Tables().GetPartnerBasePropertiesDataRow(kind)->IsOpen && !State().HasPartnerType(kind);
-    });
-    ASSERT_NE(open, cat.PartnerIDSet.end());
-    const int kind = *open;
+    const auto open = [&cat] {
+        return std::ranges::find_if(cat.PartnerIDSet, [](int kind) {
+            return Tables().GetPartnerBasePropertiesDataRow(kind)->IsOpen && !State().HasPartnerType(kind);
+        });
+    };
+    ASSERT_NE(open(), cat.PartnerIDSet.end());
+    const int kind = *open();
     SetHeld(cat.FoodID, cat.ConsumeFood);
     EXPECT_FALSE(RandomEvents::FeedStray(kind + 100000));
     EXPECT_EQ(Held(cat.FoodID), cat.ConsumeFood);
@@ -166,6 +168,18 @@ TEST_F(RandomEventRules, TheStrayIsFedOnlyAsOneOfItsKinds) {
     EXPECT_TRUE(State().HasPartnerType(kind));
     EXPECT_FALSE(RandomEvents::FeedStray(kind)) << "no food left";
     ExpectTip("NotHasPartnerFeed");
+
+    MapRandomEvent_31& egg = Settings().m_randomEvent_31;
+    egg.Probability = 1;
+    egg.PartnerSet = {{.PartnerTypeID = kind, .RandomWeight = 1}};
+    EXPECT_FALSE(RandomEvents::HatchEgg()) << "the hero has that kind now";
+    ASSERT_NE(open(), cat.PartnerIDSet.end());
+    const int other = *open();
+    egg.PartnerSet.push_back({.PartnerTypeID = other, .RandomWeight = 1, .DifficultyLevel = 1});
+    EXPECT_FALSE(RandomEvents::HatchEgg()) << "not at this difficulty";
+    egg.PartnerSet.back().DifficultyLevel = 0;
+    EXPECT_EQ(RandomEvents::HatchEgg(), other);
+    EXPECT_TRUE(State().HasPartnerType(other));
 }
 
 TEST_F(RandomEventRules, MiningPaysAndGivesInOneStep) {
