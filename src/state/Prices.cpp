@@ -160,8 +160,8 @@ EventPrice Prices::RandomEvent(int number) {
         if constexpr (requires { settings.ConsumeGoodEvil; }) price.GoodEvil = settings.ConsumeGoodEvil;
         if constexpr (requires { settings.ConsumeFood; }) price.Items = {settings.FoodID, settings.ConsumeFood};
     });
-    if (number == 17 && State().RunIntoTalkingStone()) price.Gold = 0;
-    if (number == 35 && State().IsSignDeathCompensate())
+    if (number == EventNumber::TalkingStone && State().RunIntoTalkingStone()) price.Gold = 0;
+    if (number == EventNumber::DeathInsurance && State().IsSignDeathCompensate())
         price.Gold = EventSettings().m_randomEvent_35.UpgradeConsumeGold;
     return price;
 }

@@ -40,6 +40,12 @@ struct EventPrice {
     MaterialCost Items{};
 };
 
+/// The random events whose prices or rules are their own, by number.
+namespace EventNumber {
+inline constexpr int StrayCat = 6, TalkingStone = 17, HolyAnvil = 33, EnchantingBook = 34, DeathInsurance = 35,
+                     OreVein = 36;
+}  // namespace EventNumber
+
 /// The dice game's stake, which a lost roll takes, and its reward, which a won one gives.
 struct DiceBet {
     std::int64_t Stake{};

@@ -34,7 +34,8 @@ bool CanJoin(int partnerTypeID) {
 /// The worn pieces that a blessing would improve.
 std::vector<const ResEquipmentData*> BlessedCandidates(int number) {
     const auto qualifies = [number](const ResEquipmentData& piece, const DREquipment& row) {
-        if (number == 33) return piece.StrengthenLevel < Settings().m_randomEvent_33.MinStrengthenLevel;
+        if (number == EventNumber::HolyAnvil)
+            return piece.StrengthenLevel < Settings().m_randomEvent_33.MinStrengthenLevel;
         return piece.PropertiesLevel() < Settings().m_randomEvent_34.MinPropertiesLevel &&
                !row.RandomAttributeSet.empty();
     };
@@ -109,13 +110,13 @@ std::optional<RandomEvents::StoneMeeting> RandomEvents::MeetTalkingStone() {
         State().SetRunIntoTalkingStone(false);
         return StoneMeeting{true, gold};
     }
-    if (!Pay(17)) return std::nullopt;
+    if (!Pay(EventNumber::TalkingStone)) return std::nullopt;
     State().SetRunIntoTalkingStone(true);
     return StoneMeeting{};
 }
 
 bool RandomEvents::SignInsurance() {
-    if (!Pay(35)) return false;
+    if (!Pay(EventNumber::DeathInsurance)) return false;
     if (State().IsSignDeathCompensate()) {
         State().SetDeathCompensateLevel(State().DeathCompensateLevel() + 1);
     } else {
@@ -125,13 +126,14 @@ bool RandomEvents::SignInsurance() {
 }
 
 RandomEvents::Blessing RandomEvents::Bless(int number) {
-    if ((number != 33 && number != 34) || !CheckPrice(number)) return {Blessed::Refused};
+    if ((number != EventNumber::HolyAnvil && number != EventNumber::EnchantingBook) || !CheckPrice(number))
+        return {Blessed::Refused};
     if (BlessedCandidates(number).empty()) return {Blessed::NoPiece};
     if (!Pay(number)) return {Blessed::Refused};
 
     const std::vector<const ResEquipmentData*> candidates = BlessedCandidates(number);
     const std::int64_t resID = At(candidates, Random::Range(0, Count(candidates)))->ResID;
-    if (number == 33) {
+    if (number == EventNumber::HolyAnvil) {
         const MapRandomEvent_33& anvil = Settings().m_randomEvent_33;
         Equipment::SetStrengthenLevel(resID, Random::Range(anvil.MinStrengthenLevel, anvil.MaxStrengthenLevel + 1));
     } else {
@@ -143,7 +145,7 @@ RandomEvents::Blessing RandomEvents::Bless(int number) {
 
 std::optional<bool> RandomEvents::FeedStray(int partnerTypeID) {
     const MapRandomEvent_6& cat = Settings().m_randomEvent_6;
-    if (!Contains(cat.PartnerIDSet, partnerTypeID) || !Pay(6)) return std::nullopt;
+    if (!Contains(cat.PartnerIDSet, partnerTypeID) || !Pay(EventNumber::StrayCat)) return std::nullopt;
 
     const float chance = cat.RewardPartnerProbability;
     const bool firstPartner = chance > 0 && State().PartnerCount() == 0;
@@ -170,11 +172,11 @@ bool RandomEvents::CheckMine(int oreIndex) {
     if (ore.NeedDifficultyLevel > State().CurrentHeroDifficultyLevel()) return false;
     const std::int64_t oreResID = Registry().GetGeneralResID(ore.OutPutMineID);
     return Has(State().HasResInBagByDataRowID(GameDataComponent::MiningPickID, 1), "NotHasMiningPick") &&
-           Has(State().HasSpace(oreResID, ore.MaxOutPutCount), NoRoomTip) && CheckPrice(36);
+           Has(State().HasSpace(oreResID, ore.MaxOutPutCount), NoRoomTip) && CheckPrice(EventNumber::OreVein);
 }
 
 bool RandomEvents::Mine(int oreIndex) {
-    if (!CheckMine(oreIndex) || !Pay(36)) return false;
+    if (!CheckMine(oreIndex) || !Pay(EventNumber::OreVein)) return false;
     const OreInfo& ore = At(Settings().m_randomEvent_36.AllOreInfoSet, oreIndex);
     if (Random::Chance(ore.ConsumeMiningPickProbability)) {
         State().ConsumeResDataByDataRowID(GameDataComponent::MiningPickID, 1);
