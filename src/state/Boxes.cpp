@@ -220,7 +220,7 @@ void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
 }
 
 void OnRequestUpgradeBoxShopLevelEvent(const RequestUpgradeBoxShopLevelEventArgs&) {
-    if (!Boxes::IsShopUpgradeEarned() || !Economy::SpendGold(ShopLevelRow().UpgradeConsumeGold)) return;
+    if (!Boxes::IsShopUpgradeEarned() || !Economy::SpendGold(Prices::ShopUpgrade())) return;
 
     Shop().CachedOpenBoxCount = 0;
     ++Shop().Level;

@@ -1,8 +1,10 @@
 #include "state/Gifts.h"
 
 #include "common/Notices.h"
+#include "events/EquipmentEvents.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/KnownRows.h"
 #include "state/Rules.h"
 
 namespace orv {
@@ -10,6 +12,16 @@ namespace orv {
 using namespace rules;
 
 namespace {
+
+namespace StarterKit {
+/// Added to the profession's first row: armour, feet, ring, main weapon and off hand.
+constexpr int EquipmentRows[] = {0, 3, 4, 7, 8};
+constexpr int QualityLevel = 3, PropertiesLevel = 3, InlaySlots = 1;
+constexpr int PotionRow = 10000003, PotionCount = 100;
+constexpr int TokenRows[] = {KnownRows::StoreHouseDataRowID, KnownRows::SoulHealerDataRowID,
+                             KnownRows::GroceriesDataRowID, KnownRows::SmithyDataRowID};
+constexpr int TokenCount = 20;
+}  // namespace StarterKit
 
 /// Gold may be any positive amount, and a piece of equipment is one piece whatever its count; any other count must fit
 /// a bag grid's counter.
@@ -35,6 +47,21 @@ bool Gifts::ClaimMail(std::int64_t gold, const RewardList& listed) {
     if (gold > 0) Economy::GrantGold(gold);
     Rewards::Grant(items);
     return true;
+}
+
+void Gifts::GiveStarterKit(HeroProfessionType profession) {
+    using namespace StarterKit;
+    const int firstRow = static_cast<int>(profession) * 100000000 + 2;
+    for (const int offset : EquipmentRows) {
+        if (!Bag::HasBagEmptyGrid()) continue;
+        const std::int64_t resID =
+            Bag::AddEquipmentToBag(firstRow + offset, QualityLevel, 0, PropertiesLevel, InlaySlots);
+        Fire<RequestEquipEquipmentEventArgs>(resID, /*PlaySound*/ false);
+    }
+    if (Bag::HasBagEmptyGrid()) Bag::AddPotionToBag(PotionRow, PotionCount);
+    for (const int row : TokenRows) {
+        if (Bag::HasBagEmptyGrid()) Bag::AddGeneralResToBag(row, TokenCount, true);
+    }
 }
 
 bool Gifts::OpenPack(const std::vector<PackEntry>& entries) {

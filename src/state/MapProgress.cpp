@@ -17,6 +17,8 @@
 #include "state/KnownRows.h"
 #include "state/Partners.h"
 #include "state/Potions.h"
+#include "state/Prices.h"
+#include "state/Road.h"
 #include "state/Rules.h"
 #include "state/Souls.h"
 #include "state/Tasks.h"
@@ -292,5 +294,7 @@ float GameDataComponent::GetMapChallengeTime(int mapNumber, int difficultyLevel)
     const auto* records = orv::Find(GetAllChallengeDataSet(), mapNumber);
     return records ? ValueOr(*records, difficultyLevel).ChallengeTime : 0;
 }
+
+bool Road::PayDoor() { return Economy::ConsumePower(Prices::Door()); }
 
 }  // namespace orv

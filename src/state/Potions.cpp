@@ -9,6 +9,7 @@
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
 #include "state/Bag.h"
+#include "state/GameMaster.h"
 #include "state/HeroValues.h"
 #include "state/Partners.h"
 #include "state/Rules.h"
@@ -140,7 +141,7 @@ void OnRequestResetHeroHpRecoverCachedEvent(const RequestResetHeroHpRecoverCache
 }
 
 void OnRequestResetSurplusMapDrinkHpPotionEvent(const RequestResetSurplusMapDrinkHpPotionEventArgs&) {
-    if (MyGameEntry::IsGM()) Potions::SetBattleMapHpPotionDrinkCount(0);
+    if (GameMaster::IsOn()) Potions::SetBattleMapHpPotionDrinkCount(0);
 }
 
 }  // namespace

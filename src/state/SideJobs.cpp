@@ -7,6 +7,7 @@
 #include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/Exploration.h"
+#include "state/Fishing.h"
 #include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/Rewards.h"
@@ -23,7 +24,7 @@ namespace {
 MapExplorationData& Exploration() { return Write().MapExploration(); }
 
 void OnRequestDeblockByworkEvent(const RequestDeblockByworkEventArgs&) {
-    if (State().IsDeblockBywork() || !Economy::SpendGold(Config().DeblockByworkNeedConsumeGold)) return;
+    if (State().IsDeblockBywork() || !Economy::SpendGold(Prices::UnlockSideJobs())) return;
     Write().IsDeblockBywork() = true;
     Fire<DeblockByworkSuccessEventArgs>();
 }
@@ -31,14 +32,16 @@ void OnRequestDeblockByworkEvent(const RequestDeblockByworkEventArgs&) {
 void OnRequestDeblockExplorationMapEvent(const RequestDeblockExplorationMapEventArgs& e) {
     if (DeblockMapExploration(e.MapID)) return;
     if (e.MapID > 0 && !DeblockMapExploration(e.MapID - 1)) return ShowTip("PleaseDeblockPreviousMap");
-    if (!Economy::SpendGold(Require(Tables().GetExplorationMap(e.MapID)).DeblockConsume)) return;
+    if (!Economy::SpendGold(Prices::UnlockExplorationMap(e.MapID))) return;
     Exploration().MapDeblockStatusSet[e.MapID] = true;
     Fire<DeblockExplorationMapSuccessEventArgs>();
 }
 
 void OnRequestUpgradePaoPaoPropertiesEvent(const RequestUpgradePaoPaoPropertiesEventArgs& e) {
     int* level = Find(Exploration().PaoPaoProperteisSet, e.Properties);
-    if (!level || *level >= Tables().MaxPaoPaoLevel || !Economy::SpendGold(Prices::PaoPaoUpgrade(e.Properties, *level)))
+    // The price of the level in play, which the panel shows.
+    if (!level || *level >= Tables().MaxPaoPaoLevel ||
+        !Economy::SpendGold(Prices::PaoPaoUpgrade(e.Properties, PaoPaoLevelInPlay(*level))))
         return;
     ++*level;
     Fire<UpgradePaoPaoPropertiesSuccessEventArgs>();
@@ -104,9 +107,7 @@ void OnRequestConsumeFishArrowEvent(const RequestConsumeFishArrowEventArgs&) { O
 
 void OnRequestUpgradePigBoatLevelEvent(const RequestUpgradePigBoatLevelEventArgs&) {
     int& level = Write().PigboatLevel();
-    if (level >= Tables().MaxPigboatLevel ||
-        !Economy::SpendGold(Require(Tables().GetPigboatLevel(level)).UpgradeConsumeGold))
-        return;
+    if (level >= Tables().MaxPigboatLevel || !Economy::SpendGold(Prices::PigboatUpgrade())) return;
     ++level;
     Fire<UpgradePigboatLevelSuccessEventArgs>();
 }
@@ -130,6 +131,10 @@ void OnRequestSetSamsaraCountEvent(const RequestSetSamsaraCountEventArgs& e) {
 }
 
 }  // namespace
+
+bool Fishing::Catch(int fishID) {
+    return Tables().GetFishConfig(fishID) && Bag::CheckBagRoom() && Bag::AddGeneralResToBag(fishID, 1, true) > 0;
+}
 
 void rules::SubscribeSideJobs(GameDataComponent& state) {
     SubscribeAll(state, OnRequestDeblockByworkEvent, OnRequestDeblockExplorationMapEvent,

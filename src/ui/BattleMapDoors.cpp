@@ -6,8 +6,8 @@
 #include "events/WorkshopEvents.h"
 #include "state/Access.h"
 #include "state/Bag.h"
-#include "state/Economy.h"
 #include "state/KnownRows.h"
+#include "state/Road.h"
 #include "ui/BattleMapUIPanel.h"
 
 namespace orv {
@@ -100,7 +100,7 @@ bool BattleMapUIPanel::EnterDungeonDoor() {
         Fire<RequestSetDungeonDoorStatusEventArgs>(true);
         return false;
     }
-    if (!Economy::ConsumePower(1)) return false;
+    if (!Road::PayDoor()) return false;
     Fire<RequestGotoGroundMapEventArgs>();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "events/EquipmentEvents.h"
 #include "state/GameDataComponent.h"
 #include "state/KnownRows.h"
+#include "state/Prices.h"
 #include "state/Recipes.h"
 #include "ui/FormTools.h"
 #include "ui/town/TownTexts.h"
@@ -80,7 +81,7 @@ void MadeItem::UpdateResStatus() {
     m_btnMade->SetInteractable(allEnough);
 }
 
-void MadeItem::UpdateMadePriceStatus() { m_txtPrice->SetText(GoldPriceText(m_recipe->MadeConsumeGold)); }
+void MadeItem::UpdateMadePriceStatus() { m_txtPrice->SetText(GoldPriceText(Prices::Recipe(*m_recipe))); }
 
 void MadeItem::OnClickedMadeButton() const {
     // The entry may show another recipe by the time the dialog is answered.
@@ -88,7 +89,7 @@ void MadeItem::OnClickedMadeButton() const {
     if (m_recipe->OutPutRes != ResType::Equipment) return make();
 
     const std::string price =
-        ColorTool::Tint(ExtendTool::GetFormatNumber(m_recipe->MadeConsumeGold), KnownRows::HasGold);
+        ColorTool::Tint(ExtendTool::GetFormatNumber(Prices::Recipe(*m_recipe)), KnownRows::HasGold);
     UIExtension::OpenUIForm(UIFormId::MessageUIForm, MessageUIFormData{.Title = Localize("MadeRes_Title"),
                                                                        .Content = Localize("MadeRes_Content", price),
                                                                        .DOnConfirmCallBack = make});

@@ -10,8 +10,7 @@
 #include "engine/Require.h"
 #include "engine/Time.h"
 #include "presentation/ItemObjectPoolComponent.h"
-#include "state/Bag.h"
-#include "state/GameDataComponent.h"
+#include "state/Fishing.h"
 #include "world/byworks/FishingItems.h"
 
 namespace orv {
@@ -193,8 +192,7 @@ void FishCommon::ApplyDamage(int damage) {
 
 void FishCommon::OnDeath() {
     SetFsm(FsmFishDeathBase{});
-    if (Bag::CheckBagRoom() && Bag::AddGeneralResToBag(FishID, 1, true) > 0)
-        SoundExtension::PlayUISound(UISoundID::GetGeneralRes);
+    if (Fishing::Catch(FishID)) SoundExtension::PlayUISound(UISoundID::GetGeneralRes);
 }
 
 void FishCommon::DeathUnspawn() {

@@ -1,5 +1,4 @@
 // Bets, gifts, thefts and contracts: the events that move the hero's gold.
-#include "events/BagEvents.h"
 #include "events/SideJobEvents.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
@@ -12,10 +11,6 @@ namespace {
 using ExtendTool::GetFormatNumber;
 
 std::string ColouredGold(std::int64_t gold) { return ColorTool::Tint(GetFormatNumber(gold), KnownRows::HasGold); }
-
-std::int64_t ShareOfGold(float share, std::int64_t min, std::int64_t max = std::numeric_limits<std::int64_t>::max()) {
-    return ToInt64(Clamp<float>(share * State().CurrentHeroGold(), min, max));
-}
 
 class DiceGame : public RandomEventOf<MapRandomEvent_1> {
 public:
@@ -31,14 +26,17 @@ private:
     }
 
     std::string Content() override {
-        m_consumeGold =
-            ShareOfGold(m_settings.ConsumeGoldPercent, m_settings.MinConsumeGold, m_settings.MaxConsumeGold);
-        m_rewardGold = ShareOfGold(m_settings.RewardGoldPercent, m_settings.MinRewardGold, m_settings.MaxRewardGold);
-        return Words("Content", m_settings.WinPoint, ColouredGold(m_consumeGold), ColouredGold(m_rewardGold));
+        m_bet = Prices::Dice();
+        return Words("Content", m_settings.WinPoint, ColouredGold(m_bet.Stake), ColouredGold(m_bet.Reward));
     }
 
-    /// The stake is only shown here. It is taken when the roll loses.
-    bool Pay() override { return Require(State().CurrentHeroGold() >= m_consumeGold, "NotHasGold"); }
+    /// The stake is only shown here. It is taken when the roll loses. A bet that has changed since it was shown closes
+    /// the dialog, and the next tap shows the new one.
+    bool Pay() override {
+        const RandomEvents::BetAnswer answer = RandomEvents::AcceptBet(m_bet);
+        if (answer == RandomEvents::BetAnswer::Changed) CloseDialog();
+        return answer == RandomEvents::BetAnswer::Accepted;
+    }
 
     Routine Outcome() override {
         m_goTouZi->SetActive(true);
@@ -47,16 +45,15 @@ private:
         m_goTouZi->StopPlay();
         m_goTouZi->SetActive(false);
 
-        const int roll = Random::Range(1, 7);
-        At(m_goTouZiSet, roll - 1)->SetActive(true);
-        const bool won = roll <= m_settings.WinPoint;
-        if (won) {
-            Economy::GrantGold(m_rewardGold);
-        } else {
-            Fire<RequestConsumeCurrencyEventArgs>(m_consumeGold);
+        const std::optional<int> roll = RandomEvents::RollDice(m_bet);
+        if (!roll) {
+            m_btnSelect->SetInteractable(true);
+            co_return;
         }
+        At(m_goTouZiSet, *roll - 1)->SetActive(true);
+        const bool won = *roll <= m_settings.WinPoint;
         const std::string result = Localize(won ? "Win" : "Lost");
-        Report(Words("Message", roll, result, ColouredGold(won ? m_rewardGold : m_consumeGold)));
+        Report(Words("Message", *roll, result, ColouredGold(won ? m_bet.Reward : m_bet.Stake)));
         ShowSuperTip(result, won ? TipColors::Success : TipColors::Failure);
         FinishNode();
         co_await WaitSeconds(0.5);
@@ -65,7 +62,7 @@ private:
     /// The rolling die, and its six faces.
     SpriteAnimationController* m_goTouZi{};
     std::vector<Node*> m_goTouZiSet;
-    std::int64_t m_consumeGold{}, m_rewardGold{};
+    DiceBet m_bet;
 };
 
 class Purse : public RandomEventOf<MapRandomEvent_7> {
@@ -78,12 +75,10 @@ private:
     void Prepare() override { m_tmGoldCount->SetText(""); }
 
     Routine Outcome() override {
-        const std::int64_t gold =
-            ShareOfGold(Random::Range(m_settings.MinGoldPercent, m_settings.MaxGoldPercent), m_settings.MinGoldCount);
+        const std::int64_t gold = RandomEvents::OpenPurse();
         Report(Words("Message", ColouredGold(gold)));
         m_tmGoldCount->SetText("+" + GetFormatNumber(gold));
         m_tmGoldCount->SetAlpha(1);
-        Economy::GrantGold(gold);
         co_await WaitSeconds(1);
         co_await FadeOut(m_tmGoldCount);
     }
@@ -99,13 +94,10 @@ private:
     static constexpr float SleepSeconds = 2;
 
     Routine Outcome() override {
-        const std::int64_t theft =
-            ShareOfGold(m_settings.StealGoldPercent, m_settings.MinStealGoldCount, m_settings.MaxStealGoldCount);
-        if (theft <= 0 || State().CurrentHeroGold() < theft) {
-            Report(Words("Message_1"));
-        } else {
+        if (const std::int64_t theft = RandomEvents::Steal(); theft > 0) {
             Report(Words("Message_0", GetFormatNumber(theft)));
-            Fire<RequestConsumeCurrencyEventArgs>(theft);
+        } else {
+            Report(Words("Message_1"));
         }
         FinishNode();
         Fire<RequestHeroShowSleepEffectEventArgs>(SleepSeconds);
@@ -120,33 +112,33 @@ public:
     using RandomEventOf::RandomEventOf;
 
 private:
-    static bool OwesGold() { return RandomEventMemory::RunIntoTalkingStone(); }
-
     void Prepare() override {
         RandomEventMemory::SetRunIntoTalkingStoneCount(RandomEventMemory::RunIntoTalkingStoneCount() + 1);
     }
 
     std::string Content() override {
         const std::int64_t meetings = RandomEventMemory::RunIntoTalkingStoneCount();
-        return OwesGold() ? Words("Content_1", meetings)
-                          : Words("Content_0", meetings, GetFormatNumber(m_settings.ConsumeGold));
+        return RandomEventMemory::RunIntoTalkingStone()
+                   ? Words("Content_1", meetings)
+                   : Words("Content_0", meetings, GetFormatNumber(Prices::RandomEvent(Number()).Gold));
     }
 
-    bool Pay() override { return OwesGold() || RandomEventOf::Pay(); }
+    bool Pay() override {
+        m_meeting = RandomEvents::MeetTalkingStone();
+        return m_meeting.has_value();
+    }
 
     Routine Outcome() override {
-        if (OwesGold()) {
-            const std::int64_t gold =
-                ToInt64(Random::Range(m_settings.MinRewardPower, m_settings.MaxRewardPower) * m_settings.ConsumeGold);
-            Economy::GrantGold(gold);
-            Report(Words("Message_1", GetFormatNumber(gold)));
+        if (m_meeting->PaidBack) {
+            Report(Words("Message_1", GetFormatNumber(m_meeting->Gold)));
         } else {
             Report(Words("Message_0"));
         }
-        RandomEventMemory::SetRunIntoTalkingStone(!OwesGold());
         FinishNode();
         co_return;
     }
+
+    std::optional<RandomEvents::StoneMeeting> m_meeting;
 };
 
 /// Signed once, and raised by a level at each later meeting. The game state pays out at each death.
@@ -155,29 +147,26 @@ public:
     using RandomEventOf::RandomEventOf;
 
 private:
-    std::int64_t Price() const {
-        return RandomEventMemory::IsSignDeathCompensate() ? m_settings.UpgradeConsumeGold : m_settings.ConsumeGold;
-    }
-
     std::string Content() override {
-        if (!RandomEventMemory::IsSignDeathCompensate()) return Words("Content_0", GetFormatNumber(Price()));
+        const std::string price = GetFormatNumber(Prices::RandomEvent(Number()).Gold);
+        if (!RandomEventMemory::IsSignDeathCompensate()) return Words("Content_0", price);
         const std::int64_t level = RandomEventMemory::DeathCompensateLevel() + 1;
-        return Words("Content_1", GetFormatNumber(Price()), level, m_settings.DeathCompensateLevelBase * level);
+        return Words("Content_1", price, level, m_settings.DeathCompensateLevelBase * level);
     }
 
-    bool Pay() override { return PayGold(Price()); }
+    bool Pay() override {
+        m_raised = RandomEventMemory::IsSignDeathCompensate();
+        return RandomEvents::SignInsurance();
+    }
 
     Routine Outcome() override {
-        if (RandomEventMemory::IsSignDeathCompensate()) {
-            RandomEventMemory::SetDeathCompensateLevel(RandomEventMemory::DeathCompensateLevel() + 1);
-            Report(Words("Message_1"));
-        } else {
-            RandomEventMemory::SetIsSignDeathCompensate(true);
-            Report(Words("Message_0"));
-        }
+        Report(Words(m_raised ? "Message_1" : "Message_0"));
         FinishNode();
         co_return;
     }
+
+    /// The insurance had been signed before, and has been raised by a level.
+    bool m_raised = false;
 };
 
 using enum RandomEventTraits::IdleMode;
