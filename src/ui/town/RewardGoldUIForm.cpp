@@ -12,7 +12,7 @@
 namespace orv {
 
 /// Pops a gold reward in, settles it, and fades away, in its turn in the notice band. Open it through
-/// GameDataComponent::GrantGold, whose ticket makes sure that the amount is credited exactly once, however often it is
+/// Economy::GrantGold, whose ticket makes sure that the amount is credited exactly once, however often it is
 /// settled.
 ///
 /// The gold is credited when the pop-in would have ended had the form been seen at once: a notice that waits for its
