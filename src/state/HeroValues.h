@@ -24,8 +24,7 @@ float GetEquipmentPropertiesValue(ObjectAttributeType attribute);
 float GetEquipmentPropertiesEffectRatio(int qualityLevel, int strengthenLevel);
 float GetEquipmentFixedPropertiesValue(float originValue, int qualityLevel, int strengthenLevel,
                                        ObjectAttributeType attribute, int starLevel, int starCount);
-float GetEquipmentRandomPropertiesValue(float originValue, ObjectAttributeType attribute, int starLevel,
-                                        int starCount);
+float GetEquipmentRandomPropertiesValue(float originValue, ObjectAttributeType attribute, int starLevel, int starCount);
 // Kept though nothing calls it: one attribute of the worn pieces' random values, which no rule asks alone yet.
 float GetHeroEquipmentRandomAttributeValue(ObjectAttributeType attribute);
 std::string GetRichTextEquipmentStarCount(int starLevel, int starCount);
