@@ -287,23 +287,36 @@ std::vector<PixelRect> Canvas::ChangedAreas(const std::vector<Group>& before, bo
         if (!matched[i]) add(before[i].bounds);
     }
 
+    // A node that changed in place gives the same area twice, and a small change often lies inside a larger one.
+    const auto contains = [](const PixelRect& outer, const PixelRect& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+               outer.y + outer.height >= inner.y + inner.height;
+    };
+    std::vector<PixelRect> distinct;
+    for (const PixelRect& area : areas) {
+        if (std::ranges::any_of(distinct, [&](const PixelRect& kept) { return contains(kept, area); })) continue;
+        std::erase_if(distinct, [&](const PixelRect& kept) { return contains(area, kept); });
+        distinct.push_back(area);
+    }
+    areas = std::move(distinct);
     if (areas.size() > 4 * MostAreas) {
         for (std::size_t i = 1; i < areas.size(); ++i) areas[0] = Union(areas[0], areas[i]);
         areas.resize(1);
     }
-    // Areas that overlap, or lie so close that one area costs little more than two, are drawn as one.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
-                const PixelRect both = Union(areas[i], areas[j]);
-                if (Area(both) <= (Area(areas[i]) + Area(areas[j])) * 5 / 4 || areas.size() > MostAreas) {
-                    areas[i] = both;
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
+    // Areas that overlap, or lie so close that one area costs little more than two, are drawn as one; beyond
+    // `MostAreas`, those whose union adds the least.
+    while (areas.size() > 1) {
+        std::size_t first = 0, second = 0;
+        std::int64_t least = 0;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const std::int64_t added = Area(Union(areas[i], areas[j])) - (Area(areas[i]) + Area(areas[j])) * 5 / 4;
+                if (second == 0 || added < least) first = i, second = j, least = added;
             }
         }
+        if (least > 0 && areas.size() <= MostAreas) break;
+        areas[first] = Union(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
     }
     return areas;
 }
