@@ -48,6 +48,30 @@ TEST(Blit, EveryOpacityBlendsAsItsShareOfEachChannelFourAtATimeAndOneByOne) {
     EXPECT_EQ(output.at(256, 0), 0x204060u);
 }
 
+TEST(Blit, ATintScalesEachChannelByItsShareFourAtATimeOneByOneAndMirrored) {
+    // Unblended, so that the output shows the tinted picture itself: each channel times the tint's, over 255, rounded.
+    Pixels picture(255, 1);
+    for (int i = 0; i < 255; ++i)
+        picture.argb[i] = std::uint32_t(i) << 24 | std::uint32_t(255 - i) << 16 | std::uint32_t(i * 7 & 255) << 8 | 255;
+    for (const std::uint32_t tint : {0xFFC08040u, 0x80FFFFFFu, 0x01FF0000u}) {
+        const CopyStyle style{.color = tint, .blended = false};
+        Output output(255, 3, 0x000000);
+        CopyPixels(output.target(), picture, {0, 0, 255, 1}, {0, 0, 255, 1}, {0, 0, 255, 3}, style);
+        for (int i = 0; i < 255; ++i)
+            CopyPixels(output.target(), picture, {i, 0, 1, 1}, {i, 1, 1, 1}, {0, 0, 255, 3}, style);
+        CopyPixels(output.target(), picture, {0, 0, 255, 1}, {0, 2, 255, 1}, {0, 0, 255, 3},
+                   {.color = tint, .blended = false, .mirrored = true});
+        for (int i = 0; i < 255; ++i) {
+            for (const int shift : {16, 8, 0}) {
+                const double expected = Channel(picture.argb[i], shift) * Channel(tint, shift) / 255.0;
+                EXPECT_NEAR(Channel(output.at(i, 0), shift), expected, 0.5) << std::hex << tint << std::dec << " " << i;
+            }
+            EXPECT_EQ(output.at(i, 1), output.at(i, 0)) << std::hex << tint << std::dec << " " << i;
+            EXPECT_EQ(output.at(254 - i, 2), output.at(i, 0)) << std::hex << tint << std::dec << " " << i;
+        }
+    }
+}
+
 TEST(Blit, ACopyIsTintedMirroredTurnedAndKeptToItsClip) {
     // Four opaque columns: red, green, blue, white.
     Pixels picture(4, 4);

@@ -39,6 +39,26 @@ struct Modulation {
         return Div255((pixel >> 24) * alpha) << 24 | Div255((pixel >> 16 & 255) * red) << 16 |
                Div255((pixel >> 8 & 255) * green) << 8 | Div255((pixel & 255) * blue);
     }
+
+    /// The same for a row of pixels, four at a time where it can: `into` may be `from`.
+    void Row(std::uint32_t* into, const std::uint32_t* from, int count) const {
+        int i = 0;
+        // Each channel's product fits in 16 bits, and so does the rounding of it, as in `Div255`.
+        const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+        const auto factor = [](std::uint32_t value) { return static_cast<short>(value); };
+        const __m128i factors = _mm_set_epi16(factor(alpha), factor(red), factor(green), factor(blue), factor(alpha),
+                                              factor(red), factor(green), factor(blue));
+        const auto scale = [&](__m128i channels) {
+            const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, factors), half);
+            return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+        };
+        for (; i + 4 <= count; i += 4) {
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            const __m128i low = scale(_mm_unpacklo_epi8(pixels, zero)), high = scale(_mm_unpackhi_epi8(pixels, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(into + i), _mm_packus_epi16(low, high));
+        }
+        for (; i < count; ++i) into[i] = (*this)(from[i]);
+    }
 };
 
 /// Two channels at once: red and blue, or (shifted down) alpha and green, each in 16 bits of its own.
@@ -312,16 +332,19 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
             const std::uint32_t* from = picture.Row(source.y + y - rect.y) + source.x;
             if (style.mirrored) {
-                for (int x = shown.x; x < shown.x + shown.width; ++x)
-                    Put(row[x], modulate(from[rect.width - 1 - (x - rect.x)]), style.blended);
+                // Read backwards into a row of its own, which is then laid as an upright one is.
+                std::uint32_t* line = Line(shown.width);
+                const std::uint32_t* last = from + (rect.width - 1 - (shown.x - rect.x));
+                for (int i = 0; i < shown.width; ++i) line[i] = last[-i];
+                if (!modulate.none) modulate.Row(line, line, shown.width);
+                PutRow(row + shown.x, line, shown.width, style.blended);
             } else if (modulate.none && style.blended) {
                 OverRow(row + shown.x, from + (shown.x - rect.x), shown.width);
             } else if (modulate.none) {
                 std::memcpy(row + shown.x, from + (shown.x - rect.x), std::size_t(shown.width) * 4);
             } else {
                 std::uint32_t* line = Line(shown.width);
-                std::ranges::transform(from + (shown.x - rect.x), from + (shown.x - rect.x) + shown.width, line,
-                                       modulate);
+                modulate.Row(line, from + (shown.x - rect.x), shown.width);
                 PutRow(row + shown.x, line, shown.width, style.blended);
             }
         }
@@ -350,7 +373,7 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
     StretchRows(picture, source, rect, shown, style.mirrored,
                 [&](int y, const std::uint32_t* mixed, std::uint32_t* line) {
                     if (!modulate.none) {
-                        std::ranges::transform(mixed, mixed + shown.width, line, modulate);
+                        modulate.Row(line, mixed, shown.width);
                         mixed = line;
                     }
                     PutRow(target.pixels + std::size_t(y) * target.pitch + shown.x, mixed, shown.width, style.blended);
