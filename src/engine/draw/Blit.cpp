@@ -419,9 +419,25 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
     const PixelRect shown = Clipped(target, box, clip);
     const Modulation modulate(color);
     const int lastX = picture.width - 1, lastY = picture.height - 1;
+    const float farthest = std::max(std::abs(shown.x - left), std::abs(shown.x + shown.width - left)) + (right - left);
     for (int y = shown.y; y < shown.y + shown.height; ++y) {
         std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
-        for (int x = shown.x; x < shown.x + shown.width; ++x) {
+        // Where on the row each edge lets pixels in, found in doubles and widened by more than the floats below can
+        // err, so that the test of each pixel decides as it would over the whole row.
+        int first = shown.x, last = shown.x + shown.width - 1;
+        for (const auto& [from, to] :
+             {std::pair{b->position, c->position}, {c->position, a->position}, {a->position, b->position}}) {
+            const double across = to.x - from.x, down = to.y - from.y, above = y + 0.5 - from.y;
+            if (std::abs(down) < 1) continue;
+            const double edge = from.x + across * above / down - 0.5;
+            const double slack = 2 + 4e-6 * (std::abs(across * above) + std::abs(down) * farthest) / std::abs(down);
+            if (down > 0) {
+                last = std::min<double>(last, std::floor(edge + slack));
+            } else {
+                first = std::max<double>(first, std::ceil(edge - slack));
+            }
+        }
+        for (int x = first; x <= last; ++x) {
             const Vec2 at(x + 0.5f, y + 0.5f);
             const float wa = cross(b->position, c->position, at), wb = cross(c->position, a->position, at),
                         wc = cross(a->position, b->position, at);
