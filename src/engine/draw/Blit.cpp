@@ -272,9 +272,12 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
     if (style.degrees != 0) {
         // A turned copy reads its picture across rows: from a large sheet, each row lies on a page of its own, so the
         // part is copied out first.
+        // It keeps the room of the largest part, as a smaller one then a larger one turned in each frame would have it
+        // cleared again every time.
         thread_local Pixels part;
         part.width = source.width, part.height = source.height;
-        part.argb.resize(std::size_t(source.width) * source.height);
+        if (const std::size_t size = std::size_t(source.width) * source.height; part.argb.size() < size)
+            part.argb.resize(size);
         for (int y = 0; y < source.height; ++y)
             std::memcpy(part.Row(y), picture.Row(source.y + y) + source.x, std::size_t(source.width) * 4);
         const Pixels& from = part;
@@ -299,16 +302,29 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         // Back from the output to the upright rectangle, and from there to the picture, one step along a row at a time.
         const float stepX = cos * scaleX * (style.mirrored ? -1 : 1), stepY = -sin * scaleY;
         const int lastColumn = area.width - 1, lastLine = area.height - 1;
+        // The pixels of a row that the picture covers are read into a row of their own, then tinted and laid at once.
+        std::uint32_t* const read = Line(shown.width);
         for (int y = shown.y; y < shown.y + shown.height; ++y) {
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
+            int first = 0, count = 0;
+            const auto lay = [&] {
+                if (count == 0) return;
+                if (!modulate.none) modulate.Row(read, read, count);
+                PutRow(row + first, read, count, style.blended);
+                count = 0;
+            };
             const Vec2 offset = Vec2(shown.x + 0.5f, y + 0.5f) - center;
             const float across = center.x + offset.x * cos + offset.y * sin - rect.x;
             const float down = center.y + offset.y * cos - offset.x * sin - rect.y;
             float u = (style.mirrored ? rect.width - across : across) * scaleX - 0.5f;
             float v = down * scaleY - 0.5f;
             for (int x = shown.x; x < shown.x + shown.width; ++x, u += stepX, v += stepY) {
-                if (u <= -1 || v <= -1 || u >= lastColumn + 1 || v >= lastLine + 1) continue;
-                const int column = static_cast<int>(std::floor(u)), line = static_cast<int>(std::floor(v));
+                if (u <= -1 || v <= -1 || u >= lastColumn + 1 || v >= lastLine + 1) {
+                    lay();
+                    continue;
+                }
+                // Above -1, rounding towards zero is rounding down but for (-1, 0).
+                const int column = static_cast<int>(u) - (u < 0), line = static_cast<int>(v) - (v < 0);
                 std::uint32_t pixel;
                 if (column >= 0 && line >= 0 && column < lastColumn && line < lastLine) {
                     const std::uint32_t* above = from.Row(line) + column;
@@ -319,8 +335,10 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                 } else {
                     pixel = Sample(from, area, u, v);
                 }
-                Put(row[x], modulate(pixel), style.blended);
+                if (count == 0) first = x;
+                read[count++] = pixel;
             }
+            lay();
         }
         return;
     }
