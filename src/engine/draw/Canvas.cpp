@@ -98,6 +98,11 @@ void Stamp(Pixels& pixels, const Font::Glyph& glyph, int penX, int penY, float s
             if (over == 0) continue;
             std::uint32_t& pixel = line[left + column];
             const std::uint32_t under = (pixel >> 24) * (255 - over) / 255;
+            // Over nothing, or wholly over, the sums below come to the ink itself.
+            if (under == 0) {
+                pixel = over << 24 | rgb;
+                continue;
+            }
             std::uint32_t result = (over + under) << 24;
             for (int shift = 0; shift < 24; shift += 8)
                 result |= ((rgb >> shift & 255) * over + (pixel >> shift & 255) * under) / (over + under) << shift;
