@@ -438,8 +438,17 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
     const Modulation modulate(color);
     const int lastX = picture.width - 1, lastY = picture.height - 1;
     const float farthest = std::max(std::abs(shown.x - left), std::abs(shown.x + shown.width - left)) + (right - left);
+    // The pixels of a row that the triangle covers are read into a row of their own, then tinted and laid at once.
+    std::uint32_t* const read = Line(shown.width);
     for (int y = shown.y; y < shown.y + shown.height; ++y) {
         std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
+        int start = 0, count = 0;
+        const auto lay = [&] {
+            if (count == 0) return;
+            if (!modulate.none) modulate.Row(read, read, count);
+            OverRow(row + start, read, count);
+            count = 0;
+        };
         // Where on the row each edge lets pixels in, found in doubles and widened by more than the floats below can
         // err, so that the test of each pixel decides as it would over the whole row.
         int first = shown.x, last = shown.x + shown.width - 1;
@@ -459,14 +468,18 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
             const Vec2 at(x + 0.5f, y + 0.5f);
             const float wa = cross(b->position, c->position, at), wb = cross(c->position, a->position, at),
                         wc = cross(a->position, b->position, at);
-            if (wa < 0 || wb < 0 || wc < 0) continue;
-            if ((wa == 0 && !ownsA) || (wb == 0 && !ownsB) || (wc == 0 && !ownsC)) continue;
+            if (wa < 0 || wb < 0 || wc < 0 || (wa == 0 && !ownsA) || (wb == 0 && !ownsB) || (wc == 0 && !ownsC)) {
+                lay();
+                continue;
+            }
             const float u = (wa * a->uv.x + wb * b->uv.x + wc * c->uv.x) / area;
             const float v = (wa * a->uv.y + wb * b->uv.y + wc * c->uv.y) / area;
             const int px = std::clamp(static_cast<int>(u * picture.width), 0, lastX);
             const int py = std::clamp(static_cast<int>(v * picture.height), 0, lastY);
-            Over(row[x], modulate(picture.Row(py)[px]));
+            if (count == 0) start = x;
+            read[count++] = picture.Row(py)[px];
         }
+        lay();
     }
 }
 
