@@ -412,13 +412,23 @@ void Canvas::FillRect(const Paint& paint, Rect rect, Color color) {
 
 Canvas::Placement Canvas::Place(const Paint& paint, Rect rect) const {
     const Affine toOutput = m_toOutput * paint.toScreen;
-    const Vec2 size = rect.Size() * Vec2{toOutput.xAxis.Length(), toOutput.yAxis.Length()};
+    // Most nodes are upright, and an axis along x or y is as long as its one part: the root of a square is the number
+    // squared, where the square neither overflows nor loses digits.
+    const auto length = [](Vec2 axis) {
+        for (const auto& [along, across] : {std::pair{axis.x, axis.y}, {axis.y, axis.x}}) {
+            if (across == 0 && std::abs(along) > 1e-15f && std::abs(along) < 1e15f) return std::abs(along);
+        }
+        return axis.Length();
+    };
+    const Vec2 size = rect.Size() * Vec2{length(toOutput.xAxis), length(toOutput.yAxis)};
     const Vec2 corner = toOutput(rect.Center()) - size / 2;
     // Any mirroring is one from left to right, and then a turn.
     const Affine& space = paint.toScreen;
+    const float turn = space.yAxis.x == 0 && space.yAxis.y > 0 ? std::copysign(0.f, space.yAxis.x)
+                                                               : std::atan2(space.yAxis.x, space.yAxis.y);
     return {{Round(corner.x), Round(corner.y), Round(size.x + 0.25f), Round(size.y + 0.25f)},
             space.xAxis.x * space.yAxis.y < space.xAxis.y * space.yAxis.x,
-            std::atan2(space.yAxis.x, space.yAxis.y) * 180 / std::numbers::pi};
+            turn * 180 / std::numbers::pi};
 }
 
 void Canvas::AddCopy(const Paint& paint, const Picture& picture, PixelRect source, const Placement& place,
