@@ -4,6 +4,7 @@
 #include "events/ShopEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Exploration.h"
 #include "state/Prices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
@@ -34,7 +35,9 @@ void OnRequestDeblockExplorationMapEvent(const RequestDeblockExplorationMapEvent
 
 void OnRequestUpgradePaoPaoPropertiesEvent(const RequestUpgradePaoPaoPropertiesEventArgs& e) {
     int* level = Find(Exploration().PaoPaoProperteisSet, e.Properties);
-    if (!level || *level >= Tables().MaxPaoPaoLevel || !State().SpendGold(Prices::PaoPaoUpgrade(e.Properties, *level)))
+    // The price of the level in play, which the panel shows.
+    if (!level || *level >= Tables().MaxPaoPaoLevel ||
+        !State().SpendGold(Prices::PaoPaoUpgrade(e.Properties, PaoPaoLevelInPlay(*level))))
         return;
     ++*level;
     Fire<UpgradePaoPaoPropertiesSuccessEventArgs>();
