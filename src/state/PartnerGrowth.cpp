@@ -9,6 +9,7 @@
 #include "engine/Xml.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
+#include "state/GameMaster.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -101,7 +102,7 @@ void OnRequestUpgradePartnerStarLevelEvent(const RequestUpgradePartnerStarLevelE
 
 void OnRequestPartnerPropertiesMaxLevelEvent(const RequestPartnerPropertiesMaxLevelEventArgs&) {
     PartnerData* partner = Write().GetPartnerData(State().ActivePartnerResID());
-    if (!partner || !MyGameEntry::IsGM()) return;
+    if (!partner || !GameMaster::IsOn()) return;
 
     const int cap = TalentCap(*partner, Tables().PartnerMaxStarLevel);
     partner->StarLevel = Tables().PartnerMaxStarLevel;

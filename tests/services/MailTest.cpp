@@ -448,7 +448,7 @@ TEST_F(Mail, CommandsAreForGameMastersButAnybodyMayCopyTheirId) {
     EXPECT_THAT(Enter("addgeneralres_10001"), ElementsAre());
     EXPECT_EQ(InBag(Ore), 0);
 
-    MyGameEntry::MyGameManager->MyGM = GMListData{{MyGameEntry::MyTap->UserID()}};
+    MyGameEntry::MyGameManager->SetGMList(GMListData{{MyGameEntry::MyTap->UserID()}});
     for (const char* bad : {"addgeneralres_10001_", "addgeneralres_10001_-4", "addpotion_5", "setgamespeed_fast",
                             "addsoldierequipmentsuit_10", "xenabledebug"}) {
         EXPECT_THAT(Enter(bad), ElementsAre()) << bad;
