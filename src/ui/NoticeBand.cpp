@@ -160,7 +160,7 @@ void NoticeBand::Join(Node& slot, std::function<void()> onSeen) {
     m_slot = &slot;
     m_onSeen = std::move(onSeen);
     m_seenSeconds = 0;
-    m_begun = false;
+    m_begun = m_seen = false;
     slot.SetPivot({0.5f, 0.5f});
     Queue().push_back(this);
     Show(Queue().front() == this && !IsLineHeld());
@@ -206,6 +206,7 @@ void NoticeBand::Show(bool shown) {
     // it is seen.
     StepAside(place.squeezed ? this : nullptr);
     m_fit = place.scale;
+    m_seen = true;
     slot->SetScale(m_fit);
     slot->SetWorldPosition({place.x, ScreenSize.y - place.y});
     if (m_onSeen) std::exchange(m_onSeen, {})();

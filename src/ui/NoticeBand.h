@@ -58,6 +58,8 @@ public:
     bool ShouldGiveWay() const;
     /// The scale at which the notice fits the band.
     float Fit() const { return m_fit; }
+    /// It has been shown since it joined.
+    bool IsSeen() const { return m_seen; }
 
     /// What stands at the left end of the line in the world.
     static void ShareLineLeft(Node& left);
@@ -96,7 +98,7 @@ private:
     std::function<void()> m_onSeen;
     double m_seenSeconds = 0;
     float m_fit = 1;
-    bool m_begun = false;
+    bool m_begun = false, m_seen = false;
 };
 
 }  // namespace orv

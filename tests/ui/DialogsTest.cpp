@@ -387,6 +387,70 @@ TEST_F(DialogsTest, ATipRisingWhenTheRoadIsCoveredLivesOutItsTimeInTheLine) {
     }
 }
 
+TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitBehindTheNotices) {
+    struct Case {
+        const char* what;
+        /// Notices that stand in the line before the tip opens.
+        int notices;
+        /// It opens over the free road, before the popup does.
+        bool opensOverRoad;
+        /// It waits unseen in the line, and rises over the road once the popup has gone.
+        bool rises;
+    };
+    const Case cases[] = {
+        {"behind a coloured notice and a gold popup", 2, false, true},
+        // Read in the line already, it stays there for the rest of its time.
+        {"with the line to itself", 0, false, false},
+        // Read over the road before the popup covered it, it lives out its time in the line.
+        {"rising when the popup opens, behind the notices", 2, true, false},
+    };
+    const auto popup = [this] {
+        UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+        Game().Until("SmithyUIForm");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.notices > 0) ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
+        if (c.notices > 1) State().GrantGold(5000);
+        Game().Step();
+        if (c.opensOverRoad) {
+            ShowTipText("读完技能书·十字斩，学会了新技能");
+            Game().Wait(0.5f);
+            ASSERT_EQ(SeenTips().size(), 1u);
+            popup();
+        } else {
+            // As a book read from its popup: the tip is told, then the popup closes on the same tap.
+            popup();
+            ShowTipText("读完技能书·十字斩，学会了新技能");
+        }
+        Game().Step();
+        EXPECT_EQ(SeenTips().empty(), c.rises || c.opensOverRoad);
+        UIExtension::CloseUIForm(Game().Require("SmithyUIForm").Require<UGuiForm>());
+
+        std::optional<float> overRoad;
+        float seconds = 0, seen = 0;
+        for (; Game().Find("TipUIForm"); seconds += Driver::FrameSeconds) {
+            Game().Step();
+            for (const SeenText& tip : SeenTips()) {
+                ExpectToCoverNothing(tip);
+                seen += Driver::FrameSeconds;
+                if (!overRoad && Top(tip.rect) >= NoticeBand::RoadTop) overRoad = seconds;
+            }
+            ASSERT_LT(seconds, 8);
+        }
+        if (c.rises) {
+            // In the frame after the popup has gone, though the notices still had the line.
+            ASSERT_TRUE(overRoad);
+            EXPECT_LE(*overRoad, 2 * Driver::FrameSeconds);
+            // Its time did not run while it waited: it is seen for its two seconds and part of its fade.
+            EXPECT_GE(seen, 2);
+        } else {
+            EXPECT_FALSE(overRoad);
+        }
+        Game().Wait(6);
+    }
+}
+
 TEST_F(DialogsTest, ATipIsSeenAtOnceWhileNoticesWaitForTheirTurns) {
     const auto& sounds = Record<PlaySoundSuccessEventArgs>();
     const auto coins = [&] {

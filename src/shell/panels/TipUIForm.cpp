@@ -25,12 +25,7 @@ REGISTER_BEHAVIOUR(TipUIForm);
 void TipUIForm::OnOpen(const UserData& userData) {
     m_overRoad = MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld();
     m_inLine = false;
-    // The notice band puts its pivot in the middle.
-    m_rectf->SetPivot({0.5f, 0});
-    m_rectf->SetPosition({0, Gap});
-    m_rectf->SetScale(1);
-    m_rectf->SetAlpha(1);
-    m_rectf->SetActive(true);
+    AtFoot();
     UGuiForm::OnOpen(userData);
     // The open tips react before this one listens.
     Fire<ShowTipSuccessEventArgs>();
@@ -45,6 +40,7 @@ void TipUIForm::OnOpen(const UserData& userData) {
     Layout(data.Content);
     const std::optional<NoticeBand::Road> band = m_overRoad ? FreeRoad() : NoticeBand::Road{PictureTop, PictureBottom};
     m_inLine = !band;
+    m_hasRisen = !m_inLine;
     PlaceBand(band);
     if (m_inLine) {
         m_line.Join(*m_rectf);
@@ -52,6 +48,15 @@ void TipUIForm::OnOpen(const UserData& userData) {
     }
     Stack();
     Open().push_back(this);
+}
+
+void TipUIForm::AtFoot() {
+    // The notice band puts its pivot in the middle.
+    m_rectf->SetPivot({0.5f, 0});
+    m_rectf->SetPosition({0, Gap});
+    m_rectf->SetScale(1);
+    m_rectf->SetAlpha(1);
+    m_rectf->SetActive(true);
 }
 
 void TipUIForm::OnClose(bool isShutdown, const UserData& userData) {
@@ -86,11 +91,28 @@ std::optional<NoticeBand::Road> TipUIForm::FreeRoad() const {
 }
 
 void TipUIForm::FollowRoad() {
-    if (!m_overRoad || m_inLine || !IsOpen()) return;
+    if (!m_overRoad || !IsOpen()) return;
+    if (m_inLine) {
+        // Opened under a form that has gone since, as a popup that closes on the tap that told it, it need not wait
+        // behind the notices: unless it has been seen, it rises over the road now.
+        if (m_hasRisen || m_line.IsSeen() || m_invokedClose) return;
+        if (const std::optional<NoticeBand::Road> road = FreeRoad()) OntoRoad(*road);
+        return;
+    }
     if (const std::optional<NoticeBand::Road> road = FreeRoad())
         PlaceBand(road);
     else
         IntoLine();
+}
+
+void TipUIForm::OntoRoad(const NoticeBand::Road& road) {
+    m_line.Leave();
+    m_inLine = false;
+    m_hasRisen = true;
+    AtFoot();
+    PlaceBand(road);
+    Stack();
+    Open().push_back(this);
 }
 
 void TipUIForm::PlaceBand(const std::optional<NoticeBand::Road>& band) {

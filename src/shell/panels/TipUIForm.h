@@ -19,8 +19,8 @@ namespace orv {
 /// In the world the band is the free part of the road (see NoticeBand::FreeRoad): the tip's plate passes over the
 /// world's labels there, as a form over the road would, and over nothing of the interface. While a form or a panel
 /// covers the road a tip takes its turn in the notice band instead, where it covers nothing and does not move; one
-/// that is rising when the road is covered goes there for the rest of its time. Before the world the band is the
-/// picture under the title.
+/// that is rising when the road is covered goes there for the rest of its time, and one that still waits unseen there
+/// when the road is free again rises over it. Before the world the band is the picture under the title.
 class TipUIForm : public UGuiForm {
 public:
     BIND_MEMBERS(UGuiForm, m_band, m_rectf, m_txtContent0, m_maxWidth, m_height, m_moveSpeed, m_moveSpeedPowerOffset,
@@ -46,7 +46,7 @@ private:
     /// A form that has opened may cover the road.
     void OnOpenUIFormSuccessEvent(const OpenUIFormSuccessEventArgs&) { FollowRoad(); }
     /// Over the road, its band's top follows what stands over it, and it goes into the notice band once the road is
-    /// covered.
+    /// covered; waiting unseen in the notice band, it goes over the road once that is free.
     void FollowRoad();
     /// The box fits the words; words wider than `m_maxWidth` wrap in a box of that width and `m_height`, in as small a
     /// font as they need.
@@ -58,6 +58,10 @@ private:
     void PlaceBand(const std::optional<NoticeBand::Road>& band);
     /// The road is covered: it lives out its time in the notice band.
     void IntoLine();
+    /// Out of the notice band, where it waited unseen, to the foot of the free road.
+    void OntoRoad(const NoticeBand::Road& road);
+    /// Unscaled and fully seen at the foot of its band.
+    void AtFoot();
     /// Lifts the open tips, newest first, until each lies clear above the one that opened after it.
     void Stack();
 
@@ -65,6 +69,8 @@ private:
     /// Its turn in the notice band, while the road is covered.
     NoticeBand m_line;
     bool m_inLine = false, m_overRoad = false;
+    /// It has risen over the road; moved into the notice band, it stays there.
+    bool m_hasRisen = false;
     Text* m_txtContent0{};
     float m_maxWidth = 600, m_height = 30;
     float m_moveSpeed = 60, m_moveSpeedPower = 1, m_moveSpeedPowerOffset = 0.5f, m_addHeightTime = 0.5f;
