@@ -5,7 +5,6 @@
 #include "engine/Binder.h"
 #include "events/FlowEvents.h"
 #include "framework/Localize.h"
-#include "state/GameDataComponent.h"
 #include "state/Potions.h"
 
 namespace orv {

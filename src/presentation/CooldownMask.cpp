@@ -2,7 +2,6 @@
 
 #include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
-#include "state/GameDataComponent.h"
 #include "state/Potions.h"
 
 namespace orv {

@@ -13,7 +13,6 @@
 #include "presentation/ResSlotItem.h"
 #include "state/Access.h"
 #include "state/Bag.h"
-#include "state/GameDataComponent.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
 

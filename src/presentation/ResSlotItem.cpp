@@ -7,7 +7,6 @@
 #include "presentation/ItemView.h"
 #include "state/Access.h"
 #include "state/Bag.h"
-#include "state/GameDataComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/FormTools.h"
 

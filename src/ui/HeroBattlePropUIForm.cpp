@@ -2,7 +2,6 @@
 #include "events/WindowEvents.h"
 #include "framework/Localize.h"
 #include "state/Access.h"
-#include "state/GameDataComponent.h"
 #include "state/HeroValues.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"

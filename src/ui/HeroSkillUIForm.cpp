@@ -10,7 +10,6 @@
 #include "presentation/ItemView.h"
 #include "state/Access.h"
 #include "state/FunctionSlots.h"
-#include "state/GameDataComponent.h"
 #include "state/Prices.h"
 #include "state/Skills.h"
 #include "ui/FormTools.h"

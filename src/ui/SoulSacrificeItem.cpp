@@ -6,7 +6,6 @@
 #include "data/SoulSacrificeComponent.h"
 #include "framework/Localize.h"
 #include "state/Access.h"
-#include "state/GameDataComponent.h"
 #include "state/Souls.h"
 
 namespace orv {

@@ -6,7 +6,6 @@
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
-#include "state/GameDataComponent.h"
 #include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/Recipes.h"

@@ -2,7 +2,6 @@
 
 #include "common/SoundExtension.h"
 #include "common/Tools.h"
-#include "state/GameDataComponent.h"
 #include "state/KnownRows.h"
 
 namespace orv {

@@ -8,7 +8,6 @@
 #include "data/UIFormId.h"
 #include "framework/Localize.h"
 #include "state/Bag.h"
-#include "state/GameDataComponent.h"
 #include "state/KnownRows.h"
 #include "state/ResComponent.h"
 #include "ui/town/TownTexts.h"

@@ -4,7 +4,6 @@
 #include "data/FormData.h"
 #include "engine/Controls.h"
 #include "state/Economy.h"
-#include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
 #include "ui/NoticeBand.h"
 #include "ui/UGuiForm.h"

@@ -4,7 +4,6 @@
 #include "events/TownEvents.h"
 #include "framework/Localize.h"
 #include "state/DailyRewards.h"
-#include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
 #include "ui/UGuiForm.h"
 #include "ui/town/PrizeCell.h"

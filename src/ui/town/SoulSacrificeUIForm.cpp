@@ -3,7 +3,6 @@
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "framework/Localize.h"
-#include "state/GameDataComponent.h"
 #include "state/Souls.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"

@@ -9,7 +9,6 @@
 #include "state/Access.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
-#include "state/GameDataComponent.h"
 #include "state/KnownRows.h"
 #include "state/ResComponent.h"
 

@@ -3,7 +3,6 @@
 #include "common/MyGameEntry.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Bag.h"
-#include "state/GameDataComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/FormTools.h"
 
