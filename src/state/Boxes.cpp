@@ -81,7 +81,7 @@ void SellAtOnce(const BoxContent& content, const std::function<void()>& closeBox
 
 /// The box stays open until the form that shows the piece closes.
 void KeepAndShow(const BoxContent& content, const std::function<void()>& closeBox) {
-    State().StartOrStopShopMultiOpen(false, {});
+    Boxes::StartOrStopShopMultiOpen(false, {});
     const std::int64_t resID =
         Bag::AddEquipmentToBag(content.Row->Id, content.QualityLevel, 0, content.PropertiesLevel, content.SlotCount);
     const EquipmentInfoUIFormData data{.ResID = resID,
@@ -100,7 +100,7 @@ void KeepAndShow(const BoxContent& content, const std::function<void()>& closeBo
 void Deliver(const std::optional<BoxContent>& content, const std::function<void()>& closeBox) {
     if (!content) return closeBox();
     const bool isUnwanted =
-        State().IsAutoSellQualityLevel(content->QualityLevel) || State().IsAutoSellGradeLevel(content->Row->GradeLevel);
+        Boxes::IsAutoSellQualityLevel(content->QualityLevel) || Boxes::IsAutoSellGradeLevel(content->Row->GradeLevel);
     if (Shop().AutoSell && isUnwanted) return SellAtOnce(*content, closeBox);
     KeepAndShow(*content, closeBox);
 }
@@ -111,7 +111,7 @@ void OnCloseTimeBoxEquipmentInfoCallBack(int number) {
 }
 
 void OnClosePartBoxEquipmentInfoCallBack(EquipPartType part) {
-    if (!State().IsMultiOpening()) {
+    if (!Boxes::IsMultiOpening()) {
         Write().IsOpeningBox() = false;
         Fire<RequestClosePartBoxEventArgs>(part);
     }
@@ -148,11 +148,11 @@ void OweBackToHero(std::int64_t gold, int freeBoxes) {
 }
 
 bool CanMultiOpen(EquipPartType part) {
-    return Shop().MultiOpen && Bag::HasBagEmptyGrid() && State().CurrentHeroGold() >= State().GetPartBoxPrice(part);
+    return Shop().MultiOpen && Bag::HasBagEmptyGrid() && State().CurrentHeroGold() >= Boxes::GetPartBoxPrice(part);
 }
 
 void EndMultiOpen() {
-    State().StartOrStopShopMultiOpen(false, {});
+    Boxes::StartOrStopShopMultiOpen(false, {});
     Write().IsOpeningBox() = false;
 }
 
@@ -169,7 +169,7 @@ void OnRequestOpenTimeBoxEvent(const RequestOpenTimeBoxEventArgs& e) {
 void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
     if (!Bag::CheckBagRoom() || State().IsOpeningBox()) return;
 
-    const std::int64_t price = State().GetPartBoxPrice(e.PartBox);
+    const std::int64_t price = Boxes::GetPartBoxPrice(e.PartBox);
     if (State().FreeBoxCount() > 0) {
         State().CheckDailyData();
         --Write().FreeBoxCount();
@@ -177,7 +177,7 @@ void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
         Fire<AllowOpenPartBoxEventArgs>(e.PartBox, OnStartOpenPartBoxCallBack, OnEndOpenPartBoxCallBack);
         Fire<RequestUpdateAllPartBoxPriceEventArgs>();
     } else if (Shop().MultiOpen) {
-        State().StartOrStopShopMultiOpen(true, e.PartBox);
+        Boxes::StartOrStopShopMultiOpen(true, e.PartBox);
     } else if (Economy::SpendGold(price)) {
         OweBackToHero(price, 0);
         Fire<AllowOpenPartBoxEventArgs>(e.PartBox, OnStartOpenPartBoxCallBack, OnEndOpenPartBoxCallBack);
@@ -267,7 +267,7 @@ void OnRequestSetShopShowSellInfoEvent(const RequestSetShopShowSellInfoEventArgs
 
 void OnRequestSetShopMultiOpenStatusEvent(const RequestSetShopMultiOpenStatusEventArgs& e) {
     if (Shop().AutoSell || !e.Status) Store<ShopMultiOpenStatusChangedEventArgs>(Shop().MultiOpen, e.Status);
-    if (State().IsMultiOpening()) EndMultiOpen();
+    if (Boxes::IsMultiOpening()) EndMultiOpen();
 }
 
 }  // namespace
@@ -280,7 +280,7 @@ void rules::SubscribeBoxes(GameDataComponent& state) {
                  OnRequestSetShopShowSellInfoEvent, OnRequestSetShopMultiOpenStatusEvent);
 }
 
-std::int64_t GameDataComponent::GetPartBoxPrice(EquipPartType part) const {
+std::int64_t Boxes::GetPartBoxPrice(EquipPartType part) {
     return Prices::PartBox(Require(Tables().GetPartBoxDataRow(part)), ValueOr(Shop().AllPartBoxSet, part).OpenCount);
 }
 
@@ -290,35 +290,35 @@ bool Boxes::IsShopUpgradeEarned() {
     return State().CurrentMaxDifficultyLevel() >= Require(Tables().GetShopLevel(Shop().Level + 1)).NeedDifficultyLevel;
 }
 
-float GameDataComponent::GetTimeBoxTimer(int number) const { return ValueOr(Shop().AllTimBoxSet, number).Timer; }
+float Boxes::GetTimeBoxTimer(int number) { return ValueOr(Shop().AllTimBoxSet, number).Timer; }
 
-bool GameDataComponent::IsAutoSellQualityLevel(int qualityLevel) const {
-    return Contains(Shop().AutoSellQualitySet, qualityLevel);
-}
+bool Boxes::IsAutoSellQualityLevel(int qualityLevel) { return Contains(Shop().AutoSellQualitySet, qualityLevel); }
 
-bool GameDataComponent::IsAutoSellGradeLevel(int gradeLevel) const {
-    return Contains(Shop().AutoSellGradeSet, gradeLevel);
-}
+bool Boxes::IsAutoSellGradeLevel(int gradeLevel) { return Contains(Shop().AutoSellGradeSet, gradeLevel); }
 
-void GameDataComponent::StartOrStopShopMultiOpen(bool value, EquipPartType part) {
-    m_multiOpen.reset();
+void Boxes::StartOrStopShopMultiOpen(bool value, EquipPartType part) {
+    auto& run = Write().MultiOpen();
+    run.reset();
     if (!value || ShopLevelRow().MultiOpenCount <= 0 || !CanMultiOpen(part)) return;
-    m_isOpeningBox = true;
-    m_multiOpen = {part, ShopLevelRow().MultiOpenCount, Time::Due(Time::Now(), MultiOpenInterval)};
+    Write().IsOpeningBox() = true;
+    run = {part, ShopLevelRow().MultiOpenCount, Time::Due(Time::Now(), MultiOpenInterval)};
 }
+
+bool Boxes::IsMultiOpening() { return Write().MultiOpen().has_value(); }
 
 /// One step each frame. The gold and the bag may have changed during the wait, so they are checked on both sides of it.
-void GameDataComponent::ExcutePartBoxMultiOpen() {
-    if (!m_multiOpen || Time::Now() < m_multiOpen->NextTime) return;
-    const EquipPartType part = m_multiOpen->Part;
+void Boxes::ExcutePartBoxMultiOpen() {
+    auto& run = Write().MultiOpen();
+    if (!run || Time::Now() < run->NextTime) return;
+    const EquipPartType part = run->Part;
     if (!CanMultiOpen(part)) return EndMultiOpen();
 
-    --m_multiOpen->BoxesLeft;
-    m_multiOpen->NextTime = Time::Due(Time::Now(), MultiOpenInterval);
+    --run->BoxesLeft;
+    run->NextTime = Time::Due(Time::Now(), MultiOpenInterval);
     Fire<RequestConsumeCurrencyEventArgs>(GetPartBoxPrice(part));
     Fire<OpenPartBoxFinishedEventArgs>(part);
     // A kept piece has stopped the run already, and its form ends the opening.
-    if (m_multiOpen && (m_multiOpen->BoxesLeft == 0 || !CanMultiOpen(part))) EndMultiOpen();
+    if (run && (run->BoxesLeft == 0 || !CanMultiOpen(part))) EndMultiOpen();
 }
 
 void BoxRefund::GiveBack(GameData& data) const {

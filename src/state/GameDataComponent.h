@@ -213,14 +213,6 @@ public:
         return CurrentHeroData().MyMapChallengeData.AllChallengeDataSet;
     }
 
-    // The box shop: Boxes.cpp.
-    std::int64_t GetPartBoxPrice(EquipPartType part) const;
-    float GetTimeBoxTimer(int number) const;
-    bool IsAutoSellQualityLevel(int qualityLevel) const;
-    bool IsAutoSellGradeLevel(int gradeLevel) const;
-    void StartOrStopShopMultiOpen(bool value, EquipPartType part);
-    bool IsMultiOpening() const { return m_multiOpen.has_value(); }
-
     // The run: MapProgress.cpp, MapGeneration.cpp. Past the last node, the node's values read 0 or Null.
     int MapCount() const;
     // Kept though nothing calls it: another name for MapCount.
@@ -305,7 +297,6 @@ private:
     void FillPotionChannels();
     void FillSkillCooldowns();
     void OnOpenUIFormFailureEvent(const OpenUIFormFailureEventArgs& e);
-    void ExcutePartBoxMultiOpen();
     /// Empties the worn values unless the worn pieces and the hero's row are still those that they were made from.
     WornValues& CurrentWornValues() const;
 

@@ -10,6 +10,7 @@
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
 #include "events/ShopEvents.h"
+#include "state/Boxes.h"
 #include "state/Economy.h"
 #include "state/Rules.h"
 #include "state/Tasks.h"
@@ -91,7 +92,7 @@ void OnExitGameWorldEvent(const ExitGameWorldEventArgs&) {
     Write().IsEnterGameWorld() = false;
     Write().IsOpeningBox() = false;
     if (const auto refund = std::exchange(Write().RefundBox(), std::nullopt)) refund->GiveBack(Write().MyData());
-    State().StartOrStopShopMultiOpen(false, {});
+    Boxes::StartOrStopShopMultiOpen(false, {});
     Economy::SettleAllGold();
 }
 
@@ -183,7 +184,7 @@ void GameDataComponent::UpdateCDTime(float elapseSeconds, float) {
         channel.SurplusCDTime = std::min(Time::CountDown(channel.SurplusCDTime, elapseSeconds), double{channel.CDTime});
     for (auto& [number, box] : m_data.MyShop.AllTimBoxSet) box.Timer = Time::CountDown(box.Timer, elapseSeconds);
     CountDownTimeBuffs(elapseSeconds);
-    ExcutePartBoxMultiOpen();
+    Boxes::ExcutePartBoxMultiOpen();
 }
 
 void GameDataComponent::UpdateFixedStart(float elapseSeconds, float) {

@@ -123,6 +123,8 @@ public:
     std::map<int, PotionCDTimeData>& PotionCooldowns() { return m_state.m_potionCDTimeSet; }
     std::map<int, SkillCDTimeData>& SkillCooldowns() { return m_state.m_skillCDTimeSet; }
     std::optional<BoxRefund>& RefundBox() { return m_state.m_refundBox; }
+    /// The run of part boxes that the box shop opens one after another; none when it stands still.
+    std::optional<GameDataComponent::MultiOpenRun>& MultiOpen() { return m_state.m_multiOpen; }
     bool& IsGameTimeInDoubt() { return m_state.m_isGameTimeInDoubt; }
 
 private:

@@ -5,6 +5,7 @@
 #include "framework/Localize.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
+#include "state/Boxes.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
 #include "ui/UGuiForm.h"
@@ -72,12 +73,12 @@ class AutoSellUIForm : public UGuiForm {
         GameDataComponent& state = State();
         for (int quality = 0; quality < Count(m_allQualityItems); ++quality) {
             m_allQualityItems[quality]->SetData(quality, Localize(Format("QualityLevel_{0}", quality)),
-                                                state.IsAutoSellQualityLevel(quality));
+                                                Boxes::IsAutoSellQualityLevel(quality));
             m_allQualityItems[quality]->SetColor(GameManagerComponent::GetEquipmentQualityColor(quality));
         }
         for (int grade = 0; grade < Count(m_allGradeItems); ++grade) {
             m_allGradeItems[grade]->SetData(grade, Format("{0} ", grade) + Localize("Grade"),
-                                            state.IsAutoSellGradeLevel(grade));
+                                            Boxes::IsAutoSellGradeLevel(grade));
         }
         m_goAutoSellOn->SetActive(state.ShopAutoSellStatus());
         m_goShowSellInfoOn->SetActive(state.ShopShowSellInfo());

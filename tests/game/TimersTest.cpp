@@ -10,6 +10,7 @@
 #include "presentation/behaviours/FlipBooks.h"
 #include "state/Access.h"
 #include "state/Bag.h"
+#include "state/Boxes.h"
 #include "state/Economy.h"
 #include "state/HeroValues.h"
 #include "state/Potions.h"
@@ -99,7 +100,7 @@ protected:
         Write().CurrentHeroGold() = 100000;
         Fire<RequestSetShopAutoSellStatusEventArgs>(true);
         for (int quality = 0; quality <= 6; ++quality)
-            if (!State().IsAutoSellQualityLevel(quality))
+            if (!Boxes::IsAutoSellQualityLevel(quality))
                 Fire<RequestSetShopAutoSellQualityLevelStatusEventArgs>(quality);
         Fire<RequestSetShopMultiOpenStatusEventArgs>(true);
         Fire<RequestOpenPartBoxEventArgs>(EquipPartType::Hat);

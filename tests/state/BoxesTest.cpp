@@ -1,3 +1,4 @@
+#include "state/Boxes.h"
 #include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/StateTest.h"
@@ -89,7 +90,7 @@ TEST_F(Boxes, ATimeBoxWaitsForItsTimer) {
     Wait(1.1f);
     Fire<RequestOpenTimeBoxEventArgs>(number);
     EXPECT_EQ(BoxesOpened(), 1);
-    EXPECT_EQ(State().GetTimeBoxTimer(number), Tables().GetTimeBoxDataRow(number)->CDTime);
+    EXPECT_EQ(orv::Boxes::GetTimeBoxTimer(number), Tables().GetTimeBoxDataRow(number)->CDTime);
     EXPECT_EQ(State().CachedOpenBoxCount(), 0);
 }
 
@@ -153,7 +154,7 @@ TEST_F(Boxes, AReadyTimeBoxThatFindsTheBagFilledStaysReady) {
     const int number = Tables().AllTimeBoxSet.begin()->first;
     Write().MyData().MyShop.AllTimBoxSet[number].Timer = 0;
     OpenWhileTheBagFills([&] { Fire<RequestOpenTimeBoxEventArgs>(number); });
-    EXPECT_EQ(State().GetTimeBoxTimer(number), 0);
+    EXPECT_EQ(orv::Boxes::GetTimeBoxTimer(number), 0);
 }
 
 // A save made during the animation keeps the box unopened in the file only; leaving the world gives it back, once.

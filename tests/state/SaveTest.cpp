@@ -4,6 +4,7 @@
 #include "data/HeroSkillDataComponent.h"
 #include "framework/Files.h"
 #include "state/Bag.h"
+#include "state/Boxes.h"
 #include "state/DailyRewards.h"
 #include "state/Economy.h"
 #include "state/Equipment.h"
@@ -115,8 +116,8 @@ TEST_F(Saves, ATimeBoxNewerThanTheSaveStartsAtItsFirstCooldown) {
     boxes[kept].Timer = 1000;
     boxes.erase(added);
     Reload();
-    EXPECT_NEAR(State().GetTimeBoxTimer(kept), 1000, 1);
-    EXPECT_EQ(State().GetTimeBoxTimer(added), Tables().GetTimeBoxDataRow(added)->OriginCDTime);
+    EXPECT_NEAR(Boxes::GetTimeBoxTimer(kept), 1000, 1);
+    EXPECT_EQ(Boxes::GetTimeBoxTimer(added), Tables().GetTimeBoxDataRow(added)->OriginCDTime);
     Fire<RequestOpenTimeBoxEventArgs>(added);
     ExpectTip("TimeBox CDTime did not arrive");
 }

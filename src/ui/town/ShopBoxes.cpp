@@ -8,6 +8,7 @@
 #include "events/TownEvents.h"
 #include "framework/Localize.h"
 #include "shell/storage/TimerComponent.h"
+#include "state/Boxes.h"
 #include "state/GameDataComponent.h"
 #include "ui/FormTools.h"
 
@@ -74,7 +75,7 @@ void PartBoxItem::OnClickedButton() { Fire<RequestOpenPartBoxEventArgs>(m_part);
 void PartBoxItem::UpdatePrice() {
     GameDataComponent& state = *MyGameEntry::MyGameData;
     m_txtPrice->SetText(state.FreeBoxCount() > 0 ? ColorTool::Tint(Localize("Free"), Colors::Green)
-                                                 : GoldPriceText(state.GetPartBoxPrice(m_part)));
+                                                 : GoldPriceText(Boxes::GetPartBoxPrice(m_part)));
 }
 
 void TimeBoxItem::OnOpen() {
@@ -97,7 +98,7 @@ void TimeBoxItem::OnFrame() {
 void TimeBoxItem::OnClickedButton() { Fire<RequestOpenTimeBoxEventArgs>(m_number); }
 
 void TimeBoxItem::UpdateCDTimer() {
-    const float timeLeft = MyGameEntry::MyGameData->GetTimeBoxTimer(m_number);
+    const float timeLeft = Boxes::GetTimeBoxTimer(m_number);
     m_txtTime->SetText(timeLeft > 0 ? TimerComponent::GetTimeFormat(timeLeft) : Localize("Enabled"));
     m_txtTime->SetColor(timeLeft > 0 ? Colors::White : Colors::Green);
 }

@@ -36,11 +36,11 @@ float BoxAppeal(EquipPartType part) {
 
 std::optional<EquipPartType> BestPartBox() {
     std::optional<EquipPartType> best;
-    const auto value = [](EquipPartType part) { return BoxAppeal(part) / State().GetPartBoxPrice(part); };
+    const auto value = [](EquipPartType part) { return BoxAppeal(part) / Boxes::GetPartBoxPrice(part); };
     for (const auto& part : Enumerators<EquipPartType>) {
         if (!best || value(part.value) > value(*best)) best = part.value;
     }
-    return Affords(State().GetPartBoxPrice(*best), BoxAppeal(*best)) ? best : std::nullopt;
+    return Affords(Boxes::GetPartBoxPrice(*best), BoxAppeal(*best)) ? best : std::nullopt;
 }
 
 /// Something that the player keeps in stock.
@@ -102,7 +102,7 @@ float Appeal(const DRDealer& offer) {
 
 void OpenTimeBoxes(Hands& hands) {
     for (const auto& [number, row] : Tables().AllTimeBoxSet) {
-        if (State().GetTimeBoxTimer(number) <= 0 && Bag::HasBagEmptyGrid())
+        if (Boxes::GetTimeBoxTimer(number) <= 0 && Bag::HasBagEmptyGrid())
             OpenBox(hands, Format("m_allTimeBoxSet[{0}]", number - 1));
     }
 }

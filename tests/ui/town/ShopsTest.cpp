@@ -8,6 +8,7 @@
 #include "events/ShopEvents.h"
 #include "framework/UIComponent.h"
 #include "state/Bag.h"
+#include "state/Boxes.h"
 #include "state/DailyRewards.h"
 #include "state/Economy.h"
 #include "state/HeroValues.h"
@@ -125,7 +126,7 @@ TEST_F(ShopsTest, ABoxCostsNothingUntilItYields) {
     Fire<RequestAllTimeBoxTimeAddSpeedEventArgs>();
     tapBox("m_allTimeBoxSet[0]");
     restart();
-    EXPECT_EQ(State().GetTimeBoxTimer(Tables().AllTimeBoxSet.begin()->first), 0);
+    EXPECT_EQ(Boxes::GetTimeBoxTimer(Tables().AllTimeBoxSet.begin()->first), 0);
 
     Write().FreeBoxCount() = 1;
     tapBox("m_allPartBoxSet[0]");
@@ -141,7 +142,7 @@ TEST_F(ShopsTest, ABoxCostsNothingUntilItYields) {
     EXPECT_EQ(opened(), 0);
 
     // A save that the game outlives changes nothing.
-    const std::int64_t price = State().GetPartBoxPrice(EquipPartType::Hat);
+    const std::int64_t price = Boxes::GetPartBoxPrice(EquipPartType::Hat);
     tapBox("m_allPartBoxSet[0]");
     Game().Focus(false);
     Game().Focus(true);
@@ -167,7 +168,7 @@ TEST_F(ShopsTest, AdvertsHurryTheTimeBoxesAndGiveFreeBoxesUpToTheDailyLimit) {
         Game().Tap("m_allPartBoxSet[3]");
         DismissPiece();
     }
-    EXPECT_EQ(PriceOn("ShopWindow/m_txtPrice[9]"), State().GetPartBoxPrice(EquipPartType::Assistant));
+    EXPECT_EQ(PriceOn("ShopWindow/m_txtPrice[9]"), Boxes::GetPartBoxPrice(EquipPartType::Assistant));
 
     const int limit = Write().TodayFreeBoxAdCount() = Config().DailyFreeBoxAdCount;
     TapTo("m_btnFreeBox", "MessageUIForm");

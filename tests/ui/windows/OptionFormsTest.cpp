@@ -12,6 +12,7 @@
 #include "framework/LocalizationComponent.h"
 #include "shell/procedures/ProcedureCheckVersion.h"
 #include "state/Bag.h"
+#include "state/Boxes.h"
 #include "state/Economy.h"
 #include "state/Skills.h"
 #include "state/Writable.h"
@@ -169,7 +170,7 @@ TEST_F(OptionFormsTest, AutoSellOffersEveryQualityAndGrade) {
     Tap("m_allGradeItems[8]/m_btnSelect");
     EXPECT_TRUE(State().ShopAutoSellStatus());
     EXPECT_FALSE(State().ShopShowSellInfo());
-    EXPECT_TRUE(State().IsAutoSellQualityLevel(6) && State().IsAutoSellGradeLevel(9));
+    EXPECT_TRUE(Boxes::IsAutoSellQualityLevel(6) && Boxes::IsAutoSellGradeLevel(9));
     EXPECT_EQ(TextOf("m_allGradeItems[8]"), "9 " + Localize("Grade"));
     EXPECT_EQ(CountOf("AutoSellUIForm/m_goOn"), 2);
 }
