@@ -6,6 +6,7 @@
 #include "framework/BaseComponent.h"
 #include "framework/Localize.h"
 #include "presentation/ItemBase.h"
+#include "state/MapRun.h"
 
 namespace orv {
 namespace {
@@ -115,7 +116,7 @@ void BattleObjectBaseEntity::OnRequestSetBattleObjectEvent(const RequestSetBattl
 
 void BattleObjectBaseEntity::OnRequestStartBattleEvent() {
     GameDataComponent& state = State();
-    if (state.CurrentMapStatus() != MapStatusType::Null || state.CurrentMapNode() != MapNodeType::Enemy) return;
+    if (state.CurrentMapStatus() != MapStatusType::Null || MapRun::CurrentMapNode() != MapNodeType::Enemy) return;
     std::erase(EnemySet, nullptr);
     if (!IsDeath() && !EnemySet.empty()) OnStartBattle();
 }

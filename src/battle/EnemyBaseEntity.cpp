@@ -6,6 +6,7 @@
 #include "common/Notices.h"
 #include "events/BattleEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/MapRun.h"
 
 namespace orv {
 namespace {
@@ -51,7 +52,7 @@ void EnemyBaseEntity::OnHide(bool isShutdown, const UserData& userData) {
 }
 
 void EnemyBaseEntity::FillPropertiesData() {
-    const int typeId = MyData()->TypeId, mapNumber = State().CurrentMapNumber();
+    const int typeId = MyData()->TypeId, mapNumber = MapRun::CurrentMapNumber();
     m_entityDataRow = &Require(Tables().GetEntity(typeId));
     m_baseProperties = &Require(Tables().GetEnemyBasePropertiesDataRow(typeId));
     m_battleProperties = &Require(Tables().GetEnemyBattlePropertiesDataRow(typeId));
@@ -59,7 +60,7 @@ void EnemyBaseEntity::FillPropertiesData() {
 
     const DREnemyBattleProperties& row = *m_battleProperties;
     const DRMap& map = Require(Tables().GetMapDataRow(mapNumber));
-    const float kills = static_cast<float>(State().CachedEnemyCount());
+    const float kills = static_cast<float>(MapRun::CachedEnemyCount());
     const auto cell = [](const auto& column) {
         return static_cast<float>(At(At(column, State().SamsaraCount()), State().CurrentHeroDifficultyLevel()));
     };

@@ -9,6 +9,7 @@
 #include "events/BattleEvents.h"
 #include "events/HeroEvents.h"
 #include "presentation/items/HeroSkillEffectItem.h"
+#include "state/MapRun.h"
 #include "state/Potions.h"
 #include "state/Skills.h"
 
@@ -88,7 +89,7 @@ void HeroBaseEntity::ExcuteAutoFireSkill() {
 
 void HeroBaseEntity::CheckAutoDrinkPotions() {
     if (!Battle::TakeTurn(m_waitCheckAutoDrinkPotionCDTime, Config().CheckAutoDrinkPotionCDTime)) return;
-    if (State().CurrentMap() == MapType::StrongholdMap) return;
+    if (MapRun::CurrentMap() == MapType::StrongholdMap) return;
     CheckAutoDrinkHpPotion();
     CheckAutoDrinkMpPotion();
 }

@@ -10,6 +10,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
 #include "framework/Localize.h"
+#include "state/MapRun.h"
 #include "state/Souls.h"
 
 namespace orv {
@@ -33,7 +34,7 @@ public:
         WaitCDTime += elapseSeconds;
         if (!Time::Reached(WaitCDTime, CDTime)) return;
         WaitCDTime = 0;
-        if (State().CurrentMap() == MapType::StrongholdMap) ObjectEntity.ExcuteRecover();
+        if (MapRun::CurrentMap() == MapType::StrongholdMap) ObjectEntity.ExcuteRecover();
     }
 
 private:
@@ -64,7 +65,7 @@ public:
 
     void OnFixedUpdate(float elapseSeconds) override {
         FsmLogicBase::OnFixedUpdate(elapseSeconds);
-        State().AddChallengeTime(elapseSeconds);
+        MapRun::AddChallengeTime(elapseSeconds);
     }
 
 protected:
@@ -178,7 +179,7 @@ public:
         ObjectEntity.MyAnimation().Play("Death", true, false, Data<FsmHeroDeathData>().AnimationPercent);
         // At error level on purpose, where the developer looks first; a test in the editor takes it as expected.
         if (MyGameEntry::Base->IsEditor()) {
-            Log::Error("英雄死亡：{0}:{1}", State().CurrentMapNumber(), State().CurrentMapIndex());
+            Log::Error("英雄死亡：{0}:{1}", MapRun::CurrentMapNumber(), State().CurrentMapIndex());
         }
     }
 
@@ -186,7 +187,7 @@ public:
         FsmLogicBase::OnUpdate(elapseSeconds);
         if (!ObjectEntity.IsPlayEnd("Death")) return;
 
-        if (State().SurplusMapGraceReliveCount() > 0 && !std::exchange(m_excuteGraceReliveHero, true)) {
+        if (MapRun::SurplusMapGraceReliveCount() > 0 && !std::exchange(m_excuteGraceReliveHero, true)) {
             Fire<RequestGraceReliveHeroEventArgs>();
         } else if (!std::exchange(m_showShowDeathPanelUI, true)) {
             HeadHome();

@@ -13,6 +13,7 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/VersionInfo.h"
 #include "state/GameDataComponent.h"
+#include "state/MapRun.h"
 
 namespace orv {
 namespace {
@@ -65,7 +66,7 @@ bool AppStoreAppraiseComponent::MayAsk() const {
 
 bool AppStoreAppraiseComponent::IsDueOnMap() const {
     GameDataComponent& game = *MyGameEntry::MyGameData;
-    return MayAsk() && game.CurrentMapNumber() >= MapNumberAppraise && game.CurrentMapIndex() == 0;
+    return MayAsk() && MapRun::CurrentMapNumber() >= MapNumberAppraise && game.CurrentMapIndex() == 0;
 }
 
 bool AppStoreAppraiseComponent::IsDueOnTask() const {

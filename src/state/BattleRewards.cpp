@@ -11,6 +11,7 @@
 #include "events/WorkshopEvents.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/MapRun.h"
 #include "state/Partners.h"
 #include "state/RandomEventMemory.h"
 #include "state/Rewards.h"
@@ -67,7 +68,7 @@ void OnRequestExcuteEnemyDropEvent(const RequestExcuteEnemyDropEventArgs& e) {
 }
 
 void OnRequestDropScrollEvent(const RequestDropScrollEventArgs& e) {
-    const DRMap& map = MapRow(State().CurrentMapNumber());
+    const DRMap& map = MapRow(MapRun::CurrentMapNumber());
     const int difficulty = State().CurrentHeroDifficultyLevel();
     if (std::ranges::count(Scrolls(), map.Id, &PropertiesScrollData::MapNumber) >=
         At(map.MaxDropScrollCount, difficulty))
@@ -83,7 +84,7 @@ void OnRequestDropScrollEvent(const RequestDropScrollEventArgs& e) {
 void OnRequestSelectScrollEvent(const RequestSelectScrollEventArgs& e) {
     const VitalFractions vitals;
     Write().CurrentHeroData().ScrollData.DroppedScroll.reset();
-    Scrolls().push_back({e.Scroll, State().CurrentMapNumber()});
+    Scrolls().push_back({e.Scroll, MapRun::CurrentMapNumber()});
     vitals.Restore();
 
     Economy::AddStatisticsValue(StatisticsType::AddUpGetScroll);
@@ -101,7 +102,7 @@ void OnRequestClearScrollEvent(const RequestClearScrollEventArgs&) {
 }
 
 void OnRequestAddCachedEnemyCountEvent(const RequestAddCachedEnemyCountEventArgs& e) {
-    Write().CurrentHeroData().MapData.CachedEnemyCountSet[State().CurrentMapNumber()] += e.Count;
+    Write().CurrentHeroData().MapData.CachedEnemyCountSet[MapRun::CurrentMapNumber()] += e.Count;
 }
 
 void OnEnemyDeathEvent(const EnemyDeathEventArgs&) {

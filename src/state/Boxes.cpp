@@ -14,6 +14,7 @@
 #include "events/WindowEvents.h"
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/MapRun.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Tasks.h"
@@ -55,7 +56,7 @@ std::optional<BoxContent> RollContent(const auto& box, RowList<DREquipment> rows
     content.PropertiesLevel = RollLevel(box.RandomPropertiesInfoSet, &RandomPropertiesInfo::PropertiesLevel,
                                         level.MinPropertiesLevel, level.PropertiesAdvance);
 
-    std::erase_if(rows, [reached = State().CurrentMaxDifficultyLevel()](const DREquipment* row) {
+    std::erase_if(rows, [reached = MapRun::CurrentMaxDifficultyLevel()](const DREquipment* row) {
         return row->DifficultyLevel > reached;
     });
     const auto* row = RandomTool::PickByWeight(rows, weight);
@@ -287,7 +288,7 @@ std::int64_t Boxes::GetPartBoxPrice(EquipPartType part) {
 bool Boxes::IsShopUpgradeEarned() {
     if (Shop().Level >= Tables().MaxShopLevel || Shop().CachedOpenBoxCount < ShopLevelRow().NeedOpenBoxCount)
         return false;
-    return State().CurrentMaxDifficultyLevel() >= Require(Tables().GetShopLevel(Shop().Level + 1)).NeedDifficultyLevel;
+    return MapRun::CurrentMaxDifficultyLevel() >= Require(Tables().GetShopLevel(Shop().Level + 1)).NeedDifficultyLevel;
 }
 
 float Boxes::GetTimeBoxTimer(int number) { return ValueOr(Shop().AllTimBoxSet, number).Timer; }

@@ -8,6 +8,7 @@
 #include "events/EquipmentEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/MapRun.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -80,7 +81,7 @@ void OnRequestSetCurrentHeroProfessionEvent(const RequestSetCurrentHeroProfessio
     Economy::SettleAllGold();
     const HeroProfessionType old = std::exchange(Write().CurrentHeroProfession(), e.Profeesion);
     Write().Power() = Clamp(Write().Power(), 0, Config().MaxPowerTopLimit);
-    State().CheckMapData();
+    MapRun::CheckMapData();
     if (old != e.Profeesion) Fire<SetCurrentHeroProfessionSuccessEventArgs>();
 }
 

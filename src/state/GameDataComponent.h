@@ -202,37 +202,11 @@ public:
     void SetPartnerWindowScrollBarValue(float value) { EditHero().MyPartner.ScrollBarValue = value; }
     void SetFunctionSlotSliderValue(float value) { EditHero().FunctionSlotSliderValue = value; }
     void SetFunctionPanelIndex(int page) { EditHero().FunctionPanelIndex = page; }
-    /// The hero's clock on the current map and in the current challenge.
-    void AddChallengeTime(float seconds) {
-        EditHero().CurrentMapChallengeTime += seconds;
-        EditHero().CurrentChallengeTime += seconds;
-    }
     int SamsaraCount() const { return CurrentHeroData().SamsaraCount; }
     const std::vector<TimeBuffInfo>& HeroBuffSet() const { return CurrentHeroData().AllTimeBuffSet; }
     const ChallengeRecords& GetAllChallengeDataSet() const {
         return CurrentHeroData().MyMapChallengeData.AllChallengeDataSet;
     }
-
-    // The run: MapProgress.cpp, MapGeneration.cpp. Past the last node, the node's values read 0 or Null.
-    int MapCount() const;
-    // Kept though nothing calls it: another name for MapCount.
-    int CurrentMapCount() const { return MapCount(); }
-    int CurrentMapNumber() const { return CurrentNode().MapNumber; }
-    MapNodeType CurrentMapNode() const { return CurrentNode().Node; }
-    MapType CurrentMap() const { return CurrentNode().Map; }
-    int CurrentNodeID() const { return CurrentNode().NodeID; }
-    int CurrentMapFacadeID() const { return CurrentNode().MapFacadeID; }
-    MapType NextMap() const;
-    /// The kills of the whole run.
-    int CachedEnemyCount() const;
-    int SurplusMapGraceReliveCount() const;
-    /// The highest difficulty that any hero has reached.
-    int CurrentMaxDifficultyLevel() const;
-    void FillMapData(HeroData& hero, int mapNumber);
-    void CheckMapData();
-    void SetMapChallengeData(int mapNumber, int difficultyLevel, float time);
-    /// 0 when the map was never finished at that difficulty.
-    float GetMapChallengeTime(int mapNumber, int difficultyLevel) const;
 
     // Timed buffs: BattleRewards.cpp.
     void AddHeroTimeBuff(const TimeBuffInfo& buffInfo);
@@ -292,7 +266,6 @@ private:
     GameDataWriter Own();
     /// The current hero's record, to change.
     HeroData& EditHero() { return At(m_data.MyHeroDatas.MyHeroSet, m_data.MyHeroDatas.CurrentHeroProfession); }
-    MapNodeData CurrentNode() const;
     void FinishInit();
     void FillPotionChannels();
     void FillSkillCooldowns();

@@ -12,6 +12,7 @@
 #include "state/DailyRewards.h"
 #include "state/Economy.h"
 #include "state/HeroValues.h"
+#include "state/MapRun.h"
 #include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/SaveRepair.h"
@@ -72,7 +73,7 @@ void CompleteHero(HeroData& hero) {
         hero.FunctionSlotData.try_emplace(slot, HeroFunctionSlotData{.SlotNumber = slot, .TargetID = slot});
     }
     FillBagData(hero);
-    if (hero.MapData.DataSet.empty()) State().FillMapData(hero, 0);
+    if (hero.MapData.DataSet.empty()) MapRun::FillMapData(hero, 0);
     FillAutoSoulSacrificeData(hero);
     FillSkillData(hero);
     FillStatisticsData(hero);
@@ -164,7 +165,7 @@ void GameDataComponent::InitAllData() {
     FillSkillCooldowns();
     FillPotionChannels();
     CheckDailyData();
-    CheckMapData();
+    MapRun::CheckMapData();
     CheckOnlineRewardData();
 
     MyGameEntry::Base->AddUpdateStartEvent(FrameCallbackID, {this, &GameDataComponent::UpdateCDTime});
@@ -175,7 +176,7 @@ void GameDataComponent::InitAllData() {
 
 void GameDataComponent::FinishInit() {
     if (!m_isLoaded) return;
-    if (CurrentMap() == MapType::StrongholdMap) HeroValues::ResetHeroProperties();
+    if (MapRun::CurrentMap() == MapType::StrongholdMap) HeroValues::ResetHeroProperties();
     FillPartnerData();
     m_isFinishedGameData = true;
     ClearEquipmentErrorData();

@@ -1,6 +1,7 @@
 // Lays out the nodes of one map: a stronghold, then camps with events and dealers among them, then the boss.
 #include "common/Tools.h"
 #include "data/MapRandonEventComponent.h"
+#include "state/MapRun.h"
 #include "state/Rules.h"
 
 namespace orv {
@@ -78,7 +79,7 @@ std::vector<MapNodeData> DrawNodes(int mapNumber, int difficulty) {
 
 }  // namespace
 
-void GameDataComponent::FillMapData(HeroData& hero, int mapNumber) {
+void MapRun::FillMapData(HeroData& hero, int mapNumber) {
     AllMapData& run = hero.MapData;
     run.DataSet = DrawNodes(mapNumber, hero.DifficultyLevel);
     run.CurrentMapIndex = 0;

@@ -15,6 +15,7 @@
 #include "state/Economy.h"
 #include "state/HeroValues.h"
 #include "state/KnownRows.h"
+#include "state/MapRun.h"
 #include "state/Partners.h"
 #include "state/Potions.h"
 #include "state/Prices.h"
@@ -32,18 +33,18 @@ namespace {
 
 constexpr int BossMapMusicID = 4;
 
-AllMapData& Run() { return Write().CurrentHeroData().MapData; }
-const DRMap& CurrentMapRow() { return MapRow(State().CurrentMapNumber()); }
+AllMapData& RunData() { return Write().CurrentHeroData().MapData; }
+const DRMap& CurrentMapRow() { return MapRow(MapRun::CurrentMapNumber()); }
 
 void BuildMap(int mapNumber) {
-    State().FillMapData(Write().CurrentHeroData(), mapNumber);
+    MapRun::FillMapData(Write().CurrentHeroData(), mapNumber);
     Potions::SetBattleMapHpPotionDrinkCount(0);
 }
 
 /// Goes back to the start of a map, whose kills no longer count.
 void RestartMap(int mapNumber) {
     BuildMap(mapNumber);
-    if (int* kills = Find(Run().CachedEnemyCountSet, mapNumber)) *kills = 0;
+    if (int* kills = Find(RunData().CachedEnemyCountSet, mapNumber)) *kills = 0;
 }
 
 void BeginMap(int mapNumber) {
@@ -56,7 +57,7 @@ void BeginMap(int mapNumber) {
 void BeginRun(int mapNumber) {
     BeginMap(mapNumber);
     Write().CurrentChallengeTime() = 0;
-    Run().CachedEnemyCountSet.clear();
+    RunData().CachedEnemyCountSet.clear();
     Write().CurrentHeroData().MySoulData.MapSoulDataSet.clear();
     Fire<SoulCountChangedEventArgs>();
     Fire<RequestResetSoulSacrificeDataEventArgs>();
@@ -66,12 +67,12 @@ void BeginRun(int mapNumber) {
 }
 
 void EnterNextNode() {
-    ++Run().CurrentMapIndex;
-    const MapNodeType node = State().CurrentMapNode();
-    Run().CurrentMapStatus =
+    ++RunData().CurrentMapIndex;
+    const MapNodeType node = MapRun::CurrentMapNode();
+    RunData().CurrentMapStatus =
         node == MapNodeType::Stronghold || node == MapNodeType::Dealer ? MapStatusType::Finished : MapStatusType::Null;
     Fire<HeroMoveToNextMapSuccessEventArgs>();
-    if (Run().CurrentMapIndex == State().MapCount() - 1) SoundExtension::PlayMusic(BossMapMusicID);
+    if (RunData().CurrentMapIndex == MapRun::MapCount() - 1) SoundExtension::PlayMusic(BossMapMusicID);
 }
 
 void CountFinishedMap(int mapNumber) {
@@ -83,23 +84,23 @@ void CountFinishedMap(int mapNumber) {
 }
 
 void FinishMap() {
-    const int finished = State().CurrentMapNumber();
+    const int finished = MapRun::CurrentMapNumber();
     const DRMap& row = MapRow(finished);
-    State().SetMapChallengeData(finished, State().CurrentHeroDifficultyLevel(), State().CurrentMapChallengeTime());
+    MapRun::SetMapChallengeData(finished, State().CurrentHeroDifficultyLevel(), State().CurrentMapChallengeTime());
     if (row.AddDifficultyLevel) Fire<RequestSetDifficultyLevelEventArgs>(State().CurrentHeroDifficultyLevel() + 1);
 
     if (finished >= Tables().MaxMapNumber || row.BackOriginStronghold) {
         if (MyGameEntry::Base->IsEditor()) EngineLog::Info("过关：{0}", finished + 1);
         BeginRun(0);
     } else {
-        Run().MaxMapNumber = std::max(Run().MaxMapNumber, finished + 1);
+        RunData().MaxMapNumber = std::max(RunData().MaxMapNumber, finished + 1);
         BeginMap(finished + 1);
     }
     Fire<HeroMoveToNextMapSuccessEventArgs>();
     Fire<RequestPlayMapMusicEventArgs>();
 
     // Uploading switches itself on once, when there is progress worth keeping.
-    if (State().CurrentMapNumber() >= 1 && !std::exchange(Write().MyData().FirstSetAutoUploadArchiveStatus, true) &&
+    if (MapRun::CurrentMapNumber() >= 1 && !std::exchange(Write().MyData().FirstSetAutoUploadArchiveStatus, true) &&
         !State().AutoUploadArchive()) {
         Fire<RequestSetAutoUploadArchiveStatusEventArgs>(true);
     }
@@ -107,14 +108,14 @@ void FinishMap() {
 }
 
 void OnHeroMoveToNextMapFinishedEvent(const HeroMoveToNextMapFinishedEventArgs&) {
-    if (Run().CurrentMapIndex < State().MapCount() - 1) {
+    if (RunData().CurrentMapIndex < MapRun::MapCount() - 1) {
         EnterNextNode();
     } else {
         FinishMap();
     }
     HeroData& hero = Write().CurrentHeroData();
     if (hero.DifficultyLevel == hero.MaxDifficultyLevel)
-        hero.MaxDifficultyLevelMapNumber = std::max(hero.MaxDifficultyLevelMapNumber, State().CurrentMapNumber());
+        hero.MaxDifficultyLevelMapNumber = std::max(hero.MaxDifficultyLevelMapNumber, MapRun::CurrentMapNumber());
 }
 
 void OnRequestSetDifficultyLevelEvent(const RequestSetDifficultyLevelEventArgs& e) {
@@ -140,7 +141,7 @@ void OnRequestReliveHeroEvent(const RequestReliveHeroEventArgs&) {
 }
 
 void OnRequestGraceReliveHeroEvent(const RequestGraceReliveHeroEventArgs&) {
-    if (State().SurplusMapGraceReliveCount() <= 0) return;
+    if (MapRun::SurplusMapGraceReliveCount() <= 0) return;
     ++Write().MapGraceReliveCount();
     Relive();
 }
@@ -157,10 +158,11 @@ void ShowJump(int mapNumber) {
 
 void OnRequestDebugGoStrongholdEvent(const RequestDebugGoStrongholdEventArgs& e) {
     BuildMap(e.MapNumber);
-    Run().CachedEnemyCountSet.clear();
+    RunData().CachedEnemyCountSet.clear();
     if (!MapRow(e.MapNumber).DungeonOrGround) {
         for (int passed = 0; passed < e.MapNumber; ++passed) {
-            Run().CachedEnemyCountSet[passed] = At(MapRow(passed).MaxNodeCount, State().CurrentHeroDifficultyLevel());
+            RunData().CachedEnemyCountSet[passed] =
+                At(MapRow(passed).MaxNodeCount, State().CurrentHeroDifficultyLevel());
         }
     }
     ShowJump(e.MapNumber);
@@ -181,12 +183,12 @@ void OnAllowBackHomeEvent(const AllowBackHomeEventArgs& e) {
 }
 
 void OnRequestGotoGroundMapEvent(const RequestGotoGroundMapEventArgs&) {
-    if (State().CurrentMapNumber() != 0 || State().CurrentMapIndex() != 0) return;
+    if (MapRun::CurrentMapNumber() != 0 || State().CurrentMapIndex() != 0) return;
     const int ground = Tables().MaxDungeonMapCount;
     const int needed = MapRow(ground).DeblockNeedDifficultyLevel;
     if (State().CurrentHeroDifficultyLevel() < needed)
         return ShowTipAbout("DeblockNeedDifficulty", Format("Difficulty_{0}", needed));
-    if (State().GetMapChallengeTime(ground - 1, Tables().MaxDifficultyLevel) <= 0)
+    if (MapRun::GetMapChallengeTime(ground - 1, Tables().MaxDifficultyLevel) <= 0)
         return ShowTipAbout("DeblockNeedFinishedMap", Format("MapName_{0}", ground - 1));
     if (!Bag::HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1)) return ShowTip("NeedDungeonDoorKey");
     if (!State().OpenDungeonDoor()) return;
@@ -197,7 +199,7 @@ void OnRequestGotoGroundMapEvent(const RequestGotoGroundMapEventArgs&) {
 }
 
 void OnRequestSetCurrentMapStatusEvent(const RequestSetCurrentMapStatusEventArgs& e) {
-    Run().CurrentMapStatus = e.Status;
+    RunData().CurrentMapStatus = e.Status;
 }
 
 void OnRequestPlayMapMusicEvent(const RequestPlayMapMusicEventArgs&) {
@@ -239,50 +241,55 @@ void rules::SubscribeMapProgress(GameDataComponent& state) {
         [] { OnRequestResetAllMapDataEvent(); });
 }
 
-MapNodeData GameDataComponent::CurrentNode() const {
-    const AllMapData& run = Run();
+MapNodeData MapRun::CurrentNode() {
+    const AllMapData& run = RunData();
     return HasIndex(run.DataSet, run.CurrentMapIndex) ? run.DataSet[run.CurrentMapIndex] : MapNodeData{};
 }
 
-int GameDataComponent::MapCount() const { return Count(Run().DataSet); }
+int MapRun::MapCount() { return Count(RunData().DataSet); }
 
-MapType GameDataComponent::NextMap() const {
-    const int next = CurrentMapIndex() + 1;
-    return HasIndex(Run().DataSet, next) ? Run().DataSet[next].Map : MapType::StrongholdMap;
+MapType MapRun::NextMap() {
+    const int next = State().CurrentMapIndex() + 1;
+    return HasIndex(RunData().DataSet, next) ? RunData().DataSet[next].Map : MapType::StrongholdMap;
 }
 
-int GameDataComponent::CachedEnemyCount() const {
+int MapRun::CachedEnemyCount() {
     int total = 0;
-    for (const auto& [mapNumber, kills] : Run().CachedEnemyCountSet) total += kills;
+    for (const auto& [mapNumber, kills] : RunData().CachedEnemyCountSet) total += kills;
     return total;
 }
 
-int GameDataComponent::SurplusMapGraceReliveCount() const {
+int MapRun::SurplusMapGraceReliveCount() {
     const SoulSacrificeBase* grace = Souls::GetCurrentSoulSacrifice(SoulSacrificeType::Grace);
-    return grace ? grace->MaxReliveCount - MapGraceReliveCount() : 0;
+    return grace ? grace->MaxReliveCount - State().MapGraceReliveCount() : 0;
 }
 
-int GameDataComponent::CurrentMaxDifficultyLevel() const {
+int MapRun::CurrentMaxDifficultyLevel() {
     int highest = 0;
-    for (const auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet)
+    for (const auto& [profession, hero] : State().MyData().MyHeroDatas.MyHeroSet)
         highest = std::max(highest, hero.MaxDifficultyLevel);
     return highest;
 }
 
-void GameDataComponent::CheckMapData() {
+void MapRun::CheckMapData() {
     if (CurrentMap() == MapType::Null || CurrentMapNode() == MapNodeType::Null) {
         RestartMap(CurrentMapNumber());
         HeroValues::ResetHeroProperties();
-    } else if (CurrentMapStatus() == MapStatusType::Null && CurrentMapIndex() >= 1) {
+    } else if (State().CurrentMapStatus() == MapStatusType::Null && State().CurrentMapIndex() >= 1) {
         // The game ended on a node that was not cleared: the hero walks up to it again.
-        Own().CurrentMapStatus() = MapStatusType::Finished;
-        --Own().CurrentMapIndex();
+        Write().CurrentMapStatus() = MapStatusType::Finished;
+        --Write().CurrentMapIndex();
     }
 }
 
-void GameDataComponent::SetMapChallengeData(int mapNumber, int difficultyLevel, float time) {
+void MapRun::AddChallengeTime(float seconds) {
+    Write().CurrentMapChallengeTime() += seconds;
+    Write().CurrentChallengeTime() += seconds;
+}
+
+void MapRun::SetMapChallengeData(int mapNumber, int difficultyLevel, float time) {
     const MapChallengeData unset{mapNumber, difficultyLevel, std::numeric_limits<float>::max()};
-    MapChallengeData& record = Own()
+    MapChallengeData& record = Write()
                                    .CurrentHeroData()
                                    .MyMapChallengeData.AllChallengeDataSet[mapNumber]
                                    .try_emplace(difficultyLevel, unset)
@@ -290,8 +297,8 @@ void GameDataComponent::SetMapChallengeData(int mapNumber, int difficultyLevel, 
     Store<HeroMapChallengeRecordChangedEventArgs>(record.ChallengeTime, std::min(record.ChallengeTime, time));
 }
 
-float GameDataComponent::GetMapChallengeTime(int mapNumber, int difficultyLevel) const {
-    const auto* records = orv::Find(GetAllChallengeDataSet(), mapNumber);
+float MapRun::GetMapChallengeTime(int mapNumber, int difficultyLevel) {
+    const auto* records = orv::Find(State().GetAllChallengeDataSet(), mapNumber);
     return records ? ValueOr(*records, difficultyLevel).ChallengeTime : 0;
 }
 

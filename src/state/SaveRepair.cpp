@@ -10,6 +10,7 @@
 #include "framework/Application.h"
 #include "framework/Files.h"
 #include "framework/SettingComponent.h"
+#include "state/MapRun.h"
 #include "state/Rules.h"
 #include "state/StoreHouseComponent.h"
 #include "state/Writable.h"
@@ -443,7 +444,7 @@ void RepairRun(HeroData& hero, WithheldHeroData& withheld) {
     for (int* count : {&hero.TimeBoxAdCount, &hero.FreeBoxAdCount, &hero.FreeBoxCount}) Limit(*count, 0, MostCount);
     if (hero.PowerInfo) Limit(hero.PowerInfo->PowerAdCount, 0, MostCount);
     if (!std::ranges::all_of(run.DataSet, IsPlayable))
-        State().FillMapData(hero, Clamp(run.DataSet.front().MapNumber, 0, Tables().MaxMapNumber));
+        MapRun::FillMapData(hero, Clamp(run.DataSet.front().MapNumber, 0, Tables().MaxMapNumber));
 }
 
 void RepairTasks(TaskData& tasks, WithheldHeroData& withheld) {

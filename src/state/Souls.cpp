@@ -9,6 +9,7 @@
 #include "events/WorkshopEvents.h"
 #include "state/Economy.h"
 #include "state/HeroValues.h"
+#include "state/MapRun.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -29,7 +30,7 @@ auto FindPriority(SoulSacrificeType perk) {
 }
 
 void AddSouls(int count) {
-    const int mapNumber = State().CurrentMapNumber();
+    const int mapNumber = MapRun::CurrentMapNumber();
     SoulsByMap().try_emplace(mapNumber, SoulData{mapNumber}).first->second.Count += count;
 }
 
@@ -41,7 +42,7 @@ void AnnouncePerks() {
 }
 
 void OnRequestDropSoulEvent(const RequestDropSoulEventArgs& e) {
-    const DRMap& map = MapRow(State().CurrentMapNumber());
+    const DRMap& map = MapRow(MapRun::CurrentMapNumber());
     const int difficulty = State().CurrentHeroDifficultyLevel();
     if (ValueOr(SoulsByMap(), map.Id).Count >= At(map.MaxDropSoulCount, difficulty)) return;
     if (!Random::Chance(At(map.EnemyDropSoulProbability, difficulty))) return;

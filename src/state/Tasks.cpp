@@ -9,6 +9,7 @@
 #include "state/Bag.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
+#include "state/MapRun.h"
 #include "state/Partners.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
@@ -62,7 +63,7 @@ bool Exchange(const auto& task, const std::vector<ResData>& handIns) {
 bool CheckReadyForSamsara() {
     const int lastMap = KnownRows::SamsaraNeedFinishedMapID;
     const int hardest = Tables().MaxDifficultyLevel;
-    if (State().GetMapChallengeTime(lastMap, hardest) <= 0) {
+    if (MapRun::GetMapChallengeTime(lastMap, hardest) <= 0) {
         ShowTipAbout("NeedFinish", Format("MapName_{0}", lastMap));
     } else if (State().CurrentHeroDifficultyLevel() < hardest) {
         ShowTipAbout("NeedShopLevelNeedDifficultyLevel", Format("Difficulty_{0}", hardest));
@@ -243,7 +244,7 @@ void Tasks::AddTaskDailyDataValue(TaskRequirementType requirement, int value) {
 void Tasks::CreditFinishedMap(const DRTaskMain& task) {
     if (task.Requirement != TaskRequirementType::FinishMap || !task.NeedFirstFinishMap) return;
     const float record =
-        State().GetMapChallengeTime(At(task.RequirementParameterSet, 0), State().CurrentHeroDifficultyLevel());
+        MapRun::GetMapChallengeTime(At(task.RequirementParameterSet, 0), State().CurrentHeroDifficultyLevel());
     if (record > 0 && State().CurrentTaskMainRequirementCount() < 1)
         Write().CurrentTaskMainRequirementCount() = At(task.RequirementParameterSet, 1);
 }

@@ -7,13 +7,14 @@
 #include "state/Access.h"
 #include "state/Bag.h"
 #include "state/KnownRows.h"
+#include "state/MapRun.h"
 #include "state/Road.h"
 #include "ui/BattleMapUIPanel.h"
 
 namespace orv {
 namespace {
 
-bool IsAtOrigin() { return State().CurrentMapNumber() == 0 && State().CurrentMapIndex() == 0; }
+bool IsAtOrigin() { return MapRun::CurrentMapNumber() == 0 && State().CurrentMapIndex() == 0; }
 
 int DifficultyNeededFor(int mapNumber) {
     const DRMap* row = Tables().GetMapDataRow(mapNumber);
@@ -38,7 +39,7 @@ void OnClickedConfirmBackOriginStrongholdCallBack() {
 /// Offers the way back to the origin with one more level of difficulty.
 void OfferBreakThrough() {
     const std::string content = Localize("BreakBlockTip") + "：" +
-                                Localize(DifficultyKeyFor(State().CurrentMapNumber())) + "\n" +
+                                Localize(DifficultyKeyFor(MapRun::CurrentMapNumber())) + "\n" +
                                 Localize("ClickConfirmToBreakBlockAndBackOriginHomeTip");
     Fire<RequestShowBackGroundPanelUIEventArgs>(content, Localize("Confirm"), Localize("Cancel"),
                                                 OnClickedConfirmBackOriginStrongholdCallBack,
@@ -51,7 +52,7 @@ bool CheckDungeonDoor() {
     const int groundMap = tables.MaxDungeonMapCount;
     if (IsLocked(groundMap)) {
         ShowTipAbout("DeblockNeedDifficulty", DifficultyKeyFor(groundMap));
-    } else if (State().GetMapChallengeTime(groundMap - 1, tables.MaxDifficultyLevel) <= 0) {
+    } else if (MapRun::GetMapChallengeTime(groundMap - 1, tables.MaxDifficultyLevel) <= 0) {
         ShowTipAbout("DeblockNeedFinishedMap", Format("MapName_{0}", groundMap - 1));
     } else if (!Bag::HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1)) {
         ShowTip("NeedDungeonDoorKey");
@@ -71,10 +72,10 @@ MapGuide& BattleMapUIPanel::Controller() const {
 
 void BattleMapUIPanel::UpdateDoorTip() {
     if (State().IsHeroDead()) return;
-    const MapType next = State().NextMap();
-    if (State().CurrentMap() == MapType::StrongholdMap &&
+    const MapType next = MapRun::NextMap();
+    if (MapRun::CurrentMap() == MapType::StrongholdMap &&
         (next == MapType::RandomMap || next == MapType::MysticalMap)) {
-        return ShowRightDoorTip(Localize(IsLocked(State().CurrentMapNumber()) ? "Ununlocked" : "ClickEnterBattleMap"));
+        return ShowRightDoorTip(Localize(IsLocked(MapRun::CurrentMapNumber()) ? "Ununlocked" : "ClickEnterBattleMap"));
     }
     ShowRightDoorTip(Localize(next == MapType::StrongholdMap ? "ClickEnterStrongholdMap" : "ClickEnterNextMap"));
 }
@@ -86,12 +87,12 @@ void BattleMapUIPanel::SetDungeonDoorStatus(bool status) {
 
 void BattleMapUIPanel::OnClickedDoorButton() {
     if (IsAtOrigin() && State().OpenDungeonDoor()) return Fire<RequestSetDungeonDoorStatusEventArgs>(false);
-    if (IsLocked(State().CurrentMapNumber())) return OfferBreakThrough();
+    if (IsLocked(MapRun::CurrentMapNumber())) return OfferBreakThrough();
     EnterDoor();
 }
 
 bool BattleMapUIPanel::EnterDoor() {
-    return !IsLocked(State().CurrentMapNumber()) && PanelStatus() && Controller().OnEnterDoor();
+    return !IsLocked(MapRun::CurrentMapNumber()) && PanelStatus() && Controller().OnEnterDoor();
 }
 
 bool BattleMapUIPanel::EnterDungeonDoor() {
@@ -106,7 +107,7 @@ bool BattleMapUIPanel::EnterDungeonDoor() {
 }
 
 void BattleMapUIPanel::OnRequestBackHomeEvent(const RequestBackHomeEventArgs& e) {
-    if (State().CurrentMap() == MapType::StrongholdMap || !PanelStatus()) return;
+    if (MapRun::CurrentMap() == MapType::StrongholdMap || !PanelStatus()) return;
     const HeroBaseEntity* hero = State().Hero();
     if (!hero || hero->IsDeath() || hero->IsMoving() || Controller().HasEnemy()) return;
     Fire<AllowBackHomeEventArgs>(e.ResID, e.GridNumber);

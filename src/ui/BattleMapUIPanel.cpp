@@ -15,6 +15,7 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
 #include "state/HeroValues.h"
+#include "state/MapRun.h"
 #include "ui/FormTools.h"
 #include "ui/NoticeBand.h"
 
@@ -131,23 +132,23 @@ void BattleMapUIPanel::UpdateBuffs() {
 }
 
 void BattleMapUIPanel::ShowMapName() {
-    std::string title = Localize(Format("MapName_{0}", State().CurrentMapNumber())) +
+    std::string title = Localize(Format("MapName_{0}", MapRun::CurrentMapNumber())) +
                         Format(" - {0}", State().CurrentMapIndex() + 1) + " (" +
                         Localize(Format("Difficulty_{0}", State().CurrentHeroDifficultyLevel())) + ")";
     if (MyGameEntry::MyGameManager->IsGM())
-        title += Format(" [{0}-{1}]", State().MapCount(), State().CachedEnemyCount());
+        title += Format(" [{0}-{1}]", MapRun::MapCount(), MapRun::CachedEnemyCount());
     m_txtMapName->SetText(title);
 }
 
 void BattleMapUIPanel::UpdateDifficultyLevel() {
-    m_btnDifficulty->SetActive(State().CurrentMap() == MapType::StrongholdMap && State().CurrentMapNumber() == 0);
+    m_btnDifficulty->SetActive(MapRun::CurrentMap() == MapType::StrongholdMap && MapRun::CurrentMapNumber() == 0);
     for (int star = 0; star < Count(m_goDifficultySet); ++star) {
         m_goDifficultySet[star]->SetActive(State().CurrentHeroDifficultyLevel() >= star);
     }
 }
 
 void BattleMapUIPanel::OnClickedDifficultyButton() {
-    if (!MyGameEntry::MyGameManager->IsGM() || State().CurrentMapNumber() != 0) return;
+    if (!MyGameEntry::MyGameManager->IsGM() || MapRun::CurrentMapNumber() != 0) return;
     const int next = State().CurrentHeroDifficultyLevel() + 1;
     Fire<RequestSetDifficultyLevelEventArgs>(next > Tables().MaxDifficultyLevel ? 0 : next);
     SoundExtension::PlayUISound(UISoundID::ButtonClick);

@@ -23,6 +23,7 @@
 #include "state/Economy.h"
 #include "state/Equipment.h"
 #include "state/KnownRows.h"
+#include "state/MapRun.h"
 
 namespace orv {
 namespace {
@@ -142,7 +143,7 @@ void HeroInfoWindow::SubscribeToState() {
 
 void HeroInfoWindow::OnUpdate(float elapseSeconds, float) {
     if (m_updateTime.Tick(elapseSeconds)) UpdateTimes();
-    if (!State().AutoBattleStatus() || State().CurrentMap() == MapType::StrongholdMap) return;
+    if (!State().AutoBattleStatus() || MapRun::CurrentMap() == MapType::StrongholdMap) return;
     Spin(*m_goAutoBattleIcon, -100 * elapseSeconds);
     Spin(*m_goAutoBattleIcon2, 180 * elapseSeconds);
 }

@@ -8,6 +8,7 @@
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "state/HeroValues.h"
+#include "state/MapRun.h"
 #include "state/Potions.h"
 #include "state/Souls.h"
 
@@ -22,11 +23,10 @@ std::string Recovery(int perSecond) { return " <color=#00FF00>" + Format("+{0}/s
 std::string Rating(float ratio) { return ToText(ExtendTool::GetKeepFloat(ratio, 3)); }
 
 std::string PerkLine(SoulSacrificeType perk, int level) {
-    GameDataComponent& state = State();
     const auto note = [](std::string_view key, int left) { return "(<i>" + Localize(key) + Format(":{0})</i>", left); };
     std::string line = "<color=#00FFFF>" + Localize(EnumName(perk)) + Format("Lv.{0}：", level) + "</color>" +
                        MyGameEntry::MySoulSacrifice->GetSoulSacrificeDescription(perk, level);
-    if (perk == SoulSacrificeType::Grace) line += note("SurplusGraceCount", state.SurplusMapGraceReliveCount());
+    if (perk == SoulSacrificeType::Grace) line += note("SurplusGraceCount", MapRun::SurplusMapGraceReliveCount());
     if (perk == SoulSacrificeType::Rescue) line += note("SurplusResumeValue", Potions::SurplusMapDrinkHpPotion());
     return line;
 }

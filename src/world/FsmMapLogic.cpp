@@ -12,6 +12,7 @@
 #include "state/Economy.h"
 #include "state/HeroValues.h"
 #include "state/KnownRows.h"
+#include "state/MapRun.h"
 #include "ui/BattleMapUIPanel.h"
 #include "world/MapController.h"
 #include "world/events/RandomEventBaseEntity.h"
@@ -32,7 +33,7 @@ bool DifficultyUnlocks(int mapNumber) {
 
 bool CanOpenDungeonDoor() {
     const int groundMap = Tables().MaxDungeonMapCount;
-    return State().GetMapChallengeTime(groundMap - 1, Tables().MaxDifficultyLevel) > 0 &&
+    return MapRun::GetMapChallengeTime(groundMap - 1, Tables().MaxDifficultyLevel) > 0 &&
            DifficultyUnlocks(groundMap) && HasDungeonDoorKey();
 }
 
@@ -58,7 +59,7 @@ void FsmMapLogic_Stronghold::OnLeave(double time, const orv::UserData& userData)
 }
 
 void FsmMapLogic_Stronghold::OnPopulated() {
-    if (State().CurrentMapNumber() == 0) return StandAtOrigin();
+    if (MapRun::CurrentMapNumber() == 0) return StandAtOrigin();
     m_map.SetLeftDoorStatus(true, false);
     m_map.SetRightDoorStatus(false, false);
     Uncover([this] {
@@ -86,7 +87,7 @@ void FsmMapLogic_Stronghold::EndMoveToStrongholdMapCallBack() {
     Fire<HeroMoveEndEventArgs>();
     DelayAutoBattleUnless(State().EnterStrongholdStopAutoBattle());
     m_map.SetLeftDoorStatus(false, true);
-    const bool unlocked = DifficultyUnlocks(State().CurrentMapNumber());
+    const bool unlocked = DifficultyUnlocks(MapRun::CurrentMapNumber());
     m_map.SetRightDoorStatus(unlocked, unlocked);
 }
 
@@ -99,7 +100,7 @@ void FsmMapLogic_Stronghold::UpdateOriginStrongholdDungeonDoorStatus(bool animat
 }
 
 void FsmMapLogic_Stronghold::UpdateDoorLockTip() {
-    m_map.ShowDoorLockTip(State().CurrentMapNumber() == 0 && State().CurrentMapIndex() == 0 && !CanOpenDungeonDoor());
+    m_map.ShowDoorLockTip(MapRun::CurrentMapNumber() == 0 && State().CurrentMapIndex() == 0 && !CanOpenDungeonDoor());
 }
 
 void FsmMapLogic_Enemy::BeginVisit() {
@@ -117,7 +118,7 @@ void FsmMapLogic_Enemy::BeginVisit() {
     if (cleared) {
         ResumeClearedNode();
     } else {
-        Spawn({State().CurrentNodeID()}, "Enemy");
+        Spawn({MapRun::CurrentNodeID()}, "Enemy");
     }
     m_map.SetLeftDoorStatus(!cleared, false);
     m_map.SetRightDoorStatus(cleared, false);
@@ -125,7 +126,7 @@ void FsmMapLogic_Enemy::BeginVisit() {
 
 void FsmMapLogic_Enemy::OnPopulated() {
     m_survivors = ShownEntities().size();
-    m_camp = {State().CurrentMapNumber(), State().CurrentMapIndex()};
+    m_camp = {MapRun::CurrentMapNumber(), State().CurrentMapIndex()};
     Uncover([this] {
         WalkIn(Config().MapHeroBattlePoint, [this] {
             m_map.SetLeftDoorStatus(false, true);
@@ -175,7 +176,7 @@ void FsmMapLogic_Enemy::OnLeave(double time, const orv::UserData& userData) {
 }
 
 bool FsmMapLogic_Enemy::IsThisCamp() const {
-    return m_camp == std::pair{State().CurrentMapNumber(), State().CurrentMapIndex()};
+    return m_camp == std::pair{MapRun::CurrentMapNumber(), State().CurrentMapIndex()};
 }
 
 void FsmMapLogic_Enemy::FinishNode() {
@@ -202,7 +203,7 @@ void FsmMapLogic_RandomEvent::BeginVisit() {
     if (State().CurrentMapStatus() != MapStatusType::Null) {
         ResumeClearedNode();
     } else {
-        Spawn({State().CurrentNodeID()}, "RandomEvent");
+        Spawn({MapRun::CurrentNodeID()}, "RandomEvent");
     }
     m_map.SetLeftDoorStatus(true, false);
     m_map.SetRightDoorStatus(true, false);

@@ -11,6 +11,7 @@
 #include "framework/BaseComponent.h"
 #include "state/Access.h"
 #include "state/Economy.h"
+#include "state/MapRun.h"
 #include "state/Prices.h"
 #include "state/Road.h"
 #include "world/FsmMapLogic.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int FrameCallbackID = Constant::FrameId(Constant::FrameOrder::Map);
 
-bool IsInStronghold() { return State().CurrentMap() == MapType::StrongholdMap; }
+bool IsInStronghold() { return MapRun::CurrentMap() == MapType::StrongholdMap; }
 
 void SetDoor(MapDoor* door, bool open, bool animation) {
     if (!door) return;
@@ -109,7 +110,7 @@ void MapController::OnFixedUpdateEvent(float elapseSeconds, float) {
 }
 
 void MapController::UpdateFsmMap() {
-    const auto* next = Find(FsmSet, State().CurrentMapNode());
+    const auto* next = Find(FsmSet, MapRun::CurrentMapNode());
     if (!next) return;
     LeaveFsm();
     CurrentFsm = next->get();
@@ -126,14 +127,14 @@ bool MapController::HasEnemy() const {
 }
 
 void MapController::UpdateMapStatus() {
-    ShowMap(State().CurrentMapNumber(), State().CurrentMap());
+    ShowMap(MapRun::CurrentMapNumber(), MapRun::CurrentMap());
     m_mapUIPanel->ShowMapName();
     m_mapUIPanel->UpdateDifficultyLevel();
 }
 
 void MapController::ShowMap(int mapNumber, MapType mapType) {
     for (MapItem* map : m_allMapSet) map->HideFacades();
-    const int position = mapType == MapType::RandomMap ? State().CurrentMapFacadeID() : 0;
+    const int position = mapType == MapType::RandomMap ? MapRun::CurrentMapFacadeID() : 0;
     MapChildItem* facade = At(m_allMapSet, mapNumber)->FindFacade(mapType, position);
     if (!facade) return;
     m_currentMapChildItem = facade;
@@ -185,7 +186,7 @@ bool MapController::OnEnterDoor() {
 
 void MapController::EndMoveToNextMapOpenMaskCallBack() {
     if (State().CurrentMapIndex() == 0 && !State().AutoBattleStatus()) {
-        m_mapUIPanel->ShowBackGroundStory(Localize(Format("Map_{0}_BackGroundStory", State().CurrentMapNumber())),
+        m_mapUIPanel->ShowBackGroundStory(Localize(Format("Map_{0}_BackGroundStory", MapRun::CurrentMapNumber())),
                                           [this] { OnClickedBackGroundStoryButtonCallBack(); });
     } else {
         Fire<HeroMoveToNextMapFinishedEventArgs>();
@@ -211,7 +212,7 @@ bool MapController::ExcuteAutoBattle() {
     GameDataComponent& game = State();
     if (!game.AutoBattleStatus()) return false;
     const bool atOpenDungeonDoor =
-        game.CurrentMapNumber() == 0 && game.CurrentMapIndex() == 0 && game.OpenDungeonDoor();
+        MapRun::CurrentMapNumber() == 0 && game.CurrentMapIndex() == 0 && game.OpenDungeonDoor();
     const bool taken = atOpenDungeonDoor ? m_mapUIPanel->EnterDungeonDoor() : m_mapUIPanel->EnterDoor();
     const bool lacksPower = game.Power() < Prices::Door() && !Economy::TodayInfinitePower();
     m_advanceIsOwed = !taken && (lacksPower || game.IsHeroDead());

@@ -1,4 +1,5 @@
 #include "battle/ArenaTest.h"
+#include "state/MapRun.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -8,7 +9,7 @@ using EnemyTest = ArenaTest;
 
 TEST_F(EnemyTest, ItGrowsWithTheKillsOfTheWholeRun) {
     Start();
-    DRMap& map = Edit(&MapRow(State().CurrentMapNumber()));
+    DRMap& map = Edit(&MapRow(MapRun::CurrentMapNumber()));
     map.EnemyHpStrengthen = {{2.5f}};
     map.EnemyDodgeRatioStrengthen = {{0.5f}};
     map.EnemyAttackStrengthen = {{1e20f}};
@@ -46,13 +47,13 @@ TEST_F(EnemyTest, ADeathIsAnnouncedOnceAndEndsInAHideWithOrWithoutItsAnimation) 
     Start();
     for (const bool hasAnimation : {true, false}) {
         Heard<EnemyDeathEventArgs> deaths;
-        const int kills = State().CachedEnemyCount();
+        const int kills = MapRun::CachedEnemyCount();
         EnemyBaseEntity& enemy = Show({.Hp = 10});
         if (!hasAnimation) enemy.MyAnimation().SetAtlas(nullptr);
         Hit(Hero(), enemy, 1000);
         enemy.ApplyDamage(nullptr, 0, 1000, false, ApplyDamageType::General);
         EXPECT_EQ(deaths.Records.size(), 1u);
-        EXPECT_EQ(State().CachedEnemyCount(), kills + 1);
+        EXPECT_EQ(MapRun::CachedEnemyCount(), kills + 1);
         EXPECT_EQ(TakeMessages().back(), enemy.EnemyName() + " " + Localize("Death"));
 
         Game().Wait(0.3f);

@@ -3,6 +3,7 @@
 #include "framework/BaseComponent.h"
 #include "state/Economy.h"
 #include "state/HeroValues.h"
+#include "state/MapRun.h"
 #include "state/Potions.h"
 #include "state/Skills.h"
 #include "state/Writable.h"
@@ -261,7 +262,7 @@ TEST_F(HeroFightTest, GraceRevivesOnTheSpotAndTheNextDeathAsksToGoHome) {
     EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpDeath), 2);
     ASSERT_EQ(dialogs.Records.size(), 1u);
     dialogs.Records[0].ClickedConfirmCallBack();
-    EXPECT_TRUE(Game().WaitFor([] { return !Hero().IsDeath() && State().CurrentMap() == MapType::StrongholdMap; }));
+    EXPECT_TRUE(Game().WaitFor([] { return !Hero().IsDeath() && MapRun::CurrentMap() == MapType::StrongholdMap; }));
 }
 
 TEST_F(HeroFightTest, EachProfessionWinsAFightOnTheRoadAndGetsHomeAfterQuittingDead) {
@@ -271,7 +272,7 @@ TEST_F(HeroFightTest, EachProfessionWinsAFightOnTheRoadAndGetsHomeAfterQuittingD
         Start(profession);
         const std::int64_t deathsBefore = deaths();
         Fire<RequestSetAutoBattleStatusEventArgs>(true);
-        ASSERT_TRUE(Game().WaitFor([] { return State().CachedEnemyCount() > 0 && Hero().HasEnemy(); }, 300));
+        ASSERT_TRUE(Game().WaitFor([] { return MapRun::CachedEnemyCount() > 0 && Hero().HasEnemy(); }, 300));
         Fire<RequestDamageHeroEventArgs>(nullptr, 0, 100000);
         Quit();
 
@@ -284,7 +285,7 @@ TEST_F(HeroFightTest, EachProfessionWinsAFightOnTheRoadAndGetsHomeAfterQuittingD
         ASSERT_EQ(dialogs.Records.size(), 1u);
         dialogs.Records[0].ClickedConfirmCallBack();
         EXPECT_TRUE(Game().WaitFor([] { return Hero().CurrentType() == FsmType::Idle && !Hero().IsDeath(); }));
-        EXPECT_EQ(State().CurrentMap(), MapType::StrongholdMap);
+        EXPECT_EQ(MapRun::CurrentMap(), MapType::StrongholdMap);
         Quit();
     }
 }
@@ -299,8 +300,8 @@ TEST_F(HeroFightTest, TheSameSeedGivesTheSameFightsAtHighSpeedAsAtNormal) {
         Fire<RequestSetAutoBattleStatusEventArgs>(true);
         MyGameEntry::Base->SetGameSpeed(speed);
         Game().Wait(100 / speed);
-        EXPECT_GE(State().CachedEnemyCount(), 3);
-        const std::tuple outcome{State().CachedEnemyCount(), Hero().Hp(), Hero().Mp(), TakeMessages()};
+        EXPECT_GE(MapRun::CachedEnemyCount(), 3);
+        const std::tuple outcome{MapRun::CachedEnemyCount(), Hero().Hp(), Hero().Mp(), TakeMessages()};
         Quit();
         return outcome;
     };

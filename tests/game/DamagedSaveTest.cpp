@@ -6,6 +6,7 @@
 #include "framework/Files.h"
 #include "framework/SettingComponent.h"
 #include "state/Bag.h"
+#include "state/MapRun.h"
 #include "state/Skills.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
@@ -51,7 +52,7 @@ protected:
         hero.MySoulData.MapSoulDataSet[0] = {0, 10};
         hero.MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Fury] = 5;
         hero.MapData.CurrentMapIndex = 1;
-        State().SetMapChallengeData(0, 0, 100);
+        MapRun::SetMapChallengeData(0, 0, 100);
         Write().IsDeblockBywork() = true;
         Write().MapExplorationStatus() = ExplorationStatusType::DoingExploration;
         Write().MapExploration().CachedPaoPaoProperteisSet = Write().MapExploration().PaoPaoProperteisSet;

@@ -12,6 +12,7 @@
 #include "state/Economy.h"
 #include "state/HeroValues.h"
 #include "state/KnownRows.h"
+#include "state/MapRun.h"
 #include "state/Partners.h"
 #include "state/Skills.h"
 #include "state/Writable.h"
@@ -33,7 +34,7 @@ TEST_P(FirstHour, KeepsItsPaceAndLeadsThroughTheTown) {
     EXPECT_GT(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), 0);
 
     Play(Game(), 14 * Minute);
-    EXPECT_GT(State().GetMapChallengeTime(0, 0), 0) << "The first boss still stands.";
+    EXPECT_GT(MapRun::GetMapChallengeTime(0, 0), 0) << "The first boss still stands.";
 
     Play(Game(), 45 * Minute);
     // The main tasks up to there teach the boxes, the rewards, the workshop and the smithy.
@@ -78,7 +79,7 @@ TEST_F(LastLife, TheBestHeroBeatsTheLastBossFarFromOverflow) {
     }
 
     const auto isBossBeaten = [&] {
-        return State().GetMapChallengeTime(KnownRows::SamsaraNeedFinishedMapID, tables.MaxDifficultyLevel) > 0;
+        return MapRun::GetMapChallengeTime(KnownRows::SamsaraNeedFinishedMapID, tables.MaxDifficultyLevel) > 0;
     };
     State().Subscribe<EnemyHpChangedEventArgs>([this](const EnemyHpChangedEventArgs& e) {
         m_largest = std::max({m_largest, e.OldValue, HeroValues::MaxHp()});

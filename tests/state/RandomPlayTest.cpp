@@ -1,6 +1,7 @@
 // Thousands of requests in a seeded random order, sensible or not, must leave the save sound.
 #include "state/Bag.h"
 #include "state/Economy.h"
+#include "state/MapRun.h"
 #include "state/Souls.h"
 #include "state/StateTest.h"
 
@@ -124,7 +125,7 @@ TEST_F(RandomPlay, KeepsTheSaveSoundAndReloadsToTheSameText) {
     }
 
     // A load leaves a cleared node as it is, and the entry into the world is counted again.
-    if (State().CurrentMap() == MapType::StrongholdMap) Fire<HeroMoveToNextMapFinishedEventArgs>();
+    if (MapRun::CurrentMap() == MapType::StrongholdMap) Fire<HeroMoveToNextMapFinishedEventArgs>();
     Fire<RequestSetCurrentMapStatusEventArgs>(MapStatusType::Finished);
     const std::vector<std::string> saved = Save();
     Reload();

@@ -6,6 +6,7 @@
 #include "state/DailyRewards.h"
 #include "state/Economy.h"
 #include "state/KnownRows.h"
+#include "state/MapRun.h"
 #include "state/Partners.h"
 #include "state/Prices.h"
 #include "state/StateTest.h"
@@ -224,7 +225,7 @@ TEST_F(Tasks, RebirthWaitsForTheLastMapAndForRest) {
     SetMainTask(Requirement::Null, {}, {{TaskRewardType::Samsara}});
     const auto confirm = [] { Fire<RequestTaskMainConfirmFinishEventArgs>(); };
     confirm();
-    State().SetMapChallengeData(7, Tables().MaxDifficultyLevel, 1);
+    MapRun::SetMapChallengeData(7, Tables().MaxDifficultyLevel, 1);
     confirm();
     Fire<RequestSetDifficultyLevelEventArgs>(99);
     confirm();

@@ -7,6 +7,7 @@
 #include "state/Economy.h"
 #include "state/HeroValues.h"
 #include "state/KnownRows.h"
+#include "state/MapRun.h"
 #include "state/Partners.h"
 #include "state/RandomEventMemory.h"
 #include "state/Souls.h"
@@ -38,7 +39,7 @@ protected:
         return {Souls::CurrentHeroSoul(),
                 Souls::CurrentHeroSoul() - Souls::GetSurplusSoulCount(),
                 HeroValues::GetScrollCount(PropertiesScrollType::HpScroll),
-                State().CachedEnemyCount(),
+                MapRun::CachedEnemyCount(),
                 Count(State().HeroBuffSet()),
                 Partners::GetSelectedPartnerData()->Level};
     }
@@ -48,7 +49,7 @@ TEST_F(TheRun, EveryMapKeepsItsShapeAtEveryDifficulty) {
     for (int draw = 0; draw < 20 * 5; ++draw) {
         for (const auto& [number, row] : Tables().AllMapSet) {
             const int difficulty = Write().CurrentHeroDifficultyLevel() = draw % 5;
-            State().FillMapData(Write().CurrentHeroData(), number);
+            MapRun::FillMapData(Write().CurrentHeroData(), number);
             ASSERT_THAT(Count(Nodes()), testing::AllOf(testing::Ge(row->MinNodeCount[difficulty]),
                                                        testing::Le(row->MaxNodeCount[difficulty])));
             ASSERT_EQ(Nodes().front().Node, MapNodeType::Stronghold);
@@ -92,12 +93,12 @@ TEST_F(TheRun, TheLastDungeonMapRaisesTheDifficultyAndEndsTheRun) {
     FinishMap(50);
     EXPECT_TRUE(State().AutoUploadArchive());
     Fire<RequestSetAutoUploadArchiveStatusEventArgs>(false);
-    while (State().CurrentMapNumber() < 7) FinishMap();
+    while (MapRun::CurrentMapNumber() < 7) FinishMap();
     EXPECT_THAT(Gathered(), ElementsAre(10, 10, 1, 3, 1, 3));
     EXPECT_EQ(State().CurrentMaxDifficultyLevelMapNumber(), 7);
 
     FinishMap();
-    EXPECT_EQ(State().CurrentMapNumber(), 0);
+    EXPECT_EQ(MapRun::CurrentMapNumber(), 0);
     EXPECT_EQ(State().CurrentHeroDifficultyLevel(), 1);
     EXPECT_EQ(State().CurrentMaxDifficultyLevelMapNumber(), 0);
     EXPECT_THAT(Gathered(), ElementsAre(0, 0, 0, 0, 0, 1));
@@ -106,8 +107,8 @@ TEST_F(TheRun, TheLastDungeonMapRaisesTheDifficultyAndEndsTheRun) {
 
     Fire<RequestSetDifficultyLevelEventArgs>(-1);
     FinishMap(51);
-    EXPECT_EQ(State().GetMapChallengeTime(0, 0), 50);
-    EXPECT_EQ(State().GetMapChallengeTime(0, 1), 0);
+    EXPECT_EQ(MapRun::GetMapChallengeTime(0, 0), 50);
+    EXPECT_EQ(MapRun::GetMapChallengeTime(0, 1), 0);
 }
 
 TEST_F(TheRun, ASecondHeroDoesNotLowerTheDifficultyStatistic) {
@@ -121,7 +122,7 @@ TEST_F(TheRun, GraceKeepsTheRunAndDeathEndsIt) {
     Gather();
     Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Grace] = 1000;
     Heard<HeroReliveSuccessEventArgs> relives;
-    const int allowed = State().SurplusMapGraceReliveCount();
+    const int allowed = MapRun::SurplusMapGraceReliveCount();
     for (int death = 0; death <= allowed; ++death) Fire<RequestGraceReliveHeroEventArgs>();
     EXPECT_EQ(Count(relives.Records), allowed);
     EXPECT_EQ(HeroValues::GetScrollCount(PropertiesScrollType::HpScroll), 1);
@@ -155,7 +156,7 @@ TEST_F(TheRun, TheGroundMapNamesWhatIsMissing) {
     tryTheDoor();
     Fire<RequestSetDifficultyLevelEventArgs>(99);
     tryTheDoor();
-    State().SetMapChallengeData(7, Tables().MaxDifficultyLevel, 1);
+    MapRun::SetMapChallengeData(7, Tables().MaxDifficultyLevel, 1);
     tryTheDoor();
     Bag::AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
     tryTheDoor();
@@ -163,11 +164,11 @@ TEST_F(TheRun, TheGroundMapNamesWhatIsMissing) {
     EXPECT_THAT(TakeTips(), ElementsAre(StartsWith(Localize("DeblockNeedDifficulty")),
                                         Localize("DeblockNeedFinishedMap") + "：" + Localize("MapName_7"),
                                         Localize("NeedDungeonDoorKey")));
-    EXPECT_EQ(State().CurrentMapNumber(), 0);
+    EXPECT_EQ(MapRun::CurrentMapNumber(), 0);
 
     Fire<RequestSetDungeonDoorStatusEventArgs>(true);
     tryTheDoor();
-    EXPECT_EQ(State().CurrentMapNumber(), 8);
+    EXPECT_EQ(MapRun::CurrentMapNumber(), 8);
     EXPECT_EQ(Held(KnownRows::DungeonDoorKeyID), 0);
 }
 

@@ -10,6 +10,7 @@
 #include "state/Equipment.h"
 #include "state/Exploration.h"
 #include "state/HeroValues.h"
+#include "state/MapRun.h"
 #include "state/Partners.h"
 #include "state/Prices.h"
 #include "state/SaveRepair.h"
@@ -100,7 +101,7 @@ TEST_F(Saves, MissingAndNullMembersGetTheirNewGameValues) {
     EXPECT_EQ(Gold(), 77);
     EXPECT_EQ(State().GetHeroData(HeroProfessionType::Master)->Gold, Config().OriginGold);
     EXPECT_EQ(State().Power(), Config().MaxPowerTopLimit / 2);
-    EXPECT_EQ(State().CurrentMap(), MapType::StrongholdMap);
+    EXPECT_EQ(MapRun::CurrentMap(), MapType::StrongholdMap);
     EXPECT_EQ(State().CurrentTaskMainID(), 5);
     EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpDeath), 5);
     EXPECT_EQ(State().MyData().MyShop.AllTimBoxSet.size(), Tables().AllTimeBoxSet.size());
@@ -527,9 +528,9 @@ TEST_F(Saves, ScrollsAndChallengeRecordsThatTheTablesNoLongerListComeBackUnlessP
     const int lastMap = Tables().MaxMapNumber;
     const auto keep = [&] {
         Write().CurrentHeroData().ScrollData.ScrollDataSet = {{HpScroll, 1}, {MpScroll, 2}, {HpScroll, 3}};
-        State().SetMapChallengeData(lastMap, 0, 40);
-        State().SetMapChallengeData(lastMap, 1, 50);
-        State().SetMapChallengeData(1, 0, 30);
+        MapRun::SetMapChallengeData(lastMap, 0, 40);
+        MapRun::SetMapChallengeData(lastMap, 1, 50);
+        MapRun::SetMapChallengeData(1, 0, 30);
     };
     const auto lacking = [&] {
         Drop(Tables().ScrollConfigs, HpScroll);
@@ -543,8 +544,8 @@ TEST_F(Saves, ScrollsAndChallengeRecordsThatTheTablesNoLongerListComeBackUnlessP
     }
     Reload();
     EXPECT_THAT(scrolls(), ElementsAre(MpScroll, HpScroll, HpScroll)) << "after those in play";
-    EXPECT_EQ(State().GetMapChallengeTime(lastMap, 0), 40);
-    EXPECT_EQ(State().GetMapChallengeTime(lastMap, 1), 50);
+    EXPECT_EQ(MapRun::GetMapChallengeTime(lastMap, 0), 40);
+    EXPECT_EQ(MapRun::GetMapChallengeTime(lastMap, 1), 50);
     Save();
     EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
 
@@ -694,7 +695,7 @@ TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
     for (const auto& [mapNumber, row] : Tables().AllMapSet) {
         for (const int difficulty : {0, Tables().MaxDifficultyLevel}) {
             Write().CurrentHeroDifficultyLevel() = difficulty;
-            State().FillMapData(Write().CurrentHeroData(), mapNumber);
+            MapRun::FillMapData(Write().CurrentHeroData(), mapNumber);
             RepairSave();
             ASSERT_THAT(UnrepairedCopies(), IsEmpty()) << "map " << mapNumber << ", difficulty " << difficulty;
         }
@@ -702,14 +703,14 @@ TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
 }
 
 TEST_F(Saves, ARepairKeepsTheProgressThatItCan) {
-    State().FillMapData(Write().CurrentHeroData(), 2);
+    MapRun::FillMapData(Write().CurrentHeroData(), 2);
     Write().CurrentHeroData().MapData.DataSet.back().NodeID = 7;
     Write().CurrentHeroDifficultyLevel() = 99;
     Write().CurrentTaskMainID() = Tables().MaxTaskMainID + 1;
     for (auto& [profession, hero] : Write().MyData().MyHeroDatas.MyHeroSet) hero.IsDeblock = false;
     Reload();
 
-    EXPECT_EQ(State().CurrentMapNumber(), 2);
+    EXPECT_EQ(MapRun::CurrentMapNumber(), 2);
     EXPECT_TRUE(Tables().GetEntity(State().CurrentHeroData().MapData.DataSet.back().NodeID));
     EXPECT_EQ(State().CurrentHeroDifficultyLevel(), Tables().MaxDifficultyLevel);
     EXPECT_TRUE(State().CurrentTaskMainConfirmFinished()) << "the last task is not paid twice";

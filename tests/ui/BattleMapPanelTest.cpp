@@ -10,6 +10,7 @@
 #include "state/Bag.h"
 #include "state/HeroValues.h"
 #include "state/KnownRows.h"
+#include "state/MapRun.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/BattleMapUIPanel.h"
@@ -116,7 +117,7 @@ TEST_F(BattleMapPanelTest, ALockedMapOffersTheNextDifficulty) {
     Game().Tap("m_btnBackGroundConfirm");
     Game().Wait(3);
     EXPECT_EQ(State().CurrentHeroDifficultyLevel(), 1);
-    EXPECT_EQ(State().CurrentMapNumber(), 0);
+    EXPECT_EQ(MapRun::CurrentMapNumber(), 0);
 }
 
 TEST_F(BattleMapPanelTest, TheDungeonDoorNamesWhatIsLackingThenOpensThenLeads) {
@@ -130,7 +131,7 @@ TEST_F(BattleMapPanelTest, TheDungeonDoorNamesWhatIsLackingThenOpensThenLeads) {
     expectTip("DeblockNeedDifficulty");
     Write().CurrentHeroDifficultyLevel() = tables.MaxDifficultyLevel;
     expectTip("DeblockNeedFinishedMap");
-    State().SetMapChallengeData(tables.MaxDungeonMapCount - 1, tables.MaxDifficultyLevel, 60);
+    MapRun::SetMapChallengeData(tables.MaxDungeonMapCount - 1, tables.MaxDifficultyLevel, 60);
     expectTip("NeedDungeonDoorKey");
     Bag::AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
 
@@ -140,7 +141,7 @@ TEST_F(BattleMapPanelTest, TheDungeonDoorNamesWhatIsLackingThenOpensThenLeads) {
     EXPECT_FALSE(State().OpenDungeonDoor());
     Game().Tap("m_btnDungeonDoor");
     Game().Tap("m_btnDungeonDoor");
-    EXPECT_TRUE(Game().WaitFor([&] { return State().CurrentMapNumber() == tables.MaxDungeonMapCount; }));
+    EXPECT_TRUE(Game().WaitFor([&] { return MapRun::CurrentMapNumber() == tables.MaxDungeonMapCount; }));
 }
 
 TEST_F(BattleMapPanelTest, AWaitCountsDownUnlessCancelled) {

@@ -9,6 +9,7 @@
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
+#include "state/MapRun.h"
 #include "state/Writable.h"
 #include "support/FrameworkTest.h"
 #include "support/GameTest.h"
@@ -57,7 +58,7 @@ protected:
     static void PlaceNext(MapNodeType node, int nodeID = 0) {
         const MapType look = node == MapNodeType::Dealer ? MapType::MysticalMap : MapType::RandomMap;
         Nodes().insert(Nodes().begin() + State().CurrentMapIndex() + 1,
-                       {look, State().CurrentMapNumber(), node, nodeID, 0});
+                       {look, MapRun::CurrentMapNumber(), node, nodeID, 0});
     }
     void WalkTo(MapNodeType node, int nodeID = 0) {
         PlaceNext(node, nodeID);

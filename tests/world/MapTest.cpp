@@ -11,6 +11,7 @@
 #include "state/Economy.h"
 #include "state/HeroValues.h"
 #include "state/KnownRows.h"
+#include "state/MapRun.h"
 #include "state/Writable.h"
 #include "world/AdventureTest.h"
 #include "world/MapItem.h"
@@ -119,7 +120,7 @@ TEST_F(MapTest, AutoBattleCrossesMapsUntilALockedStrongholdAndThenRaisesTheDiffi
     const int locked = 3;
     const_cast<DRMap*>(Tables().GetMapDataRow(locked))->DeblockNeedDifficultyLevel = 1;
     SetAutoBattle(true);
-    ASSERT_TRUE(Game().WaitFor([&] { return State().CurrentMapNumber() == locked; }, 900));
+    ASSERT_TRUE(Game().WaitFor([&] { return MapRun::CurrentMapNumber() == locked; }, 900));
     EXPECT_FALSE(AdvancesWithin(15));
     EXPECT_FALSE(RightDoorIsOpen());
 
@@ -401,7 +402,7 @@ TEST_F(MapTest, NodesWhoseEntityCannotBeShownAreWalkedThrough) {
 TEST_F(MapTest, AutoBattleTakesTheOpenDungeonDoorToTheGround) {
     const int ground = Tables().MaxDungeonMapCount;
     EXPECT_TRUE(Game().Find("m_goDoorLockTip"));
-    State().SetMapChallengeData(ground - 1, Tables().MaxDifficultyLevel, 100);
+    MapRun::SetMapChallengeData(ground - 1, Tables().MaxDifficultyLevel, 100);
     Bag::AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
     Fire<RequestSetDifficultyLevelEventArgs>(Tables().MaxDifficultyLevel);
     EXPECT_FALSE(Game().Find("m_goDoorLockTip"));
@@ -411,7 +412,7 @@ TEST_F(MapTest, AutoBattleTakesTheOpenDungeonDoorToTheGround) {
     EXPECT_FALSE(RightDoorIsOpen());
     Write().EnterStrongholdStopAutoBattle() = false;
     SetAutoBattle(true);
-    ASSERT_TRUE(Game().WaitFor([&] { return State().CurrentMapNumber() == ground; }));
+    ASSERT_TRUE(Game().WaitFor([&] { return MapRun::CurrentMapNumber() == ground; }));
     SetAutoBattle(false);
     AwaitIdle();
     EXPECT_EQ(ShownFacade(), Format("Map_{0}/Stronghold", ground));

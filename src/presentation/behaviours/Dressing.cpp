@@ -5,6 +5,7 @@
 #include "events/MapEvents.h"
 #include "framework/Localize.h"
 #include "state/GameDataComponent.h"
+#include "state/MapRun.h"
 #include "ui/FormTools.h"
 
 namespace orv {
@@ -29,8 +30,6 @@ void CommonClickTip::OnEnabled() {
     UpdateTip();
 }
 
-void CommonClickTip::UpdateTip() {
-    m_goTip->SetActive(MyGameEntry::MyGameData->CurrentMaxDifficultyLevel() >= MaxDifficultyLevel);
-}
+void CommonClickTip::UpdateTip() { m_goTip->SetActive(MapRun::CurrentMaxDifficultyLevel() >= MaxDifficultyLevel); }
 
 }  // namespace orv

@@ -12,6 +12,7 @@
 #include "state/Access.h"
 #include "state/Economy.h"
 #include "state/GameDataComponent.h"
+#include "state/MapRun.h"
 #include "state/Tasks.h"
 
 namespace orv {
@@ -75,7 +76,7 @@ void EquipmentCollectItem::OnClickedLockButton() {
 void ChallengeRecordItem::SetData(int mapNumber) {
     m_txtMapName->SetText(Localize(Format("MapName_{0}", mapNumber)));
     for (int level = 0; level < Count(m_txtDifficultyLevelRecordSet); ++level) {
-        const float time = State().GetMapChallengeTime(mapNumber, level);
+        const float time = MapRun::GetMapChallengeTime(mapNumber, level);
         m_txtDifficultyLevelRecordSet[level]->SetText(time > 0 ? TimerComponent::GetTimeFormat(time) : "");
     }
 }

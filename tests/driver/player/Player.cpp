@@ -1,6 +1,7 @@
 #include "driver/player/Player.h"
 
 #include "driver/player/Habits.h"
+#include "state/MapRun.h"
 
 namespace orv {
 namespace {
@@ -31,7 +32,7 @@ void Play(Driver& game, float seconds) {
     if (!MyGameEntry::MyGameData || !State().IsEnterGameWorld()) Fail("No hero is in the world: 'start' first.");
     Hands hands(game);
     const double end = Time::Now() + seconds;
-    const auto place = [] { return std::pair(State().CurrentMapNumber(), State().CurrentMapIndex()); };
+    const auto place = [] { return std::pair(MapRun::CurrentMapNumber(), State().CurrentMapIndex()); };
     auto lastPlace = place();
     double lastMove = Time::Now();
 
@@ -46,7 +47,7 @@ void Play(Driver& game, float seconds) {
         if (std::exchange(lastPlace, place()) != place()) lastMove = now;
         if (now - lastMove > StallSeconds)
             Fail("The hero is stuck on map {0} at node {1}: {2} {3}.", lastPlace.first, lastPlace.second,
-                 State().CurrentMapNode(), State().CurrentNodeID());
+                 MapRun::CurrentMapNode(), MapRun::CurrentNodeID());
     }
 }
 

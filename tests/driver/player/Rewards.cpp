@@ -2,6 +2,7 @@
 #include "driver/player/Habits.h"
 #include "state/Bag.h"
 #include "state/DailyRewards.h"
+#include "state/MapRun.h"
 #include "state/Tasks.h"
 #include "ui/windows/TaskRequirement.h"
 
@@ -60,7 +61,7 @@ void FinishTasks(Hands& hands) {
 
 /// The game wants the hero idle for it, with auto battle off.
 void BeReborn(Hands& hands) {
-    if (State().CurrentMap() != MapType::StrongholdMap || !GivesRebirth(MainTask()) || !CanFinishMainTask()) return;
+    if (MapRun::CurrentMap() != MapType::StrongholdMap || !GivesRebirth(MainTask()) || !CanFinishMainTask()) return;
     if (!hands.IsCountingDown()) return;
     hands.Tap("HeroInfoWindow/m_btnAuto");
     hands.Game.Wait(SettleSeconds);

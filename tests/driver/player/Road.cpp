@@ -3,6 +3,7 @@
 #include "driver/player/Habits.h"
 #include "engine/controls/Button.h"
 #include "state/KnownRows.h"
+#include "state/MapRun.h"
 #include "state/Souls.h"
 
 namespace orv::player {
@@ -21,7 +22,7 @@ void KeepFighting(Hands& hands) {
 
 /// Auto battle takes whichever door of the first stronghold is open.
 void ChooseDoor(Hands& hands) {
-    if (State().CurrentMapNumber() != 0 || State().CurrentMapIndex() != 0 || !IsHeroAtRest()) return;
+    if (MapRun::CurrentMapNumber() != 0 || State().CurrentMapIndex() != 0 || !IsHeroAtRest()) return;
     if (State().OpenDungeonDoor() == WantsGroundMap()) return;
     const Node* door = hands.Game.Find(WantsGroundMap() ? "m_btnDungeonDoor" : "m_btnDoor");
     if (door && hands.Game.CanTap(*door)) hands.Game.Tap(*door);
@@ -29,7 +30,7 @@ void ChooseDoor(Hands& hands) {
 
 /// Auto battle walks past events, so the player takes only those at which he happens to look.
 void TryRandomEvent(Hands& hands) {
-    if (State().CurrentMapNode() != MapNodeType::RandomEvent || !IsHeroAtRest()) return;
+    if (MapRun::CurrentMapNode() != MapNodeType::RandomEvent || !IsHeroAtRest()) return;
     const Node* event = hands.Game.Find("RandomEventBase/BtnSelect");
     if (!event || !hands.Game.CanTap(*event)) return;
     hands.Game.Tap(*event);

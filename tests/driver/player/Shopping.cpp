@@ -5,6 +5,7 @@
 #include "state/Bag.h"
 #include "state/Boxes.h"
 #include "state/KnownRows.h"
+#include "state/MapRun.h"
 
 namespace orv::player {
 namespace {
@@ -130,7 +131,7 @@ void BuyGroceries(Hands& hands) {
 }
 
 void VisitDealer(Hands& hands) {
-    if (State().CurrentMapNode() != MapNodeType::Dealer || !hands.IsCountingDown()) return;
+    if (MapRun::CurrentMapNode() != MapNodeType::Dealer || !hands.IsCountingDown()) return;
     hands.Tap("NPCBase/Button");
     if (!IsOpen(UIFormId::DealerUIForm)) return;
     hands.Game.Until("DealerUIForm");

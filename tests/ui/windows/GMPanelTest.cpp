@@ -3,6 +3,7 @@
 #include "framework/DebuggerComponent.h"
 #include "state/Equipment.h"
 #include "state/HeroValues.h"
+#include "state/MapRun.h"
 #include "state/Partners.h"
 #include "state/Potions.h"
 #include "state/ResComponent.h"
@@ -77,7 +78,7 @@ TEST_F(GMPanelTest, OpensTheTownAndTravels) {
     }
     Game().Wait(3);
     Run("GoHome_7");
-    EXPECT_TRUE(Game().WaitFor([] { return State().CurrentMapNumber() == 7; }));
+    EXPECT_TRUE(Game().WaitFor([] { return MapRun::CurrentMapNumber() == 7; }));
     Run("CloseGM");
     EXPECT_FALSE(Shows("m_goGMPanel"));
 }

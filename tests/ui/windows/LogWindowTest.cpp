@@ -3,6 +3,7 @@
 #include "engine/controls/ScrollView.h"
 #include "events/MapEvents.h"
 #include "state/Economy.h"
+#include "state/MapRun.h"
 #include "state/Tasks.h"
 #include "state/Writable.h"
 
@@ -52,7 +53,7 @@ TEST_F(LogWindowTest, PagesCatchUpWithWhatHappenedWhileHidden) {
     Tap("m_btnStatistics");
     ShowTab("Bag");
     Economy::SetStatisticsValue(StatisticsType::AddUpWatchAds, 1234567);
-    State().SetMapChallengeData(2, 0, 3725.9f);
+    MapRun::SetMapChallengeData(2, 0, 3725.9f);
     ShowTab("Log");
     EXPECT_THAT(TextOf("m_allStatisticsSet[26]"), EndsWith("：1,234,567"));
 

@@ -3,6 +3,7 @@
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
 #include "state/Bag.h"
+#include "state/MapRun.h"
 #include "state/Tasks.h"
 #include "state/Writable.h"
 #include "ui/windows/TaskItems.h"
@@ -80,7 +81,7 @@ TEST_F(TaskWindowTest, AHandInHoldsTheButtonBackAndAFinishedMapCountsAtOnce) {
 
     SetMainTask(ForestTask);
     EXPECT_FALSE(CanFinish());
-    State().SetMapChallengeData(0, 0, 90);
+    MapRun::SetMapChallengeData(0, 0, 90);
     SetMainTask(ForestTask);
     EXPECT_TRUE(CanFinish());
 }
