@@ -17,6 +17,7 @@
 #include "state/Rewards.h"
 #include "state/Rules.h"
 #include "state/Tasks.h"
+#include "state/TimeBuffs.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -121,12 +122,12 @@ void OnRequestExcuteRandomRewardEvent(const RequestExcuteRandomRewardEventArgs& 
     if (fitsOnStack || Rewards::CheckRoom({item})) Rewards::Grant({item});
 }
 
-void OnRequestAddHeroTimeBuffEvent(const RequestAddHeroTimeBuffEventArgs& e) { State().AddHeroTimeBuff(e.BuffInfo); }
+void OnRequestAddHeroTimeBuffEvent(const RequestAddHeroTimeBuffEventArgs& e) { TimeBuffs::AddHeroTimeBuff(e.BuffInfo); }
 
 void OnHeroTimeBuffChangedEvent(const HeroTimeBuffChangedEventArgs&) { HeroValues::ClaimHeroHpAndMp(); }
 
 void OnHeroDeathEvent(const HeroDeathEventArgs&) {
-    State().ClearHeroTimeBuff();
+    TimeBuffs::ClearHeroTimeBuff();
     if (!RandomEventMemory::IsSignDeathCompensate()) return;
 
     RandomEventMemory::SetDeathCompensateCount(RandomEventMemory::DeathCompensateCount() + 1);
@@ -165,14 +166,14 @@ void HeroValues::OfferDroppedScroll(const std::vector<PropertiesScrollType>& off
     }
 }
 
-void GameDataComponent::AddHeroTimeBuff(const TimeBuffInfo& buffInfo) {
+void TimeBuffs::AddHeroTimeBuff(const TimeBuffInfo& buffInfo) {
     auto& buffs = Write().CurrentHeroData().AllTimeBuffSet;
     std::erase_if(buffs, [&](const TimeBuffInfo& held) { return held.BuffTypeID == buffInfo.BuffTypeID; });
     buffs.push_back(buffInfo);
     Fire<HeroTimeBuffChangedEventArgs>();
 }
 
-void GameDataComponent::ClearHeroTimeBuff() {
+void TimeBuffs::ClearHeroTimeBuff() {
     ClearAndAnnounce<HeroTimeBuffChangedEventArgs>(Write().CurrentHeroData().AllTimeBuffSet);
 }
 

@@ -208,10 +208,6 @@ public:
         return CurrentHeroData().MyMapChallengeData.AllChallengeDataSet;
     }
 
-    // Timed buffs: BattleRewards.cpp.
-    void AddHeroTimeBuff(const TimeBuffInfo& buffInfo);
-    void ClearHeroTimeBuff();
-
 protected:
     void OnStart() override;
     void OnApplicationFocus(bool focus) override;

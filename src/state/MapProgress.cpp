@@ -23,6 +23,7 @@
 #include "state/Rules.h"
 #include "state/Souls.h"
 #include "state/Tasks.h"
+#include "state/TimeBuffs.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -62,7 +63,7 @@ void BeginRun(int mapNumber) {
     Fire<SoulCountChangedEventArgs>();
     Fire<RequestResetSoulSacrificeDataEventArgs>();
     Fire<RequestClearScrollEventArgs>();
-    State().ClearHeroTimeBuff();
+    TimeBuffs::ClearHeroTimeBuff();
     Partners::ResetAllPartnerGrowValueData();
 }
 

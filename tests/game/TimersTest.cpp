@@ -14,6 +14,7 @@
 #include "state/Economy.h"
 #include "state/HeroValues.h"
 #include "state/Potions.h"
+#include "state/TimeBuffs.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
 
@@ -135,7 +136,7 @@ TEST_F(Timers, EndInTheFirstFrameWhoseSummedTimeReachesTheirSpan) {
          [] { return Potions::PotionCDTimeIsReadyByDataRowId(SmallPotion); }},
         {"time box", 2, [] { Write().MyData().MyShop.AllTimBoxSet.begin()->second.Timer = 2; },
          [] { return Write().MyData().MyShop.AllTimBoxSet.begin()->second.Timer <= 0; }},
-        {"timed buff", 2, [] { State().AddHeroTimeBuff({.BuffTypeID = 9, .Time = 2}); },
+        {"timed buff", 2, [] { TimeBuffs::AddHeroTimeBuff({.BuffTypeID = 9, .Time = 2}); },
          [] {
              return std::ranges::none_of(State().CurrentHeroData().AllTimeBuffSet,
                                          [](const TimeBuffInfo& buff) { return buff.BuffTypeID == 9; });
@@ -143,7 +144,7 @@ TEST_F(Timers, EndInTheFirstFrameWhoseSummedTimeReachesTheirSpan) {
         {"recovery at a stronghold", 1,
          [&] {
              CurrentNode().Map = MapType::StrongholdMap;
-             State().AddHeroTimeBuff({.BuffTypeID = 8, .Buff = {.HpRecoverBuff = 5}, .Time = 1e6});
+             TimeBuffs::AddHeroTimeBuff({.BuffTypeID = 8, .Buff = {.HpRecoverBuff = 5}, .Time = 1e6});
              wounded();
              Hero().SetFsm(FsmType::Move);
              Hero().SetFsm(FsmType::Idle);

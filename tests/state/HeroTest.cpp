@@ -12,6 +12,7 @@
 #include "state/Skills.h"
 #include "state/Souls.h"
 #include "state/StateTest.h"
+#include "state/TimeBuffs.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -93,7 +94,7 @@ TEST_F(Hero, ScrollsPartnerBuffsPassivesAndPerksCombine) {
 
     Write().ActivePartnerResID() = Write().SelectPartnerResID();
     Edit(&RowOf(*Partners::GetSelectedPartnerData())).BuffSet = {{PartnerBuffType::HpBuff, 0.15f}};
-    State().AddHeroTimeBuff({1, {.HpValueBuff = 579, .DefendValueBuff = 7}, 10});
+    TimeBuffs::AddHeroTimeBuff({1, {.HpValueBuff = 579, .DefendValueBuff = 7}, 10});
     EXPECT_EQ(HeroValues::MaxHp(), 2000);
 
     Edit(Skills::GetCurrentSkillInfo(SkillIDs::WarGodForce)).AdvanceDefendPercent = 0.25f;

@@ -12,6 +12,7 @@
 #include "state/RandomEventMemory.h"
 #include "state/Souls.h"
 #include "state/StateTest.h"
+#include "state/TimeBuffs.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -31,7 +32,7 @@ protected:
         Souls::AutoSoulSacrifice();
         Fire<RequestSelectScrollEventArgs>(PropertiesScrollType::HpScroll);
         Fire<RequestAddCachedEnemyCountEventArgs>(3);
-        State().AddHeroTimeBuff({1, {}, 100});
+        TimeBuffs::AddHeroTimeBuff({1, {}, 100});
         Write().GetSelectedPartnerData()->Level = 3;
     }
     /// Souls, invested souls, scrolls, kills, buffs and the partner's level.

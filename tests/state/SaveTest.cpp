@@ -17,6 +17,7 @@
 #include "state/Skills.h"
 #include "state/StateTest.h"
 #include "state/Tasks.h"
+#include "state/TimeBuffs.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -795,9 +796,9 @@ TEST_F(GameClock, ALastGameTimeThatDoesNotReadIsReplacedAtTheLoad) {
 TEST_F(GameClock, BuffsAndPowerRunOnlyInTheGameWorld) {
     EditConfig().ResumePowerCDTime = 1;
     Write().Power() = 0;
-    State().AddHeroTimeBuff({1, {.HpValueBuff = 100}, 1});
-    State().AddHeroTimeBuff({2, {}, 50});
-    State().AddHeroTimeBuff({2, {}, 1});
+    TimeBuffs::AddHeroTimeBuff({1, {.HpValueBuff = 100}, 1});
+    TimeBuffs::AddHeroTimeBuff({2, {}, 50});
+    TimeBuffs::AddHeroTimeBuff({2, {}, 1});
     HeroValues::ResetHeroProperties();
     const int buffedHp = State().Hp();
 

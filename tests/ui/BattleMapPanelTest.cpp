@@ -11,6 +11,7 @@
 #include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "state/MapRun.h"
+#include "state/TimeBuffs.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/BattleMapUIPanel.h"
@@ -61,7 +62,7 @@ TEST_F(BattleMapPanelTest, ABarSlidesToItsNewValueButNeverOverALaterRedraw) {
 }
 
 TEST_F(BattleMapPanelTest, ABuffCountsDownAndGoes) {
-    State().AddHeroTimeBuff({.BuffTypeID = 5, .Time = 3});
+    TimeBuffs::AddHeroTimeBuff({.BuffTypeID = 5, .Time = 3});
     Game().Wait(1);
     EXPECT_EQ(Words("m_allBuffIconItemSet"), "2");
     Game().Wait(2.2f);
@@ -171,7 +172,7 @@ TEST_F(BattleMapPanelTest, AScrollIsChosenByTapOrByAutoBattle) {
     EXPECT_TRUE(IsIdle());
 
     Write().AutoBattleStatus() = true;
-    for (int buff = 1; buff <= 7; ++buff) State().AddHeroTimeBuff({.BuffTypeID = buff, .Time = 100});
+    for (int buff = 1; buff <= 7; ++buff) TimeBuffs::AddHeroTimeBuff({.BuffTypeID = buff, .Time = 100});
     // With every kind taken, the main form's row of scrolls reaches under the countdown: it gives way to the choice.
     for (int kind = 2; kind <= 9; ++kind)
         Write().CurrentHeroData().ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(kind)});
@@ -230,7 +231,7 @@ TEST_F(BattleMapPanelTest, TheAdvanceCountdownStandsInTheMiddleClearOfTheScrolls
         for (int stack = 0; stack < 12; ++stack)
             Write().CurrentHeroData().ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(kind)});
     }
-    for (const int buff : {1, 2, 3, 4, 5, 6, 8}) State().AddHeroTimeBuff({.BuffTypeID = buff, .Time = 999});
+    for (const int buff : {1, 2, 3, 4, 5, 6, 8}) TimeBuffs::AddHeroTimeBuff({.BuffTypeID = buff, .Time = 999});
     Fire<ScrollChangedEventArgs>();
     Game().Step();
     const Node& scrollRow = *Game().Require("MaxHitScroll").Parent();

@@ -12,6 +12,7 @@
 #include "framework/UIComponent.h"
 #include "shell/panels/TipUIForm.h"
 #include "state/Economy.h"
+#include "state/TimeBuffs.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/BattleMapUIPanel.h"
@@ -287,7 +288,7 @@ TEST_F(DialogsTest, ATipRisesUnderWhatStandsOverTheRoadAndWhileTheRoadIsCoveredT
         {"nothing", [] {}, true},
         {"seven buffs and their times",
          [&] {
-             for (int buff = 1; buff <= 7; ++buff) State().AddHeroTimeBuff({.BuffTypeID = buff, .Time = 100});
+             for (int buff = 1; buff <= 7; ++buff) TimeBuffs::AddHeroTimeBuff({.BuffTypeID = buff, .Time = 100});
          },
          true},
         {"the countdown under the line",

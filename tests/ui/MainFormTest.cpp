@@ -15,6 +15,7 @@
 #include "state/HeroValues.h"
 #include "state/KnownRows.h"
 #include "state/Souls.h"
+#include "state/TimeBuffs.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/UGuiForm.h"
@@ -262,7 +263,7 @@ TEST_F(MainFormTest, TheLargestNumbersFit) {
         hero.EquipFieldData[static_cast<EquipPartType>(part)] = piece;
     }
     for (const int buff : {1, 2, 3, 4, 5, 6, 8})
-        State().AddHeroTimeBuff({buff, {.HpValueBuff = 9'000'000, .AttackValueBuff = 9'000'000}, 999});
+        TimeBuffs::AddHeroTimeBuff({buff, {.HpValueBuff = 9'000'000, .AttackValueBuff = 9'000'000}, 999});
     HeroValues::ResetHeroProperties();
     Reopen();
     Game().Wait(2);

@@ -10,6 +10,7 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
 #include "state/MapRun.h"
+#include "state/TimeBuffs.h"
 #include "state/Writable.h"
 #include "support/FrameworkTest.h"
 #include "support/GameTest.h"
@@ -75,7 +76,7 @@ protected:
     }
 
     static void MakeHeroMighty() {
-        State().AddHeroTimeBuff(
+        TimeBuffs::AddHeroTimeBuff(
             {100, {.AttackValueBuff = 1000000, .DefendValueBuff = 1000000, .HitRatioBuff = 10000}, 100000});
     }
     static void SetAutoBattle(bool on) { Fire<RequestSetAutoBattleStatusEventArgs>(on); }
