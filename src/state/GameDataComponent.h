@@ -19,14 +19,9 @@ namespace orv {
 
 class GameDataWriter;
 class HeroBaseEntity;
-struct DRDealer;
-struct DRGeneralRes;
 struct DRHeroBaseProperties;
 struct DRSamsaraConfig;
-struct DRTaskMain;
 struct OpenUIFormFailureEventArgs;
-struct SkillInfo;
-struct SoulSacrificeBase;
 
 /// A cooldown that all potions of one channel share.
 struct PotionCDTimeData {
