@@ -6,11 +6,10 @@
 
 namespace orv::MapRun {
 
-// Past the last node, the node's values read 0 or Null.
 int MapCount();
 // Kept though nothing calls it: another name for MapCount.
 inline int CurrentMapCount() { return MapCount(); }
-/// The node that the hero stands on, or an empty one past the last.
+/// The node that the hero stands on, or an empty one past the last, whose values read 0 or Null.
 MapNodeData CurrentNode();
 inline int CurrentMapNumber() { return CurrentNode().MapNumber; }
 inline MapNodeType CurrentMapNode() { return CurrentNode().Node; }
