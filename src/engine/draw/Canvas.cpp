@@ -257,8 +257,8 @@ void Canvas::DrawItem(const DrawList::Item& item) {
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     const std::uint32_t first = static_cast<std::uint32_t>(m_commands.size());
     if (recorded.canvas == m_serial && recorded.frame == m_frame - 1 && recorded.changes == graphic.m_changes &&
-        same(recorded.paint, item.paint) && same(recorded.rect, rect) && recorded.fitsWidth == hints.FitsWidth() &&
-        recorded.fitsHeight == hints.FitsHeight()) {
+        same(recorded.paint, item.paint) && same(recorded.size, item.size) && same(recorded.rect, rect) &&
+        recorded.fitsWidth == hints.FitsWidth() && recorded.fitsHeight == hints.FitsHeight()) {
         for (std::uint32_t i = recorded.firstCommand; i < recorded.firstCommand + recorded.commandCount; ++i) {
             Command& command = m_commands.emplace_back(m_lastCommands[i]);
             for (Picture* picture : {command.picture, command.sheet}) {
@@ -291,6 +291,7 @@ void Canvas::DrawItem(const DrawList::Item& item) {
                 .changes = graphic.m_changes,
                 .frame = m_frame,
                 .paint = item.paint,
+                .size = item.size,
                 .rect = rect,
                 .fitsWidth = hints.FitsWidth(),
                 .fitsHeight = hints.FitsHeight(),

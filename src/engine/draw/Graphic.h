@@ -52,6 +52,7 @@ private:
         std::uint64_t canvas = 0, changes = 0;
         std::int64_t frame = -1;
         Paint paint;
+        Vec2 size;
         Rect rect;
         bool fitsWidth = false, fitsHeight = false;
         std::uint32_t firstCommand = 0, commandCount = 0;
