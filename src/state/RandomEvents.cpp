@@ -93,8 +93,8 @@ std::optional<int> RandomEvents::RollDice(const DiceBet& shown) {
 std::int64_t RandomEvents::OpenPurse() {
     const MapRandomEvent_7& purse = Settings().m_randomEvent_7;
     const float share = Random::Range(purse.MinGoldPercent, purse.MaxGoldPercent);
-    const std::int64_t gold = ToInt64(
-        Clamp<float>(share * State().CurrentHeroGold(), purse.MinGoldCount, std::numeric_limits<std::int64_t>::max()));
+    const std::int64_t gold = ToInt64(Clamp<float>(share * State().CurrentHeroGold(), purse.MinGoldCount,
+                                                   static_cast<float>(std::numeric_limits<std::int64_t>::max())));
     Economy::GrantGold(gold);
     return gold;
 }
