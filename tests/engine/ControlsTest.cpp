@@ -179,6 +179,113 @@ TEST_F(StageTest, DrawsOnlyWhatChangedAndThatLooksAsIfItDrewTheWhole) {
     EXPECT_LE(worst, 1);
 }
 
+/// The largest difference of a colour channel between two shots of the same size.
+int WorstChannel(const Pixels& a, const Pixels& b) {
+    int worst = 0;
+    for (std::size_t i = 0; i < a.argb.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8)
+            worst = std::max(worst, std::abs(int(a.argb[i] >> shift & 255) - int(b.argb[i] >> shift & 255)));
+    }
+    return worst;
+}
+
+TEST_F(StageTest, AChangeDeepInsideWhatTheLastFrameDrewShowsAsIfTheWholeWereDrawnAgain) {
+    // Each change is made to a node well inside the tree, after two frames have drawn it unchanged, so that the
+    // second drew it from what the first recorded.
+    const std::string_view xml = R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Node name="Outer" rect="40 40 600 600">
+                 <Node name="Inner" stretch="0">
+                   <Image name="Deep" rect="60 60 200 120" sprite="Common/ButtonGold"/>
+                   <Image name="Plain" rect="300 60 120 120" color="#3080ff"/>
+                   <Image name="Sweep" rect="60 300 120 120" sprite="Common/Circle" fillMethod="Radial" fillAmount="0.3"/>
+                   <Text name="Label" rect="60 460 400 60" text="金币 1,234" font="32" outline="2"/>
+                   <Text name="Fitted" rect="300 300 0 40" text="12" font="28"/>
+                 </Node>
+               </Node>
+             </Node>)";
+    struct Case {
+        std::string_view name;
+        std::function<void(Node& root)> change;
+    };
+    const auto at = [](Node& root, std::string_view name) -> Node& { return *root.FindDescendant(name); };
+    const std::vector<Case> cases{
+        {"position",
+         [&](Node& r) {
+             at(r, "Deep").SetPosition(at(r, "Deep").Position() + Vec2{37, -11});
+         }},
+        {"size",
+         [&](Node& r) {
+             at(r, "Deep").SetSize({260, 90});
+         }},
+        {"scale",
+         [&](Node& r) {
+             at(r, "Deep").SetScale({-1, 1.5f});
+         }},
+        {"rotation", [&](Node& r) { at(r, "Deep").SetRotation(180); }},
+        {"anchors",
+         [&](Node& r) {
+             at(r, "Deep").SetAnchors({1, 1}, {1, 1});
+         }},
+        {"pivot",
+         [&](Node& r) {
+             at(r, "Deep").SetPivot({0, 0});
+         }},
+        {"sprite", [&](Node& r) { at(r, "Deep").Require<Image>().SetSprite(Sprite::Load("Common/Panel")); }},
+        {"colour", [&](Node& r) { at(r, "Plain").Require<Image>().SetColor(Color::FromRgb(0xff8000)); }},
+        {"graphic's alpha", [&](Node& r) { at(r, "Deep").Require<Image>().SetAlpha(0.4f); }},
+        {"node's alpha", [&](Node& r) { at(r, "Inner").SetAlpha(0.5f); }},
+        {"shade", [&](Node& r) { at(r, "Inner").SetShade(0.3f); }},
+        {"fill", [&](Node& r) { at(r, "Sweep").Require<Image>().SetFillAmount(0.8f); }},
+        {"text", [&](Node& r) { at(r, "Label").Require<Text>().SetText("金币 98"); }},
+        {"font size", [&](Node& r) { at(r, "Label").Require<Text>().SetFontSize(20); }},
+        {"fitted text", [&](Node& r) { at(r, "Fitted").Require<Text>().SetText("123,456"); }},
+        {"hidden", [&](Node& r) { at(r, "Deep").SetActive(false); }},
+        {"order", [&](Node& r) { at(r, "Deep").SetOrder(5); }},
+        {"sibling index", [&](Node& r) { at(r, "Plain").SetSiblingIndex(0); }},
+        {"clipping",
+         [&](Node& r) {
+             at(r, "Inner").SetSizeDelta({-400, -400});
+             at(r, "Inner").SetClips(true);
+         }},
+        {"child added",
+         [&](Node& r) {
+             Node& added = at(r, "Deep").CreateChild("Added");
+             added.SetSize({40, 40});
+             added.Add<Image>().SetSprite(Sprite::Load("Common/White"));
+         }},
+        {"child destroyed", [&](Node& r) { at(r, "Sweep").Destroy(); }},
+        {"moved to another parent", [&](Node& r) { at(r, "Plain").SetParent(r); }},
+        {"ancestor moved",
+         [&](Node& r) {
+             at(r, "Outer").SetPosition({150, -90});
+         }},
+        {"ancestor resized",
+         [&](Node& r) {
+             at(r, "Outer").SetSize({500, 700});
+         }},
+        {"ancestor turned", [&](Node& r) { at(r, "Outer").SetRotation(180); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Node& root = Build(xml);
+        auto kept = Display::Offscreen(0.5f);
+        ASSERT_TRUE(kept->Draw(stage));
+        EXPECT_FALSE(kept->Draw(stage));
+        test.change(root);
+        EXPECT_TRUE(kept->Draw(stage));
+        EXPECT_FALSE(kept->Draw(stage)) << "the frame after the change is the same";
+        const Pixels drawn = kept->Shown();
+        kept.reset();
+        const auto fresh = Display::Offscreen(0.5f);
+        fresh->Draw(stage);
+        // The blenders may round a channel apart where a copy is cut short, and no further.
+        EXPECT_LE(WorstChannel(drawn, fresh->Shown()), 1);
+        root.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(StageTest, EveryPixelThatAFrameChangesLiesInTheAreasItDrewAgain) {
     Node& root = Build(R"(<Node stretch="0">
                <Image stretch="0" sprite="Common/Panel"/>

@@ -11,6 +11,7 @@ REGISTER_BEHAVIOUR(Image);
 REGISTER_BEHAVIOUR(SpriteRenderer);
 
 void Image::Bind(Binder& binder) {
+    Changed();
     const bool hasSprite = binder.Read("sprite", m_sprite);
     m_plain = binder.Read("color", m_color) && !hasSprite;
     binder.Read("keepAspect", m_keepAspect);
@@ -21,6 +22,7 @@ void Image::Bind(Binder& binder) {
 void Image::SetSprite(Sprite sprite) {
     const Node::LayoutHints& hints = GetNode().Hints;
     if (sprite.Size() != m_sprite.Size() && (hints.autoWidth || hints.autoHeight)) GetNode().InvalidateLayout();
+    if (sprite != m_sprite || m_plain) Changed();
     m_sprite = std::move(sprite);
     m_plain = false;
 }
@@ -52,6 +54,7 @@ void Image::Draw(Canvas& canvas, const Paint& inherited) {
 }
 
 void SpriteRenderer::Bind(Binder& binder) {
+    Changed();
     binder.Read("sprite", m_sprite);
     binder.Read("color", m_color);
     binder.Read("flip", m_flip);

@@ -17,7 +17,11 @@ public:
     void SetSprite(Sprite sprite);
     void SetNativeSize();
     float FillAmount() const { return m_fillAmount; }
-    void SetFillAmount(float amount) { m_fillAmount = amount > 0 ? Clamp01(amount) : 0; }
+    void SetFillAmount(float amount) {
+        const float fill = amount > 0 ? Clamp01(amount) : 0;
+        if (fill != m_fillAmount) Changed();
+        m_fillAmount = fill;
+    }
 
     void Bind(Binder& binder) override;
     void Draw(Canvas& canvas, const Paint& paint) override;
@@ -35,11 +39,20 @@ private:
 class SpriteRenderer : public Graphic {
 public:
     const Sprite& GetSprite() const { return m_sprite; }
-    void SetSprite(Sprite sprite) { m_sprite = std::move(sprite); }
+    void SetSprite(Sprite sprite) {
+        if (sprite != m_sprite) Changed();
+        m_sprite = std::move(sprite);
+    }
     bool Flip() const { return m_flip; }
-    void SetFlip(bool flip) { m_flip = flip; }
+    void SetFlip(bool flip) {
+        if (flip != m_flip) Changed();
+        m_flip = flip;
+    }
     /// Washes the picture with white, as when it is struck.
-    void SetFlash(bool flash) { m_flash = flash; }
+    void SetFlash(bool flash) {
+        if (flash != m_flash) Changed();
+        m_flash = flash;
+    }
 
     void Bind(Binder& binder) override;
     void Draw(Canvas& canvas, const Paint& paint) override;

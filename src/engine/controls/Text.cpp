@@ -15,6 +15,7 @@ constexpr float SmallestFont = 12;
 REGISTER_BEHAVIOUR(Text);
 
 void Text::Bind(Binder& binder) {
+    Changed();
     if (std::string key; binder.Read("key", key)) m_text = Templates::Localize(key);
     binder.Read("text", m_text);
     binder.Read("font", m_style.fontSize);
@@ -30,6 +31,7 @@ void Text::Bind(Binder& binder) {
 }
 
 void Text::Invalidate() {
+    Changed();
     m_room.reset();
     const Node::LayoutHints& hints = GetNode().Hints;
     if (hints.autoWidth || hints.autoHeight) GetNode().InvalidateLayout();
@@ -59,6 +61,7 @@ const TextLayout& Text::Arranged() {
     const Vec2 room{node.Hints.FitsWidth() ? m_maxWidth : node.Size().x,
                     node.Hints.FitsHeight() ? TextLayout::Unbounded : node.Size().y};
     if (m_room == room) return m_layout;
+    Changed();
     m_room = room;
     for (float font = m_style.fontSize;; font -= std::max(1.f, std::floor(font / 16))) {
         m_layout = TextLayout::Arrange(m_text, m_style, room.x, font / m_style.fontSize);

@@ -149,8 +149,13 @@ std::size_t Canvas::HashKey::operator()(const PictureKey& key) const {
     return (key.source * 0x9E3779B97F4A7C15 ^ key.variant) * 31 + key.width * 4099 + key.height;
 }
 
+std::uint64_t Canvas::NewSerial() {
+    static std::uint64_t serials = 0;
+    return ++serials;
+}
+
 Canvas::Canvas(SDL_Renderer* renderer, bool readsAside, SDL_Surface* output)
-    : m_renderer(renderer), m_output(output), m_readsAside(readsAside) {
+    : m_renderer(renderer), m_output(output), m_serial(NewSerial()), m_readsAside(readsAside) {
     SDL_RendererInfo info{};
     // A software renderer draws into memory that stays as it was; OpenGL's back buffer does not.
     m_keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE;
@@ -179,7 +184,11 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
         viewport.height != m_viewport.height) {
         m_viewport = viewport;
         m_whole = true;
+        // What was recorded lies elsewhere on the output now.
+        m_serial = NewSerial();
     }
+    std::swap(m_commands, m_lastCommands);
+    std::swap(m_vertices, m_lastVertices);
     m_commands.clear();
     m_vertices.clear();
     m_lastClip = {{}, ToPixels(m_toOutput(Rect{}))};
@@ -189,17 +198,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
 
     stage.UpdateLayout();
     m_list.CollectGraphics(stage);
-    for (const DrawList::Item& item : m_list.Items()) {
-        const std::size_t first = m_commands.size();
-        Guard([&] { item.node->GetGraphic()->Draw(*this, item.paint); });
-        if (m_commands.size() == first) continue;
-        PixelRect bounds{};
-        for (std::size_t i = first; i < m_commands.size(); ++i) {
-            const Command& command = m_commands[i];
-            bounds = Union(bounds, Intersection(command.target, command.clip));
-        }
-        m_groups.push_back({item.node, HashOf(m_commands.begin() + first, m_commands.end(), m_vertices), bounds});
-    }
+    for (const DrawList::Item& item : m_list.Items()) DrawItem(item);
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
@@ -248,6 +247,58 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     DropUnusedPictures();
     return changed;
+}
+
+void Canvas::DrawItem(const DrawList::Item& item) {
+    Graphic& graphic = *item.node->GetGraphic();
+    Graphic::Recorded& recorded = graphic.m_recorded;
+    const Rect rect = item.node->LocalRectOf(item.size);
+    const Node::LayoutHints& hints = item.node->Hints;
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const std::uint32_t first = static_cast<std::uint32_t>(m_commands.size());
+    if (recorded.canvas == m_serial && recorded.frame == m_frame - 1 && recorded.changes == graphic.m_changes &&
+        same(recorded.paint, item.paint) && same(recorded.size, item.size) && same(recorded.rect, rect) &&
+        recorded.fitsWidth == hints.FitsWidth() && recorded.fitsHeight == hints.FitsHeight()) {
+        for (std::uint32_t i = recorded.firstCommand; i < recorded.firstCommand + recorded.commandCount; ++i) {
+            Command& command = m_commands.emplace_back(m_lastCommands[i]);
+            for (Picture* picture : {command.picture, command.sheet}) {
+                if (picture) picture->lastUse = m_frame;
+            }
+            if (command.vertexCount == 0) continue;
+            const auto from = m_lastVertices.begin() + command.firstVertex;
+            command.firstVertex = static_cast<int>(m_vertices.size());
+            m_vertices.insert(m_vertices.end(), from, from + command.vertexCount);
+        }
+        recorded.frame = m_frame;
+        recorded.firstCommand = first;
+        if (recorded.commandCount > 0) m_groups.push_back({item.node, recorded.hash, recorded.bounds});
+        return;
+    }
+
+    m_unrepeatable = false;
+    const bool drawn = Guard([&] { graphic.Draw(*this, item.paint); });
+    const std::uint32_t count = static_cast<std::uint32_t>(m_commands.size()) - first;
+    PixelRect bounds{};
+    for (std::size_t i = first; i < m_commands.size(); ++i) {
+        const Command& command = m_commands[i];
+        bounds = Union(bounds, Intersection(command.target, command.clip));
+    }
+    const std::size_t hash = count > 0 ? HashOf(m_commands.begin() + first, m_commands.end(), m_vertices) : 0;
+    if (count > 0) m_groups.push_back({item.node, hash, bounds});
+    recorded = {};
+    if (!drawn || m_unrepeatable) return;
+    recorded = {.canvas = m_serial,
+                .changes = graphic.m_changes,
+                .frame = m_frame,
+                .paint = item.paint,
+                .size = item.size,
+                .rect = rect,
+                .fitsWidth = hints.FitsWidth(),
+                .fitsHeight = hints.FitsHeight(),
+                .firstCommand = first,
+                .commandCount = count,
+                .hash = hash,
+                .bounds = bounds};
 }
 
 std::vector<PixelRect> Canvas::ChangedAreas(const std::vector<Group>& before, bool& changed) const {
@@ -431,9 +482,10 @@ Canvas::Placement Canvas::Place(const Paint& paint, Rect rect) const {
             turn * 180 / std::numbers::pi};
 }
 
-void Canvas::AddCopy(const Paint& paint, const Picture& picture, PixelRect source, const Placement& place,
+void Canvas::AddCopy(const Paint& paint, Picture& picture, PixelRect source, const Placement& place,
                      std::uint32_t color, bool opaque) {
     Command& command = m_commands.emplace_back();
+    command.picture = &picture;
     command.texture = picture.texture.get();
     command.pixels = picture.pixels ? &*picture.pixels : nullptr;
     command.serial = picture.serial;
@@ -578,7 +630,7 @@ Canvas::Picture* Canvas::StretchedPicture(const SpriteData& sprite, const Pictur
     return &entry->second;
 }
 
-void Canvas::AddSweep(const Paint& paint, Rect rect, const Picture& picture, PixelRect source, std::uint32_t color,
+void Canvas::AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect source, std::uint32_t color,
                       float sweep) {
     // A fan from the centre through the corners that the turn passes, in the node's space, so that it turns and
     // mirrors with the node.
@@ -606,6 +658,7 @@ void Canvas::AddSweep(const Paint& paint, Rect rect, const Picture& picture, Pix
                        (source.y + (1 - part.y) * source.height) / picture.height}};
     };
     Command& command = m_commands.emplace_back();
+    command.picture = &picture;
     command.texture = picture.texture.get();
     command.pixels = picture.pixels ? &*picture.pixels : nullptr;
     command.serial = picture.serial;
@@ -633,13 +686,22 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
     if (place.target.width <= 0 || place.target.height <= 0) return;
 
     Picture* sheet = SheetPicture(data);
-    if (!sheet) return;
+    // Left out until the sheet is there, or for good when the sprite lies outside it: either is asked again.
+    if (!sheet) {
+        m_unrepeatable = true;
+        return;
+    }
     const std::uint32_t tint = PackRgb(Shaded(style.color, paint.shade));
     const PixelRect& area = data.area;
     if (style.sweep < 1) return AddSweep(paint, shown, *sheet, area, Argb(tint, opacity), style.sweep);
     if (style.flash) {
-        if (Picture* flashed = FlashedPicture(data, *sheet, tint))
-            AddCopy(paint, *flashed, {0, 0, flashed->width, flashed->height}, place, Argb(0xFFFFFF, opacity), false);
+        Picture* flashed = FlashedPicture(data, *sheet, tint);
+        if (!flashed) {
+            m_unrepeatable = true;
+            return;
+        }
+        AddCopy(paint, *flashed, {0, 0, flashed->width, flashed->height}, place, Argb(0xFFFFFF, opacity), false);
+        m_commands.back().sheet = sheet;
         return;
     }
 
@@ -650,8 +712,10 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
         // the stretch is the same each time.
         if (place.target.width != area.width && place.clockwise == 0) {
             if (Picture* stretched = StretchedPicture(data, *sheet, place.target.width, place.target.height)) {
-                return AddCopy(paint, *stretched, {0, 0, stretched->width, stretched->height}, place,
-                               Argb(tint, opacity), data.opaque);
+                AddCopy(paint, *stretched, {0, 0, stretched->width, stretched->height}, place, Argb(tint, opacity),
+                        data.opaque);
+                m_commands.back().sheet = sheet;
+                return;
             }
         }
         return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque);
@@ -746,6 +810,8 @@ void Canvas::DropPictures() {
     m_sheetBytes = 0;
     m_groups.clear();
     m_whole = true;
+    // The copies recorded so far name pictures that are gone.
+    m_serial = NewSerial();
 }
 
 }  // namespace orv

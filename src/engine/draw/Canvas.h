@@ -101,6 +101,8 @@ private:
         /// What it turns about, from the target's top left corner.
         int centerX = 0, centerY = 0;
         int firstVertex = 0, vertexCount = 0;
+        /// The picture copied and the sheet that it was made from, which a frame that copies it again uses too.
+        Picture *picture = nullptr, *sheet = nullptr;
     };
     struct Vertex {
         Vec2 position;
@@ -125,6 +127,7 @@ private:
         double clockwise;
     };
     Placement Place(const Paint& paint, Rect rect) const;
+    static std::uint64_t NewSerial();
     Picture Upload(Pixels pixels) const;
     /// Where the canvas draws by itself this frame; none where the renderer draws.
     Target SoftwareTarget() const;
@@ -134,10 +137,12 @@ private:
     Picture* FlashedPicture(const SpriteData& sprite, Picture& sheet, std::uint32_t tint);
     /// The sprite stretched across to the size it has on the output, where the canvas draws by itself.
     Picture* StretchedPicture(const SpriteData& sprite, const Picture& sheet, int width, int height);
-    void AddCopy(const Paint& paint, const Picture& picture, PixelRect source, const Placement& place,
-                 std::uint32_t color, bool opaque);
-    void AddSweep(const Paint& paint, Rect rect, const Picture& picture, PixelRect source, std::uint32_t color,
-                  float sweep);
+    /// Draws what the item's graphic draws, or copies again what it drew in the last frame when nothing it draws from
+    /// has changed since.
+    void DrawItem(const DrawList::Item& item);
+    void AddCopy(const Paint& paint, Picture& picture, PixelRect source, const Placement& place, std::uint32_t color,
+                 bool opaque);
+    void AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect source, std::uint32_t color, float sweep);
     PixelRect ClipOf(const Paint& paint);
     std::vector<PixelRect> ChangedAreas(const std::vector<Group>& before, bool& changed) const;
     void Execute(const Command& command, const PixelRect& area);
@@ -156,8 +161,12 @@ private:
     DrawList m_list;
     /// The last clip asked for, and where it lies on the output.
     std::pair<Rect, PixelRect> m_lastClip;
-    std::vector<Command> m_commands;
-    std::vector<Vertex> m_vertices;
+    std::vector<Command> m_commands, m_lastCommands;
+    std::vector<Vertex> m_vertices, m_lastVertices;
+    /// Tells what this canvas recorded apart from what another did, or this one before its output changed.
+    std::uint64_t m_serial;
+    /// Whether what the graphic being drawn gave depends on more than it knows of, such as a sheet still being read.
+    bool m_unrepeatable = false;
     std::vector<Group> m_groups, m_lastGroups;
     std::vector<PixelRect> m_drawnAreas;
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;

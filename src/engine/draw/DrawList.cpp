@@ -15,7 +15,7 @@ void DrawList::Walk(Node& node, Paint paint, int order, Vec2 parentSize, auto& e
     paint.alpha *= node.Alpha();
     paint.shade *= node.Shade();
     order += node.Order();
-    if (takes(node, paint)) m_items.push_back({&node, paint, order, Count(m_items)});
+    if (takes(node, paint)) m_items.push_back({&node, paint, order, Count(m_items), size});
     if (node.Clips()) paint.clip = paint.clip.Intersection(paint.toScreen(node.LocalRectOf(size)));
     if (paint.clip.IsEmpty()) return;
     for (Node* child : node.Children()) Walk(*child, paint, order, size, enters, takes);

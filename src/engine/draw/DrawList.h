@@ -15,6 +15,8 @@ public:
         Node* node;
         Paint paint;
         int order, index;
+        /// The node's size, as the walk found it.
+        Vec2 size;
     };
 
     void CollectGraphics(const Stage& stage);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/draw/Pixels.h"
 
 namespace orv {
 
@@ -15,16 +20,48 @@ struct Paint {
 };
 
 /// A behaviour that draws. A node has at most one.
+///
+/// What a graphic draws follows from its paint, its node's rectangle and layout hints, and its own state. A canvas
+/// keeps what each graphic drew in the last frame and copies it again while those are the same, so whatever changes
+/// the graphic's own state must call `Changed`.
 class Graphic : public Behaviour {
 public:
     Color GetColor() const { return m_color; }
-    void SetColor(Color color) { m_color = color; }
-    void SetAlpha(float alpha) { m_color.a = alpha; }
+    void SetColor(Color color) {
+        if (std::memcmp(&color, &m_color, sizeof color) != 0) Changed();
+        m_color = color;
+    }
+    void SetAlpha(float alpha) {
+        if (std::memcmp(&alpha, &m_color.a, sizeof alpha) != 0) Changed();
+        m_color.a = alpha;
+    }
 
     virtual void Draw(Canvas& canvas, const Paint& paint) = 0;
 
 protected:
+    /// What the graphic draws may differ from what it drew.
+    void Changed() { ++m_changes; }
+
     Color m_color;
+
+private:
+    friend class Canvas;
+
+    /// Where the copies that the graphic gave a canvas last lie, and what they were made from.
+    struct Recorded {
+        std::uint64_t canvas = 0, changes = 0;
+        std::int64_t frame = -1;
+        Paint paint;
+        Vec2 size;
+        Rect rect;
+        bool fitsWidth = false, fitsHeight = false;
+        std::uint32_t firstCommand = 0, commandCount = 0;
+        std::size_t hash = 0;
+        PixelRect bounds{};
+    };
+
+    std::uint64_t m_changes = 0;
+    Recorded m_recorded;
 };
 
 }  // namespace orv
