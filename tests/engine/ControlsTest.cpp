@@ -281,6 +281,68 @@ TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere)
     EXPECT_FALSE(aside->Draw(stage));
 }
 
+TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndReadAgainForANewOne) {
+    Node& root = Build(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Image rect="20 20 200 120" sprite="Common/ButtonGold"/>
+               <Node name="Struck" rect="300 20 100 50"/>
+               <Image name="Later" rect="300 200 40 40" sprite="Common/Close" active="false"/>
+             </Node>)");
+    SpriteRenderer& struck = root.FindDescendant("Struck")->Add<SpriteRenderer>();
+    struck.SetSprite(Sprite::Load("Common/Plus"));
+    struck.SetFlash(true);
+    const auto display = Display::Offscreen(0.5f);
+    const auto drawUntil = [&](int last) {
+        for (static int frame = 1; frame <= last; ++frame) display->Draw(stage);
+    };
+    drawUntil(1);
+    const Pixels first = display->Shown();
+    const std::size_t whole = display->SheetBytes();
+    EXPECT_EQ(whole, 1026u * 395 * 4);
+    EXPECT_GT(display->PictureBytes(), 0u) << "the struck sprite's flash";
+
+    // Cut at the first sweep 600 frames after the last new sprite, drawing the same from the pieces.
+    drawUntil(600);
+    EXPECT_EQ(display->SheetBytes(), whole);
+    drawUntil(720);
+    EXPECT_LT(display->SheetBytes() * 10, whole);
+    display->Draw(stage);
+    EXPECT_EQ(display->Shown().argb, first.argb);
+
+    // A sprite that was not cut reads the sheet again, drawn as by a display that never cut it.
+    root.FindDescendant("Later")->SetActive(true);
+    const std::uint64_t before = Pixels::DecodeCount();
+    display->Draw(stage);
+    EXPECT_EQ(Pixels::DecodeCount() - before, 1u);
+    const auto fresh = Display::Offscreen(0.5f);
+    fresh->Draw(stage);
+    EXPECT_EQ(display->Shown().argb, fresh->Shown().argb);
+    EXPECT_GT(display->SheetBytes(), whole);
+
+    // Read again at frame 722, it waits twice as long: through the sweep of frame 1920, not that of 2040.
+    drawUntil(1920);
+    EXPECT_GT(display->SheetBytes(), whole);
+    drawUntil(2040);
+    EXPECT_LT(display->SheetBytes() * 10, whole);
+    display->Draw(stage);
+    EXPECT_EQ(display->Shown().argb, fresh->Shown().argb);
+}
+
+TEST_F(StageTest, ASheetStaysWholeWhereMostOfItIsDrawnOrASpriteOfItIsSwept) {
+    for (const char* images : {R"(<Image rect="0 0 600 400" sprite="MapCommon/Cover"/>
+                                   <Image rect="0 500 60 60" sprite="MapCommon/Open_5"/>)",
+                               R"(<Image rect="100 500 120 120" sprite="Common/Circle" fillMethod="Radial"
+                                         fillAmount="0.3"/>)"}) {
+        SCOPED_TRACE(images);
+        Build(Format(R"(<Node stretch="0">{0}</Node>)", images));
+        const auto display = Display::Offscreen(0.5f);
+        display->Draw(stage);
+        const std::size_t whole = display->SheetBytes();
+        for (int frame = 2; frame <= 1200; ++frame) display->Draw(stage);
+        EXPECT_EQ(display->SheetBytes(), whole);
+    }
+}
+
 TEST_F(StageTest, TheSheetsNamedBeforeAWindowOpensAreReadAsItOpensAndDrawnByTheFirstFrame) {
     Atlas::Forget();
     Build(R"(<Node stretch="0"><Image stretch="0" sprite="Common/Panel"/></Node>)");

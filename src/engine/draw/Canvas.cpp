@@ -24,6 +24,10 @@ constexpr int FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
 /// A picture is kept unused for as many frames as drew it, and at least this many: the steps of a growing text, a
 /// number that floats up once or a struck sprite's flash in one of its frames are seldom drawn again, and go soon.
 constexpr int FramesKeptAfterBriefUse = 30;
+/// A sheet is cut down to the sprites drawn from it once this many frames have drawn none for the first time, and only
+/// when they take at most this part of it.
+constexpr std::int64_t FramesBeforeCut = 600, MostFramesBeforeCut = 16 * FramesBeforeCut;
+constexpr float MostCutPart = 0.75f;
 /// A sprite stretched across to more pixels than this is stretched as it is copied, rather than kept stretched.
 constexpr std::int64_t MostStretchedPixels = 512 * 256;
 /// A larger picture is made at this size and stretched.
@@ -488,6 +492,12 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
         }
         entry = m_sheets.emplace(sprite.sheet, Upload(std::move(*read))).first;
         m_sheetBytes += entry->second.bytes;
+        if (const auto use = m_sheetUses.find(sprite.sheet); use != m_sheetUses.end()) {
+            use->second.drawn.clear();
+            // Cut too soon: a sprite that was left out was wanted after all.
+            if (std::exchange(use->second.wasCut, false))
+                use->second.patience = std::min(use->second.patience * 2, MostFramesBeforeCut);
+        }
     }
     Picture& sheet = entry->second;
     sheet.lastUse = m_frame;
@@ -497,15 +507,61 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
     return inside ? &sheet : nullptr;
 }
 
-Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, Picture& sheet, std::uint32_t tint) {
+std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, bool swept) {
+    if (const auto piece = swept ? m_pieces.end() : m_pieces.find(sprite.id); piece != m_pieces.end()) {
+        piece->second.lastUse = m_frame;
+        return SpriteSource{&piece->second, {0, 0, piece->second.width, piece->second.height}};
+    }
+    Picture* sheet = SheetPicture(sprite);
+    if (!sheet) return std::nullopt;
+    // Only pixels in memory can be cut, and only from a sheet that can be read again.
+    if (sheet->pixels && !sprite.sheet->file.empty()) {
+        SheetUse& use = m_sheetUses[sprite.sheet];
+        if (use.drawn.emplace(sprite.id, sprite.area).second) use.lastNew = m_frame;
+        use.swept = use.swept || swept;
+    }
+    return SpriteSource{sheet, sprite.area};
+}
+
+void Canvas::CutSheets() {
+    for (auto& [sheet, use] : m_sheetUses) {
+        const auto whole = m_sheets.find(sheet);
+        if (whole == m_sheets.end() || !whole->second.pixels || use.drawn.empty() || use.swept) continue;
+        if (use.patience == 0) use.patience = FramesBeforeCut;
+        if (m_frame - use.lastNew < use.patience) continue;
+        const Pixels& pixels = *whole->second.pixels;
+        std::int64_t drawn = 0;
+        for (const auto& [id, area] : use.drawn) drawn += std::int64_t{area.width} * area.height;
+        if (drawn > std::int64_t{pixels.width} * pixels.height * MostCutPart) {
+            // Most of it is drawn: it stays whole, and is not weighed again until a new sprite comes.
+            use.drawn.clear();
+            continue;
+        }
+        for (const auto& [id, area] : use.drawn) {
+            if (m_pieces.contains(id)) continue;
+            Pixels piece(area.width, area.height);
+            for (int y = 0; y < area.height; ++y)
+                std::ranges::copy_n(pixels.Row(area.y + y) + area.x, area.width, piece.Row(y));
+            Picture& cut = m_pieces.emplace(id, Upload(std::move(piece))).first->second;
+            m_sheetBytes += cut.bytes;
+        }
+        use.drawn.clear();
+        use.wasCut = true;
+        m_sheetBytes -= whole->second.bytes;
+        m_sheets.erase(whole);
+    }
+}
+
+Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, const SpriteSource& source, std::uint32_t tint) {
     const PictureKey key{sprite.id, std::uint64_t{tint} | std::uint64_t{1} << 32, sprite.area.width,
                          sprite.area.height};
+    const Picture& sheet = *source.picture;
     auto entry = m_pictures.find(key);
     if (entry == m_pictures.end() && sheet.pixels) {
         // Tinted as a copy tints, then lightened.
         Pixels pixels(key.width, key.height);
         for (int y = 0; y < key.height; ++y) {
-            const std::uint32_t* from = sheet.pixels->Row(sprite.area.y + y) + sprite.area.x;
+            const std::uint32_t* from = sheet.pixels->Row(source.area.y + y) + source.area.x;
             std::ranges::transform(from, from + key.width, pixels.Row(y),
                                    [&](std::uint32_t pixel) { return Tinted(pixel, 0xFF000000 | tint); });
         }
@@ -521,11 +577,11 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, Picture& sheet
         Pixels pixels(key.width, key.height);
         SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
         if (!scratch || SDL_SetRenderTarget(m_renderer, scratch.get()) != 0) return nullptr;
-        const SDL_Rect source = ToSdl(sprite.area);
+        const SDL_Rect area = ToSdl(source.area);
         SDL_SetTextureBlendMode(sheet.texture.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(sheet.texture.get(), tint >> 16 & 255, tint >> 8 & 255, tint & 255);
         SDL_SetTextureAlphaMod(sheet.texture.get(), 255);
-        SDL_RenderCopy(m_renderer, sheet.texture.get(), &source, nullptr);
+        SDL_RenderCopy(m_renderer, sheet.texture.get(), &area, nullptr);
         const bool read =
             SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(), key.width * 4) == 0;
         SDL_SetRenderTarget(m_renderer, target);
@@ -538,12 +594,13 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, Picture& sheet
     return &entry->second;
 }
 
-Canvas::Picture* Canvas::StretchedPicture(const SpriteData& sprite, const Picture& sheet, int width, int height) {
+Canvas::Picture* Canvas::StretchedPicture(const SpriteData& sprite, const SpriteSource& source, int width, int height) {
+    const Picture& sheet = *source.picture;
     if (!m_drawsHere || !sheet.pixels || std::int64_t{width} * height > MostStretchedPixels) return nullptr;
     const PictureKey key{sprite.id, std::uint64_t{2} << 32, width, height};
     auto entry = m_pictures.find(key);
     if (entry == m_pictures.end()) {
-        entry = m_pictures.emplace(key, Upload(Stretched(*sheet.pixels, sprite.area, width, height))).first;
+        entry = m_pictures.emplace(key, Upload(Stretched(*sheet.pixels, source.area, width, height))).first;
         m_pictureBytes += entry->second.bytes;
     }
     entry->second.lastUse = m_frame;
@@ -604,13 +661,14 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
     Placement place = Place(paint, shown);
     if (place.target.width <= 0 || place.target.height <= 0) return;
 
-    Picture* sheet = SheetPicture(data);
-    if (!sheet) return;
+    const std::optional<SpriteSource> source = SourceOf(data, style.sweep < 1);
+    if (!source) return;
+    Picture* sheet = source->picture;
     const std::uint32_t tint = PackRgb(Shaded(style.color, paint.shade));
-    const PixelRect& area = data.area;
+    const PixelRect& area = source->area;
     if (style.sweep < 1) return AddSweep(paint, shown, *sheet, area, Argb(tint, opacity), style.sweep);
     if (style.flash) {
-        if (Picture* flashed = FlashedPicture(data, *sheet, tint))
+        if (Picture* flashed = FlashedPicture(data, *source, tint))
             AddCopy(paint, *flashed, {0, 0, flashed->width, flashed->height}, place, Argb(0xFFFFFF, opacity), false);
         return;
     }
@@ -621,7 +679,7 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
         // Stretching across costs most where a picture is drawn again at every step of a glow or a sprite's move, and
         // the stretch is the same each time.
         if (place.target.width != area.width && place.clockwise == 0) {
-            if (Picture* stretched = StretchedPicture(data, *sheet, place.target.width, place.target.height)) {
+            if (Picture* stretched = StretchedPicture(data, *source, place.target.width, place.target.height)) {
                 return AddCopy(paint, *stretched, {0, 0, stretched->width, stretched->height}, place,
                                Argb(tint, opacity), data.opaque);
             }
@@ -686,13 +744,19 @@ void Canvas::DropUnusedPictures() {
     if (m_frame % FramesBetweenSweeps == 0) {
         dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused, FramesKeptAfterBriefUse);
         dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
+        dropOlderThan(m_pieces, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
+        const std::size_t before = m_sheetBytes;
+        CutSheets();
+        dropped += before - std::min(before, m_sheetBytes);
     }
     // The budget is for the reference size; a larger window has larger pictures.
     const float budget = PictureBudget * std::max(1.f, m_toOutput.xAxis.x * m_toOutput.xAxis.x);
     for (int frames = FramesKeptUnused / 4; m_pictureBytes > budget && frames > 0; frames /= 4)
         dropOlderThan(m_pictures, m_pictureBytes, frames, frames);
-    for (int frames = FramesKeptUnused / 4; m_sheetBytes > SheetBudget && frames > 0; frames /= 4)
+    for (int frames = FramesKeptUnused / 4; m_sheetBytes > SheetBudget && frames > 0; frames /= 4) {
         dropOlderThan(m_sheets, m_sheetBytes, frames, frames);
+        dropOlderThan(m_pieces, m_sheetBytes, frames, frames);
+    }
     // Small pictures live among the other small allocations, which the system gets back only when asked.
     if (dropped > 0) malloc_trim(0);
 }
@@ -715,6 +779,8 @@ void Canvas::DropPictures() {
     m_pictures.clear();
     m_pictureBytes = 0;
     m_sheets.clear();
+    m_pieces.clear();
+    m_sheetUses.clear();
     m_sheetBytes = 0;
     m_groups.clear();
     m_whole = true;

@@ -36,6 +36,11 @@ struct SpriteStyle {
 ///
 /// With `readsAside` a sheet is read on a thread of its own, so that no frame waits for one: until its pixels are
 /// there, its sprites are left out, and the first frame after draws them. Once on the renderer, the pixels are let go.
+///
+/// Where the pictures are kept in memory, a sheet that has gone a while without a sprite drawn from it for the first
+/// time is cut down to the sprites that were drawn, each kept as a piece of its own, when they cover much less of it.
+/// A sprite that was not among them is drawn from the whole sheet again, read anew as the first time, and that sheet
+/// is kept whole for twice as long before the next cut.
 class Canvas {
 public:
     /// `output` is what a software renderer draws into, when it is no window's.
@@ -51,6 +56,8 @@ public:
     const std::vector<PixelRect>& DrawnAreas() const { return m_drawnAreas; }
     /// What the pictures made for texts and flashes take, that are kept for the frames that draw them again.
     std::size_t PictureBytes() const { return m_pictureBytes; }
+    /// What the sheets and the pieces cut from them take.
+    std::size_t SheetBytes() const { return m_sheetBytes; }
     /// Waits until the sheets being read are there, and answers whether there were any.
     bool AwaitSheets();
     /// Reads a sheet's pixels on a thread of its own.
@@ -125,15 +132,36 @@ private:
         double clockwise;
     };
     Placement Place(const Paint& paint, Rect rect) const;
+    /// Where a sprite's pixels are at hand: its area of the whole sheet, or the whole of a piece cut from it.
+    struct SpriteSource {
+        Picture* picture;
+        PixelRect area;
+    };
+    /// What has been drawn from a sheet since it was read whole, to cut it down to.
+    struct SheetUse {
+        /// Each sprite's area, by id.
+        std::unordered_map<std::uint64_t, PixelRect> drawn;
+        std::int64_t lastNew = 0;
+        /// How many frames without a new sprite the sheet waits before it is cut; twice as many after each reading
+        /// that a cut made needed.
+        std::int64_t patience = 0;
+        bool wasCut = false;
+        /// A part of a turn is laid by where it falls in the whole sheet, and drawn from a piece it could fall on
+        /// another pixel: such a sheet stays whole.
+        bool swept = false;
+    };
     Picture Upload(Pixels pixels) const;
     /// Where the canvas draws by itself this frame; none where the renderer draws.
     Target SoftwareTarget() const;
     static bool IsOpaqueOver(const Command& command, const PixelRect& area);
     void ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const;
     Picture* SheetPicture(const SpriteData& sprite);
-    Picture* FlashedPicture(const SpriteData& sprite, Picture& sheet, std::uint32_t tint);
+    /// None while the sheet is being read, or when the sprite lies outside it.
+    std::optional<SpriteSource> SourceOf(const SpriteData& sprite, bool swept);
+    void CutSheets();
+    Picture* FlashedPicture(const SpriteData& sprite, const SpriteSource& source, std::uint32_t tint);
     /// The sprite stretched across to the size it has on the output, where the canvas draws by itself.
-    Picture* StretchedPicture(const SpriteData& sprite, const Picture& sheet, int width, int height);
+    Picture* StretchedPicture(const SpriteData& sprite, const SpriteSource& source, int width, int height);
     void AddCopy(const Paint& paint, const Picture& picture, PixelRect source, const Placement& place,
                  std::uint32_t color, bool opaque);
     void AddSweep(const Paint& paint, Rect rect, const Picture& picture, PixelRect source, std::uint32_t color,
@@ -163,6 +191,9 @@ private:
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
     std::size_t m_pictureBytes = 0;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, Picture> m_sheets;
+    std::unordered_map<std::shared_ptr<const SpriteSheet>, SheetUse> m_sheetUses;
+    /// The pieces cut from sheets, by sprite id.
+    std::unordered_map<std::uint64_t, Picture> m_pieces;
     bool m_readsAside;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, std::future<std::optional<Pixels>>> m_reading;
     std::size_t m_sheetBytes = 0;
