@@ -232,17 +232,20 @@ TEST_F(StageTest, APictureIsKeptUnusedForAsManyFramesAsDrewIt) {
     Node& steady = *root.FindDescendant("Steady");
     const auto display = Display::Offscreen(1);
     // Each step of the growing text is a picture that one frame draws; frames 1 to 90 draw the steady text's.
-    std::size_t most = 0;
+    std::size_t most = 0, atNinety = 0;
     for (int frame = 1; frame <= 120; ++frame) {
         growing.SetScale(1 + std::min(frame, 60) / 60.f);
         steady.SetActive(frame <= 90);
         Frames(1);
         display->Draw(stage);
         most = std::max(most, display->PictureBytes());
+        if (frame == 90) atNinety = display->PictureBytes();
     }
-    // The sweep at frame 120 took the steps that frames 1 to 59 drew, and kept the steady text, unused for 30 frames.
+    // The sweep at frame 90 took the steps that frames 1 to 59 drew; that at 120 kept the steady text, unused for 30
+    // frames.
     const std::size_t swept = display->PictureBytes();
-    EXPECT_LT(swept * 10, most);
+    EXPECT_LT(atNinety * 10, most);
+    EXPECT_EQ(atNinety, swept);
     steady.SetActive(true);
     display->Draw(stage);
     EXPECT_EQ(display->PictureBytes(), swept) << "the steady text is kept, and not made again";

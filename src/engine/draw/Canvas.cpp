@@ -22,7 +22,8 @@ namespace {
 constexpr std::size_t PictureBudget = 16 << 20, SheetBudget = 64 << 20;
 constexpr int FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
 /// A picture is kept unused for as many frames as drew it, and at least this many: the steps of a growing text, a
-/// number that floats up once or a struck sprite's flash in one of its frames are seldom drawn again, and go soon.
+/// number that floats up once or a struck sprite's flash in one of its frames are seldom drawn again, and go soon. The
+/// pictures are looked over as often, as a fight makes a few of them each second.
 constexpr int FramesKeptAfterBriefUse = 30;
 /// A sheet is cut down to the sprites drawn from it once this many frames have drawn none for the first time, and only
 /// when they take at most this part of it.
@@ -741,8 +742,9 @@ void Canvas::DropUnusedPictures() {
             return stale;
         });
     };
-    if (m_frame % FramesBetweenSweeps == 0) {
+    if (m_frame % FramesKeptAfterBriefUse == 0)
         dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused, FramesKeptAfterBriefUse);
+    if (m_frame % FramesBetweenSweeps == 0) {
         dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
         dropOlderThan(m_pieces, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
         const std::size_t before = m_sheetBytes;
