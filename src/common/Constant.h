@@ -40,6 +40,8 @@ inline constexpr char DeathCompensateCount[] = "DeathCompensateCount";
 
 namespace DataNodeKey {
 inline constexpr char BattleMapUIPanelStatus[] = "BattleMapUIPanelStatus";
+/// The game-master switch, which the game manager tells the state (`GameMaster::SetSwitch`).
+inline constexpr char GameMaster[] = "GameMaster";
 }  // namespace DataNodeKey
 
 }  // namespace orv::Constant

@@ -61,9 +61,6 @@ struct MyGameEntry {
     static void Boot(Node& entry);
     static void InitBuiltinComponents(Node& entry);
     static void InitCustomComponents();
-    /// The game manager's game-master switch (`GameManagerComponent::IsGM`), for the rules below it. It is worked out
-    /// when asked, from the lists, the device and the account as they stand then.
-    static bool IsGM();
 
     static constexpr ComponentRef<BaseComponent> Base{};
     static constexpr ComponentRef<ConfigComponent> Config{};

@@ -27,6 +27,13 @@ struct HeroGoldCountChangedEventArgs : Event<HeroGoldCountChangedEventArgs> {
     std::int64_t NewValue{};
 };
 
+/// Asks the guide, which keeps the gift packs, to give the pack of that row through `Gifts::OpenPack`. The callback
+/// learns whether it gave, before the firing call returns; nobody answering means that it did not.
+struct RequestOpenGiftPackEventArgs : Event<RequestOpenGiftPackEventArgs> {
+    int GiftID{};
+    std::function<void(bool)> ResultCallBack{};
+};
+
 /// Gives the material that the workshop consumes.
 struct RequestAddMagicLightEventArgs : Event<RequestAddMagicLightEventArgs> {
     int Count{};

@@ -13,16 +13,6 @@ namespace {
 /// Far more than a second sees: a restore and the repair after its restart make two.
 constexpr int MostCopiesASecond = 1000;
 
-/// Whether the entry is there and holds a member: restored as none, null or {}, it would start a new game.
-bool HoldsAnything(const std::string* json) {
-    if (!json) return false;
-    bool isHeld = false;
-    const JsonDocument document(*json);
-    if (document.Root().IsObject())
-        document.Root().ForEachMember([&](const std::string&, JsonValue) { isHeld = true; });
-    return isHeld;
-}
-
 }  // namespace
 
 SettingComponent::SettingComponent() : m_file(Application::Instance().Options().DataFolder / "Orvanthe.dat") {
@@ -63,7 +53,11 @@ bool SettingComponent::CanLoad(std::string_view text) const {
     // Read into its objects and written again, an entry can grow: 1E2 comes back as 100.0, and {} with its members.
     std::size_t bytes = store->Serialize().size();
     try {
-        if (!m_mainKey.empty() && !HoldsAnything(store->GetJson(m_mainKey))) return false;
+        // Restored as none, null, {} or with only members that this game does not know, it would be a new game.
+        if (!m_mainKey.empty()) {
+            const std::string* main = store->GetJson(m_mainKey);
+            if (!main || !m_holdsMain(*main)) return false;
+        }
         for (const auto& [key, read] : m_readers) {
             if (const std::string* json = store->GetJson(key)) bytes = bytes - json->size() + read(*json).size();
         }

@@ -36,9 +36,9 @@ public:
     /// Whether the last Save was refused for its size.
     bool IsTooLarge() const { return m_tooLarge; }
 
-    /// Whether the text is a save that holds the main entry, with at least one member, in which every object that
-    /// this run has asked for can be read, and which is no larger than MostDataFileBytes as it stands nor than
-    /// MostRestoredBytes once those objects are written again.
+    /// Whether the text is a save that holds the main entry, with at least one member that this game knows, in which
+    /// every object that this run has asked for can be read, and which is no larger than MostDataFileBytes as it
+    /// stands nor than MostRestoredBytes once those objects are written again.
     bool CanLoad(std::string_view text) const;
     /// Writes the content beside the file, named after the device's time now, as in "Orvanthe.dat.20310310-120000".
     /// A copy never replaces another: when that name is taken, "-2", "-3" and so on follow it. Answers the copy's
@@ -63,14 +63,18 @@ public:
     }
 
     /// The entry without which a save holds no game. It is none only for a new game, whose store holds none of the
-    /// `companions` either. Held as null, or missing beside a companion, it ends the application as an entry that is no
-    /// T does. A save that CanLoad accepts must hold it.
+    /// `companions` either. Held as null, missing beside a companion, or holding no member of T that is not null (as
+    /// `{}`, or a game of another make), it ends the application as an entry that is no T does: read as T, it would
+    /// be a new game, and the first save would replace what the file held. A save that CanLoad accepts must hold it.
     template <class T>
     std::optional<T> GetMainObject(std::string_view key, std::initializer_list<std::string_view> companions) {
         m_mainKey = key;
-        const bool isHeld = GetJson(key) != nullptr;
+        m_holdsMain = &HoldsKnownMember<T>;
+        const std::string* json = GetJson(key);
+        const bool isHeld = json != nullptr;
         std::optional<T> object = GetObject<T>(key);
         if (!object && isHeld) RefuseEntry(key, "it is empty");
+        if (object && !HoldsKnownMember<T>(*json)) RefuseEntry(key, "it holds nothing that this game knows");
         if (!object && std::ranges::any_of(companions, [&](std::string_view other) { return HasSetting(other); }))
             RefuseEntry(key, "it is missing");
         return object;
@@ -82,6 +86,20 @@ public:
     }
 
 private:
+    /// Whether the JSON is an object with a member of T, by T's name for it, that is not null.
+    template <class T>
+    static bool HoldsKnownMember(const std::string& json) {
+        const JsonDocument document(json);
+        if (!document.Root().IsObject()) return false;
+        bool isKnown = false;
+        T record{};
+        ForEachField(record, [&](std::string_view name, auto&) {
+            const std::optional<JsonValue> member = document.Root().Member(name);
+            isKnown = isKnown || (member && !member->IsNull());
+        });
+        return isKnown;
+    }
+
     void ShutDownModule() override;
     std::string Refusal(std::string_view reason) const;
     /// The same for the player, in the game's language.
@@ -93,6 +111,7 @@ private:
     std::optional<std::string> m_asRead;
     std::optional<std::filesystem::path> m_copyAsRead;
     std::string m_mainKey;
+    bool (*m_holdsMain)(const std::string& json) = nullptr;
     bool m_tooLarge = false;
     /// By key: each answers the entry as this run writes it again, and throws for one that is not of the type that was
     /// asked for.

@@ -65,11 +65,19 @@ Language CurrentLanguage() { return MyGameEntry::Localization->GetLanguage(); }
 
 std::string ImageFileName(int id, Language language) { return Format("MailBox_{0}_{1}.png", id, language); }
 
-/// Curl refuses such an address, and in the save each would take six bytes.
+/// Curl refuses an address with a control character, and in the save each would take six bytes. The bound counts the
+/// address as the save writes it, where a quote or a backslash takes two: a list is read only when it is sound UTF-8,
+/// which the save writes as it stands.
 bool IsStorableAddress(std::string_view address) {
-    return address.size() <= MailBoxComponent::MostImageURLBytes &&
+    const auto isEscaped = [](char letter) { return letter == '"' || letter == '\\'; };
+    return address.size() + std::size_t(std::ranges::count_if(address, isEscaped)) <=
+               MailBoxComponent::MostImageURLBytes &&
            std::ranges::none_of(address, [](char letter) { return std::uint8_t(letter) < 0x20 || letter == 0x7F; });
 }
+
+// Every mail that the save keeps, with its address at the bound, fits in the room that a restore leaves for play.
+static_assert(MailBoxComponent::MostMails * (MailBoxComponent::MostImageURLBytes + 64) <=
+              SettingComponent::MostSaveBytes - SettingComponent::MostRestoredBytes);
 
 }  // namespace
 

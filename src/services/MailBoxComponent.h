@@ -37,8 +37,8 @@ public:
     void ClaimGift(const std::string& code);
 
     /// What the save may hold of the lists, so that no list can make it larger than a launch reads: the records of at
-    /// most MostMails mails, each with an address of at most MostImageURLBytes, and claimed codes of at most
-    /// MostGiftCodeBytes.
+    /// most MostMails mails, each with an address of at most MostImageURLBytes as the save writes it, and claimed codes
+    /// of at most MostGiftCodeBytes.
     static constexpr int MostMails = 1000;
     static constexpr std::size_t MostImageURLBytes = 2048;
     static constexpr std::size_t MostGiftCodeBytes = 256;
@@ -49,8 +49,9 @@ public:
         int Addresses = 0;
     };
     /// The downloaded lists. Each throws for a document that lacks its list, or whose values do not fit. The mail list
-    /// keeps its first mails up to MostMails ids, and a mail whose address is longer than MostImageURLBytes, or holds
-    /// a control character, has no picture. The gift list leaves out codes longer than MostGiftCodeBytes.
+    /// keeps its first mails up to MostMails ids, and a mail whose address, as the save writes it, is longer than
+    /// MostImageURLBytes, or holds a control character, has no picture. The gift list leaves out codes longer than
+    /// MostGiftCodeBytes.
     static MailBoxItemInfoDataSet ReadMailList(const std::string& body, MailListCuts* cuts = nullptr);
     static GiftData ReadGiftList(const std::string& body);
 

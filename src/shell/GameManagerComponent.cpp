@@ -94,6 +94,9 @@ Routine GameManagerComponent::ExcuteAutoSaveGameData() {
 }
 
 void GameManagerComponent::StartShutdown() {
+    // What has been played since the last save is kept, as at quitting. A restore has stopped saving, so the file that
+    // it wrote stays as it is.
+    Fire<RequestSaveGameDataFileEventArgs>(true, "重启前保存游戏数据");
     // A script that fails must not hold up the restart.
     Guard([] { MyGameEntry::MyHotFix->ShutDown(); });
     Fire<ShutdownRestartEventArgs>();

@@ -53,6 +53,7 @@ public:
     double GetServerGMTTimePoint = 0;
     std::vector<std::string> TimeServerURLSet;
     std::string GMListURL;
+    /// Set through SetGMList, which tells the state.
     std::optional<GMListData> MyGM;
     std::optional<IgnoreAdsData> FreeAdsSet;
     PublisherType Publisher = PublisherType::Pellwick;
@@ -65,7 +66,11 @@ public:
     /// Answers false, and ignores the time, when it lies more than WallClock::MostTimeAhead ahead of the device's
     /// clock.
     bool SetSetverTime(Instant dateTime);
+    /// Worked out from the lists, the device and the account as they stand. The state is told it (`GameMaster`) each
+    /// time that one of them changes.
     bool IsGM() const;
+    /// The list of game masters, as it arrived.
+    void SetGMList(GMListData list);
     bool FreeAds() const;
     bool EnableCDKey() const;
     static std::string CurrentSystemPlatForm() { return "Android"; }
@@ -94,6 +99,9 @@ protected:
     void OnStart() override;
 
 private:
+    /// Tells the state the game-master switch as it stands.
+    void TellGameMaster() const;
+
     struct CachedUIFormData {
         /// False while the form is loading.
         bool Opened = false;

@@ -13,6 +13,7 @@
 #include "shell/DeviceIDComponent.h"
 #include "shell/GameManagerComponent.h"
 #include "state/GameDataComponent.h"
+#include "state/GameMaster.h"
 
 namespace orv {
 namespace {
@@ -51,6 +52,8 @@ void GameManagerComponent::StartRemote() {
     });
     Subscribe<RequestDownLoadFreeAdsListEventArgs>(
         [this] { StartRoutine(m_corDownFreeAds, ExcuteDownLoadFreeAdsList()); });
+    Subscribe<TapLoginDataChangedEventArgs>([this] { TellGameMaster(); });
+    TellGameMaster();
 
     const bool isEditor = MyGameEntry::Base->IsEditor();
     if (isEditor) {
@@ -106,8 +109,15 @@ Routine GameManagerComponent::ExcuteDownLoadGMList() {
     const WebCall call = MyGameEntry::WebRequest->Send({.Url = GMListURL});
     co_await call.Done();
     if (call.Response().Status != 200) co_return;
-    if (auto list = TryFromJson<GMListData>(call.Response().Body)) MyGM = std::move(list);
+    if (auto list = TryFromJson<GMListData>(call.Response().Body)) SetGMList(std::move(*list));
 }
+
+void GameManagerComponent::SetGMList(GMListData list) {
+    MyGM = std::move(list);
+    TellGameMaster();
+}
+
+void GameManagerComponent::TellGameMaster() const { GameMaster::SetSwitch(IsGM()); }
 
 Routine GameManagerComponent::ExcuteDownLoadFreeAdsList() {
     const WebCall call = MyGameEntry::WebRequest->Send({.Url = FreeAdsURL()});

@@ -5,7 +5,7 @@
 #include "data/DataTableCacheComponent.h"
 #include "engine/Assets.h"
 #include "engine/Binder.h"
-#include "events/EquipmentEvents.h"
+#include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
 #include "shell/panels/StoryPanel.h"
@@ -16,32 +16,6 @@ namespace orv {
 namespace {
 
 constexpr char SaveKey[] = "GuideData";
-
-namespace StarterKit {
-/// Added to the profession's first row: armour, feet, ring, main weapon and off hand.
-constexpr int EquipmentRows[] = {0, 3, 4, 7, 8};
-constexpr int QualityLevel = 3, PropertiesLevel = 3, InlaySlots = 1;
-constexpr int PotionRow = 10000003, PotionCount = 100;
-constexpr int TokenRows[] = {GameDataComponent::StoreHouseDataRowID, GameDataComponent::SoulHealerDataRowID,
-                             GameDataComponent::GroceriesDataRowID, GameDataComponent::SmithyDataRowID};
-constexpr int TokenCount = 20;
-
-/// What finds no empty grid is left out.
-void Give(HeroProfessionType profession) {
-    GameDataComponent& game = *MyGameEntry::MyGameData;
-    const int firstRow = static_cast<int>(profession) * 100000000 + 2;
-    for (const int offset : EquipmentRows) {
-        if (!game.HasBagEmptyGrid()) continue;
-        const std::int64_t resID =
-            game.AddEquipmentToBag(firstRow + offset, QualityLevel, 0, PropertiesLevel, InlaySlots);
-        Fire<RequestEquipEquipmentEventArgs>(resID, /*PlaySound*/ false);
-    }
-    if (game.HasBagEmptyGrid()) game.AddPotionToBag(PotionRow, PotionCount);
-    for (const int row : TokenRows) {
-        if (game.HasBagEmptyGrid()) game.AddGeneralResToBag(row, TokenCount, true);
-    }
-}
-}  // namespace StarterKit
 
 struct Announcement {
     SystemMessageType type;
@@ -84,6 +58,10 @@ void GuideComponent::OnStart() {
     Subscribe<StartInitGameDataEventArgs>(&GuideComponent::InitAllData);
     Subscribe<ShowHeroSuccessEventArgs>(&GuideComponent::OnShowHeroSuccessEvent);
     Subscribe<RequestStartGuideEventArgs>(&GuideComponent::OnRequestStartGuideEvent);
+    Subscribe<RequestOpenGiftPackEventArgs>([this](const RequestOpenGiftPackEventArgs& e) {
+        const bool given = OpenGift(e.GiftID);
+        if (e.ResultCallBack) e.ResultCallBack(given);
+    });
 }
 
 void GuideComponent::InitAllData() {
@@ -99,7 +77,7 @@ void GuideComponent::OnRequestStartGuideEvent() {
 void GuideComponent::OnShowHeroSuccessEvent() {
     const HeroProfessionType profession = MyGameEntry::MyGameData->CurrentHeroProfession();
     const bool hadKit = std::exchange(MyData.AddResStatus[profession], true);
-    if (!hadKit && profession != HeroProfessionType::Null) StarterKit::Give(profession);
+    if (!hadKit && profession != HeroProfessionType::Null) Gifts::GiveStarterKit(profession);
 }
 
 bool GuideComponent::OpenGift(int giftID) {

@@ -30,8 +30,6 @@ void MyGameEntry::InitBuiltinComponents(Node& entry) {
     Sound->AddSoundGroup("UISound", {.Voices = 8});
 }
 
-bool MyGameEntry::IsGM() { return MyGameManager->IsGM(); }
-
 void MyGameEntry::InitCustomComponents() {
     Instantiate("Assets/GameMain/Scenes/Launch.xml", Stage::Current().Screen());
 }

@@ -221,7 +221,7 @@ void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
 }
 
 void OnRequestUpgradeBoxShopLevelEvent(const RequestUpgradeBoxShopLevelEventArgs&) {
-    if (!Boxes::IsShopUpgradeEarned() || !State().SpendGold(ShopLevelRow().UpgradeConsumeGold)) return;
+    if (!Boxes::IsShopUpgradeEarned() || !State().SpendGold(Prices::ShopUpgrade())) return;
 
     Shop().CachedOpenBoxCount = 0;
     ++Shop().Level;

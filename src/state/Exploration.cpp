@@ -51,7 +51,16 @@ bool Advance(MapExplorationData& run, float seconds) {
 
 bool AdvanceExploration(float seconds) { return Advance(Write().MapExploration(), seconds); }
 
-int PaoPaoLevelInPlay(int level) { return std::min(level, Tables().MaxPaoPaoLevel); }
+int PaoPaoLevelInPlay(int level) {
+    const int wanted = std::min(level, Tables().MaxPaoPaoLevel);
+    std::optional<int> below;
+    std::optional<int> lowest;
+    for (const auto& [listed, row] : Tables().AllPaoPaoSet) {
+        if (listed <= wanted && (!below || listed > *below)) below = listed;
+        if (!lowest || listed < *lowest) lowest = listed;
+    }
+    return below ? *below : lowest.value_or(wanted);
+}
 
 void SelectExplorationMap(int mapID) { Write().MapExplorationID() = mapID; }
 

@@ -9,8 +9,6 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/DataNodeComponent.h"
-#include "shell/GameManagerComponent.h"
-#include "shell/GuideComponent.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -40,7 +38,9 @@ void UseGrowthTreat(const Consumable& item) {
 }
 
 void UseGiftPack(const Consumable& item) {
-    if (!MyGameEntry::MyGuide->OpenGift(item.Row.Id)) return;
+    bool given = false;
+    Fire<RequestOpenGiftPackEventArgs>(item.Row.Id, [&given](bool answer) { given = answer; });
+    if (!given) return;
     Fire<UseConsumableSuccessEventArgs>(item.ResID, item.GridNumber);
     State().ConsumeResDataByGridNumber(item.GridNumber, 1);
 }
@@ -49,11 +49,11 @@ void UseSkillBook(const Consumable& item) {
     State().ExcuteStudySkill(ParameterOf(item.Row), item.GridNumber, item.Row);
 }
 
+/// The form opens once at a time, so a token is spent only on a form that was neither loading nor open.
 template <UIFormId Form, class FormData>
 void UseTownToken(const Consumable& item) {
-    if (MyGameEntry::MyGameManager->IsWaitingOrOpened(Form)) return;
+    if (!UIExtension::OpenUIForm(Form, FormData{})) return;
     State().ConsumeResDataByGridNumber(item.GridNumber, 1);
-    UIExtension::OpenUIForm(Form, FormData{});
 }
 
 struct ConsumableUse {

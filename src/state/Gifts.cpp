@@ -1,6 +1,7 @@
 #include "state/Gifts.h"
 
 #include "common/Notices.h"
+#include "events/EquipmentEvents.h"
 #include "state/Rules.h"
 
 namespace orv {
@@ -8,6 +9,16 @@ namespace orv {
 using namespace rules;
 
 namespace {
+
+namespace StarterKit {
+/// Added to the profession's first row: armour, feet, ring, main weapon and off hand.
+constexpr int EquipmentRows[] = {0, 3, 4, 7, 8};
+constexpr int QualityLevel = 3, PropertiesLevel = 3, InlaySlots = 1;
+constexpr int PotionRow = 10000003, PotionCount = 100;
+constexpr int TokenRows[] = {GameDataComponent::StoreHouseDataRowID, GameDataComponent::SoulHealerDataRowID,
+                             GameDataComponent::GroceriesDataRowID, GameDataComponent::SmithyDataRowID};
+constexpr int TokenCount = 20;
+}  // namespace StarterKit
 
 /// Gold may be any positive amount, and a piece of equipment is one piece whatever its count; any other count must fit
 /// a bag grid's counter.
@@ -33,6 +44,22 @@ bool Gifts::ClaimMail(std::int64_t gold, const RewardList& listed) {
     if (gold > 0) State().GrantGold(gold);
     Rewards::Grant(items);
     return true;
+}
+
+void Gifts::GiveStarterKit(HeroProfessionType profession) {
+    using namespace StarterKit;
+    GameDataComponent& game = State();
+    const int firstRow = static_cast<int>(profession) * 100000000 + 2;
+    for (const int offset : EquipmentRows) {
+        if (!game.HasBagEmptyGrid()) continue;
+        const std::int64_t resID =
+            game.AddEquipmentToBag(firstRow + offset, QualityLevel, 0, PropertiesLevel, InlaySlots);
+        Fire<RequestEquipEquipmentEventArgs>(resID, /*PlaySound*/ false);
+    }
+    if (game.HasBagEmptyGrid()) game.AddPotionToBag(PotionRow, PotionCount);
+    for (const int row : TokenRows) {
+        if (game.HasBagEmptyGrid()) game.AddGeneralResToBag(row, TokenCount, true);
+    }
 }
 
 bool Gifts::OpenPack(const std::vector<PackEntry>& entries) {

@@ -1,5 +1,5 @@
-// What the player is given from outside the road: mail, the new player's gift packs and gift codes. The components
-// that fetch and record them ask these rules to give.
+// What the player is given from outside the road: mail, the new player's starter kit and gift packs, and gift codes.
+// The components that fetch and record them ask these rules to give.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,10 @@ namespace orv::Gifts {
 /// Gives a mail's gold and the items of a sound count, when the bag has room for every item listed. Answers whether it
 /// gave.
 bool ClaimMail(std::int64_t gold, const RewardList& listed);
+
+/// The starter kit of a profession, worn at once, then potions and town tokens. What finds no empty grid is left out.
+/// The guide gives it once for each profession.
+void GiveStarterKit(HeroProfessionType profession);
 
 /// One entry of a gift pack, with the line that the message log shows for it; an entry without a line is not given.
 struct PackEntry {

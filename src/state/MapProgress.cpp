@@ -11,6 +11,8 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
+#include "state/Prices.h"
+#include "state/Road.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -284,5 +286,7 @@ float GameDataComponent::GetMapChallengeTime(int mapNumber, int difficultyLevel)
     const auto* records = orv::Find(GetAllChallengeDataSet(), mapNumber);
     return records ? ValueOr(*records, difficultyLevel).ChallengeTime : 0;
 }
+
+bool Road::PayDoor() { return State().ConsumePower(Prices::Door()); }
 
 }  // namespace orv

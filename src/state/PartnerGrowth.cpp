@@ -9,6 +9,7 @@
 #include "engine/Xml.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
+#include "state/GameMaster.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -38,6 +39,14 @@ float FeedChance(Talent talent, float fedFraction) {
         if (data.Talent == talent) return data.ProbabilityCurve(fedFraction);
     }
     Fail("The talent {0} has no feeding curve.", talent);
+}
+
+/// A kind's value at a step, by star level or by rebirth count. A table that lists fewer steps than the partner or the
+/// hero has reached gives the later ones its last value, and one that lists none gives `none`.
+template <class Value>
+Value AtStep(const std::vector<Value>& bySteps, int step, Value none) {
+    if (bySteps.empty()) return none;
+    return bySteps[std::min<std::size_t>(std::max(step, 0), bySteps.size() - 1)];
 }
 
 int TalentCap(const PartnerData& partner, int starLevel) {
@@ -93,7 +102,7 @@ void OnRequestUpgradePartnerStarLevelEvent(const RequestUpgradePartnerStarLevelE
 
 void OnRequestPartnerPropertiesMaxLevelEvent(const RequestPartnerPropertiesMaxLevelEventArgs&) {
     PartnerData* partner = Write().GetPartnerData(State().ActivePartnerResID());
-    if (!partner || !MyGameEntry::IsGM()) return;
+    if (!partner || !GameMaster::IsOn()) return;
 
     const int cap = TalentCap(*partner, Tables().PartnerMaxStarLevel);
     partner->StarLevel = Tables().PartnerMaxStarLevel;
@@ -128,10 +137,10 @@ float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent t
     const float share =
         Share(ValueOr(partner->TalentSet, talent).CurrentValue, TalentCap(*partner, partner->StarLevel));
     const auto keep3 = [&](const std::vector<float>& byStar) {
-        return ExtendTool::GetKeepFloat(share * At(byStar, partner->StarLevel), 3);
+        return ExtendTool::GetKeepFloat(share * AtStep(byStar, partner->StarLevel, 0.0f), 3);
     };
     switch (talent) {
-        case Talent::Attack: return std::trunc(share * At(kind.BaseAttack, partner->StarLevel));
+        case Talent::Attack: return std::trunc(share * AtStep(kind.BaseAttack, partner->StarLevel, 0));
         case Talent::AttackSpeed: return keep3(kind.BaseAttackSpeed);
         case Talent::Hit: return keep3(kind.BaseHit);
         case Talent::Critical: return keep3(kind.BaseCritical);
@@ -163,7 +172,9 @@ void GameDataComponent::AddCurrentPartnerGrowValue(int growValue) {
     PartnerData* partner = Own().GetPartnerData(ActivePartnerResID());
     if (!partner) return;
     partner->GrowValue = ToInt(std::int64_t{partner->GrowValue} + growValue);
-    while (partner->Level < At(RowOf(*partner).MaxLevel, SamsaraCount())) {
+    // With no cap listed at all, the partner keeps the level it has.
+    const int cap = AtStep(RowOf(*partner).MaxLevel, SamsaraCount(), partner->Level);
+    while (partner->Level < cap) {
         const std::optional<int> needed = GrowthNeeded(*partner);
         if (!needed || partner->GrowValue < *needed) break;
         partner->GrowValue -= *needed;

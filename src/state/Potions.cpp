@@ -6,6 +6,7 @@
 #include "events/BagEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
+#include "state/GameMaster.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -134,7 +135,7 @@ void OnRequestResetHeroHpRecoverCachedEvent(const RequestResetHeroHpRecoverCache
 }
 
 void OnRequestResetSurplusMapDrinkHpPotionEvent(const RequestResetSurplusMapDrinkHpPotionEventArgs&) {
-    if (MyGameEntry::IsGM()) State().SetBattleMapHpPotionDrinkCount(0);
+    if (GameMaster::IsOn()) State().SetBattleMapHpPotionDrinkCount(0);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "data/HeroSkillDataComponent.h"
+#include "data/MapRandonEventComponent.h"
 #include "data/ShopRows.h"
+#include "engine/Enum.h"
 #include "events/BagEvents.h"
 #include "state/Rules.h"
 
@@ -85,6 +87,10 @@ std::int64_t Prices::PartBox(const DRShopPartBox& box, int openCount) {
     return ToInt64(static_cast<float>(box.OriginPrice) * Clamp(ratio, 1, box.MaxBuyPriceRatio));
 }
 
+std::int64_t Prices::ShopUpgrade() { return Require(Tables().GetShopLevel(State().ShopLevel())).UpgradeConsumeGold; }
+
+std::int64_t Prices::Recipe(const DRMadeConfig& recipe) { return recipe.MadeConsumeGold; }
+
 std::int64_t Prices::PaoPaoUpgrade(PaoPaoPropertiesType property, int level) {
     const DRPaoPao& row = Require(Tables().GetPaoPao(level));
     switch (property) {
@@ -107,6 +113,14 @@ namespace {
 const DRPigboatLevel& Boat() { return Require(Tables().GetPigboatLevel(State().PigboatLevel())); }
 }  // namespace
 
+std::int64_t Prices::UnlockSideJobs() { return Config().DeblockByworkNeedConsumeGold; }
+
+std::int64_t Prices::UnlockExplorationMap(int mapID) {
+    return Require(Tables().GetExplorationMap(mapID)).DeblockConsume;
+}
+
+std::int64_t Prices::PigboatUpgrade() { return Boat().UpgradeConsumeGold; }
+
 std::int64_t Prices::RepairDivingde() {
     return ToInt64((1 - State().DivingdeDurability()) * static_cast<float>(Boat().RepairDivingdePrice));
 }
@@ -123,6 +137,44 @@ std::int64_t Prices::PartnerAdvance(const PartnerData& partner) {
 
 std::int64_t Prices::PartnerUpgrade(const PartnerData& partner) {
     return At(RowOf(partner).UpgradeStarLevelConsumeSet, partner.StarLevel);
+}
+
+namespace {
+
+const MapRandomEventSet& EventSettings() { return MapRandonEventComponent::Instance(); }
+
+/// The settings' share of the hero's gold, within the bounds.
+std::int64_t ShareOfGold(float share, std::int64_t min, std::int64_t max) {
+    return ToInt64(Clamp<float>(share * State().CurrentHeroGold(), min, max));
+}
+
+}  // namespace
+
+EventPrice Prices::RandomEvent(int number) {
+    EventPrice price;
+    int index = 0;
+    ForEachField(EventSettings(), [&](std::string_view, const auto& settings) {
+        if (++index != number) return;
+        if constexpr (requires { settings.ConsumePower; }) price.Power = settings.ConsumePower;
+        if constexpr (requires { settings.ConsumeGold; }) price.Gold = settings.ConsumeGold;
+        if constexpr (requires { settings.ConsumeGoodEvil; }) price.GoodEvil = settings.ConsumeGoodEvil;
+        if constexpr (requires { settings.ConsumeFood; }) price.Items = {settings.FoodID, settings.ConsumeFood};
+    });
+    if (number == EventNumber::TalkingStone && State().RunIntoTalkingStone()) price.Gold = 0;
+    if (number == EventNumber::DeathInsurance && State().IsSignDeathCompensate())
+        price.Gold = EventSettings().m_randomEvent_35.UpgradeConsumeGold;
+    return price;
+}
+
+DiceBet Prices::Dice() {
+    const MapRandomEvent_1& dice = EventSettings().m_randomEvent_1;
+    return {ShareOfGold(dice.ConsumeGoldPercent, dice.MinConsumeGold, dice.MaxConsumeGold),
+            ShareOfGold(dice.RewardGoldPercent, dice.MinRewardGold, dice.MaxRewardGold)};
+}
+
+std::int64_t Prices::Theft() {
+    const MapRandomEvent_32& tent = EventSettings().m_randomEvent_32;
+    return ShareOfGold(tent.StealGoldPercent, tent.MinStealGoldCount, tent.MaxStealGoldCount);
 }
 
 std::int64_t Prices::SellEquipment(const DREquipment& row, int qualityLevel, int propertiesLevel) {

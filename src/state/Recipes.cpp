@@ -4,6 +4,7 @@
 #include "common/Notices.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
+#include "state/Prices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
 
@@ -55,11 +56,12 @@ void OnRequestMadeResEvent(const RequestMadeResEventArgs& e) {
     const DRMadeConfig& recipe = Require(Tables().GetMadeConfig(e.MadeID));
     const RewardItem product = ProductOf(recipe);
     if (product.Reward == RewardType::Null || !Rewards::CheckRoom({product})) return;
-    if (State().CurrentHeroGold() < recipe.MadeConsumeGold) return ShowTip("NotHasGold");
+    const std::int64_t price = Prices::Recipe(recipe);
+    if (State().CurrentHeroGold() < price) return ShowTip("NotHasGold");
     const auto materials = ChooseMaterials(recipe);
     if (!materials) return;
 
-    Fire<RequestConsumeCurrencyEventArgs>(recipe.MadeConsumeGold);
+    Fire<RequestConsumeCurrencyEventArgs>(price);
     for (const auto& [resID, count] : *materials) State().ConsumeResData(resID, count);
     const auto line = Rewards::Give(product);
 

@@ -1,4 +1,6 @@
 // Selling from the bag.
+#include "state/Selling.h"
+
 #include "common/Notices.h"
 #include "events/BagEvents.h"
 #include "events/TownEvents.h"
@@ -43,7 +45,40 @@ void OnBagSellEquipmentSuccessEvent(const BagSellEquipmentSuccessEventArgs& e) {
     State().AdvanceTasks(TaskRequirementType::SellEquipmentCount, e.SellEquipmentCount);
 }
 
+std::vector<Selling::Tick> Standing(const std::vector<Selling::Tick>& ticks) {
+    std::vector<Selling::Tick> standing = ticks;
+    std::erase_if(standing,
+                  [](const Selling::Tick& tick) { return State().GetBagGridResID(tick.GridNumber) != tick.ResID; });
+    return standing;
+}
+
 }  // namespace
+
+std::int64_t Selling::Worth(const std::vector<Tick>& ticks) {
+    std::int64_t gold = 0;
+    for (const auto& [grid, resID] : Standing(ticks)) gold += Prices::Sell(resID, State().GetBagGridResCount(grid));
+    return gold;
+}
+
+int Selling::SellGrids(const std::vector<Tick>& ticks) {
+    const std::vector<Tick> sold = Standing(ticks);
+    if (sold.empty()) return 0;
+    const std::int64_t gold = Worth(sold);
+    std::vector<int> grids;
+    int equipmentCount = 0;
+    for (const auto& [grid, resID] : sold) {
+        grids.push_back(grid);
+        if (Registry().GetResType(resID) == ResType::Equipment) ++equipmentCount;
+    }
+
+    Fire<RequestDeleteResByGridNumberEventArgs>(std::move(grids));
+    if (gold > 0) State().GrantGold(gold);
+    if (equipmentCount > 0) {
+        Fire<RequestAddMagicLightEventArgs>(equipmentCount, true);
+        Fire<BagSellEquipmentSuccessEventArgs>(equipmentCount);
+    }
+    return Count(sold);
+}
 
 void rules::SubscribeSelling(GameDataComponent& state) {
     SubscribeAll(state, OnRequestSellEquipmentEvent, OnRequestSellGemEvent, OnRequestSellPotiionEvent,

@@ -4,6 +4,8 @@
 #include "events/ShopEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Exploration.h"
+#include "state/Fishing.h"
 #include "state/Prices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
@@ -19,7 +21,7 @@ namespace {
 MapExplorationData& Exploration() { return Write().MapExploration(); }
 
 void OnRequestDeblockByworkEvent(const RequestDeblockByworkEventArgs&) {
-    if (State().IsDeblockBywork() || !State().SpendGold(Config().DeblockByworkNeedConsumeGold)) return;
+    if (State().IsDeblockBywork() || !State().SpendGold(Prices::UnlockSideJobs())) return;
     Write().IsDeblockBywork() = true;
     Fire<DeblockByworkSuccessEventArgs>();
 }
@@ -27,14 +29,16 @@ void OnRequestDeblockByworkEvent(const RequestDeblockByworkEventArgs&) {
 void OnRequestDeblockExplorationMapEvent(const RequestDeblockExplorationMapEventArgs& e) {
     if (State().DeblockMapExploration(e.MapID)) return;
     if (e.MapID > 0 && !State().DeblockMapExploration(e.MapID - 1)) return ShowTip("PleaseDeblockPreviousMap");
-    if (!State().SpendGold(Require(Tables().GetExplorationMap(e.MapID)).DeblockConsume)) return;
+    if (!State().SpendGold(Prices::UnlockExplorationMap(e.MapID))) return;
     Exploration().MapDeblockStatusSet[e.MapID] = true;
     Fire<DeblockExplorationMapSuccessEventArgs>();
 }
 
 void OnRequestUpgradePaoPaoPropertiesEvent(const RequestUpgradePaoPaoPropertiesEventArgs& e) {
     int* level = Find(Exploration().PaoPaoProperteisSet, e.Properties);
-    if (!level || *level >= Tables().MaxPaoPaoLevel || !State().SpendGold(Prices::PaoPaoUpgrade(e.Properties, *level)))
+    // The price of the level in play, which the panel shows.
+    if (!level || *level >= Tables().MaxPaoPaoLevel ||
+        !State().SpendGold(Prices::PaoPaoUpgrade(e.Properties, PaoPaoLevelInPlay(*level))))
         return;
     ++*level;
     Fire<UpgradePaoPaoPropertiesSuccessEventArgs>();
@@ -101,9 +105,7 @@ void OnRequestConsumeFishArrowEvent(const RequestConsumeFishArrowEventArgs&) { O
 
 void OnRequestUpgradePigBoatLevelEvent(const RequestUpgradePigBoatLevelEventArgs&) {
     int& level = Write().PigboatLevel();
-    if (level >= Tables().MaxPigboatLevel ||
-        !State().SpendGold(Require(Tables().GetPigboatLevel(level)).UpgradeConsumeGold))
-        return;
+    if (level >= Tables().MaxPigboatLevel || !State().SpendGold(Prices::PigboatUpgrade())) return;
     ++level;
     Fire<UpgradePigboatLevelSuccessEventArgs>();
 }
@@ -127,6 +129,10 @@ void OnRequestSetSamsaraCountEvent(const RequestSetSamsaraCountEventArgs& e) {
 }
 
 }  // namespace
+
+bool Fishing::Catch(int fishID) {
+    return Tables().GetFishConfig(fishID) && State().CheckBagRoom() && State().AddGeneralResToBag(fishID, 1, true) > 0;
+}
 
 void rules::SubscribeSideJobs(GameDataComponent& state) {
     SubscribeAll(state, OnRequestDeblockByworkEvent, OnRequestDeblockExplorationMapEvent,

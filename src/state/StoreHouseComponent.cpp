@@ -75,7 +75,7 @@ void OnRequestSortStoreHouseEvent(const RequestSortStoreHouseEventArgs&) {
 }
 
 void OnRequestSetStoreHouseBatchModeStatusEvent(const RequestSetStoreHouseBatchModeStatusEventArgs& e) {
-    Store<StoreHouseBatchModeChangedEventArgs>(StoreHouse().BatchMode, e.ModeStatus);
+    Store<StoreHouseBatchModeChangedEventArgs>(WriteStoreHouse().BatchMode(), e.ModeStatus);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ BOOST_DESCRIBE_STRUCT(StoreHouseData, (), (Gold, GridDatas))
 class StoreHouseComponent : public Component<StoreHouseComponent> {
 public:
     /// While it is on, one tap moves a whole grid. Not saved.
-    bool BatchMode{};
+    bool BatchMode() const { return m_batchMode; }
 
     void InitAllData();
     /// False before the load, and when the saved document is unreadable.
@@ -47,6 +47,7 @@ private:
 
     StoreHouseData m_data;
     bool m_isLoaded{};
+    bool m_batchMode{};
 };
 
 }  // namespace orv

@@ -156,6 +156,7 @@ public:
     explicit StoreHouseWriter(StoreHouseComponent& storeHouse) : m_storeHouse(storeHouse) {}
 
     StoreHouseData& MyStoreHouseData() { return m_storeHouse.m_data; }
+    bool& BatchMode() { return m_storeHouse.m_batchMode; }
 
 private:
     StoreHouseComponent& m_storeHouse;

@@ -5,6 +5,7 @@
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Access.h"
+#include "state/Road.h"
 #include "ui/BattleMapUIPanel.h"
 
 namespace orv {
@@ -97,7 +98,7 @@ bool BattleMapUIPanel::EnterDungeonDoor() {
         Fire<RequestSetDungeonDoorStatusEventArgs>(true);
         return false;
     }
-    if (!State().ConsumePower(1)) return false;
+    if (!Road::PayDoor()) return false;
     Fire<RequestGotoGroundMapEventArgs>();
     return true;
 }

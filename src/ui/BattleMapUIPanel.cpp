@@ -69,6 +69,12 @@ void BattleMapUIPanel::OnStart() {
     UpdateDifficultyLevel();
     OfferDroppedScroll();
     NoticeBand::ShareLineRight(m_txtEnemyName->GetNode(), m_txtAutoBattleTip->GetNode());
+    // Tips rise over the road under what stands at its top, and leave it to the panels that cover it.
+    for (Node* node : {m_allBuffIconItemSet.front()->GetNode().Parent(), &m_txtDoorTip->GetNode(),
+                       &m_txtDungeonDoorTip->GetNode(), &m_txtAutoBattleTip->GetNode()})
+        NoticeBand::StandOverRoad(*node);
+    for (Node* panel : {m_goScrollPanel, m_goWaitPanel, m_goBackGroundPanel, &m_btnBackGroundStory->GetNode()})
+        NoticeBand::CoverRoad(*panel);
 }
 
 bool BattleMapUIPanel::HasRandomEventUIForm() const {

@@ -7,6 +7,8 @@
 #include "engine/Node.h"
 #include "engine/Stage.h"
 #include "engine/controls/Text.h"
+#include "framework/UIComponent.h"
+#include "framework/UIFormLogic.h"
 #include "state/GameDataComponent.h"
 
 namespace orv {
@@ -30,7 +32,7 @@ Line& SharedLine() {
 }
 
 /// The rectangle of what the player sees of a node, from the top left; empty when it shows nothing.
-Rect SeenRect(Node& node) {
+Rect SeenRect(const Node& node) {
     if (!node.IsActive()) return {};
     Rect rect = node.ScreenRect();
     if (Text* text = node.Get<Text>()) {
@@ -38,6 +40,40 @@ Rect SeenRect(Node& node) {
         rect = text->ScreenWordsRect();
     }
     return {{rect.min.x, ScreenSize.y - rect.max.y}, {rect.max.x, ScreenSize.y - rect.min.y}};
+}
+
+struct RoadParts {
+    std::vector<Handle<Node>> standing, covers;
+};
+
+RoadParts& SharedRoad() {
+    static RoadParts road;
+    return road;
+}
+
+/// The lowest edge of what the player sees of a node and all below it between two columns, from the top of the
+/// screen, or 0.
+float SeenBottom(const Node& node, float left, float right) {
+    float bottom = 0;
+    node.Visit([&](const Node& part) {
+        if (!part.GetGraphic() || !part.IsActive()) return;
+        const Rect seen = SeenRect(part);
+        if (!seen.IsEmpty() && seen.min.x < right && seen.max.x > left) bottom = std::max(bottom, seen.max.y);
+    });
+    return bottom;
+}
+
+/// Some of the form is drawn across the rows from `top` to `bottom` of the screen.
+bool Reaches(Node& form, float top, float bottom) {
+    // It may have opened in this frame.
+    form.RebuildLayout();
+    bool reaches = false;
+    form.Visit([&](const Node& part) {
+        if (reaches || !part.GetGraphic() || !part.IsActive()) return;
+        const Rect seen = SeenRect(part);
+        reaches = !seen.IsEmpty() && seen.min.y < bottom && seen.max.y > top;
+    });
+    return reaches;
 }
 
 bool IsInWorld() { return MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld(); }
@@ -62,6 +98,31 @@ void NoticeBand::ShareLineRight(Node& right, Node& holder) {
 bool NoticeBand::IsLineHeld() {
     Node* holder = SharedLine().holder.Get();
     return IsInWorld() && holder && !SeenRect(*holder).IsEmpty();
+}
+
+void NoticeBand::StandOverRoad(Node& node) { SharedRoad().standing.emplace_back(&node); }
+
+void NoticeBand::CoverRoad(Node& panel) { SharedRoad().covers.emplace_back(&panel); }
+
+std::optional<NoticeBand::Road> NoticeBand::FreeRoad(float left, float right) {
+    Road road{RoadTop, RoadBottom};
+    RoadParts& parts = SharedRoad();
+    std::erase_if(parts.standing, [](const Handle<Node>& node) { return !node.Get(); });
+    std::erase_if(parts.covers, [](const Handle<Node>& node) { return !node.Get(); });
+    for (const Handle<Node>& panel : parts.covers) {
+        if (panel.Get()->IsActive()) return std::nullopt;
+    }
+    for (const Handle<Node>& node : parts.standing)
+        road.top = std::max(road.top, SeenBottom(*node.Get(), left - Gap, right + Gap) + Gap);
+    // The main form stands over the road only with the top bar and the messages, which leave the road free, and the
+    // notices stand in the line over it, though a gold popup's pop-in may reach past the line for a moment.
+    static constexpr std::string_view Beside[] = {"MainUIForm", "TipUIForm", "SuperTipUIForm", "RewardGoldUIForm"};
+    for (const Handle<UIFormLogic>& form : MyGameEntry::UI->GetAllLoadedUIForms()) {
+        Node* node = form ? &form->GetNode() : nullptr;
+        if (!node || !node->IsActive() || std::ranges::find(Beside, node->Name()) != std::end(Beside)) continue;
+        if (Reaches(*node, road.top, road.bottom)) return std::nullopt;
+    }
+    return road;
 }
 
 NoticeBand::Place NoticeBand::PlaceFor(float width, float height) {
@@ -99,7 +160,7 @@ void NoticeBand::Join(Node& slot, std::function<void()> onSeen) {
     m_slot = &slot;
     m_onSeen = std::move(onSeen);
     m_seenSeconds = 0;
-    m_begun = false;
+    m_begun = m_seen = false;
     slot.SetPivot({0.5f, 0.5f});
     Queue().push_back(this);
     Show(Queue().front() == this && !IsLineHeld());
@@ -145,6 +206,7 @@ void NoticeBand::Show(bool shown) {
     // it is seen.
     StepAside(place.squeezed ? this : nullptr);
     m_fit = place.scale;
+    m_seen = true;
     slot->SetScale(m_fit);
     slot->SetWorldPosition({place.x, ScreenSize.y - place.y});
     if (m_onSeen) std::exchange(m_onSeen, {})();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 #include "engine/Object.h"
 
@@ -9,13 +10,13 @@ namespace orv {
 
 class Node;
 
-/// The one place where passing notices show: coloured notices, gold popups, and in the world plain tips (before the
-/// world those rise in a band of their own: see TipUIForm). They take turns in the order they opened, so that none
-/// lies on another, on a form or on the road. In the world the band is the line of the top bar under the map's stars:
-/// it fits itself between the scrolls at its left end and the enemy's name at its right, and it leaves the line to the
-/// auto battle's countdown while that is told. A notice that the enemy's name would squeeze below `ReadableFit` takes
-/// the name's room as well: the name steps aside while that notice is seen. Before the world it is a line under the
-/// title of the picture.
+/// The one place where passing notices show: coloured notices, gold popups, and the plain tips that find the road
+/// covered (the others rise over the road, or before the world under the title: see TipUIForm and `FreeRoad`). They
+/// take turns in the order they opened, so that none lies on another, on a form or on the road. In the world the band
+/// is the line of the top bar under the map's stars: it fits itself between the scrolls at its left end and the enemy's
+/// name at its right, and it leaves the line to the auto battle's countdown while that is told. A notice that the
+/// enemy's name would squeeze below `ReadableFit` takes the name's room as well: the name steps aside while that notice
+/// is seen. Before the world it is a line under the title of the picture.
 ///
 /// Each notice form holds one. The notice at the head shows and lives out its time; while another waits it gives way
 /// once it has been seen for `ReadSeconds`, or `HurriedReadSeconds` while a crowd waits. Waiting, and while the
@@ -57,6 +58,8 @@ public:
     bool ShouldGiveWay() const;
     /// The scale at which the notice fits the band.
     float Fit() const { return m_fit; }
+    /// It has been shown since it joined.
+    bool IsSeen() const { return m_seen; }
 
     /// What stands at the left end of the line in the world.
     static void ShareLineLeft(Node& left);
@@ -73,6 +76,21 @@ public:
     /// The countdown has the line.
     static bool IsLineHeld();
 
+    /// The road in the world, from the top of the screen: under the line and over the hero's messages.
+    static constexpr float RoadTop = WorldLine + Height / 2 + 1, RoadBottom = 328;
+    struct Road {
+        float top, bottom;
+    };
+    /// What may stand over the top of the road: the buffs, the words at the doors, the countdown. The road's free
+    /// part starts under whatever of it is seen.
+    static void StandOverRoad(Node& node);
+    /// A panel of the map's that covers the road while it is shown.
+    static void CoverRoad(Node& panel);
+    /// The part of the road between these columns of the screen that nothing of the interface stands on now, or none
+    /// while a form other than the main one reaches into the road, or a panel covers it. Tips rise there in the world;
+    /// the world's own labels (names, what is picked up, the numbers of blows) pass under them.
+    static std::optional<Road> FreeRoad(float left, float right);
+
 private:
     void Show(bool shown);
 
@@ -80,7 +98,7 @@ private:
     std::function<void()> m_onSeen;
     double m_seenSeconds = 0;
     float m_fit = 1;
-    bool m_begun = false;
+    bool m_begun = false, m_seen = false;
 };
 
 }  // namespace orv

@@ -10,13 +10,14 @@
 #include "events/MapEvents.h"
 #include "framework/BaseComponent.h"
 #include "state/Access.h"
+#include "state/Prices.h"
+#include "state/Road.h"
 #include "world/FsmMapLogic.h"
 #include "world/MapItem.h"
 
 namespace orv {
 namespace {
 
-constexpr int DoorPower = 1;
 constexpr int FrameCallbackID = Constant::FrameId(Constant::FrameOrder::Map);
 
 bool IsInStronghold() { return State().CurrentMap() == MapType::StrongholdMap; }
@@ -161,7 +162,7 @@ void MapController::ShowDoorLockTip(bool show) { m_goDoorLockTip->SetActive(show
 bool MapController::OnEnterDoor() {
     const HeroBaseEntity* hero = State().Hero();
     if (!hero || hero->IsDeath() || hero->IsMoving() || HasEnemy()) return false;
-    if (!State().ConsumePower(DoorPower)) {
+    if (!Road::PayDoor()) {
         PostSystemMessage(SystemMessageType::Warn, Localize("PowerNotEnough"));
         ShowTip("PowerNotEnough");
         return false;
@@ -211,7 +212,7 @@ bool MapController::ExcuteAutoBattle() {
     const bool atOpenDungeonDoor =
         game.CurrentMapNumber() == 0 && game.CurrentMapIndex() == 0 && game.OpenDungeonDoor();
     const bool taken = atOpenDungeonDoor ? m_mapUIPanel->EnterDungeonDoor() : m_mapUIPanel->EnterDoor();
-    const bool lacksPower = game.Power() < DoorPower && !game.TodayInfinitePower();
+    const bool lacksPower = game.Power() < Prices::Door() && !game.TodayInfinitePower();
     m_advanceIsOwed = !taken && (lacksPower || game.IsHeroDead());
     return taken;
 }

@@ -15,6 +15,7 @@
 #include "framework/UIFormLogic.h"
 #include "presentation/items/FloatingTexts.h"
 #include "presentation/items/Markers.h"
+#include "shell/panels/TipUIForm.h"
 #include "ui/ChildWindowBase.h"
 
 namespace orv {
@@ -64,6 +65,17 @@ Rect OpaquePart(const DrawList::Item& item) {
     return {shown.min + Vec2{corner, corner}, shown.max - Vec2{corner, corner}};
 }
 
+/// A label of the world's own: a name over a head, the label of what is picked up, the number of a blow.
+bool IsWorldLabel(const Node& node, const Node& owner) {
+    return node.IsInside(Stage::Current().World()) && (owner.Get<EntityLogic>() || owner.Get<ItemBase>());
+}
+
+/// The plate of a tip that can be read: it hides the world's labels under it, wholly or in part, even while it fades,
+/// and may lie on nothing of the interface.
+bool IsTipPlate(const DrawList::Item& item, const Node& owner) {
+    return owner.Get<TipUIForm>() && item.node->Get<Image>() && EffectiveAlpha(item) >= LegibleAlpha;
+}
+
 bool Contains(const Rect& outer, const Rect& inner) {
     return inner.min.x >= outer.min.x - Touch && inner.min.y >= outer.min.y - Touch &&
            inner.max.x <= outer.max.x + Touch && inner.max.y <= outer.max.y + Touch;
@@ -85,7 +97,8 @@ std::string Quote(const SeenText& seen) {
 }
 
 /// Walks what is drawn, back to front, and calls `onText` with each legible text and the texts of other owners
-/// that can still be seen under it, and `onPanel` with each opaque panel, its opaque part and those texts.
+/// that can still be seen under it, and `onPanel` with each opaque panel or tip plate, its opaque part and those
+/// texts.
 void Walk(const auto& onText, const auto& onPanel) {
     DrawList list;
     list.CollectGraphics(Stage::Current());
@@ -99,10 +112,18 @@ void Walk(const auto& onText, const auto& onPanel) {
             if (rect.IsEmpty()) continue;
             const Node* owner = OwnerOf(*item.node);
             const bool isBattleNumber = owner->Get<FloatingTextItem>() || owner->Get<DropMarkerItem>();
-            seen.push_back({item.node, owner, std::move(plain), rect, isBattleNumber});
+            seen.push_back(
+                {item.node, owner, std::move(plain), rect, isBattleNumber, IsWorldLabel(*item.node, *owner)});
             onText(seen.back(), std::span(seen).first(seen.size() - 1));
         } else if (IsCurtain(item)) {
             seen.clear();
+        } else if (const Node* owner = OwnerOf(*item.node); IsTipPlate(item, *owner)) {
+            const SeenText plate{item.node, owner, "", Shown(item), false};
+            onPanel(plate, plate.rect, std::span<const SeenText>(seen));
+            std::erase_if(seen, [&](const SeenText& below) {
+                return below.owner != owner &&
+                       (Contains(plate.rect, below.rect) || (below.isWorldLabel && Overlap(below.rect, plate.rect)));
+            });
         } else if (const Rect opaque = OpaquePart(item); !opaque.IsEmpty()) {
             const SeenText panel{item.node, OwnerOf(*item.node), "", Shown(item), false};
             onPanel(panel, opaque, std::span<const SeenText>(seen));
@@ -163,7 +184,13 @@ std::vector<Covering> FindCoverings() {
             }
         },
         [&](const SeenText& panel, const Rect& opaque, std::span<const SeenText> under) {
+            const bool isTip = panel.owner->Get<TipUIForm>();
             for (const SeenText& below : under) {
+                // A tip's plate hides the world's labels, and may hide nothing of the interface.
+                if (isTip && below.owner != panel.owner) {
+                    if (!below.isWorldLabel && Overlap(below.rect, opaque)) found.push_back({below, panel, true});
+                    continue;
+                }
                 // A number that rises from a blow may pass under a panel's edge.
                 if (below.owner == panel.owner || below.isBattleNumber) continue;
                 if (Overlap(below.rect, opaque) && !Contains(opaque, below.rect)) found.push_back({below, panel, true});

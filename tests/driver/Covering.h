@@ -19,6 +19,9 @@ struct SeenText {
     Rect rect;
     /// A number that rises from a blow or a kill.
     bool isBattleNumber;
+    /// A label of the world's own, under the interface: a name over a head, a number of a blow, the label of what is
+    /// picked up. A tip's plate may pass over it.
+    bool isWorldLabel = false;
 };
 
 /// A text of one owner that lies over a text of another, or a panel that cuts through it.
@@ -36,7 +39,8 @@ std::vector<SeenText> SeenTexts();
 
 /// Where one owner's text lies over another's, or an opaque panel cuts through it, on the screen as it would be drawn
 /// now. A text that a panel or a curtain over the whole screen hides, such as a modal form's shade, is not read;
-/// floating battle numbers may lie on each other, and pass under a panel's edge.
+/// floating battle numbers may lie on each other, and pass under a panel's edge. A tip's plate hides the world's
+/// labels under it, wholly or in part; over a text of the interface or of a form it is a finding, as its words are.
 std::vector<Covering> FindCoverings();
 
 /// The legible texts that no scroll view or mask clips, whose words reach past the screen's edges, wholly or in part:

@@ -70,5 +70,17 @@ TEST_F(NewPlayer, KeepsTheGameThroughTenLanguageSwitches) {
     }
 }
 
+TEST_F(NewPlayer, KeepsWhatItEarnedThroughARestartThatAnUpdateAsksFor) {
+    StartGame(Game());
+    State().AddGoldValue(4321, false);
+    const std::int64_t gold = State().CurrentHeroGold();
+    // As a script of an update, or the notice of a scene that failed to load, asks for one.
+    Fire<RequestShutdownRestartEventArgs>();
+    Game().Step();
+    ASSERT_FALSE(State().IsFinishedGameData());
+    StartGame(Game());
+    EXPECT_EQ(State().CurrentHeroGold(), gold);
+}
+
 }  // namespace
 }  // namespace orv

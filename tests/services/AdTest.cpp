@@ -63,7 +63,7 @@ TEST_F(Ads, OnlyTheAdFreeAndGameMastersWhoAskForItAreSparedTheAd) {
                  {true, true, false, true},
                  {false, false, true, true}};
     for (const auto& [isGM, ignoresAds, isAdFree, isSpared] : cases) {
-        manager.MyGM = isGM ? GMListData{me} : GMListData{};
+        manager.SetGMList(isGM ? GMListData{me} : GMListData{});
         manager.FreeAdsSet = isAdFree ? IgnoreAdsData{me} : IgnoreAdsData{};
         manager.IgnoreAds = ignoresAds;
         Request("FreeBox");

@@ -122,6 +122,9 @@ TEST_F(CloudArchive, ABadDownloadLeavesTheSaveAlone) {
         [](auto& answer) { answer.set_content(KeyValueStore().Serialize(), "text/plain"); },
         [](auto& answer) { answer.set_content(SaveWith("MyGameData", "null"), "text/plain"); },
         [](auto& answer) { answer.set_content(SaveWith("MyGameData", " { } "), "text/plain"); },
+        [](auto& answer) {
+            answer.set_content(SaveWith("MyGameData", R"({"Heroes": [], "ChildWindow": null})"), "text/plain");
+        },
         [](auto& answer) { answer.set_content(SaveWith("MyStoreHouseData", R"({"Gold": 5})"), "text/plain"); },
         [](auto& answer) { answer.set_content(SaveWith("MyStoreHouseData", R"({"Gold": []})"), "text/plain"); },
         // A whole game, but larger than the launch reads.

@@ -192,6 +192,27 @@ TEST_F(Mail, APictureIsFetchedOnceAndAgainWhenItsAddressHasChanged) {
     EXPECT_GT(launchWith("/new.png"), oldWidth);
 }
 
+TEST_F(Mail, AMailListedAfterTheLaunchIsClaimedAndKeptThoughItsPictureWaitsForTheNextLaunch) {
+    StartGame(Game());
+    m_server.Put("/late.png", Sheet("WelcomeMail"));
+    Publish({{.ID = 4, .ImageURL = m_server.Address() + "/late.png", .Gold = 300}});
+    Refresh();
+    ASSERT_TRUE(Box().HasMailID(4));
+    // Pictures are looked for when the game's data is first read, so this one is shown from the next launch on; the
+    // claim does not wait for it.
+    const std::int64_t gold = Gold();
+    Claim(4);
+    EXPECT_TRUE(Box().IsConfirmed(4));
+    EXPECT_EQ(Gold(), gold + 300);
+
+    Quit();
+    StartGame(Game());
+    ASSERT_TRUE(Game().WaitFor([] { return bool(Box().GetMailImage(4, Language::ChineseSimplified)); }));
+    EXPECT_TRUE(Box().IsConfirmed(4));
+    Claim(4);
+    EXPECT_EQ(Gold(), gold + 300);
+}
+
 TEST_F(Mail, PicturesAreScaledToTheFormAsTheyAreReadAndNoneIsShownBeyondTheBudget) {
     const std::filesystem::path file = m_data.Path() / "wide.png";
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> wide(
@@ -361,6 +382,23 @@ TEST(MailList, KeepsTheFirstMailsUpToTheBoundOfIdsAndOnlyAddressesThatTheSaveCan
     EXPECT_EQ(kept.cutMails, 2);
 }
 
+TEST(MailList, BoundsAnAddressAsTheSaveWritesIt) {
+    // A quote or a backslash takes two bytes in the save.
+    constexpr std::size_t longest = MailBoxComponent::MostImageURLBytes;
+    const std::string within = "http://a/" + std::string((longest - 9) / 2, '"');
+    const std::string over = "http://a/" + std::string((longest - 9) / 2 + 1, '\\');
+    ASSERT_LT(over.size(), longest);
+    MailBoxItemInfoDataSet list;
+    for (const auto& [id, address] : {std::pair(1, within), std::pair(2, over)})
+        list.MailBoxItemSet.push_back({{{"ChineseSimplified", MailBoxItemInfo{.ID = id, .ImageURL = address}}}});
+    MailBoxComponent::MailListCuts cuts;
+    const MailBoxItemInfoDataSet kept = MailBoxComponent::ReadMailList(ToJson(list), &cuts);
+    EXPECT_EQ(kept.MailBoxItemSet.at(0).MailBoxData.begin()->second.ImageURL, within);
+    EXPECT_EQ(kept.MailBoxItemSet.at(1).MailBoxData.begin()->second.ImageURL, "");
+    EXPECT_EQ(cuts.Addresses, 1);
+    EXPECT_LE(ToJson(MailBoxData{1, within, MailStatus::Confirmed}).size(), longest + 64);
+}
+
 TEST(GiftList, LeavesOutCodesLongerThanTheSaveKeeps) {
     const std::string longest(MailBoxComponent::MostGiftCodeBytes, 'g');
     const GiftData list = MailBoxComponent::ReadGiftList(ToJson(GiftData{{longest, longest + "g", "short"}}));
@@ -410,7 +448,7 @@ TEST_F(Mail, CommandsAreForGameMastersButAnybodyMayCopyTheirId) {
     EXPECT_THAT(Enter("addgeneralres_10001"), ElementsAre());
     EXPECT_EQ(InBag(Ore), 0);
 
-    MyGameEntry::MyGameManager->MyGM = GMListData{{MyGameEntry::MyTap->UserID()}};
+    MyGameEntry::MyGameManager->SetGMList(GMListData{{MyGameEntry::MyTap->UserID()}});
     for (const char* bad : {"addgeneralres_10001_", "addgeneralres_10001_-4", "addpotion_5", "setgamespeed_fast",
                             "addsoldierequipmentsuit_10", "xenabledebug"}) {
         EXPECT_THAT(Enter(bad), ElementsAre()) << bad;

@@ -9,6 +9,7 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/ShellTest.h"
 #include "state/GameDataComponent.h"
+#include "state/GameMaster.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -177,6 +178,7 @@ TEST_F(GameManager, GoesByTheRemoteListsAndIgnoresRubbish) {
     GoToLogin(Game());
     EXPECT_TRUE(Manager().MyGM && Manager().FreeAdsSet);
     EXPECT_FALSE(Manager().IsGM() || Manager().FreeAds());
+    EXPECT_FALSE(GameMaster::IsOn());
     const std::string id = MyGameEntry::MyDeviceID->DeviceID;
     Quit();
 
@@ -194,6 +196,7 @@ TEST_F(GameManager, GoesByTheRemoteListsAndIgnoresRubbish) {
     Fire<RequestDownLoadFreeAdsListEventArgs>();
     Game().Wait(0.1f);
     EXPECT_TRUE(Manager().IsGM());
+    EXPECT_TRUE(GameMaster::IsOn()) << "the state is told when the list arrives";
     EXPECT_TRUE(Manager().FreeAds());
     EXPECT_FALSE(Manager().GMTServerTime);
 }

@@ -1,6 +1,8 @@
 // Gold, the bag, selling and the store house.
 #include "data/SoulSacrificeComponent.h"
 #include "framework/UIComponent.h"
+#include "state/GameMaster.h"
+#include "state/Selling.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
 
@@ -167,6 +169,32 @@ TEST_F(Bag, OnlyWhatLiesInTheBagIsSold) {
     EXPECT_EQ(SettledGold(), 120 + 4 * Tables().GetPotion(SmallHpPotion)->SellPrice);
     EXPECT_FALSE(Registry().GetEquipmentData(piece));
     EXPECT_THAT(Contents(), ElementsAre(Pair(LargerHpPotion, 4), Pair(Wood, 1), Pair(MagicLight, 1)));
+}
+
+TEST_F(Bag, ASaleSellsTheTickedGridsThatStillHoldWhatWasTicked) {
+    Gold() = 0;
+    Edit(Tables().GetEquipment(Helmet)).SellPrice = 10;
+    const std::int64_t potion = State().AddPotionToBag(SmallHpPotion, 4), piece = AddPiece().ResID;
+    const int potionGrid = *State().GetLastGridNumberByResID(potion),
+              pieceGrid = *State().GetLastGridNumberByResID(piece);
+    const std::vector<Selling::Tick> ticks{{potionGrid, potion}, {pieceGrid, piece}, {potionGrid, piece}};
+
+    const std::int64_t worth = Selling::Worth(ticks);
+    EXPECT_EQ(worth, 10 + 4 * Tables().GetPotion(SmallHpPotion)->SellPrice);
+    EXPECT_EQ(Selling::SellGrids(ticks), 2);
+    EXPECT_EQ(SettledGold(), worth);
+    EXPECT_THAT(Contents(), ElementsAre(Pair(MagicLight, 1)));
+    EXPECT_EQ(Selling::SellGrids(ticks), 0) << "each grid is sold once";
+    EXPECT_EQ(SettledGold(), worth);
+}
+
+TEST_F(Economy, OnlyAGameMasterEmptiesThePurse) {
+    Gold() = 500;
+    GameMaster::EmptyPurse();
+    EXPECT_EQ(Gold(), 500);
+    GameMaster::SetSwitch(true);
+    GameMaster::EmptyPurse();
+    EXPECT_EQ(Gold(), 0);
 }
 
 TEST_F(Bag, AnAdUnlocksTheGridsThatAreLeft) {

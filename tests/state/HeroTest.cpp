@@ -202,6 +202,17 @@ TEST_F(Hero, ConsumablesAreKeptWhenTheyCannotAct) {
     EXPECT_EQ(Held(10044) + Held(10029), 2);
     EXPECT_EQ(Held(GameDataComponent::SmithyDataRowID), 0);
     EXPECT_EQ(Opened<SmithyUIFormData>().size(), 1u);
+
+    // Nothing here keeps the gift packs, so nobody answers for one.
+    const Heard<UseConsumableSuccessEventArgs> used;
+    Use(10057);
+    EXPECT_EQ(Held(10057), 1);
+    EXPECT_THAT(used.Records, IsEmpty());
+    Listener guide;
+    guide.Subscribe<RequestOpenGiftPackEventArgs>(
+        [](const RequestOpenGiftPackEventArgs& e) { e.ResultCallBack(true); });
+    Fire<RequestUseConsumableByFunctionSlotEventArgs>(10057);
+    EXPECT_EQ(Held(10057), 0) << "a pack that was given is spent";
 }
 
 TEST_F(Hero, OnlySurplusSoulsAreInvested) {

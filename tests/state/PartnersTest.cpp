@@ -10,7 +10,8 @@ class Partners : public StateTest {
 protected:
     static PartnerData& Cat() { return Require(Write().GetSelectedPartnerData()); }
     static DRPartnerBaseProperties& Kind() { return Edit(&RowOf(Cat())); }
-    static int Cap() { return Kind().StarLevelTalentMaxValueSet[0]; }
+    static int Cap() { return TalentCap(0); }
+    static int TalentCap(int starLevel) { return Kind().StarLevelTalentMaxValueSet.at(starLevel); }
 };
 
 TEST_F(Partners, GrowthBecomesLevelsUpToTheCap) {
@@ -30,6 +31,39 @@ TEST_F(Partners, GrowthBecomesLevelsUpToTheCap) {
     State().AddCurrentPartnerGrowValue(310);
     EXPECT_EQ(Cat().Level, 3);
     EXPECT_EQ(State().GetPartnerUpgradePercent(Cat().ResID), 2);
+}
+
+TEST_F(Partners, StepsBeyondWhatTheTableListsTakeItsLastValueAndTheKillStillCounts) {
+    Kind().UpgradeNeedKillEnemyRatio = 1;
+    Kind().UpgradeNeedKillEnemyCount = 1;
+    Cat().TalentSet[Talent::Growth].CurrentValue = Cap();
+    Write().ActivePartnerResID() = Cat().ResID;
+    SetMainTask(TaskRequirementType::KillEnemyCount, {5}, {});
+    // An update's table lists caps for fewer rebirths than the hero has had.
+    ASSERT_GE(Tables().MaxSamsaraCount, 3);
+    Write().CurrentHeroData().SamsaraCount = 3;
+    Kind().MaxLevel = {2, 4};
+    for (int kill = 0; kill < 5; ++kill) Fire<EnemyDeathEventArgs>();
+    EXPECT_EQ(Cat().Level, 4);
+    EXPECT_EQ(State().CurrentTaskMainRequirementCount(), 5);
+
+    // With no cap at all it grows no more, and keeps its level.
+    Kind().MaxLevel.clear();
+    Fire<EnemyDeathEventArgs>();
+    EXPECT_EQ(Cat().Level, 4);
+    EXPECT_EQ(State().CurrentTaskMainRequirementCount(), 6);
+
+    // So do the values by star level: a star that the list lacks takes its last, and an empty list gives nothing.
+    Kind().MaxLevel = {9};
+    Cat().StarLevel = Tables().PartnerMaxStarLevel;
+    Cat().TalentSet[Talent::Attack].CurrentValue = TalentCap(Cat().StarLevel);
+    Kind().BaseAttack = {36, 70};
+    Kind().BaseGrowth = {1, 2};
+    EXPECT_EQ(State().GetPartnerTalentProperties(Cat().ResID, Talent::Attack), 70);
+    Kind().BaseAttack.clear();
+    EXPECT_EQ(State().GetPartnerTalentProperties(Cat().ResID, Talent::Attack), 0);
+    Fire<EnemyDeathEventArgs>();
+    EXPECT_EQ(State().CurrentTaskMainRequirementCount(), 7);
 }
 
 TEST_F(Partners, AFruitIsEatenWhetherItWorksOrNot) {

@@ -4,6 +4,7 @@
 #include "data/HeroSkillDataComponent.h"
 #include "framework/Files.h"
 #include "state/Exploration.h"
+#include "state/Prices.h"
 #include "state/SaveRepair.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
@@ -170,7 +171,8 @@ TEST_F(Saves, ASaveWithoutItsGameIsRefusedAndLeftButOneWithNoDocumentIsANewGame)
         Load();
         return store.Serialize();
     };
-    for (const char* game : {"", "null"}) {
+    // Read as a game, {} or a game of another make would be a new one, and its first save would replace the file.
+    for (const char* game : {"", "null", "{}", R"({"Heroes": {"Soldier": {"Gold": 14969}}, "MyHeroDatas": null})"}) {
         const std::string damaged = launchWith([&](KeyValueStore& store) {
             *game ? store.SetJson("MyGameData", game) : void(store.RemoveSetting("MyGameData"));
         });
@@ -575,6 +577,44 @@ TEST_F(Saves, AnExplorerKeepsItsLevelsWhenATableLowersTheHighest) {
     Reload();
     EXPECT_EQ(ValueOr(State().MapExploration().PaoPaoProperteisSet, ExplorationGold), highest);
     EXPECT_EQ(ValueOr(State().MapExploration().CachedPaoPaoProperteisSet, ExplorationGold), highest);
+}
+
+TEST_F(Saves, AnExplorerWhoseLevelLostItsRowWorksAtTheLevelBelowAndKeepsItsOwn) {
+    using enum PaoPaoPropertiesType;
+    const int highest = Tables().MaxPaoPaoLevel;
+    ASSERT_GT(highest, 4);
+    MapExplorationData& trip = Write().MapExploration();
+    trip.PaoPaoProperteisSet = {{ExplorationStamina, 3}, {ExplorationGold, 4}, {ExplorationRes, 1}};
+    trip.CachedPaoPaoProperteisSet = trip.PaoPaoProperteisSet;
+    trip.ExplorationStatus = ExplorationStatusType::DoingExploration;
+    // An update's table lacks the rows of levels 3 and 4, and keeps its highest.
+    Reload([] {
+        Drop(Tables().AllPaoPaoSet, 3);
+        Drop(Tables().AllPaoPaoSet, 4);
+    });
+    ASSERT_EQ(Tables().MaxPaoPaoLevel, highest);
+    for (const auto& [stored, inPlay] : std::vector<std::pair<int, int>>{
+             {1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 5}, {highest, highest}, {highest + 1, highest}}) {
+        EXPECT_EQ(PaoPaoLevelInPlay(stored), inPlay) << stored;
+    }
+
+    // The running trip reads the row of level 2 for both, and nothing throws.
+    AdvanceExploration(10);
+    const MapExplorationData& running = State().MapExploration();
+    EXPECT_EQ(running.Gold, ToInt64(running.ExplorationTime * Tables().GetPaoPao(2)->ExplorationGold *
+                                    (1 + Tables().GetExplorationMap(running.MapID)->AdvanceGoldPercent)));
+    // An upgrade costs what the panel shows, the price of the level in play, and raises the stored level.
+    const std::int64_t price = Prices::PaoPaoUpgrade(ExplorationGold, 2);
+    Gold() = price;
+    Fire<RequestUpgradePaoPaoPropertiesEventArgs>(ExplorationGold);
+    EXPECT_EQ(ValueOr(State().MapExploration().PaoPaoProperteisSet, ExplorationGold), 5);
+    EXPECT_EQ(SettledGold(), 0);
+
+    // The table's rows back, the levels are as earned.
+    Reload();
+    EXPECT_EQ(PaoPaoLevelInPlay(3), 3);
+    EXPECT_EQ(ValueOr(State().MapExploration().PaoPaoProperteisSet, ExplorationStamina), 3);
+    EXPECT_EQ(ValueOr(State().MapExploration().CachedPaoPaoProperteisSet, ExplorationGold), 4);
 }
 
 /// A played save that needs repair, for a bag grid holds an id that names nothing, and launches on a file's text.

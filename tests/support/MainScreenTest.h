@@ -27,7 +27,7 @@ protected:
     }
 
     static void BecomeGameMaster() {
-        MyGameEntry::MyGameManager->MyGM = GMListData{{MyGameEntry::MyDeviceID->DeviceID}};
+        MyGameEntry::MyGameManager->SetGMList(GMListData{{MyGameEntry::MyDeviceID->DeviceID}});
     }
 
     std::string Words(std::string_view node) { return std::string(Trim(Game().TextOf(node))); }

@@ -130,6 +130,17 @@ class LayersTest(unittest.TestCase):
         _, unused = check(SOURCES, allowed_edges(ROOT / "docs" / "architecture.md"))
         self.assertEqual(unused, [], "rows of the table in docs/architecture.md that no include takes: remove them")
 
+    def test_the_state_may_include_nothing_of_the_shell_the_forms_or_the_road(self):
+        above = {"shell", "ui", "presentation", "world", "services", "hotfix"}
+        table = allowed_edges(ROOT / "docs" / "architecture.md")
+        edges = [
+            f"{source} -> {target}"
+            for source, targets in table.items()
+            if source == "state" or folder_of(source) == "state"
+            for target in sorted(targets & above)
+        ]
+        self.assertEqual(edges, [], "the state learns what it needs of these as values or records")
+
     def test_a_folders_own_headers_are_included_only_there(self):
         headers = own_headers(ROOT / "docs" / "architecture.md")
         self.assertIn("state/Writable.h", headers)

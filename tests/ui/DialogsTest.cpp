@@ -7,10 +7,13 @@
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "events/ServiceEvents.h"
+#include "events/WorkshopEvents.h"
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
+#include "shell/panels/TipUIForm.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
+#include "ui/BattleMapUIPanel.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 #include "ui/NoticeBand.h"
@@ -202,20 +205,305 @@ TEST_F(DialogsTest, InAFightANoticeFitsBesideTheEnemysNameOrTakesItsRoomAndARefu
     EXPECT_TRUE(nameIsSeen());
     EXPECT_TRUE(enemy->IsActive());
 
-    // A long refusal from a tap, mid-fight: seen in the frame in which it opens, readable, with the name aside.
-    ShowTipText("金币不足，无法购买，先去打几只怪再来");
+    // A long refusal from a tap mid-fight, and a short one behind it: each is seen in the frame after it opened,
+    // over the road, and neither touches the line or the name.
+    for (const char* text : {"金币不足，无法购买，先去打几只怪再来", "背包已满"}) {
+        ShowTipText(text);
+        Game().Step();
+        const std::vector<SeenText> tips = SeenTips();
+        ASSERT_FALSE(tips.empty());
+        EXPECT_EQ(tips.back().text, text);
+        for (const SeenText& tip : tips) {
+            EXPECT_GE(Top(tip.rect), NoticeBand::RoadTop) << tip.text;
+            ExpectToCoverNothing(tip);
+        }
+        EXPECT_TRUE(nameIsSeen());
+    }
+}
+
+/// The box of the tip that says `text`, on the screen, if it can be read.
+std::optional<Rect> TipAt(std::string_view text) {
+    for (const SeenText& seen : SeenTips()) {
+        if (seen.text == text) return seen.node->Parent()->ScreenRect();
+    }
+    return std::nullopt;
+}
+
+TEST_F(DialogsTest, TipsRiseOverTheRoadAndHurryAndPushTheOlderOnesUpAndNeverLieOnEachOther) {
+    // Three in one frame: the first is pushed up twice and drifts at twice the speed, the second once at one and a
+    // half times, the third at the speed of a lone tip.
+    for (const char* text : {"一", "二", "三"}) ShowTipText(text);
     Game().Step();
-    std::vector<SeenText> tips = SeenTips();
-    ASSERT_EQ(tips.size(), 1u);
-    expectReadable(tips[0], ScreenSize.x);
-    // A short one behind it is seen as soon as the first has been read and has faded.
+    const auto first = TipAt("一"), second = TipAt("二"), third = TipAt("三");
+    ASSERT_TRUE(first && second && third);
+    EXPECT_NEAR(Bottom(*third) - Bottom(*second), TipUIForm::PushHeight, 2);
+    EXPECT_NEAR(Bottom(*second) - Bottom(*first), TipUIForm::PushHeight, 2);
+    // The newest opens at the foot of the road, clear of the hero's messages under it.
+    EXPECT_NEAR(Bottom(*third), NoticeBand::RoadBottom - TipUIForm::Gap, 2);
+
+    // A quarter of a second on, before the first nears the top of the road.
+    Game().Wait(0.25f);
+    const auto speed = [](const Rect& before, const Rect& after) { return (Bottom(before) - Bottom(after)) / 0.25f; };
+    ASSERT_TRUE(TipAt("一") && TipAt("二") && TipAt("三"));
+    EXPECT_NEAR(speed(*first, *TipAt("一")), 120, 12);
+    EXPECT_NEAR(speed(*second, *TipAt("二")), 90, 12);
+    EXPECT_NEAR(speed(*third, *TipAt("三")), 60, 12);
+
+    // Another, later: it hurries all three but pushes none, and the youngest still clears it.
+    ShowTipText("这一条比前面几条都长得多，四");
+    float seconds = 0;
+    for (; Game().Find("TipUIForm"); seconds += Driver::FrameSeconds) {
+        Game().Step();
+        const std::vector<SeenText> tips = SeenTips();
+        for (std::size_t i = 0; i < tips.size(); ++i) {
+            // Inside the road, where it covers nothing of the interface.
+            EXPECT_GE(Top(tips[i].rect), NoticeBand::RoadTop - 0.5f) << tips[i].text;
+            EXPECT_LE(Bottom(tips[i].rect), NoticeBand::RoadBottom + 0.5f) << tips[i].text;
+            ExpectToCoverNothing(tips[i]);
+            for (std::size_t j = i + 1; j < tips.size(); ++j) {
+                EXPECT_TRUE(tips[i].rect.Intersection(tips[j].rect).IsEmpty()) << tips[i].text << tips[j].text;
+            }
+        }
+        ASSERT_LT(seconds, 5);
+    }
+    // Its two seconds and its fade of one.
+    EXPECT_NEAR(seconds, 3, 0.1f);
+}
+
+TEST_F(DialogsTest, ATipRisesUnderWhatStandsOverTheRoadAndWhileTheRoadIsCoveredTakesItsTurnInTheLine) {
+    struct Case {
+        const char* what;
+        /// Puts something over the road, or at its top, before the tip opens. The buffs and scrolls stay for the
+        /// cases after it; the countdown and the form go.
+        std::function<void()> put;
+        /// The tip rises over the road, rather than wait in the line.
+        bool overRoad;
+    };
+    const auto panel = [&]() -> BattleMapUIPanel& {
+        return Game().Require("m_mapUIPanel").Require<BattleMapUIPanel>();
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, true},
+        {"seven buffs and their times",
+         [&] {
+             for (int buff = 1; buff <= 7; ++buff) State().AddHeroTimeBuff({.BuffTypeID = buff, .Time = 100});
+         },
+         true},
+        {"the countdown under the line",
+         [&] {
+             for (const auto& [scroll, name] : Enumerators<PropertiesScrollType>) {
+                 if (scroll != PropertiesScrollType{}) Fire<RequestSelectScrollEventArgs>(scroll);
+             }
+             Game().Step();
+             panel().ShowAutoBattleTip("2 秒后自动前进");
+         },
+         true},
+        {"a middle form",
+         [&] {
+             UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+             Game().Until("SmithyUIForm");
+         },
+         false},
+        {"the choice of a scroll",
+         [&] {
+             Fire<RequestShowScrollSelectPanelEventArgs>(Vec2{2, -3.5f});
+             Game().Until("m_goScrollPanel");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.put();
+        Game().Step();
+        // As wide as the buffs reach.
+        ShowTipText("金币不足，无法购买，先去打几只怪再来");
+        Game().Step();
+        // Seen in the frame after it opened.
+        ASSERT_EQ(SeenTips().size(), 1u);
+        bool seenOverRoad = false, seenInLine = false;
+        for (float seconds = 0; Game().Find("TipUIForm"); seconds += Driver::FrameSeconds) {
+            for (const SeenText& tip : SeenTips()) {
+                ExpectToCoverNothing(tip);
+                (Top(tip.rect) >= NoticeBand::RoadTop ? seenOverRoad : seenInLine) = true;
+            }
+            Game().Step();
+            ASSERT_LT(seconds, 5);
+        }
+        EXPECT_EQ(seenOverRoad, c.overRoad);
+        EXPECT_EQ(seenInLine, !c.overRoad);
+        panel().ShowAutoBattleTip("");
+        if (Node* smithy = Game().Find("SmithyUIForm")) {
+            UIExtension::CloseUIForm(smithy->Require<UGuiForm>());
+            Game().Wait(0.5f);
+        }
+    }
+}
+
+TEST_F(DialogsTest, ATipRisingWhenTheRoadIsCoveredLivesOutItsTimeInTheLine) {
+    const auto smithy = [] { UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{}); };
+    // The map shows it when the hero has stopped; here at once.
+    const auto choice = [] { Stage::Current().World().FindDescendant("m_goScrollPanel")->SetActive(true); };
+    struct Case {
+        const char* what;
+        std::function<void()> cover;
+        /// Seconds after the tip opened.
+        float coveredAt;
+        /// It is still to be read when the road is covered, rather than fading as it closes.
+        bool goesToTheLine;
+    };
+    const Case cases[] = {
+        {"a middle form", smithy, 0.5f, true},
+        {"a middle form while it fades", smithy, 2.3f, false},
+        {"the choice of a scroll", choice, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowTipText("背包已满");
+        Game().Wait(c.coveredAt);
+        ASSERT_EQ(SeenTips().size(), 1u);
+        EXPECT_GE(Top(SeenTips()[0].rect), NoticeBand::RoadTop);
+        c.cover();
+        // Never over what covers the road, from the frame in which it is shown on.
+        bool seenInLine = false;
+        float seconds = c.coveredAt;
+        for (; Game().Find("TipUIForm"); seconds += Driver::FrameSeconds) {
+            Game().Step();
+            for (const SeenText& tip : SeenTips()) {
+                ExpectToCoverNothing(tip);
+                if (Game().Find("m_goScrollPanel") || Game().Find("SmithyUIForm")) {
+                    EXPECT_LE(Bottom(tip.rect), 130) << seconds;
+                    seenInLine = true;
+                }
+            }
+            ASSERT_LT(seconds, 5);
+        }
+        EXPECT_EQ(seenInLine, c.goesToTheLine);
+        // Its two seconds and its fade of one, though it moved.
+        EXPECT_NEAR(seconds, 3, 0.1f);
+        if (Node* form = Game().Find("SmithyUIForm")) {
+            UIExtension::CloseUIForm(form->Require<UGuiForm>());
+            Game().Wait(0.5f);
+        }
+    }
+}
+
+TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitBehindTheNotices) {
+    struct Case {
+        const char* what;
+        /// Notices that stand in the line before the tip opens.
+        int notices;
+        /// It opens over the free road, before the popup does.
+        bool opensOverRoad;
+        /// It waits unseen in the line, and rises over the road once the popup has gone.
+        bool rises;
+    };
+    const Case cases[] = {
+        {"behind a coloured notice and a gold popup", 2, false, true},
+        // Read in the line already, it stays there for the rest of its time.
+        {"with the line to itself", 0, false, false},
+        // Read over the road before the popup covered it, it lives out its time in the line.
+        {"rising when the popup opens, behind the notices", 2, true, false},
+    };
+    const auto popup = [this] {
+        UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+        Game().Until("SmithyUIForm");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.notices > 0) ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
+        if (c.notices > 1) State().GrantGold(5000);
+        Game().Step();
+        if (c.opensOverRoad) {
+            ShowTipText("读完技能书·十字斩，学会了新技能");
+            Game().Wait(0.5f);
+            ASSERT_EQ(SeenTips().size(), 1u);
+            popup();
+        } else {
+            // As a book read from its popup: the tip is told, then the popup closes on the same tap.
+            popup();
+            ShowTipText("读完技能书·十字斩，学会了新技能");
+        }
+        Game().Step();
+        EXPECT_EQ(SeenTips().empty(), c.rises || c.opensOverRoad);
+        UIExtension::CloseUIForm(Game().Require("SmithyUIForm").Require<UGuiForm>());
+
+        std::optional<float> overRoad;
+        float seconds = 0, seen = 0;
+        for (; Game().Find("TipUIForm"); seconds += Driver::FrameSeconds) {
+            Game().Step();
+            for (const SeenText& tip : SeenTips()) {
+                ExpectToCoverNothing(tip);
+                seen += Driver::FrameSeconds;
+                if (!overRoad && Top(tip.rect) >= NoticeBand::RoadTop) overRoad = seconds;
+            }
+            ASSERT_LT(seconds, 8);
+        }
+        if (c.rises) {
+            // In the frame after the popup has gone, though the notices still had the line.
+            ASSERT_TRUE(overRoad);
+            EXPECT_LE(*overRoad, 2 * Driver::FrameSeconds);
+            // Its time did not run while it waited: it is seen for its two seconds and part of its fade.
+            EXPECT_GE(seen, 2);
+        } else {
+            EXPECT_FALSE(overRoad);
+        }
+        Game().Wait(6);
+    }
+}
+
+TEST_F(DialogsTest, ATipIsSeenAtOnceWhileNoticesWaitForTheirTurns) {
+    const auto& sounds = Record<PlaySoundSuccessEventArgs>();
+    const auto coins = [&] {
+        return std::ranges::count_if(
+            sounds, [](const auto& sound) { return sound.SoundAssetName.find("GoldFragment") != std::string::npos; });
+    };
+    ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
+    State().GrantGold(5000);
+    // The coloured notice has faded in.
+    Game().Wait(0.4f);
     ShowTipText("背包已满");
-    Game().Wait(NoticeBand::ReadSeconds + NoticeBand::GiveWayFadeSeconds + 0.1f);
-    tips = SeenTips();
-    ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(tips[0].text, "背包已满");
-    expectReadable(tips[0], nameStart);
-    EXPECT_TRUE(nameIsSeen());
+    Game().Step();
+    ASSERT_EQ(SeenTips().size(), 1u);
+    EXPECT_EQ(SeenTips()[0].text, "背包已满");
+    // The coloured notice kept its turn, and the popup waits behind it without ringing.
+    ASSERT_EQ(SeenNotices().size(), 1u);
+    EXPECT_EQ(SeenNotices()[0].text, "旅人护手：强化成功");
+    EXPECT_EQ(coins(), 0);
+    bool goldSeen = false;
+    for (float time = 0; time < 5 && !goldSeen; time += Driver::FrameSeconds) {
+        Game().Step();
+        const std::vector<SeenText> seen = SeenNotices();
+        goldSeen = !seen.empty() && seen[0].text == "5,000";
+        EXPECT_EQ(coins(), goldSeen ? 1 : 0) << time;
+    }
+    EXPECT_TRUE(goldSeen);
+}
+
+TEST_F(DialogsTest, TheScreenCheckLetsATipHideTheWorldsLabelsButNotTheInterface) {
+    ShowTipText("背包已满");
+    Game().Step();
+    Node& plate = Game().Require("TipUIForm/m_rectf");
+    ASSERT_EQ(SeenTips().size(), 1u);
+    EXPECT_TRUE(FindCoverings().empty());
+    // Over half the name of a character of the town, on the road: the plate hides it.
+    const std::vector<SeenText> before = SeenTexts();
+    const auto name = std::ranges::find_if(before, [](const SeenText& seen) { return seen.isWorldLabel; });
+    ASSERT_NE(name, before.end());
+    const Rect label = name->rect;
+    plate.SetWorldPosition({(label.min.x + label.max.x) / 2, label.min.y + label.Size().y / 2});
+    Stage::Current().UpdateLayout();
+    ASSERT_TRUE(plate.ScreenRect().Intersection(label).Size().x > 2);
+    EXPECT_TRUE(FindCoverings().empty());
+    // Drawn over the hero's life on the top bar, were its band not to cut it off there: a finding.
+    Game().Require("TipUIForm/m_band").SetClips(false);
+    const Rect life = Game().Require("m_heroHp").ScreenRect();
+    plate.SetWorldPosition({(life.min.x + life.max.x) / 2, life.min.y});
+    Stage::Current().UpdateLayout();
+    const std::vector<Covering> found = FindCoverings();
+    ASSERT_FALSE(found.empty());
+    EXPECT_TRUE(std::ranges::any_of(found, [&](const Covering& covering) {
+        return covering.above.owner->Name() == "TipUIForm" && covering.below.node->Name() == "m_txtValue";
+    }));
 }
 
 TEST_F(DialogsTest, ATipWiderThanItsBoxWrapsInIt) {

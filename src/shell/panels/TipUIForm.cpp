@@ -23,23 +23,14 @@ std::vector<TipUIForm*>& Open() {
 REGISTER_BEHAVIOUR(TipUIForm);
 
 void TipUIForm::OnOpen(const UserData& userData) {
-    const bool isInWorld = MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld();
-    m_inLine = isInWorld;
-    const float top = m_inLine ? 0 : PictureTop;
-    // Sized before it is placed, which keeps its top where it is put.
-    m_band->SetHeight(m_inLine ? ScreenSize.y : PictureBottom - top);
-    m_band->PlaceTopLeft({0, top});
-    m_band->SetClips(!m_inLine);
-    // The notice band puts its pivot in the middle.
-    m_rectf->SetPivot({0.5f, 0});
-    m_rectf->SetPosition({0, Gap});
-    m_rectf->SetScale(1);
-    m_rectf->SetAlpha(1);
-    m_rectf->SetActive(true);
+    m_overRoad = MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld();
+    m_inLine = false;
+    AtFoot();
     UGuiForm::OnOpen(userData);
     // The open tips react before this one listens.
     Fire<ShowTipSuccessEventArgs>();
     Subscribe(&TipUIForm::OnShowTipSuccessEvent);
+    Subscribe(&TipUIForm::OnOpenUIFormSuccessEvent);
 
     const TipUIFormData data = userData.As<TipUIFormData>() ? *userData.As<TipUIFormData>() : TipUIFormData{};
     m_cachedTime = Time::Now();
@@ -47,6 +38,10 @@ void TipUIForm::OnOpen(const UserData& userData) {
     m_delayHideTime = data.DelayHideTime;
     CloseFadeTime = data.HideFadeTime;
     Layout(data.Content);
+    const std::optional<NoticeBand::Road> band = m_overRoad ? FreeRoad() : NoticeBand::Road{PictureTop, PictureBottom};
+    m_inLine = !band;
+    m_hasRisen = !m_inLine;
+    PlaceBand(band);
     if (m_inLine) {
         m_line.Join(*m_rectf);
         return;
@@ -55,11 +50,22 @@ void TipUIForm::OnOpen(const UserData& userData) {
     Open().push_back(this);
 }
 
+void TipUIForm::AtFoot() {
+    // The notice band puts its pivot in the middle.
+    m_rectf->SetPivot({0.5f, 0});
+    m_rectf->SetPosition({0, Gap});
+    m_rectf->SetScale(1);
+    m_rectf->SetAlpha(1);
+    m_rectf->SetActive(true);
+}
+
 void TipUIForm::OnClose(bool isShutdown, const UserData& userData) {
     std::erase(Open(), this);
     m_line.Leave();
     UGuiForm::OnClose(isShutdown, userData);
-    if (!isShutdown) Unsubscribe(&TipUIForm::OnShowTipSuccessEvent);
+    if (isShutdown) return;
+    Unsubscribe(&TipUIForm::OnShowTipSuccessEvent);
+    Unsubscribe(&TipUIForm::OnOpenUIFormSuccessEvent);
 }
 
 void TipUIForm::OnUpdate(float elapseSeconds, float) {
@@ -77,6 +83,58 @@ void TipUIForm::OnUpdate(float elapseSeconds, float) {
     }
     m_delayHideTime = Time::CountDown(m_delayHideTime, elapseSeconds);
     if (m_delayHideTime <= 0 && !std::exchange(m_invokedClose, true)) Close();
+}
+
+std::optional<NoticeBand::Road> TipUIForm::FreeRoad() const {
+    const float half = m_rectf->Size().x / 2;
+    return NoticeBand::FreeRoad(ScreenSize.x / 2 - half, ScreenSize.x / 2 + half);
+}
+
+void TipUIForm::FollowRoad() {
+    if (!m_overRoad || !IsOpen()) return;
+    if (m_inLine) {
+        // Opened under a form that has gone since, as a popup that closes on the tap that told it, it need not wait
+        // behind the notices: unless it has been seen, it rises over the road now.
+        if (m_hasRisen || m_line.IsSeen() || m_invokedClose) return;
+        if (const std::optional<NoticeBand::Road> road = FreeRoad()) OntoRoad(*road);
+        return;
+    }
+    if (const std::optional<NoticeBand::Road> road = FreeRoad())
+        PlaceBand(road);
+    else
+        IntoLine();
+}
+
+void TipUIForm::OntoRoad(const NoticeBand::Road& road) {
+    m_line.Leave();
+    m_inLine = false;
+    m_hasRisen = true;
+    AtFoot();
+    PlaceBand(road);
+    Stack();
+    Open().push_back(this);
+}
+
+void TipUIForm::PlaceBand(const std::optional<NoticeBand::Road>& band) {
+    const float top = band ? band->top : 0;
+    // Sized before it is placed, which keeps its top where it is put.
+    m_band->SetHeight(band ? band->bottom - top : ScreenSize.y);
+    m_band->PlaceTopLeft({0, top});
+    m_band->SetClips(band.has_value());
+}
+
+void TipUIForm::IntoLine() {
+    std::erase(Open(), this);
+    m_inLine = true;
+    PlaceBand(std::nullopt);
+    // One that has faded out at the top of the road, or that fades as it closes, has been read: it goes.
+    if (m_rectf->Alpha() <= 0 || m_invokedClose) {
+        m_rectf->SetActive(false);
+        if (!std::exchange(m_invokedClose, true)) Close();
+        return;
+    }
+    m_rectf->SetAlpha(1);
+    m_line.Join(*m_rectf);
 }
 
 void TipUIForm::OnShowTipSuccessEvent(const ShowTipSuccessEventArgs&) {

@@ -7,6 +7,7 @@
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "state/GameDataComponent.h"
+#include "state/Prices.h"
 #include "state/Recipes.h"
 #include "ui/FormTools.h"
 #include "ui/town/TownTexts.h"
@@ -79,7 +80,7 @@ void MadeItem::UpdateResStatus() {
     m_btnMade->SetInteractable(allEnough);
 }
 
-void MadeItem::UpdateMadePriceStatus() { m_txtPrice->SetText(GoldPriceText(m_recipe->MadeConsumeGold)); }
+void MadeItem::UpdateMadePriceStatus() { m_txtPrice->SetText(GoldPriceText(Prices::Recipe(*m_recipe))); }
 
 void MadeItem::OnClickedMadeButton() const {
     // The entry may show another recipe by the time the dialog is answered.
@@ -87,7 +88,7 @@ void MadeItem::OnClickedMadeButton() const {
     if (m_recipe->OutPutRes != ResType::Equipment) return make();
 
     const std::string price =
-        ColorTool::Tint(ExtendTool::GetFormatNumber(m_recipe->MadeConsumeGold), GameDataComponent::HasGold);
+        ColorTool::Tint(ExtendTool::GetFormatNumber(Prices::Recipe(*m_recipe)), GameDataComponent::HasGold);
     UIExtension::OpenUIForm(UIFormId::MessageUIForm, MessageUIFormData{.Title = Localize("MadeRes_Title"),
                                                                        .Content = Localize("MadeRes_Content", price),
                                                                        .DOnConfirmCallBack = make});

@@ -32,7 +32,7 @@ class StoreHouseUIForm : public MiddleUIFormBase {
     void OnInit(const UserData& userData) override {
         MiddleUIFormBase::OnInit(userData);
         CloseOnClick(*m_btnClose, *this);
-        OnClickWithSound(*m_btnBatch, [] { Fire<RequestSetStoreHouseBatchModeStatusEventArgs>(!Store().BatchMode); });
+        OnClickWithSound(*m_btnBatch, [] { Fire<RequestSetStoreHouseBatchModeStatusEventArgs>(!Store().BatchMode()); });
         OnClickWithSound(
             *m_btnSort, [] { Fire<RequestSortStoreHouseEventArgs>(); }, UISoundID::SortRes);
         for (int filter = 0; filter < Count(m_filterButtons); ++filter) {
@@ -88,13 +88,13 @@ class StoreHouseUIForm : public MiddleUIFormBase {
     void UpdateGoldCount() { m_txtGold->SetText(ExtendTool::GetFormatNumber(Store().Gold())); }
 
     void UpdateBatchModeStatus() {
-        m_goBatchOn->SetActive(Store().BatchMode);
-        m_goBatchOff->SetActive(!Store().BatchMode);
+        m_goBatchOn->SetActive(Store().BatchMode());
+        m_goBatchOff->SetActive(!Store().BatchMode());
         ExcuteBatchMode();
     }
 
     void ExcuteBatchMode() {
-        const bool batch = Store().BatchMode;
+        const bool batch = Store().BatchMode();
         for (ResSlotItem* slot : m_allGrids)
             slot->Icon().ClickType = batch ? ResIconClickType::BatchAccess : ResIconClickType::OpenInfoUIForm;
     }

@@ -7,6 +7,7 @@
 #include "framework/Localize.h"
 #include "state/Boxes.h"
 #include "state/GameDataComponent.h"
+#include "state/Prices.h"
 #include "ui/FormTools.h"
 #include "ui/UGuiForm.h"
 
@@ -67,7 +68,7 @@ class UpgradeShopUIForm : public UGuiForm {
         if (!hasNext) return;
 
         m_nextUpgradeShopLevelItem->Show(*At(tables.AllShopLevelSet, state.ShopLevel() + 1), Colors::Black);
-        m_txtGold->SetText(GoldPriceText(current.UpgradeConsumeGold));
+        m_txtGold->SetText(GoldPriceText(Prices::ShopUpgrade()));
         m_btnUpgrade->SetInteractable(Boxes::IsShopUpgradeEarned());
     }
 

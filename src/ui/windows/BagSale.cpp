@@ -3,13 +3,11 @@
 #include "common/MyGameEntry.h"
 #include "common/SoundExtension.h"
 #include "common/Tools.h"
-#include "events/BagEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
-#include "state/Prices.h"
 #include "state/ResComponent.h"
 
 namespace orv {
@@ -42,13 +40,6 @@ void BagSale::DropStaleTicks() {
                   [](const auto& tick) { return State().GetBagGridResID(tick.GridNumber) != tick.ResID; });
 }
 
-std::int64_t BagSale::Gold() const {
-    std::int64_t gold = 0;
-    for (const auto& [grid, resID] : m_selectedResIconSet)
-        gold += Prices::Sell(resID, State().GetBagGridResCount(grid));
-    return gold;
-}
-
 std::string BagSale::Describe() const {
     std::string text = Localize("ConfirmSellGridResDataContent", Count(m_selectedResIconSet)) + "\n" +
                        Localize("WillGetGold") + "：" +
@@ -61,22 +52,8 @@ void BagSale::ConfirmDeleteGridResData() {
     DropStaleTicks();
     if (IsEmpty()) return;
 
-    const std::int64_t gold = Gold();
-    std::vector<int> grids;
-    int equipmentCount = 0;
-    for (const auto& [grid, resID] : m_selectedResIconSet) {
-        grids.push_back(grid);
-        if (Registry().GetResType(resID) == ResType::Equipment) ++equipmentCount;
-    }
-    Clear();
-
-    Fire<RequestDeleteResByGridNumberEventArgs>(std::move(grids));
-    SoundExtension::PlayUISound(UISoundID::DeleteRes);
-    if (gold > 0) State().GrantGold(gold);
-    if (equipmentCount > 0) {
-        Fire<RequestAddMagicLightEventArgs>(equipmentCount, true);
-        Fire<BagSellEquipmentSuccessEventArgs>(equipmentCount);
-    }
+    const std::vector<Selling::Tick> ticks = std::exchange(m_selectedResIconSet, {});
+    if (Selling::SellGrids(ticks) > 0) SoundExtension::PlayUISound(UISoundID::DeleteRes);
 }
 
 }  // namespace orv

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "state/Selling.h"
+
 namespace orv {
 
 /// What the player has ticked for sale in the bag, in the order ticked.
@@ -25,14 +27,9 @@ public:
     void ConfirmDeleteGridResData();
 
 private:
-    struct CachedSelectedResInfo {
-        int GridNumber{};
-        std::int64_t ResID{};
-    };
+    std::int64_t Gold() const { return Selling::Worth(m_selectedResIconSet); }
 
-    std::int64_t Gold() const;
-
-    std::vector<CachedSelectedResInfo> m_selectedResIconSet;
+    std::vector<Selling::Tick> m_selectedResIconSet;
 };
 
 }  // namespace orv

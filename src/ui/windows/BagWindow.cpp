@@ -70,7 +70,7 @@ class BagWindow : public ChildWindowBase {
     }
 
     bool ShowAllRes() const { return m_filter == ResType::Null; }
-    static bool EnableDelete() { return !MyGameEntry::MyStoreHouse->BatchMode; }
+    static bool EnableDelete() { return !MyGameEntry::MyStoreHouse->BatchMode(); }
 
     void UpdateUIData() {
         m_sale.DropStaleTicks();
@@ -129,8 +129,8 @@ class BagWindow : public ChildWindowBase {
     void ResetClickType() { SetClickType(ResIconClickType::OpenInfoUIForm); }
 
     void LeaveSellMode() {
-        SetClickType(MyGameEntry::MyStoreHouse->BatchMode ? ResIconClickType::BatchAccess
-                                                          : ResIconClickType::OpenInfoUIForm);
+        SetClickType(MyGameEntry::MyStoreHouse->BatchMode() ? ResIconClickType::BatchAccess
+                                                            : ResIconClickType::OpenInfoUIForm);
     }
 
     void OnClickedSellButton() {

@@ -18,6 +18,7 @@
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/GameMaster.h"
 #include "state/Rules.h"
 
 namespace orv {
@@ -43,8 +44,6 @@ void OpenTownForm(UIFormId form) {
 }
 
 void ToggleDebugger() { MyGameEntry::Debugger->SetActiveWindow(!MyGameEntry::Debugger->ActiveWindow()); }
-void ClearGold() { Fire<RequestConsumeCurrencyEventArgs>(State().CurrentHeroGold()); }
-void ClearGoodEvil() { Fire<RequestHeroConsumeGoodEvilEventArgs>(State().GoodEvil()); }
 
 void ExcuteGoHome(int mapNumber) {
     const HeroBaseEntity* hero = State().Hero();
@@ -60,11 +59,11 @@ struct Command {
 constexpr Command Commands[] = {
     {"m_btnDebug", ToggleDebugger},
     {"m_btnAddGold", Ask<AddGoldValueEventArgs, 10'000'000'000>},
-    {"m_btnClearGold", ClearGold},
+    {"m_btnClearGold", GameMaster::EmptyPurse},
     {"m_btnAddSoul", Ask<RequestAddSoulEventArgs>},
     {"m_btnClearSoul", Ask<RequestClearSoulEventArgs>},
     {"m_btnAddGoodEvil", Ask<RequestHeroAddGoodEvilEventArgs, 1000>},
-    {"m_btnClearGoodEvil", ClearGoodEvil},
+    {"m_btnClearGoodEvil", GameMaster::EmptyGoodEvil},
     {"m_btnClearScroll", Ask<RequestClearScrollEventArgs>},
     {"m_btnResetHpPotionData", Ask<RequestResetSurplusMapDrinkHpPotionEventArgs>},
     {"m_btnPartnerMaxLevel", Ask<RequestPartnerPropertiesMaxLevelEventArgs>},

@@ -140,7 +140,7 @@ void ByworkExplorationMap::UpdateMapStatus() {
     m_btnSelectMapLeft->SetActive(idle && run.MapID > 0);
     m_btnSelectMapRight->SetActive(idle && run.MapID < Count(m_aoAllMapSet) - 1);
     m_goDeblockPanel->SetActive(!IsSelectedMapOpen());
-    m_txtDeblockConsume->SetText(GoldPriceText(map.DeblockConsume));
+    m_txtDeblockConsume->SetText(GoldPriceText(Prices::UnlockExplorationMap(Run().MapID)));
 
     const char* animation = run.ExplorationStatus == DoingExploration ? "Run" : "Idle";
     if (!m_iacPaoPao->IsPlaying(animation)) m_iacPaoPao->Play(animation, true, true);

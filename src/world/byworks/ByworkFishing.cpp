@@ -99,7 +99,7 @@ void ByworkFishing::UpdatePigboatLevel() {
     ShowOnly(m_allPigboatSet, level - 1);
     ShowOnly(m_allPigboatIconSet, level - 1);
     m_btnUpgradePigboat->SetActive(canRise);
-    m_txtUpgradePigboatPrice->SetText(GoldPriceText(Boat().UpgradeConsumeGold));
+    m_txtUpgradePigboatPrice->SetText(GoldPriceText(Prices::PigboatUpgrade()));
 }
 
 void ByworkFishing::UpdateDivingdeStatus() {

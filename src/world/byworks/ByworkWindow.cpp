@@ -3,6 +3,7 @@
 #include "events/SideJobEvents.h"
 #include "framework/Localize.h"
 #include "state/Access.h"
+#include "state/Prices.h"
 #include "ui/ChildWindowBase.h"
 #include "ui/FormTools.h"
 #include "world/byworks/ByworkExplorationMap.h"
@@ -55,7 +56,7 @@ private:
 
     void UpdateDeblockStatus() {
         m_goDeblockPanel->SetActive(!State().IsDeblockBywork());
-        const std::int64_t price = Config().DeblockByworkNeedConsumeGold;
+        const std::int64_t price = Prices::UnlockSideJobs();
         m_txtDeblockTip->SetText(Format("{0}：{1}", Localize("DeblockByworkTip"), GoldPriceText(price)));
     }
 

@@ -10,7 +10,7 @@
 #include "engine/Require.h"
 #include "engine/Time.h"
 #include "presentation/ItemObjectPoolComponent.h"
-#include "state/GameDataComponent.h"
+#include "state/Fishing.h"
 #include "world/byworks/FishingItems.h"
 
 namespace orv {
@@ -192,9 +192,7 @@ void FishCommon::ApplyDamage(int damage) {
 
 void FishCommon::OnDeath() {
     SetFsm(FsmFishDeathBase{});
-    GameDataComponent& game = *MyGameEntry::MyGameData;
-    if (game.CheckBagRoom() && game.AddGeneralResToBag(FishID, 1, true) > 0)
-        SoundExtension::PlayUISound(UISoundID::GetGeneralRes);
+    if (Fishing::Catch(FishID)) SoundExtension::PlayUISound(UISoundID::GetGeneralRes);
 }
 
 void FishCommon::DeathUnspawn() {

@@ -1,6 +1,5 @@
 // Things that can be had for some work: gathered, opened or mined.
 #include "events/SideJobEvents.h"
-#include "state/Rewards.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {
@@ -65,43 +64,39 @@ public:
     using RandomEventOf::RandomEventOf;
 
 private:
+    /// Draws one of the ores open at the hero's difficulty.
     void Prepare() override {
-        std::vector<OreInfo> ores = m_settings.AllOreInfoSet;
-        std::erase_if(
-            ores, [](const OreInfo& ore) { return ore.NeedDifficultyLevel > State().CurrentHeroDifficultyLevel(); });
+        std::vector<OreInfo> ores;
+        std::vector<int> indices;
+        for (int index = 0; index < Count(m_settings.AllOreInfoSet); ++index) {
+            const OreInfo& ore = m_settings.AllOreInfoSet[index];
+            if (ore.NeedDifficultyLevel > State().CurrentHeroDifficultyLevel()) continue;
+            ores.push_back(ore);
+            indices.push_back(index);
+        }
         const OreInfo* ore = RandomTool::PickByWeight(ores, &OreInfo::RandomWeight);
-        m_oreInfo = ore ? std::optional(*ore) : std::nullopt;
+        m_oreIndex = ore ? std::optional(indices[ore - ores.data()]) : std::nullopt;
         if (!ore) return;
         m_txtName->SetText(Localize(ore->MineNameLanguage));
         MyAnimation->Play(ore->MineNameLanguage, true, false);
     }
 
     bool Pay() override {
-        if (!m_oreInfo) {
+        if (!m_oreIndex) {
             CloseDialog();
             return false;
         }
-        return Require(State().HasResInBagByDataRowID(GameDataComponent::MiningPickID, 1), "NotHasMiningPick") &&
-               Require(HasRoomForOre(), "Backpack space is insufficient") && RandomEventOf::Pay();
-    }
-
-    bool HasRoomForOre() const {
-        const std::int64_t resID = Registry().GetGeneralResID(m_oreInfo->OutPutMineID);
-        return State().HasSpace(resID, m_oreInfo->MaxOutPutCount);
+        return RandomEvents::CheckMine(*m_oreIndex);
     }
 
     Routine Outcome() override {
         Report(Words("Message"));
-        if (Random::Chance(m_oreInfo->ConsumeMiningPickProbability)) {
-            State().ConsumeResDataByDataRowID(GameDataComponent::MiningPickID, 1);
-            PostSystemMessage(SystemMessageType::Player, Localize("MiningPickDestroy"));
-        }
-        const int count = Random::Range(m_oreInfo->MinOutPutCount, m_oreInfo->MaxOutPutCount + 1);
-        Rewards::Grant({{.Reward = RewardType::GeneralRes, .DataRowID = m_oreInfo->OutPutMineID, .Count = count}});
+        RandomEvents::Mine(*m_oreIndex);
         co_await FadeOut();
     }
 
-    std::optional<OreInfo> m_oreInfo;
+    /// The ore drawn, among the settings' ores.
+    std::optional<int> m_oreIndex;
 };
 
 using enum RandomEventTraits::IdleMode;

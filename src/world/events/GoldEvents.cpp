@@ -1,5 +1,4 @@
 // Bets, gifts, thefts and contracts: the events that move the hero's gold.
-#include "events/BagEvents.h"
 #include "events/SideJobEvents.h"
 #include "world/events/RandomEventOf.h"
 
@@ -10,10 +9,6 @@ using ExtendTool::GetFormatNumber;
 
 std::string ColouredGold(std::int64_t gold) {
     return ColorTool::Tint(GetFormatNumber(gold), GameDataComponent::HasGold);
-}
-
-std::int64_t ShareOfGold(float share, std::int64_t min, std::int64_t max = std::numeric_limits<std::int64_t>::max()) {
-    return ToInt64(Clamp<float>(share * State().CurrentHeroGold(), min, max));
 }
 
 class DiceGame : public RandomEventOf<MapRandomEvent_1> {
@@ -30,14 +25,17 @@ private:
     }
 
     std::string Content() override {
-        m_consumeGold =
-            ShareOfGold(m_settings.ConsumeGoldPercent, m_settings.MinConsumeGold, m_settings.MaxConsumeGold);
-        m_rewardGold = ShareOfGold(m_settings.RewardGoldPercent, m_settings.MinRewardGold, m_settings.MaxRewardGold);
-        return Words("Content", m_settings.WinPoint, ColouredGold(m_consumeGold), ColouredGold(m_rewardGold));
+        m_bet = Prices::Dice();
+        return Words("Content", m_settings.WinPoint, ColouredGold(m_bet.Stake), ColouredGold(m_bet.Reward));
     }
 
-    /// The stake is only shown here. It is taken when the roll loses.
-    bool Pay() override { return Require(State().CurrentHeroGold() >= m_consumeGold, "NotHasGold"); }
+    /// The stake is only shown here. It is taken when the roll loses. A bet that has changed since it was shown closes
+    /// the dialog, and the next tap shows the new one.
+    bool Pay() override {
+        const RandomEvents::BetAnswer answer = RandomEvents::AcceptBet(m_bet);
+        if (answer == RandomEvents::BetAnswer::Changed) CloseDialog();
+        return answer == RandomEvents::BetAnswer::Accepted;
+    }
 
     Routine Outcome() override {
         m_goTouZi->SetActive(true);
@@ -46,16 +44,15 @@ private:
         m_goTouZi->StopPlay();
         m_goTouZi->SetActive(false);
 
-        const int roll = Random::Range(1, 7);
-        At(m_goTouZiSet, roll - 1)->SetActive(true);
-        const bool won = roll <= m_settings.WinPoint;
-        if (won) {
-            State().GrantGold(m_rewardGold);
-        } else {
-            Fire<RequestConsumeCurrencyEventArgs>(m_consumeGold);
+        const std::optional<int> roll = RandomEvents::RollDice(m_bet);
+        if (!roll) {
+            m_btnSelect->SetInteractable(true);
+            co_return;
         }
+        At(m_goTouZiSet, *roll - 1)->SetActive(true);
+        const bool won = *roll <= m_settings.WinPoint;
         const std::string result = Localize(won ? "Win" : "Lost");
-        Report(Words("Message", roll, result, ColouredGold(won ? m_rewardGold : m_consumeGold)));
+        Report(Words("Message", *roll, result, ColouredGold(won ? m_bet.Reward : m_bet.Stake)));
         ShowSuperTip(result, won ? TipColors::Success : TipColors::Failure);
         FinishNode();
         co_await WaitSeconds(0.5);
@@ -64,7 +61,7 @@ private:
     /// The rolling die, and its six faces.
     SpriteAnimationController* m_goTouZi{};
     std::vector<Node*> m_goTouZiSet;
-    std::int64_t m_consumeGold{}, m_rewardGold{};
+    DiceBet m_bet;
 };
 
 class Purse : public RandomEventOf<MapRandomEvent_7> {
@@ -77,12 +74,10 @@ private:
     void Prepare() override { m_tmGoldCount->SetText(""); }
 
     Routine Outcome() override {
-        const std::int64_t gold =
-            ShareOfGold(Random::Range(m_settings.MinGoldPercent, m_settings.MaxGoldPercent), m_settings.MinGoldCount);
+        const std::int64_t gold = RandomEvents::OpenPurse();
         Report(Words("Message", ColouredGold(gold)));
         m_tmGoldCount->SetText("+" + GetFormatNumber(gold));
         m_tmGoldCount->SetAlpha(1);
-        State().GrantGold(gold);
         co_await WaitSeconds(1);
         co_await FadeOut(m_tmGoldCount);
     }
@@ -98,13 +93,10 @@ private:
     static constexpr float SleepSeconds = 2;
 
     Routine Outcome() override {
-        const std::int64_t theft =
-            ShareOfGold(m_settings.StealGoldPercent, m_settings.MinStealGoldCount, m_settings.MaxStealGoldCount);
-        if (theft <= 0 || State().CurrentHeroGold() < theft) {
-            Report(Words("Message_1"));
-        } else {
+        if (const std::int64_t theft = RandomEvents::Steal(); theft > 0) {
             Report(Words("Message_0", GetFormatNumber(theft)));
-            Fire<RequestConsumeCurrencyEventArgs>(theft);
+        } else {
+            Report(Words("Message_1"));
         }
         FinishNode();
         Fire<RequestHeroShowSleepEffectEventArgs>(SleepSeconds);
@@ -119,31 +111,31 @@ public:
     using RandomEventOf::RandomEventOf;
 
 private:
-    static bool OwesGold() { return State().RunIntoTalkingStone(); }
-
     void Prepare() override { State().SetRunIntoTalkingStoneCount(State().RunIntoTalkingStoneCount() + 1); }
 
     std::string Content() override {
         const std::int64_t meetings = State().RunIntoTalkingStoneCount();
-        return OwesGold() ? Words("Content_1", meetings)
-                          : Words("Content_0", meetings, GetFormatNumber(m_settings.ConsumeGold));
+        return State().RunIntoTalkingStone()
+                   ? Words("Content_1", meetings)
+                   : Words("Content_0", meetings, GetFormatNumber(Prices::RandomEvent(Number()).Gold));
     }
 
-    bool Pay() override { return OwesGold() || RandomEventOf::Pay(); }
+    bool Pay() override {
+        m_meeting = RandomEvents::MeetTalkingStone();
+        return m_meeting.has_value();
+    }
 
     Routine Outcome() override {
-        if (OwesGold()) {
-            const std::int64_t gold =
-                ToInt64(Random::Range(m_settings.MinRewardPower, m_settings.MaxRewardPower) * m_settings.ConsumeGold);
-            State().GrantGold(gold);
-            Report(Words("Message_1", GetFormatNumber(gold)));
+        if (m_meeting->PaidBack) {
+            Report(Words("Message_1", GetFormatNumber(m_meeting->Gold)));
         } else {
             Report(Words("Message_0"));
         }
-        State().SetRunIntoTalkingStone(!OwesGold());
         FinishNode();
         co_return;
     }
+
+    std::optional<RandomEvents::StoneMeeting> m_meeting;
 };
 
 /// Signed once, and raised by a level at each later meeting. The game state pays out at each death.
@@ -152,29 +144,26 @@ public:
     using RandomEventOf::RandomEventOf;
 
 private:
-    std::int64_t Price() const {
-        return State().IsSignDeathCompensate() ? m_settings.UpgradeConsumeGold : m_settings.ConsumeGold;
-    }
-
     std::string Content() override {
-        if (!State().IsSignDeathCompensate()) return Words("Content_0", GetFormatNumber(Price()));
+        const std::string price = GetFormatNumber(Prices::RandomEvent(Number()).Gold);
+        if (!State().IsSignDeathCompensate()) return Words("Content_0", price);
         const std::int64_t level = State().DeathCompensateLevel() + 1;
-        return Words("Content_1", GetFormatNumber(Price()), level, m_settings.DeathCompensateLevelBase * level);
+        return Words("Content_1", price, level, m_settings.DeathCompensateLevelBase * level);
     }
 
-    bool Pay() override { return PayGold(Price()); }
+    bool Pay() override {
+        m_raised = State().IsSignDeathCompensate();
+        return RandomEvents::SignInsurance();
+    }
 
     Routine Outcome() override {
-        if (State().IsSignDeathCompensate()) {
-            State().SetDeathCompensateLevel(State().DeathCompensateLevel() + 1);
-            Report(Words("Message_1"));
-        } else {
-            State().SetIsSignDeathCompensate(true);
-            Report(Words("Message_0"));
-        }
+        Report(Words(m_raised ? "Message_1" : "Message_0"));
         FinishNode();
         co_return;
     }
+
+    /// The insurance had been signed before, and has been raised by a level.
+    bool m_raised = false;
 };
 
 using enum RandomEventTraits::IdleMode;

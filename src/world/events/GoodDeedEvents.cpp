@@ -14,7 +14,7 @@ public:
 
 private:
     Routine Outcome() override {
-        Report(Words("Message", m_settings.ConsumePower, Signed(m_settings.GoodEvil)));
+        Report(Words("Message", Prices::RandomEvent(Number()).Power, Signed(m_settings.GoodEvil)));
         Fire<RequestHeroAddGoodEvilEventArgs>(m_settings.GoodEvil);
         FinishNode();
         co_return;

@@ -1,14 +1,8 @@
 // Meetings that may end with a new partner.
-#include "events/HeroEvents.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {
 namespace {
-
-bool CanJoin(int partnerTypeID) {
-    const DRPartnerBaseProperties* row = Tables().GetPartnerBasePropertiesDataRow(partnerTypeID);
-    return row && row->IsOpen && !State().HasPartnerType(partnerTypeID);
-}
 
 class StrayCat : public RandomEventOf<MapRandomEvent_6> {
 public:
@@ -20,20 +14,15 @@ private:
         MyAnimation->Play(Format("Idle_{0}", m_partnerTypeID), true, true);
     }
 
-    std::string Content() override { return Words("Content", m_settings.ConsumeFood); }
+    std::string Content() override { return Words("Content", Prices::RandomEvent(Number()).Items.Count); }
 
     bool Pay() override {
-        if (!Require(State().HasResInBagByDataRowID(m_settings.FoodID, m_settings.ConsumeFood), "NotHasPartnerFeed"))
-            return false;
-        State().ConsumeResDataByDataRowID(m_settings.FoodID, m_settings.ConsumeFood);
-        return true;
+        m_joined = RandomEvents::FeedStray(m_partnerTypeID);
+        return m_joined.has_value();
     }
 
     Routine Outcome() override {
-        const float chance = m_settings.RewardPartnerProbability;
-        const bool firstPartner = chance > 0 && State().PartnerCount() == 0;
-        if ((Random::Chance(chance) || firstPartner) && CanJoin(m_partnerTypeID)) {
-            Fire<RequestAddHeroPartnerEventArgs>(m_partnerTypeID);
+        if (*m_joined) {
             Report(Words("Message_0"));
             co_await FadeOut();
         } else {
@@ -43,6 +32,8 @@ private:
     }
 
     int m_partnerTypeID{};
+    /// Whether the fed cat joined the hero.
+    std::optional<bool> m_joined;
 };
 
 class Egg : public RandomEventOf<MapRandomEvent_31> {
@@ -68,25 +59,15 @@ private:
         PoseBody(1.5f, 0.6f);
         FinishNode();
         co_await PlayUntil("Enable", "Open");
-        if (const std::optional<int> partnerTypeID = DrawPartner()) {
+        if (const std::optional<int> partnerTypeID = RandomEvents::HatchEgg()) {
             co_await ShowPartner(*partnerTypeID);
         } else {
             co_await ShowRandomObject();
         }
     }
 
-    std::optional<int> DrawPartner() const {
-        if (!Random::Chance(m_settings.Probability)) return std::nullopt;
-        std::vector<RandomPartnerData> partners = m_settings.PartnerSet;
-        std::erase_if(partners, [](const RandomPartnerData& partner) {
-            return !CanJoin(partner.PartnerTypeID) || partner.DifficultyLevel > State().CurrentHeroDifficultyLevel();
-        });
-        const RandomPartnerData* drawn = RandomTool::PickByWeight(partners, &RandomPartnerData::RandomWeight);
-        return drawn ? std::optional(drawn->PartnerTypeID) : std::nullopt;
-    }
-
+    /// The partner has joined the hero.
     Routine ShowPartner(int partnerTypeID) {
-        Fire<RequestAddHeroPartnerEventArgs>(partnerTypeID);
         Report(Words("Message", Localize(Tables().GetEntity(partnerTypeID)->LanguageName)));
         Node& partner = PartnerSet->Child(ToText(partnerTypeID));
         co_await Reveal(&partner);

@@ -98,15 +98,6 @@ void RandomEventBaseEntity::Report(std::string message) {
 
 void RandomEventBaseEntity::FinishNode() { Fire<RequestSetCurrentMapStatusEventArgs>(MapStatusType::Finished); }
 
-bool RandomEventBaseEntity::Require(bool condition, std::string_view tipKey) {
-    if (!condition) ShowTip(tipKey);
-    return condition;
-}
-
-bool RandomEventBaseEntity::PayPower(int power) { return Require(State().ConsumePower(power), "PowerNotEnough"); }
-
-bool RandomEventBaseEntity::PayGold(std::int64_t gold) { return Require(State().SpendGold(gold), "NotHasGold"); }
-
 Routine RandomEventBaseEntity::PlayUntil(std::string animation, std::string cue) {
     m_cued = false;
     MyAnimation->Play(animation, true, false, 0,

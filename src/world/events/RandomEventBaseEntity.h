@@ -53,10 +53,8 @@ protected:
     static void FinishNode();
     void CloseDialog();
 
-    /// Each answers its condition, and tips when that is false.
-    [[nodiscard]] static bool Require(bool condition, std::string_view tipKey);
-    [[nodiscard]] static bool PayPower(int power);
-    [[nodiscard]] static bool PayGold(std::int64_t gold);
+    /// From 1 to 36.
+    int Number() const { return MyData()->TypeId - 50000; }
 
     /// Plays the body's animation once, and goes on at its frame event `cue`.
     Routine PlayUntil(std::string animation, std::string cue);
@@ -74,8 +72,6 @@ protected:
 private:
     void OnShow(const UserData& userData) final;
     void OnHide(bool isShutdown, const UserData& userData) final;
-    /// From 1 to 36.
-    int Number() const { return MyData()->TypeId - 50000; }
     void FillData();
     void OnSelectAgreeCallBack(RandomEventCommonUIForm& uiform);
     Routine PlayOutcome();

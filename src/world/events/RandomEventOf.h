@@ -9,12 +9,13 @@
 #include "data/MapRandonEventComponent.h"
 #include "engine/Random.h"
 #include "state/Access.h"
+#include "state/RandomEvents.h"
 #include "world/events/RandomEventBaseEntity.h"
 
 namespace orv {
 
-/// An event with its settings. Unless it says otherwise, it names and takes the price that they hold: their
-/// ConsumePower, their ConsumeGold, or none.
+/// An event with its settings. Unless it says otherwise, it names the price that the state works out from them (their
+/// ConsumePower, their ConsumeGold, or none), and the state takes it.
 template <class Settings>
 class RandomEventOf : public RandomEventBaseEntity {
 public:
@@ -24,23 +25,15 @@ public:
 protected:
     std::string Content() override {
         if constexpr (CostsPower) {
-            return Words("Content", m_settings.ConsumePower);
+            return Words("Content", Prices::RandomEvent(Number()).Power);
         } else if constexpr (CostsGold) {
-            return Words("Content", ExtendTool::GetFormatNumber(m_settings.ConsumeGold));
+            return Words("Content", ExtendTool::GetFormatNumber(Prices::RandomEvent(Number()).Gold));
         } else {
             return Words("Content");
         }
     }
 
-    bool Pay() override {
-        if constexpr (CostsPower) {
-            return PayPower(m_settings.ConsumePower);
-        } else if constexpr (CostsGold) {
-            return PayGold(m_settings.ConsumeGold);
-        } else {
-            return true;
-        }
-    }
+    bool Pay() override { return RandomEvents::Pay(Number()); }
 
     const Settings& m_settings;
 

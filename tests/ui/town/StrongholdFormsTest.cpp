@@ -46,7 +46,7 @@ TEST_F(StrongholdFormsTest, AFilteredStoreHousePacksItsStacksAndBatchTapsMoveThe
     EXPECT_EQ(Game().Require("StoreHouseUIForm/m_allGrids[0]").Require<ResSlotItem>().Icon().Res(), ResType::Gem);
 
     Game().Tap("StoreHouseUIForm/m_btnClose");
-    EXPECT_FALSE(Store().BatchMode);
+    EXPECT_FALSE(Store().BatchMode());
 }
 
 TEST_F(StrongholdFormsTest, TheGoldPanelMovesOnlySoundAmounts) {
