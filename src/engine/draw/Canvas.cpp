@@ -518,7 +518,7 @@ std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, b
     // Only pixels in memory can be cut, and only from a sheet that can be read again.
     if (sheet->pixels && !sprite.sheet->file.empty()) {
         SheetUse& use = m_sheetUses[sprite.sheet];
-        if (use.drawn.emplace(sprite.id, sprite.area).second) use.lastNew = m_frame;
+        if (use.drawn.try_emplace(sprite.id, sprite.area).second) use.lastNew = m_frame;
         use.swept = use.swept || swept;
     }
     return SpriteSource{sheet, sprite.area};
