@@ -68,11 +68,15 @@ struct World {
     Driver game{{.Launch = {.DataFolder = data.Path()}, .Seed = 1}};
 };
 
-/// The data folder that ten minutes of seeded play by the reference player leave behind.
+/// The data folder that ten minutes of seeded play by the reference player leave behind, from `Begun` on.
 struct LateSave {
+    static inline const auto Begun = WallClock::FromLocal({2031, 3, 10, 12, 0, 0});
+    /// A moment after that play, from which the save is played on as a player would relaunch it: from the machine's
+    /// clock the save's last game time would lie years ahead, and the launch would have to repair it.
+    static inline const auto Resumed = WallClock::FromLocal({2031, 3, 10, 12, 15, 0});
+
     LateSave() {
-        Driver game(
-            {.Launch = {.DataFolder = data.Path()}, .Seed = 1, .Now = WallClock::FromLocal({2031, 3, 10, 12, 0, 0})});
+        Driver game({.Launch = {.DataFolder = data.Path()}, .Seed = 1, .Now = Begun});
         StartGame(game);
         Play(game, 10 * 60);
         game.Quit();
@@ -93,7 +97,7 @@ double Percentile(std::vector<double> sorted, double share) {
 void DrawnFight(benchmark::State& state) {
     const LateSave save;
     const bool inWindow = std::getenv("DISPLAY") != nullptr;
-    Driver game({.Launch = {.DataFolder = save.data.Path()}, .Seed = 1, .Window = inWindow});
+    Driver game({.Launch = {.DataFolder = save.data.Path()}, .Seed = 1, .Now = LateSave::Resumed, .Window = inWindow});
     StartGame(game);
     game.Tap("MainUIForm/m_btnBag");
     game.Tap("HeroInfoWindow/m_btnAuto");

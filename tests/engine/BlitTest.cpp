@@ -48,6 +48,30 @@ TEST(Blit, EveryOpacityBlendsAsItsShareOfEachChannelFourAtATimeAndOneByOne) {
     EXPECT_EQ(output.at(256, 0), 0x204060u);
 }
 
+TEST(Blit, ATintScalesEachChannelByItsShareFourAtATimeOneByOneAndMirrored) {
+    // Unblended, so that the output shows the tinted picture itself: each channel times the tint's, over 255, rounded.
+    Pixels picture(255, 1);
+    for (int i = 0; i < 255; ++i)
+        picture.argb[i] = std::uint32_t(i) << 24 | std::uint32_t(255 - i) << 16 | std::uint32_t(i * 7 & 255) << 8 | 255;
+    for (const std::uint32_t tint : {0xFFC08040u, 0x80FFFFFFu, 0x01FF0000u}) {
+        const CopyStyle style{.color = tint, .blended = false};
+        Output output(255, 3, 0x000000);
+        CopyPixels(output.target(), picture, {0, 0, 255, 1}, {0, 0, 255, 1}, {0, 0, 255, 3}, style);
+        for (int i = 0; i < 255; ++i)
+            CopyPixels(output.target(), picture, {i, 0, 1, 1}, {i, 1, 1, 1}, {0, 0, 255, 3}, style);
+        CopyPixels(output.target(), picture, {0, 0, 255, 1}, {0, 2, 255, 1}, {0, 0, 255, 3},
+                   {.color = tint, .blended = false, .mirrored = true});
+        for (int i = 0; i < 255; ++i) {
+            for (const int shift : {16, 8, 0}) {
+                const double expected = Channel(picture.argb[i], shift) * Channel(tint, shift) / 255.0;
+                EXPECT_NEAR(Channel(output.at(i, 0), shift), expected, 0.5) << std::hex << tint << std::dec << " " << i;
+            }
+            EXPECT_EQ(output.at(i, 1), output.at(i, 0)) << std::hex << tint << std::dec << " " << i;
+            EXPECT_EQ(output.at(254 - i, 2), output.at(i, 0)) << std::hex << tint << std::dec << " " << i;
+        }
+    }
+}
+
 TEST(Blit, ACopyIsTintedMirroredTurnedAndKeptToItsClip) {
     // Four opaque columns: red, green, blue, white.
     Pixels picture(4, 4);
@@ -220,6 +244,45 @@ TEST(Blit, AMirroredCopyIsTheCopyTurnedOverFromLeftToRight) {
         for (int y = rect.y; y < rect.y + rect.height; ++y) {
             for (int x = rect.x; x < rect.x + rect.width; ++x)
                 ASSERT_EQ(mirrored.at(x, y), plain.at(2 * rect.x + rect.width - 1 - x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST(Blit, AFanOfTrianglesLaysEachPixelOfItsSquareOnceWhereverItsCentreAndCornersFall) {
+    // Half opaque white over black: a pixel laid twice shows lighter, one left out black.
+    Pixels picture(1, 1);
+    picture.argb[0] = 0x80FFFFFF;
+    const std::uint32_t once = [&] {
+        Output output(1, 1, 0x000000);
+        CopyPixels(output.target(), picture, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {});
+        return output.at(0, 0);
+    }();
+    for (const float offset : {0.f, 0.25f, 0.5f, 0.73f}) {
+        for (const Vec2 centre : {Vec2{40, 40}, Vec2{13.3f, 61.9f}, Vec2{70.5f, 10.5f}}) {
+            // The square from (5, 5) to (75, 75), shifted by the offset, its rim walked through a few points per side.
+            const float low = 5 + offset, high = 75 + offset;
+            const std::vector<Vec2> rim{{low, low},   {40.1f, low}, {high, low},  {high, 33.3f},
+                                        {high, high}, {low, high},  {low, 52.6f}, {low, low}};
+            Output output(80, 80, 0x000000);
+            for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
+                const BlitVertex corners[3] = {{centre, {}}, {rim[i], {}}, {rim[i + 1], {}}};
+                CopyTriangle(output.target(), picture, corners, {0, 0, 80, 80}, 0xFFFFFFFF);
+            }
+            for (int y = 0; y < 80; ++y) {
+                for (int x = 0; x < 80; ++x) {
+                    // A centre on the square's own edge belongs to it or to its neighbour, as the edge faces.
+                    const auto within = [&](float at) { return at > low && at < high; };
+                    const auto beyond = [&](float at) { return at < low || at > high; };
+                    const std::uint32_t shown = output.at(x, y);
+                    ASSERT_TRUE(shown == 0 || shown == once) << x << "," << y << " laid twice, offset " << offset;
+                    if (within(x + 0.5f) && within(y + 0.5f)) {
+                        ASSERT_EQ(shown, once) << x << "," << y << " left out, offset " << offset;
+                    }
+                    if (beyond(x + 0.5f) || beyond(y + 0.5f)) {
+                        ASSERT_EQ(shown, 0u) << x << "," << y << " outside, offset " << offset;
+                    }
+                }
+            }
         }
     }
 }

@@ -223,6 +223,42 @@ TEST_F(StageTest, EveryPixelThatAFrameChangesLiesInTheAreasItDrewAgain) {
     EXPECT_THAT(display->DrawnAreas(), testing::IsEmpty());
 }
 
+TEST_F(StageTest, ManySmallChangesFarApartAreDrawnAgainAsFewSmallAreas) {
+    // Sixteen stars over the screen, more than the areas that a frame draws apart: the nearest are joined, not the
+    // first ones found, which would span the screen.
+    std::string stars;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column)
+            stars += Format(R"(<Image name="Star{0}" rect="{1} {2} 40 40" sprite="Common/Star"/>)", row * 4 + column,
+                            40 + column * 160, 80 + row * 320);
+    }
+    Node& root = Build(Format(R"(<Node stretch="0"><Image stretch="0" sprite="Common/Panel"/>{0}</Node>)", stars));
+    const auto display = Display::Offscreen(0.5f);
+    ASSERT_TRUE(display->Draw(stage));
+    const Pixels before = display->Shown();
+    for (int star = 0; star < 16; ++star) {
+        Node& node = *root.FindDescendant(Format("Star{0}", star));
+        node.SetPosition(node.Position() + Vec2{6, 6});
+    }
+    ASSERT_TRUE(display->Draw(stage));
+    const Pixels after = display->Shown();
+    const std::vector<PixelRect> areas = display->DrawnAreas();
+    EXPECT_LE(areas.size(), 12u);
+    std::int64_t drawn = 0;
+    for (const PixelRect& area : areas) drawn += std::int64_t{area.width} * area.height;
+    EXPECT_LT(drawn, after.width * after.height / 8);
+    int unsent = 0;
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            const bool inArea = std::ranges::any_of(areas, [&](const PixelRect& area) {
+                return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+            });
+            unsent += before.argb[y * before.width + x] != after.argb[y * after.width + x] && !inArea;
+        }
+    }
+    EXPECT_EQ(unsent, 0) << "changed pixels outside the areas drawn again";
+}
+
 TEST_F(StageTest, APictureIsKeptUnusedForAsManyFramesAsDrewIt) {
     Node& root = Build(R"(<Node stretch="0">
                <Node name="Growing" rect="40 200 400 60"><Text stretch="0" text="12,345" font="32"/></Node>

@@ -39,6 +39,26 @@ struct Modulation {
         return Div255((pixel >> 24) * alpha) << 24 | Div255((pixel >> 16 & 255) * red) << 16 |
                Div255((pixel >> 8 & 255) * green) << 8 | Div255((pixel & 255) * blue);
     }
+
+    /// The same for a row of pixels, four at a time where it can: `into` may be `from`.
+    void Row(std::uint32_t* into, const std::uint32_t* from, int count) const {
+        int i = 0;
+        // Each channel's product fits in 16 bits, and so does the rounding of it, as in `Div255`.
+        const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+        const auto factor = [](std::uint32_t value) { return static_cast<short>(value); };
+        const __m128i factors = _mm_set_epi16(factor(alpha), factor(red), factor(green), factor(blue), factor(alpha),
+                                              factor(red), factor(green), factor(blue));
+        const auto scale = [&](__m128i channels) {
+            const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, factors), half);
+            return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+        };
+        for (; i + 4 <= count; i += 4) {
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            const __m128i low = scale(_mm_unpacklo_epi8(pixels, zero)), high = scale(_mm_unpackhi_epi8(pixels, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(into + i), _mm_packus_epi16(low, high));
+        }
+        for (; i < count; ++i) into[i] = (*this)(from[i]);
+    }
 };
 
 /// Two channels at once: red and blue, or (shifted down) alpha and green, each in 16 bits of its own.
@@ -252,9 +272,12 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
     if (style.degrees != 0) {
         // A turned copy reads its picture across rows: from a large sheet, each row lies on a page of its own, so the
         // part is copied out first.
+        // It keeps the room of the largest part, as a smaller one then a larger one turned in each frame would have it
+        // cleared again every time.
         thread_local Pixels part;
         part.width = source.width, part.height = source.height;
-        part.argb.resize(std::size_t(source.width) * source.height);
+        if (const std::size_t size = std::size_t(source.width) * source.height; part.argb.size() < size)
+            part.argb.resize(size);
         for (int y = 0; y < source.height; ++y)
             std::memcpy(part.Row(y), picture.Row(source.y + y) + source.x, std::size_t(source.width) * 4);
         const Pixels& from = part;
@@ -279,16 +302,29 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         // Back from the output to the upright rectangle, and from there to the picture, one step along a row at a time.
         const float stepX = cos * scaleX * (style.mirrored ? -1 : 1), stepY = -sin * scaleY;
         const int lastColumn = area.width - 1, lastLine = area.height - 1;
+        // The pixels of a row that the picture covers are read into a row of their own, then tinted and laid at once.
+        std::uint32_t* const read = Line(shown.width);
         for (int y = shown.y; y < shown.y + shown.height; ++y) {
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
+            int first = 0, count = 0;
+            const auto lay = [&] {
+                if (count == 0) return;
+                if (!modulate.none) modulate.Row(read, read, count);
+                PutRow(row + first, read, count, style.blended);
+                count = 0;
+            };
             const Vec2 offset = Vec2(shown.x + 0.5f, y + 0.5f) - center;
             const float across = center.x + offset.x * cos + offset.y * sin - rect.x;
             const float down = center.y + offset.y * cos - offset.x * sin - rect.y;
             float u = (style.mirrored ? rect.width - across : across) * scaleX - 0.5f;
             float v = down * scaleY - 0.5f;
             for (int x = shown.x; x < shown.x + shown.width; ++x, u += stepX, v += stepY) {
-                if (u <= -1 || v <= -1 || u >= lastColumn + 1 || v >= lastLine + 1) continue;
-                const int column = static_cast<int>(std::floor(u)), line = static_cast<int>(std::floor(v));
+                if (u <= -1 || v <= -1 || u >= lastColumn + 1 || v >= lastLine + 1) {
+                    lay();
+                    continue;
+                }
+                // Above -1, rounding towards zero is rounding down but for (-1, 0).
+                const int column = static_cast<int>(u) - (u < 0), line = static_cast<int>(v) - (v < 0);
                 std::uint32_t pixel;
                 if (column >= 0 && line >= 0 && column < lastColumn && line < lastLine) {
                     const std::uint32_t* above = from.Row(line) + column;
@@ -299,8 +335,10 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                 } else {
                     pixel = Sample(from, area, u, v);
                 }
-                Put(row[x], modulate(pixel), style.blended);
+                if (count == 0) first = x;
+                read[count++] = pixel;
             }
+            lay();
         }
         return;
     }
@@ -312,16 +350,19 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
             const std::uint32_t* from = picture.Row(source.y + y - rect.y) + source.x;
             if (style.mirrored) {
-                for (int x = shown.x; x < shown.x + shown.width; ++x)
-                    Put(row[x], modulate(from[rect.width - 1 - (x - rect.x)]), style.blended);
+                // Read backwards into a row of its own, which is then laid as an upright one is.
+                std::uint32_t* line = Line(shown.width);
+                const std::uint32_t* last = from + (rect.width - 1 - (shown.x - rect.x));
+                for (int i = 0; i < shown.width; ++i) line[i] = last[-i];
+                if (!modulate.none) modulate.Row(line, line, shown.width);
+                PutRow(row + shown.x, line, shown.width, style.blended);
             } else if (modulate.none && style.blended) {
                 OverRow(row + shown.x, from + (shown.x - rect.x), shown.width);
             } else if (modulate.none) {
                 std::memcpy(row + shown.x, from + (shown.x - rect.x), std::size_t(shown.width) * 4);
             } else {
                 std::uint32_t* line = Line(shown.width);
-                std::ranges::transform(from + (shown.x - rect.x), from + (shown.x - rect.x) + shown.width, line,
-                                       modulate);
+                modulate.Row(line, from + (shown.x - rect.x), shown.width);
                 PutRow(row + shown.x, line, shown.width, style.blended);
             }
         }
@@ -350,7 +391,7 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
     StretchRows(picture, source, rect, shown, style.mirrored,
                 [&](int y, const std::uint32_t* mixed, std::uint32_t* line) {
                     if (!modulate.none) {
-                        std::ranges::transform(mixed, mixed + shown.width, line, modulate);
+                        modulate.Row(line, mixed, shown.width);
                         mixed = line;
                     }
                     PutRow(target.pixels + std::size_t(y) * target.pitch + shown.x, mixed, shown.width, style.blended);
@@ -396,20 +437,49 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
     const PixelRect shown = Clipped(target, box, clip);
     const Modulation modulate(color);
     const int lastX = picture.width - 1, lastY = picture.height - 1;
+    const float farthest = std::max(std::abs(shown.x - left), std::abs(shown.x + shown.width - left)) + (right - left);
+    // The pixels of a row that the triangle covers are read into a row of their own, then tinted and laid at once.
+    std::uint32_t* const read = Line(shown.width);
     for (int y = shown.y; y < shown.y + shown.height; ++y) {
         std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
-        for (int x = shown.x; x < shown.x + shown.width; ++x) {
+        int start = 0, count = 0;
+        const auto lay = [&] {
+            if (count == 0) return;
+            if (!modulate.none) modulate.Row(read, read, count);
+            OverRow(row + start, read, count);
+            count = 0;
+        };
+        // Where on the row each edge lets pixels in, found in doubles and widened by more than the floats below can
+        // err, so that the test of each pixel decides as it would over the whole row.
+        int first = shown.x, last = shown.x + shown.width - 1;
+        for (const auto& [from, to] :
+             {std::pair{b->position, c->position}, {c->position, a->position}, {a->position, b->position}}) {
+            const double across = to.x - from.x, down = to.y - from.y, above = y + 0.5 - from.y;
+            if (std::abs(down) < 1) continue;
+            const double edge = from.x + across * above / down - 0.5;
+            const double slack = 2 + 4e-6 * (std::abs(across * above) + std::abs(down) * farthest) / std::abs(down);
+            if (down > 0) {
+                last = std::min<double>(last, std::floor(edge + slack));
+            } else {
+                first = std::max<double>(first, std::ceil(edge - slack));
+            }
+        }
+        for (int x = first; x <= last; ++x) {
             const Vec2 at(x + 0.5f, y + 0.5f);
             const float wa = cross(b->position, c->position, at), wb = cross(c->position, a->position, at),
                         wc = cross(a->position, b->position, at);
-            if (wa < 0 || wb < 0 || wc < 0) continue;
-            if ((wa == 0 && !ownsA) || (wb == 0 && !ownsB) || (wc == 0 && !ownsC)) continue;
+            if (wa < 0 || wb < 0 || wc < 0 || (wa == 0 && !ownsA) || (wb == 0 && !ownsB) || (wc == 0 && !ownsC)) {
+                lay();
+                continue;
+            }
             const float u = (wa * a->uv.x + wb * b->uv.x + wc * c->uv.x) / area;
             const float v = (wa * a->uv.y + wb * b->uv.y + wc * c->uv.y) / area;
             const int px = std::clamp(static_cast<int>(u * picture.width), 0, lastX);
             const int py = std::clamp(static_cast<int>(v * picture.height), 0, lastY);
-            Over(row[x], modulate(picture.Row(py)[px]));
+            if (count == 0) start = x;
+            read[count++] = picture.Row(py)[px];
         }
+        lay();
     }
 }
 

@@ -103,6 +103,11 @@ void Stamp(Pixels& pixels, const Font::Glyph& glyph, int penX, int penY, float s
             if (over == 0) continue;
             std::uint32_t& pixel = line[left + column];
             const std::uint32_t under = (pixel >> 24) * (255 - over) / 255;
+            // Over nothing, or wholly over, the sums below come to the ink itself.
+            if (under == 0) {
+                pixel = over << 24 | rgb;
+                continue;
+            }
             std::uint32_t result = (over + under) << 24;
             for (int shift = 0; shift < 24; shift += 8)
                 result |= ((rgb >> shift & 255) * over + (pixel >> shift & 255) * under) / (over + under) << shift;
@@ -292,23 +297,36 @@ std::vector<PixelRect> Canvas::ChangedAreas(const std::vector<Group>& before, bo
         if (!matched[i]) add(before[i].bounds);
     }
 
+    // A node that changed in place gives the same area twice, and a small change often lies inside a larger one.
+    const auto contains = [](const PixelRect& outer, const PixelRect& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+               outer.y + outer.height >= inner.y + inner.height;
+    };
+    std::vector<PixelRect> distinct;
+    for (const PixelRect& area : areas) {
+        if (std::ranges::any_of(distinct, [&](const PixelRect& kept) { return contains(kept, area); })) continue;
+        std::erase_if(distinct, [&](const PixelRect& kept) { return contains(area, kept); });
+        distinct.push_back(area);
+    }
+    areas = std::move(distinct);
     if (areas.size() > 4 * MostAreas) {
         for (std::size_t i = 1; i < areas.size(); ++i) areas[0] = Union(areas[0], areas[i]);
         areas.resize(1);
     }
-    // Areas that overlap, or lie so close that one area costs little more than two, are drawn as one.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
-                const PixelRect both = Union(areas[i], areas[j]);
-                if (Area(both) <= (Area(areas[i]) + Area(areas[j])) * 5 / 4 || areas.size() > MostAreas) {
-                    areas[i] = both;
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
+    // Areas that overlap, or lie so close that one area costs little more than two, are drawn as one; beyond
+    // `MostAreas`, those whose union adds the least.
+    while (areas.size() > 1) {
+        std::size_t first = 0, second = 0;
+        std::int64_t least = 0;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const std::int64_t added = Area(Union(areas[i], areas[j])) - (Area(areas[i]) + Area(areas[j])) * 5 / 4;
+                if (second == 0 || added < least) first = i, second = j, least = added;
             }
         }
+        if (least > 0 && areas.size() <= MostAreas) break;
+        areas[first] = Union(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
     }
     return areas;
 }
@@ -399,13 +417,23 @@ void Canvas::FillRect(const Paint& paint, Rect rect, Color color) {
 
 Canvas::Placement Canvas::Place(const Paint& paint, Rect rect) const {
     const Affine toOutput = m_toOutput * paint.toScreen;
-    const Vec2 size = rect.Size() * Vec2{toOutput.xAxis.Length(), toOutput.yAxis.Length()};
+    // Most nodes are upright, and an axis along x or y is as long as its one part: the root of a square is the number
+    // squared, where the square neither overflows nor loses digits.
+    const auto length = [](Vec2 axis) {
+        for (const auto& [along, across] : {std::pair{axis.x, axis.y}, {axis.y, axis.x}}) {
+            if (across == 0 && std::abs(along) > 1e-15f && std::abs(along) < 1e15f) return std::abs(along);
+        }
+        return axis.Length();
+    };
+    const Vec2 size = rect.Size() * Vec2{length(toOutput.xAxis), length(toOutput.yAxis)};
     const Vec2 corner = toOutput(rect.Center()) - size / 2;
     // Any mirroring is one from left to right, and then a turn.
     const Affine& space = paint.toScreen;
+    const float turn = space.yAxis.x == 0 && space.yAxis.y > 0 ? std::copysign(0.f, space.yAxis.x)
+                                                               : std::atan2(space.yAxis.x, space.yAxis.y);
     return {{Round(corner.x), Round(corner.y), Round(size.x + 0.25f), Round(size.y + 0.25f)},
             space.xAxis.x * space.yAxis.y < space.xAxis.y * space.yAxis.x,
-            std::atan2(space.yAxis.x, space.yAxis.y) * 180 / std::numbers::pi};
+            turn * 180 / std::numbers::pi};
 }
 
 void Canvas::AddCopy(const Paint& paint, const Picture& picture, PixelRect source, const Placement& place,

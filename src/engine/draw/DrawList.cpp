@@ -27,8 +27,10 @@ void DrawList::Collect(const Stage& stage, auto enters, auto takes) {
          {std::pair{&stage.World(), stage.GetCamera().ToScreen()}, {&stage.Screen(), {}}}) {
         const int first = Count(m_items);
         Walk(*root, {toScreen, {{}, ScreenSize}}, 0, {}, enters, takes);
-        std::ranges::sort(m_items.begin() + first, m_items.end(), {},
-                          [](const Item& item) { return std::pair(item.order, item.index); });
+        // Most nodes keep the order of the tree, so the walk has often put them in order already.
+        const auto byOrder = [](const Item& item) { return std::pair(item.order, item.index); };
+        if (!std::ranges::is_sorted(m_items.begin() + first, m_items.end(), {}, byOrder))
+            std::ranges::sort(m_items.begin() + first, m_items.end(), {}, byOrder);
     }
 }
 
