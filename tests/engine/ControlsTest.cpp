@@ -320,12 +320,15 @@ TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere)
     EXPECT_FALSE(aside->Draw(stage));
 }
 
-TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndReadAgainForANewOne) {
+TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndTheRestInflatedWhenDrawn) {
     Node& root = Build(R"(<Node stretch="0">
                <Image stretch="0" sprite="Common/Panel"/>
                <Image rect="20 20 200 120" sprite="Common/ButtonGold"/>
                <Node name="Struck" rect="300 20 100 50"/>
                <Image name="Later" rect="300 200 40 40" sprite="Common/Close" active="false"/>
+               <Image name="Stretched" rect="20 300 90 37" sprite="Common/Plus" active="false"/>
+               <Image name="Swept" rect="100 500 120 120" sprite="Common/Circle" fillMethod="Radial"
+                      fillAmount="0.3" active="false"/>
              </Node>)");
     SpriteRenderer& struck = root.FindDescendant("Struck")->Add<SpriteRenderer>();
     struck.SetSprite(Sprite::Load("Common/Plus"));
@@ -334,37 +337,48 @@ TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndReadAgainForANewOne) {
     const auto drawUntil = [&](int last) {
         for (static int frame = 1; frame <= last; ++frame) display->Draw(stage);
     };
+    // Drawn as by a display that never cut the sheet, and without reading it again.
+    const auto expectAsUncut = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const std::uint64_t reads = Pixels::DecodeCount();
+        display->Draw(stage);
+        EXPECT_EQ(Pixels::DecodeCount(), reads);
+        const auto fresh = Display::Offscreen(0.5f);
+        fresh->Draw(stage);
+        EXPECT_EQ(display->Shown().argb, fresh->Shown().argb);
+    };
     drawUntil(1);
     const Pixels first = display->Shown();
     const std::size_t whole = display->SheetBytes();
     EXPECT_EQ(whole, 1026u * 395 * 4);
     EXPECT_GT(display->PictureBytes(), 0u) << "the struck sprite's flash";
 
-    // Cut at the first sweep 600 frames after the last new sprite, drawing the same from the pieces.
-    drawUntil(600);
+    // Packed at the sweep 600 frames after the last new sprite, and cut by the next at the latest, drawing the same
+    // from the pieces.
+    drawUntil(719);
     EXPECT_EQ(display->SheetBytes(), whole);
-    drawUntil(720);
-    EXPECT_LT(display->SheetBytes() * 10, whole);
+    drawUntil(840);
+    const std::size_t cut = display->SheetBytes();
+    EXPECT_LT(cut * 5, whole);
     display->Draw(stage);
     EXPECT_EQ(display->Shown().argb, first.argb);
 
-    // A sprite that was not cut reads the sheet again, drawn as by a display that never cut it.
+    // A sprite that was not cut, and one stretched across, are inflated from the tiles they lie on by the very next
+    // frame: the sheet stays cut.
     root.FindDescendant("Later")->SetActive(true);
-    const std::uint64_t before = Pixels::DecodeCount();
-    display->Draw(stage);
-    EXPECT_EQ(Pixels::DecodeCount() - before, 1u);
-    const auto fresh = Display::Offscreen(0.5f);
-    fresh->Draw(stage);
-    EXPECT_EQ(display->Shown().argb, fresh->Shown().argb);
-    EXPECT_GT(display->SheetBytes(), whole);
+    expectAsUncut("not cut");
+    root.FindDescendant("Stretched")->SetActive(true);
+    expectAsUncut("stretched");
+    EXPECT_GT(display->SheetBytes(), cut);
+    EXPECT_LT(display->SheetBytes() * 5, whole);
 
-    // Read again at frame 722, it waits twice as long: through the sweep of frame 1920, not that of 2040.
-    drawUntil(1920);
+    // One drawn as part of a turn makes it whole again from its tiles, and a sheet with such a sprite stays whole.
+    root.FindDescendant("Swept")->SetActive(true);
+    expectAsUncut("swept");
     EXPECT_GT(display->SheetBytes(), whole);
-    drawUntil(2040);
-    EXPECT_LT(display->SheetBytes() * 10, whole);
-    display->Draw(stage);
-    EXPECT_EQ(display->Shown().argb, fresh->Shown().argb);
+    drawUntil(2400);
+    EXPECT_GT(display->SheetBytes(), whole);
+    expectAsUncut("still whole");
 }
 
 TEST_F(StageTest, ASheetStaysWholeWhereMostOfItIsDrawnOrASpriteOfItIsSwept) {

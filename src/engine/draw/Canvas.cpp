@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -29,6 +30,8 @@ constexpr int FramesKeptAfterBriefUse = 30;
 /// when they take at most this part of it.
 constexpr std::int64_t FramesBeforeCut = 600, MostFramesBeforeCut = 16 * FramesBeforeCut;
 constexpr float MostCutPart = 0.75f;
+/// The side of a cut sheet's deflated tiles: a sprite inflates the few that it lies on, of 16 KB each.
+constexpr int TileSide = 64;
 /// A sprite stretched across to more pixels than this is stretched as it is copied, rather than kept stretched.
 constexpr std::int64_t MostStretchedPixels = 512 * 256;
 /// A larger picture is made at this size and stretched.
@@ -503,6 +506,12 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
     if (entry == m_sheets.end()) {
         const SpriteSheet& sheet = *sprite.sheet;
         std::optional<Pixels> read = sheet.pixels;
+        if (const auto packed = m_packed.find(sprite.sheet); !read && packed != m_packed.end()) {
+            // Its tiles are at hand: no file is read again.
+            read = Unpack(packed->second, {0, 0, packed->second.width, packed->second.height});
+            m_sheetBytes -= packed->second.Bytes();
+            m_packed.erase(packed);
+        }
         if (!read) {
             std::future<std::optional<Pixels>>& reading = m_reading[sprite.sheet];
             if (!reading.valid()) {
@@ -541,6 +550,18 @@ std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, b
         piece->second.lastUse = m_frame;
         return SpriteSource{&piece->second, {0, 0, piece->second.width, piece->second.height}};
     }
+    if (const auto packed = swept ? m_packed.end() : m_packed.find(sprite.sheet); packed != m_packed.end()) {
+        // Left out of the cut sheet's pieces: inflated from its tiles, for this frame to draw.
+        PackedSheet& tiles = packed->second;
+        const PixelRect& area = sprite.area;
+        if (area.x < 0 || area.y < 0 || area.width > tiles.width - area.x || area.height > tiles.height - area.y)
+            return std::nullopt;
+        Picture& piece = m_pieces.emplace(sprite.id, Upload(Unpack(tiles, area))).first->second;
+        m_sheetBytes += piece.bytes;
+        tiles.pieces.push_back(sprite.id);
+        tiles.lastUse = m_frame;
+        return SpriteSource{&piece, {0, 0, piece.width, piece.height}};
+    }
     Picture* sheet = SheetPicture(sprite);
     if (!sheet) return std::nullopt;
     // Only pixels in memory can be cut, and only from a sheet that can be read again.
@@ -555,7 +576,9 @@ std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, b
 void Canvas::CutSheets() {
     for (auto& [sheet, use] : m_sheetUses) {
         const auto whole = m_sheets.find(sheet);
-        if (whole == m_sheets.end() || !whole->second.pixels || use.drawn.empty() || use.swept) continue;
+        if (whole == m_sheets.end() || !whole->second.pixels || use.drawn.empty() || use.swept ||
+            m_packing.contains(sheet))
+            continue;
         if (use.patience == 0) use.patience = FramesBeforeCut;
         if (m_frame - use.lastNew < use.patience) continue;
         const Pixels& pixels = *whole->second.pixels;
@@ -566,7 +589,28 @@ void Canvas::CutSheets() {
             use.drawn.clear();
             continue;
         }
+        // The whole stays until its tiles are packed, and no one changes its pixels meanwhile.
+        m_packing.emplace(sheet, std::async(std::launch::async, [&pixels] { return Pack(pixels); }));
+    }
+}
+
+std::size_t Canvas::FinishPacks(bool wait) {
+    std::size_t freed = 0;
+    for (auto packing = m_packing.begin(); packing != m_packing.end();) {
+        if (!wait && packing->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+            ++packing;
+            continue;
+        }
+        PackedSheet packed = packing->second.get();
+        const std::shared_ptr<const SpriteSheet> sheet = packing->first;
+        packing = m_packing.erase(packing);
+        const auto whole = m_sheets.find(sheet);
+        SheetUse& use = m_sheetUses[sheet];
+        // A sprite drawn as part of a turn since, or tiles that could not be made, keep it whole.
+        if (whole == m_sheets.end() || !whole->second.pixels || packed.ends.empty() || use.swept) continue;
+        const Pixels& pixels = *whole->second.pixels;
         for (const auto& [id, area] : use.drawn) {
+            packed.pieces.push_back(id);
             if (m_pieces.contains(id)) continue;
             Pixels piece(area.width, area.height);
             for (int y = 0; y < area.height; ++y)
@@ -576,9 +620,77 @@ void Canvas::CutSheets() {
         }
         use.drawn.clear();
         use.wasCut = true;
+        packed.lastUse = m_frame;
+        m_sheetBytes += packed.Bytes();
         m_sheetBytes -= whole->second.bytes;
+        freed += whole->second.bytes;
         m_sheets.erase(whole);
+        m_packed.insert_or_assign(sheet, std::move(packed));
     }
+    return freed;
+}
+
+void Canvas::DropUnusedPacks(std::int64_t frames) {
+    for (auto entry = m_packed.begin(); entry != m_packed.end();) {
+        PackedSheet& packed = entry->second;
+        std::erase_if(packed.pieces, [&](std::uint64_t id) {
+            const auto piece = m_pieces.find(id);
+            if (piece == m_pieces.end()) return true;
+            packed.lastUse = std::max(packed.lastUse, piece->second.lastUse);
+            return false;
+        });
+        if (m_frame - packed.lastUse <= frames) {
+            ++entry;
+            continue;
+        }
+        m_sheetBytes -= packed.Bytes();
+        entry = m_packed.erase(entry);
+    }
+}
+
+Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
+    PackedSheet packed{pixels.width, pixels.height};
+    std::vector<std::uint32_t> tile(std::size_t{TileSide} * TileSide);
+    std::vector<std::uint8_t> deflated(compressBound(uLong(tile.size() * sizeof(std::uint32_t))));
+    for (int y = 0; y < pixels.height; y += TileSide) {
+        for (int x = 0; x < pixels.width; x += TileSide) {
+            const int width = std::min(TileSide, pixels.width - x), height = std::min(TileSide, pixels.height - y);
+            for (int row = 0; row < height; ++row)
+                std::copy_n(pixels.Row(y + row) + x, width, tile.data() + std::size_t(row) * width);
+            uLongf length = deflated.size();
+            if (compress2(deflated.data(), &length, reinterpret_cast<const Bytef*>(tile.data()),
+                          uLong(width) * height * sizeof(std::uint32_t), Z_BEST_SPEED) != Z_OK)
+                return {};
+            packed.bytes.insert(packed.bytes.end(), deflated.data(), deflated.data() + length);
+            packed.ends.push_back(static_cast<std::uint32_t>(packed.bytes.size()));
+        }
+    }
+    packed.bytes.shrink_to_fit();
+    return packed;
+}
+
+Pixels Canvas::Unpack(const PackedSheet& packed, PixelRect area) {
+    Pixels pixels(area.width, area.height);
+    std::array<std::uint32_t, TileSide * TileSide> tile;
+    const int across = (packed.width + TileSide - 1) / TileSide;
+    for (int tileY = area.y / TileSide; tileY * TileSide < area.y + area.height; ++tileY) {
+        for (int tileX = area.x / TileSide; tileX * TileSide < area.x + area.width; ++tileX) {
+            const int left = tileX * TileSide, top = tileY * TileSide;
+            const int width = std::min(TileSide, packed.width - left), height = std::min(TileSide, packed.height - top);
+            const std::size_t index = std::size_t(tileY) * across + tileX, begin = index ? packed.ends[index - 1] : 0;
+            uLongf length = uLongf(width) * height * sizeof(std::uint32_t);
+            if (uncompress(reinterpret_cast<Bytef*>(tile.data()), &length, packed.bytes.data() + begin,
+                           packed.ends[index] - begin) != Z_OK ||
+                length != uLongf(width) * height * sizeof(std::uint32_t))
+                Fail("A sheet's tile {0} cannot be inflated.", index);
+            const PixelRect shared = Intersection(area, {left, top, width, height});
+            for (int y = shared.y; y < shared.y + shared.height; ++y) {
+                std::copy_n(tile.data() + std::size_t(y - top) * width + (shared.x - left), shared.width,
+                            pixels.Row(y - area.y) + (shared.x - area.x));
+            }
+        }
+    }
+    return pixels;
 }
 
 Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, const SpriteSource& source, std::uint32_t tint) {
@@ -772,20 +884,24 @@ void Canvas::DropUnusedPictures() {
     };
     if (m_frame % FramesKeptAfterBriefUse == 0)
         dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused, FramesKeptAfterBriefUse);
+    if (!m_packing.empty()) dropped += FinishPacks(false);
     if (m_frame % FramesBetweenSweeps == 0) {
+        // A sheet being packed stays while it is; those begun at the last sweep are done by now.
+        dropped += FinishPacks(true);
         dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
         dropOlderThan(m_pieces, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
-        const std::size_t before = m_sheetBytes;
+        DropUnusedPacks(FramesKeptUnused);
         CutSheets();
-        dropped += before - std::min(before, m_sheetBytes);
     }
     // The budget is for the reference size; a larger window has larger pictures.
     const float budget = PictureBudget * std::max(1.f, m_toOutput.xAxis.x * m_toOutput.xAxis.x);
     for (int frames = FramesKeptUnused / 4; m_pictureBytes > budget && frames > 0; frames /= 4)
         dropOlderThan(m_pictures, m_pictureBytes, frames, frames);
+    if (m_sheetBytes > SheetBudget) dropped += FinishPacks(true);
     for (int frames = FramesKeptUnused / 4; m_sheetBytes > SheetBudget && frames > 0; frames /= 4) {
         dropOlderThan(m_sheets, m_sheetBytes, frames, frames);
         dropOlderThan(m_pieces, m_sheetBytes, frames, frames);
+        DropUnusedPacks(frames);
     }
     // Small pictures live among the other small allocations, which the system gets back only when asked.
     if (dropped > 0) malloc_trim(0);
@@ -806,6 +922,9 @@ bool Canvas::AwaitSheets() {
 }
 
 void Canvas::DropPictures() {
+    for (auto& [sheet, packing] : m_packing) packing.wait();
+    m_packing.clear();
+    m_packed.clear();
     m_pictures.clear();
     m_pictureBytes = 0;
     m_sheets.clear();

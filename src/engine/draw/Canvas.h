@@ -39,8 +39,10 @@ struct SpriteStyle {
 ///
 /// Where the pictures are kept in memory, a sheet that has gone a while without a sprite drawn from it for the first
 /// time is cut down to the sprites that were drawn, each kept as a piece of its own, when they cover much less of it.
-/// A sprite that was not among them is drawn from the whole sheet again, read anew as the first time, and that sheet
-/// is kept whole for twice as long before the next cut.
+/// The rest of the sheet is kept deflated, in square tiles, packed on a thread of its own. A sprite that was not among
+/// the pieces is inflated from the tiles it lies on by the frame that first draws it, and that sheet is kept whole for
+/// twice as long before the next cut; one drawn as part of a turn inflates the whole sheet. No file is read again
+/// while the tiles are kept.
 class Canvas {
 public:
     /// `output` is what a software renderer draws into, when it is no window's.
@@ -159,6 +161,26 @@ private:
     /// None while the sheet is being read, or when the sprite lies outside it.
     std::optional<SpriteSource> SourceOf(const SpriteData& sprite, bool swept);
     void CutSheets();
+    /// The sheet deflated in tiles, for its sprites that are not cut yet.
+    struct PackedSheet {
+        int width = 0, height = 0;
+        /// Tile i's deflated pixels are `bytes[ends[i - 1]]` up to `bytes[ends[i]]`; the tiles go row by row.
+        std::vector<std::uint8_t> bytes;
+        std::vector<std::uint32_t> ends;
+        /// The pieces cut or inflated from it, which keep it while they are drawn.
+        std::vector<std::uint64_t> pieces;
+        std::int64_t lastUse = 0;
+
+        std::size_t Bytes() const { return bytes.capacity() + ends.capacity() * sizeof(std::uint32_t); }
+    };
+    static PackedSheet Pack(const Pixels& pixels);
+    /// Inflates `area` of a packed sheet; the whole of it when it is the sheet's.
+    static Pixels Unpack(const PackedSheet& packed, PixelRect area);
+    /// Lets the whole sheets go whose tiles have been packed; with `wait`, once those being packed are done.
+    /// Answers how many bytes it let go.
+    std::size_t FinishPacks(bool wait);
+    /// Lets the tiles of sheets go when none of their pieces has been drawn for `frames` frames.
+    void DropUnusedPacks(std::int64_t frames);
     Picture* FlashedPicture(const SpriteData& sprite, const SpriteSource& source, std::uint32_t tint);
     /// The sprite stretched across to the size it has on the output, where the canvas draws by itself.
     Picture* StretchedPicture(const SpriteData& sprite, const SpriteSource& source, int width, int height);
@@ -194,6 +216,10 @@ private:
     std::unordered_map<std::shared_ptr<const SpriteSheet>, SheetUse> m_sheetUses;
     /// The pieces cut from sheets, by sprite id.
     std::unordered_map<std::uint64_t, Picture> m_pieces;
+    std::unordered_map<std::shared_ptr<const SpriteSheet>, PackedSheet> m_packed;
+    /// Sheets whose tiles are being packed from their whole, which is kept meanwhile. Declared after `m_sheets`, so
+    /// that a canvas let go waits for them before their pixels go.
+    std::unordered_map<std::shared_ptr<const SpriteSheet>, std::future<PackedSheet>> m_packing;
     bool m_readsAside;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, std::future<std::optional<Pixels>>> m_reading;
     std::size_t m_sheetBytes = 0;
