@@ -353,11 +353,10 @@ TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndTheRestInflatedWhenDrawn)
     EXPECT_EQ(whole, 1026u * 395 * 4);
     EXPECT_GT(display->PictureBytes(), 0u) << "the struck sprite's flash";
 
-    // Packed at the sweep 600 frames after the last new sprite, and cut by the next at the latest, drawing the same
-    // from the pieces.
-    drawUntil(719);
+    // Cut by the frame after the first sweep 600 frames after the last new sprite, drawing the same from the pieces.
+    drawUntil(720);
     EXPECT_EQ(display->SheetBytes(), whole);
-    drawUntil(840);
+    drawUntil(721);
     const std::size_t cut = display->SheetBytes();
     EXPECT_LT(cut * 5, whole);
     display->Draw(stage);

@@ -399,7 +399,8 @@ void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Ta
     }
     CopyPixels(target, picture, command.source, command.target, clip,
                {command.color, command.blended, command.mirrored, command.angle,
-                Vec2(static_cast<float>(command.centerX), static_cast<float>(command.centerY))});
+                Vec2(static_cast<float>(command.centerX), static_cast<float>(command.centerY)), command.originX,
+                command.originY});
 }
 
 PixelRect Canvas::ClipOf(const Paint& paint) {
@@ -440,7 +441,7 @@ Canvas::Placement Canvas::Place(const Paint& paint, Rect rect) const {
 }
 
 void Canvas::AddCopy(const Paint& paint, const Picture& picture, PixelRect source, const Placement& place,
-                     std::uint32_t color, bool opaque) {
+                     std::uint32_t color, bool opaque, int originX, int originY) {
     Command& command = m_commands.emplace_back();
     command.texture = picture.texture.get();
     command.pixels = picture.pixels ? &*picture.pixels : nullptr;
@@ -454,6 +455,8 @@ void Canvas::AddCopy(const Paint& paint, const Picture& picture, PixelRect sourc
     command.angle = place.clockwise;
     command.centerX = place.target.width / 2;
     command.centerY = place.target.height / 2;
+    command.originX = originX;
+    command.originY = originY;
 }
 
 void Canvas::DrawPicture(const Paint& paint, Rect rect, std::uint64_t source, std::uint64_t variant, float alpha,
@@ -548,7 +551,8 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
 std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, bool swept) {
     if (const auto piece = swept ? m_pieces.end() : m_pieces.find(sprite.id); piece != m_pieces.end()) {
         piece->second.lastUse = m_frame;
-        return SpriteSource{&piece->second, {0, 0, piece->second.width, piece->second.height}};
+        return SpriteSource{
+            &piece->second, {0, 0, piece->second.width, piece->second.height}, sprite.area.x, sprite.area.y};
     }
     if (const auto packed = swept ? m_packed.end() : m_packed.find(sprite.sheet); packed != m_packed.end()) {
         // Left out of the cut sheet's pieces: inflated from its tiles, for this frame to draw.
@@ -560,7 +564,7 @@ std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, b
         m_sheetBytes += piece.bytes;
         tiles.pieces.push_back(sprite.id);
         tiles.lastUse = m_frame;
-        return SpriteSource{&piece, {0, 0, piece.width, piece.height}};
+        return SpriteSource{&piece, {0, 0, piece.width, piece.height}, area.x, area.y};
     }
     Picture* sheet = SheetPicture(sprite);
     if (!sheet) return std::nullopt;
@@ -589,15 +593,17 @@ void Canvas::CutSheets() {
             use.drawn.clear();
             continue;
         }
-        // The whole stays until its tiles are packed, and no one changes its pixels meanwhile.
-        m_packing.emplace(sheet, std::async(std::launch::async, [&pixels] { return Pack(pixels); }));
+        // The whole stays until its tiles are packed, and no one changes its pixels meanwhile. Unless sheets are read
+        // aside, the next frame packs them.
+        m_packing.emplace(sheet, std::async(m_readsAside ? std::launch::async : std::launch::deferred,
+                                            [&pixels] { return Pack(pixels); }));
     }
 }
 
-std::size_t Canvas::FinishPacks(bool wait) {
+std::size_t Canvas::FinishPacks() {
     std::size_t freed = 0;
     for (auto packing = m_packing.begin(); packing != m_packing.end();) {
-        if (!wait && packing->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+        if (packing->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
             ++packing;
             continue;
         }
@@ -741,7 +747,11 @@ Canvas::Picture* Canvas::StretchedPicture(const SpriteData& sprite, const Sprite
     const PictureKey key{sprite.id, std::uint64_t{2} << 32, width, height};
     auto entry = m_pictures.find(key);
     if (entry == m_pictures.end()) {
-        entry = m_pictures.emplace(key, Upload(Stretched(*sheet.pixels, source.area, width, height))).first;
+        entry =
+            m_pictures
+                .emplace(key,
+                         Upload(Stretched(*sheet.pixels, source.area, width, height, source.originX, source.originY)))
+                .first;
         m_pictureBytes += entry->second.bytes;
     }
     entry->second.lastUse = m_frame;
@@ -825,7 +835,7 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
                                Argb(tint, opacity), data.opaque);
             }
         }
-        return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque);
+        return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque, source->originX, source->originY);
     }
     // Nine parts: the corners keep their size, the edges stretch along, the middle both ways.
     const float across = place.target.width / shown.Size().x, down = place.target.height / shown.Size().y;
@@ -843,7 +853,7 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
             const int left = place.mirrored ? place.target.width - targetX - toX[column] : targetX;
             part.target = {place.target.x + left, targetY, toX[column], toY[row]};
             AddCopy(paint, *sheet, {sourceX, sourceY, fromX[column], fromY[row]}, part, Argb(tint, opacity),
-                    data.opaque);
+                    data.opaque, source->originX, source->originY);
             m_commands.back().centerX = place.target.width / 2 - left;
             m_commands.back().centerY = place.target.height / 2 - (targetY - place.target.y);
         }
@@ -884,10 +894,14 @@ void Canvas::DropUnusedPictures() {
     };
     if (m_frame % FramesKeptAfterBriefUse == 0)
         dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused, FramesKeptAfterBriefUse);
-    if (!m_packing.empty()) dropped += FinishPacks(false);
+    if (!m_packing.empty()) {
+        dropped += FinishPacks();
+        // A sheet being packed stays while it is, as if drawn.
+        for (const auto& [sheet, packing] : m_packing) {
+            if (const auto whole = m_sheets.find(sheet); whole != m_sheets.end()) whole->second.lastUse = m_frame;
+        }
+    }
     if (m_frame % FramesBetweenSweeps == 0) {
-        // A sheet being packed stays while it is; those begun at the last sweep are done by now.
-        dropped += FinishPacks(true);
         dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
         dropOlderThan(m_pieces, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
         DropUnusedPacks(FramesKeptUnused);
@@ -897,7 +911,6 @@ void Canvas::DropUnusedPictures() {
     const float budget = PictureBudget * std::max(1.f, m_toOutput.xAxis.x * m_toOutput.xAxis.x);
     for (int frames = FramesKeptUnused / 4; m_pictureBytes > budget && frames > 0; frames /= 4)
         dropOlderThan(m_pictures, m_pictureBytes, frames, frames);
-    if (m_sheetBytes > SheetBudget) dropped += FinishPacks(true);
     for (int frames = FramesKeptUnused / 4; m_sheetBytes > SheetBudget && frames > 0; frames /= 4) {
         dropOlderThan(m_sheets, m_sheetBytes, frames, frames);
         dropOlderThan(m_pieces, m_sheetBytes, frames, frames);

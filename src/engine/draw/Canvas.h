@@ -109,6 +109,8 @@ private:
         double angle = 0;
         /// What it turns about, from the target's top left corner.
         int centerX = 0, centerY = 0;
+        /// Where the picture lay in the sheet that it was cut from.
+        int originX = 0, originY = 0;
         int firstVertex = 0, vertexCount = 0;
     };
     struct Vertex {
@@ -138,14 +140,16 @@ private:
     struct SpriteSource {
         Picture* picture;
         PixelRect area;
+        /// Where a piece lay in its sheet, so that it is stretched as the whole would be.
+        int originX = 0, originY = 0;
     };
     /// What has been drawn from a sheet since it was read whole, to cut it down to.
     struct SheetUse {
         /// Each sprite's area, by id.
         std::unordered_map<std::uint64_t, PixelRect> drawn;
         std::int64_t lastNew = 0;
-        /// How many frames without a new sprite the sheet waits before it is cut; twice as many after each reading
-        /// that a cut made needed.
+        /// How many frames without a new sprite the sheet waits before it is cut; twice as many each time a cut made it
+        /// whole again.
         std::int64_t patience = 0;
         bool wasCut = false;
         /// A part of a turn is laid by where it falls in the whole sheet, and drawn from a piece it could fall on
@@ -176,16 +180,15 @@ private:
     static PackedSheet Pack(const Pixels& pixels);
     /// Inflates `area` of a packed sheet; the whole of it when it is the sheet's.
     static Pixels Unpack(const PackedSheet& packed, PixelRect area);
-    /// Lets the whole sheets go whose tiles have been packed; with `wait`, once those being packed are done.
-    /// Answers how many bytes it let go.
-    std::size_t FinishPacks(bool wait);
+    /// Lets the whole sheets go whose tiles have been packed. Answers how many bytes it let go.
+    std::size_t FinishPacks();
     /// Lets the tiles of sheets go when none of their pieces has been drawn for `frames` frames.
     void DropUnusedPacks(std::int64_t frames);
     Picture* FlashedPicture(const SpriteData& sprite, const SpriteSource& source, std::uint32_t tint);
     /// The sprite stretched across to the size it has on the output, where the canvas draws by itself.
     Picture* StretchedPicture(const SpriteData& sprite, const SpriteSource& source, int width, int height);
     void AddCopy(const Paint& paint, const Picture& picture, PixelRect source, const Placement& place,
-                 std::uint32_t color, bool opaque);
+                 std::uint32_t color, bool opaque, int originX = 0, int originY = 0);
     void AddSweep(const Paint& paint, Rect rect, const Picture& picture, PixelRect source, std::uint32_t color,
                   float sweep);
     PixelRect ClipOf(const Paint& paint);
