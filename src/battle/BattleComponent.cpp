@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "events/BattleEvents.h"
 #include "events/FlowEvents.h"
+#include "state/HeroValues.h"
 
 namespace orv {
 namespace {
@@ -43,7 +44,7 @@ void BattleComponent::Resolve(const BattleData& data, IBattleObject& victim) {
     if (!roll.IsHit) return victim.OnMiss();
 
     int damage = CalculateDamageValue(data.Attack, data.Damage, victim.DefendValue());
-    if (data.Attacker == State().Hero()) damage = Battle::Scale(damage, State().ExcuteForceBombDamageRatio());
+    if (data.Attacker == State().Hero()) damage = Battle::Scale(damage, HeroValues::ExcuteForceBombDamageRatio());
     if (roll.IsCritical) damage = Battle::Scale(damage, Config().CriticalDamagePower);
     victim.Attack(*data.Attacker, data.BattleSerialID, damage, roll.IsCritical);
 }

@@ -12,6 +12,8 @@
 #include "events/MapEvents.h"
 #include "events/SideJobEvents.h"
 #include "presentation/items/Effects.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
 
 namespace orv {
 namespace {
@@ -39,18 +41,18 @@ HeroBaseEntity::HeroBaseEntity(const HeroKind& kind)
     : BattleObjectBaseEntity(CampType::Player, "HeroBase", FrameId), m_kind(kind) {}
 
 int HeroBaseEntity::Hp() const { return State().Hp(); }
-int HeroBaseEntity::MaxHp() const { return State().MaxHp(); }
-int HeroBaseEntity::HpRecover() const { return State().HpRecover(); }
+int HeroBaseEntity::MaxHp() const { return HeroValues::MaxHp(); }
+int HeroBaseEntity::HpRecover() const { return HeroValues::HpRecover(); }
 int HeroBaseEntity::Mp() const { return State().Mp(); }
-int HeroBaseEntity::MaxMp() const { return State().MaxMp(); }
-int HeroBaseEntity::MpRecover() const { return State().MpRecover(); }
-int HeroBaseEntity::AttackValue() const { return State().AttackValue(); }
-int HeroBaseEntity::DefendValue() const { return State().DefendValue(); }
-float HeroBaseEntity::HitRatio() const { return State().HitRatio(); }
-float HeroBaseEntity::DodgeRatio() const { return State().DodgeRatio(); }
-float HeroBaseEntity::CriticalRatio() const { return State().CriticalRatio(); }
-void HeroBaseEntity::SetHp(int hp) { State().SetHpValue(hp, true); }
-void HeroBaseEntity::SetMp(int mp) { State().SetMpValue(mp, true); }
+int HeroBaseEntity::MaxMp() const { return HeroValues::MaxMp(); }
+int HeroBaseEntity::MpRecover() const { return HeroValues::MpRecover(); }
+int HeroBaseEntity::AttackValue() const { return HeroValues::AttackValue(); }
+int HeroBaseEntity::DefendValue() const { return HeroValues::DefendValue(); }
+float HeroBaseEntity::HitRatio() const { return HeroValues::HitRatio(); }
+float HeroBaseEntity::DodgeRatio() const { return HeroValues::DodgeRatio(); }
+float HeroBaseEntity::CriticalRatio() const { return HeroValues::CriticalRatio(); }
+void HeroBaseEntity::SetHp(int hp) { HeroValues::SetHpValue(hp, true); }
+void HeroBaseEntity::SetMp(int mp) { HeroValues::SetMpValue(mp, true); }
 
 void HeroBaseEntity::OnInit(const UserData& userData) {
     BattleObjectBaseEntity::OnInit(userData);
@@ -122,7 +124,7 @@ void HeroBaseEntity::OnDeath() {
     SetFsm(FsmType::Death);
     PostSystemMessage(SystemMessageType::Warn, Localize("HeroDeath"));
     Fire<HeroDeathEventArgs>();
-    State().AddStatisticsValue(StatisticsType::AddUpDeath);
+    Economy::AddStatisticsValue(StatisticsType::AddUpDeath);
 }
 
 void HeroBaseEntity::OnHeroReliveSuccessEvent() {

@@ -7,13 +7,15 @@
 #include "data/HeroSkillDataComponent.h"
 #include "data/SoulSacrificeComponent.h"
 #include "engine/Random.h"
+#include "state/HeroValues.h"
+#include "state/Souls.h"
 
 namespace orv {
 namespace {
 
 /// The perk's values if it acts this time. One that the hero lacks costs no draw.
 const SoulSacrificeBase* RollPerk(SoulSacrificeType perk) {
-    const SoulSacrificeBase* values = State().GetCurrentSoulSacrifice(perk);
+    const SoulSacrificeBase* values = Souls::GetCurrentSoulSacrifice(perk);
     return values && Random::Chance(values->Probability) ? values : nullptr;
 }
 
@@ -81,7 +83,7 @@ void HeroBaseEntity::AttackSuccess(IBattleObject&, int damageValue) {
 }
 
 void HeroBaseEntity::OnEnemyDeathEvent() {
-    const float absorb = State().GetSoulSacrificeAbsorb();
+    const float absorb = HeroValues::GetSoulSacrificeAbsorb();
     if (absorb > 0) SetHpOffset(Battle::Scale(MaxHp(), absorb));
 }
 

@@ -9,6 +9,8 @@
 #include "events/BattleEvents.h"
 #include "events/HeroEvents.h"
 #include "presentation/items/HeroSkillEffectItem.h"
+#include "state/Potions.h"
+#include "state/Skills.h"
 
 namespace orv {
 namespace {
@@ -19,13 +21,13 @@ using Battle::IsAtOrBelow;
 constexpr Vec2 EmptyBattlePoint{2, -3.5f};
 
 int ManaCost(int skillID) {
-    return MyGameEntry::MyHeroSkill->GetSkillConsumeMpValue(skillID, State().GetHeroSkillLevel(skillID));
+    return MyGameEntry::MyHeroSkill->GetSkillConsumeMpValue(skillID, Skills::GetHeroSkillLevel(skillID));
 }
 
 }  // namespace
 
 SkillInfo HeroBaseEntity::Passive(int skillID) {
-    const SkillInfo* info = State().GetCurrentSkillInfo(skillID);
+    const SkillInfo* info = Skills::GetCurrentSkillInfo(skillID);
     return info ? *info : SkillInfo{};
 }
 
@@ -53,7 +55,7 @@ void HeroBaseEntity::OnSkillEffectAnimationEventCallBack(int skillID, BattleObje
                                                          std::string_view eventName) {
     if (eventName != "Attack_0" || IsDeath() || !enemy || !enemy->Valid() || enemy->IsDeath()) return;
     // A quick slot can still hold a skill that has been cleared.
-    const SkillInfo* skill = State().GetCurrentSkillInfo(skillID);
+    const SkillInfo* skill = Skills::GetCurrentSkillInfo(skillID);
     if (!skill) return;
 
     const bool isActive = MyGameEntry::MyHeroSkill->IsActiveSkill(skillID);
@@ -76,8 +78,8 @@ void HeroBaseEntity::CheckAutoFireSkill() {
 void HeroBaseEntity::ExcuteAutoFireSkill() {
     if (!Time::HasPassed(m_waitAutoFireSkillIntervalTime, Config().AutoFireSkillIntervalTime) || !HasEnemy()) return;
 
-    for (const int skillID : State().GetAutoFireSkillSet()) {
-        if (!CanEnableSkill(skillID) || !State().SkillCDTimeIsReady(skillID)) continue;
+    for (const int skillID : Skills::GetAutoFireSkillSet()) {
+        if (!CanEnableSkill(skillID) || !Skills::SkillCDTimeIsReady(skillID)) continue;
         Fire<RequestEnableHeroSkillEventArgs>(skillID);
         m_waitAutoFireSkillIntervalTime = Time::Now();
         return;
@@ -92,7 +94,7 @@ void HeroBaseEntity::CheckAutoDrinkPotions() {
 }
 
 void HeroBaseEntity::CheckAutoDrinkHpPotion() {
-    if (IsDeath() || !State().AutoDrinkHpPotionStatus() || State().SurplusMapDrinkHpPotion() < 1) return;
+    if (IsDeath() || !State().AutoDrinkHpPotionStatus() || Potions::SurplusMapDrinkHpPotion() < 1) return;
     if (IsAtOrBelow(Hp(), MaxHp(), State().AutoDrinkHpPotionPercentThreshold()))
         Fire<RequestFeedHeroHpPotionEventArgs>();
 }

@@ -10,6 +10,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
 #include "framework/Localize.h"
+#include "state/Souls.h"
 
 namespace orv {
 namespace {
@@ -47,7 +48,7 @@ public:
 
     void OnEnter(double time, const orv::UserData& userData) override {
         FsmLogicBase::OnEnter(time, userData);
-        const SoulSacrificeBase* perk = State().GetCurrentSoulSacrifice(SoulSacrificeType::SelfHealing);
+        const SoulSacrificeBase* perk = Souls::GetCurrentSoulSacrifice(SoulSacrificeType::SelfHealing);
         m_selfHealing = perk ? std::optional(*perk) : std::nullopt;
         m_selfHealingCDTime = 0;
     }

@@ -22,6 +22,8 @@
 #include "presentation/ItemObjectPoolComponent.h"
 #include "presentation/items/Effects.h"
 #include "presentation/items/FloatingTexts.h"
+#include "state/HeroValues.h"
+#include "state/Partners.h"
 
 namespace orv {
 namespace {
@@ -173,10 +175,10 @@ void PartnerBaseEntity::OnUpdate(float, float) {
     if (State().PartnerMessageStatus() && !State().IsHeroDead()) ExcuteMessage();
 }
 
-const PartnerData& PartnerBaseEntity::Saved() const { return Require(State().GetPartnerData(m_resID)); }
+const PartnerData& PartnerBaseEntity::Saved() const { return Require(Partners::GetPartnerData(m_resID)); }
 
 float PartnerBaseEntity::Talent(PartnerTalentType talent) const {
-    return State().GetPartnerTalentProperties(m_resID, talent);
+    return Partners::GetPartnerTalentProperties(m_resID, talent);
 }
 
 void PartnerBaseEntity::FillPropertiesData() {
@@ -193,8 +195,8 @@ void PartnerBaseEntity::FillPropertiesData() {
 }
 
 int PartnerBaseEntity::AttackValue() const {
-    return ToInt(Talent(PartnerTalentType::Attack) * State().GetPartnerAttackRatio(m_resID) *
-                 DifficultyLevel->PartnerAttackRatio * State().GetSoulSacrificeFireSupport());
+    return ToInt(Talent(PartnerTalentType::Attack) * Partners::GetPartnerAttackRatio(m_resID) *
+                 DifficultyLevel->PartnerAttackRatio * HeroValues::GetSoulSacrificeFireSupport());
 }
 
 float PartnerBaseEntity::AttackCDTime() const {
@@ -204,7 +206,7 @@ float PartnerBaseEntity::AttackCDTime() const {
 
 void PartnerBaseEntity::UpdateLevel() {
     m_txtLv->SetText(Format("Lv.{0}", Saved().Level));
-    m_imgUpgrade->SetFillAmount(State().GetPartnerUpgradePercent(m_resID));
+    m_imgUpgrade->SetFillAmount(Partners::GetPartnerUpgradePercent(m_resID));
 }
 
 void PartnerBaseEntity::UpdateUIInfo() { UIInfo->SetActive(State().PartnerInfoStatus()); }

@@ -5,7 +5,7 @@
 #include "engine/Binder.h"
 #include "events/FlowEvents.h"
 #include "framework/Localize.h"
-#include "state/GameDataComponent.h"
+#include "state/Potions.h"
 
 namespace orv {
 
@@ -45,9 +45,7 @@ std::string SoulSacrificeComponent::GetSoulSacrificeDescription(SoulSacrificeTyp
     const auto percents = [&](auto... fractions) { return Format(format, Readable(fractions * 100)...); };
     switch (sacrifice) {
         using enum SoulSacrificeType;
-        case Rescue:
-            return Format(format,
-                          std::int64_t{perk.MaxResumeHpValue} + MyGameEntry::MyGameData->OriginMapDrinkHpPotion());
+        case Rescue: return Format(format, std::int64_t{perk.MaxResumeHpValue} + Potions::OriginMapDrinkHpPotion());
         case ReflectDamage: return percents(perk.Probability, perk.ReflectPercent);
         case DerateDamage: return percents(perk.Probability, perk.DeratePercent);
         case SuckBlood: return percents(perk.Probability, perk.SuckPercent);

@@ -171,7 +171,7 @@ struct OffLineRewardUIFormData {
 
 struct RewardGoldUIFormData {
     std::int64_t Gold{};
-    /// The grant to settle: see GameDataComponent::GrantGold.
+    /// The grant to settle: see Economy::GrantGold.
     int Ticket{};
 };
 

@@ -2,7 +2,7 @@
 
 #include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
-#include "state/GameDataComponent.h"
+#include "state/Potions.h"
 
 namespace orv {
 
@@ -14,11 +14,10 @@ void CooldownMask::Show(float progress, float secondsLeft) {
 }
 
 void CooldownMask::ShowPotion(int dataRowID) {
-    GameDataComponent& state = *MyGameEntry::MyGameData;
     const DRPotion* row = MyGameEntry::MyDataTable->GetPotion(dataRowID);
     // Ready as PotionCDTimeIsReadyByDataRowId says, from the row already found.
-    if (!row || state.GetPotionCDTimePercent(row->CDChannelID) >= 1) return Clear();
-    Show(state.GetPotionCDTimePercent(row->CDChannelID), state.GetPotionSurplusCDTime(row->CDChannelID));
+    if (!row || Potions::GetPotionCDTimePercent(row->CDChannelID) >= 1) return Clear();
+    Show(Potions::GetPotionCDTimePercent(row->CDChannelID), Potions::GetPotionSurplusCDTime(row->CDChannelID));
 }
 
 void CooldownMask::Clear() {

@@ -12,7 +12,7 @@
 #include "presentation/ItemView.h"
 #include "presentation/ResSlotItem.h"
 #include "state/Access.h"
-#include "state/GameDataComponent.h"
+#include "state/Bag.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
 
@@ -51,8 +51,8 @@ void ResIconItem::SetOccupancy(bool occupancy) {
 int ResIconItem::CountInSlot() const {
     const ResSlotItem& slot = Slot();
     switch (slot.Slot()) {
-        case ResSlotType::EquipmentSlot: return State().GetBagResCount(m_resID);
-        case ResSlotType::BagSlot: return State().GetBagGridResCount(slot.DataGridNumber());
+        case ResSlotType::EquipmentSlot: return Bag::GetBagResCount(m_resID);
+        case ResSlotType::BagSlot: return Bag::GetBagGridResCount(slot.DataGridNumber());
         case ResSlotType::StoreHouseSlot: return MyGameEntry::MyStoreHouse->GetGridResCount(slot.DataGridNumber());
         default: return 0;
     }

@@ -6,7 +6,7 @@
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
 #include "state/Access.h"
-#include "state/GameDataComponent.h"
+#include "state/Bag.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/FormTools.h"
 
@@ -34,7 +34,7 @@ void ResSlotItem::SetBackGroundQuality(std::optional<int> qualityLevel) {
 void ResSlotItem::OnClickedCallBack() {
     const DRGameBaseConfig& config = Config();
     const int grid = m_dataGridNumber;
-    if (m_slot == ResSlotType::BagSlot && State().GridLockStatus(grid)) {
+    if (m_slot == ResSlotType::BagSlot && Bag::GridLockStatus(grid)) {
         OfferAd("DeblockBagGrid", Localize("DeblockBagGridTitle"),
                 Localize("DeblockBagGridContent", config.AdDeblockBagGridCount),
                 [grid] { Fire<RequestDeblockBagGridEventArgs>(grid); });

@@ -12,6 +12,7 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/UIAutoFillAdaptationComponent.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/Equipment.h"
 #include "state/Rewards.h"
 
@@ -38,8 +39,7 @@ void AddItem(RewardType reward, std::string_view rowText, std::optional<int> cou
     const std::optional<int> row = ParseInt(rowText);
     const auto stack = row ? StackOf(reward, *row) : std::nullopt;
     if (!stack || count < 1) return;
-    GameDataComponent& game = *MyGameEntry::MyGameData;
-    if (!(*stack >= 1 ? game.HasSpace(*stack, *count) : game.HasBagEmptyGrid())) {
+    if (!(*stack >= 1 ? Bag::HasSpace(*stack, *count) : Bag::HasBagEmptyGrid())) {
         return ShowTip("Backpack space is insufficient");
     }
     Rewards::Grant({{reward, *row, *count}});

@@ -10,7 +10,6 @@
 #include "services/TapSDKComponent.h"
 #include "shell/DeviceIDComponent.h"
 #include "shell/GameManagerComponent.h"
-#include "state/GameDataComponent.h"
 #include "state/Gifts.h"
 
 namespace orv {

@@ -9,8 +9,10 @@
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
 #include "shell/panels/StoryPanel.h"
+#include "state/Bag.h"
 #include "state/GameDataComponent.h"
 #include "state/Gifts.h"
+#include "state/KnownRows.h"
 
 namespace orv {
 namespace {

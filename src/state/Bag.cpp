@@ -1,7 +1,12 @@
 // The current hero's bag: queries, gains and consumption.
+#include "state/Bag.h"
+
 #include "common/Notices.h"
 #include "events/BagEvents.h"
+#include "state/Economy.h"
+#include "state/KnownRows.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -32,7 +37,7 @@ bool AddResToGrid(std::int64_t resID, int count) {
 
 std::int64_t Gain(const GainNotice& notice, std::int64_t resID, int count, bool showMessage = true) {
     if (!AddResToGrid(resID, count)) return resID;
-    State().AddStatisticsValue(notice.Statistic);
+    Economy::AddStatisticsValue(notice.Statistic);
     if (!showMessage) return resID;
 
     std::string message = Localize(notice.Key) + ":";
@@ -47,7 +52,7 @@ std::int64_t RefuseMissingRow(std::string_view warning, int dataRowID) {
     return 0;
 }
 
-void OnRequestDeleteBagResEvent(const RequestDeleteBagResEventArgs& e) { State().DeleteResData(e.GridNumberSet); }
+void OnRequestDeleteBagResEvent(const RequestDeleteBagResEventArgs& e) { Bag::DeleteResData(e.GridNumberSet); }
 
 void OnReuqestSortBagEvent(const ReuqestSortBagEventArgs&) {
     Grids::Sort(Write().Bag());
@@ -59,9 +64,7 @@ void OnRequestDeblockBagGridEvent(const RequestDeblockBagGridEventArgs& e) {
         Fire<DeblockBagGridSuccessEventArgs>(e.GridNumber);
 }
 
-void OnRequestAddMagicLightEvent(const RequestAddMagicLightEventArgs& e) {
-    State().AddMagicLight(e.Count, e.ShowMessage);
-}
+void OnRequestAddMagicLightEvent(const RequestAddMagicLightEventArgs& e) { Bag::AddMagicLight(e.Count, e.ShowMessage); }
 
 }  // namespace
 
@@ -70,63 +73,61 @@ void rules::SubscribeBag(GameDataComponent& state) {
                  OnRequestAddMagicLightEvent);
 }
 
-std::int64_t GameDataComponent::GetBagGridResID(int gridID) const { return Grids::Read(Bag(), gridID).ResID; }
+std::int64_t Bag::GetBagGridResID(int gridID) { return Grids::Read(State().Bag(), gridID).ResID; }
 
-int GameDataComponent::GetBagGridResCount(int gridNumber) const {
-    const GridData grid = Grids::Read(Bag(), gridNumber);
+int Bag::GetBagGridResCount(int gridNumber) {
+    const GridData grid = Grids::Read(State().Bag(), gridNumber);
     return grid.IsEmpty() ? 0 : grid.Count;
 }
 
-bool GameDataComponent::GridLockStatus(int gridNumber) const { return Grids::Read(Bag(), gridNumber).IsLock; }
+bool Bag::GridLockStatus(int gridNumber) { return Grids::Read(State().Bag(), gridNumber).IsLock; }
 
-int GameDataComponent::GetBagResCount(std::int64_t resID) const { return Grids::CountUnits(Bag(), resID); }
+int Bag::GetBagResCount(std::int64_t resID) { return Grids::CountUnits(State().Bag(), resID); }
 
-int GameDataComponent::GetBagResCountByDataRowID(int dataRowID) const {
+int Bag::GetBagResCountByDataRowID(int dataRowID) {
     int count = 0;
     for (const std::int64_t resID : GetAllResByDataRowID(dataRowID)) count += GetBagResCount(resID);
     return count;
 }
 
-bool GameDataComponent::HasResInHeroBag(HeroProfessionType profession, std::int64_t resID, int count) const {
-    const HeroData* hero = GetHeroData(profession);
+bool Bag::HasResInHeroBag(HeroProfessionType profession, std::int64_t resID, int count) {
+    const HeroData* hero = State().GetHeroData(profession);
     return (hero ? Grids::CountUnits(hero->BagData, resID) : 0) >= count;
 }
 
-bool GameDataComponent::HasResInHeroBag(std::int64_t resID) const { return GetBagResCount(resID) > 0; }
+bool Bag::HasResInHeroBag(std::int64_t resID) { return GetBagResCount(resID) > 0; }
 
-bool GameDataComponent::HasResInBagByDataRowID(int dataRowID, int count) const {
-    return GetBagResCountByDataRowID(dataRowID) >= count;
-}
+bool Bag::HasResInBagByDataRowID(int dataRowID, int count) { return GetBagResCountByDataRowID(dataRowID) >= count; }
 
-bool GameDataComponent::HasBagEmptyGrid() const { return HasBagEmptyGridCount(1); }
+bool Bag::HasBagEmptyGrid() { return HasBagEmptyGridCount(1); }
 
-bool GameDataComponent::HasBagEmptyGridCount(int count) const { return Grids::CountFree(Bag()) >= count; }
+bool Bag::HasBagEmptyGridCount(int count) { return Grids::CountFree(State().Bag()) >= count; }
 
-bool GameDataComponent::CheckBagRoom(int gridCount) {
+bool Bag::CheckBagRoom(int gridCount) {
     if (HasBagEmptyGridCount(gridCount)) return true;
     ShowTip(NoRoomTip);
     return false;
 }
 
-bool GameDataComponent::HasSpace(std::int64_t resID, int count) const {
+bool Bag::HasSpace(std::int64_t resID, int count) {
     if (HasBagEmptyGrid() && count <= Config().GridMaxUnitCapacity) return true;
     switch (Registry().GetResType(resID)) {
         case ResType::Null: return false;
         case ResType::Equipment: return HasBagEmptyGrid();
-        default: return Grids::Room(Bag(), resID) >= count;
+        default: return Grids::Room(State().Bag(), resID) >= count;
     }
 }
 
-std::optional<int> GameDataComponent::GetLastGridNumberByResID(std::int64_t resID) const {
-    for (auto entry = Bag().rbegin(); entry != Bag().rend(); ++entry) {
+std::optional<int> Bag::GetLastGridNumberByResID(std::int64_t resID) {
+    for (auto entry = State().Bag().rbegin(); entry != State().Bag().rend(); ++entry) {
         if (!entry->second.IsEmpty() && entry->second.ResID == resID) return entry->first;
     }
     return std::nullopt;
 }
 
-std::vector<std::int64_t> GameDataComponent::GetAllResByDataRowID(int dataRowID) const {
+std::vector<std::int64_t> Bag::GetAllResByDataRowID(int dataRowID) {
     std::vector<std::int64_t> pieces;
-    for (const auto& [id, grid] : Bag()) {
+    for (const auto& [id, grid] : State().Bag()) {
         if (grid.IsEmpty() || Registry().GetDataRowID(grid.ResID) != dataRowID) continue;
         if (!Registry().GetEquipmentData(grid.ResID)) return {grid.ResID};
         pieces.push_back(grid.ResID);
@@ -134,12 +135,12 @@ std::vector<std::int64_t> GameDataComponent::GetAllResByDataRowID(int dataRowID)
     return pieces;
 }
 
-std::string GameDataComponent::GetGeneralResDescription(int generalResDataRowID) const {
+std::string Bag::GetGeneralResDescription(int generalResDataRowID) {
     return Localize(Require(Tables().GetGeneralResDataRow(generalResDataRowID)).DescriptionLanguageKey);
 }
 
-std::int64_t GameDataComponent::AddEquipmentToBag(int equipmentDataRowID, int qualityLevel, int strengthenLevel,
-                                                  int propertiesLevel, int inlaySlot) {
+std::int64_t Bag::AddEquipmentToBag(int equipmentDataRowID, int qualityLevel, int strengthenLevel, int propertiesLevel,
+                                    int inlaySlot) {
     if (!HasBagEmptyGrid()) return 0;
     const DREquipment* row = Tables().GetEquipment(equipmentDataRowID);
     if (!row) return RefuseMissingRow("找不到装备数据行:{0}", equipmentDataRowID);
@@ -147,11 +148,11 @@ std::int64_t GameDataComponent::AddEquipmentToBag(int equipmentDataRowID, int qu
     const std::int64_t resID =
         Registry().CreateEquipment(equipmentDataRowID, qualityLevel, strengthenLevel, propertiesLevel, inlaySlot).ResID;
     Gain(EquipmentGain, resID, 1);
-    if (row->AllowCollect) AddEquipmentCollect(equipmentDataRowID);
+    if (row->AllowCollect) Tasks::AddEquipmentCollect(equipmentDataRowID);
     return resID;
 }
 
-std::int64_t GameDataComponent::AddGemToBag(GemType gem, int gemDataRowID, int count) {
+std::int64_t Bag::AddGemToBag(GemType gem, int gemDataRowID, int count) {
     if (gem == GemType::InlayGem && !Tables().GetInlayGemDataRow(gemDataRowID))
         return RefuseMissingRow("找不到镶嵌宝石数据行:{0}", gemDataRowID);
     if (gem == GemType::StrengthGem && !Tables().GetStrengthGemDataRow(gemDataRowID))
@@ -159,55 +160,55 @@ std::int64_t GameDataComponent::AddGemToBag(GemType gem, int gemDataRowID, int c
     return Gain(GemGain, Registry().AddGem(gem, gemDataRowID), count);
 }
 
-std::int64_t GameDataComponent::AddPotionToBag(int potionDataRowID, int count) {
+std::int64_t Bag::AddPotionToBag(int potionDataRowID, int count) {
     if (!Tables().GetPotion(potionDataRowID)) return RefuseMissingRow("找不到药品数据行:{0}", potionDataRowID);
     return Gain(PotionGain, Registry().AddPotionCountByDataRowID(potionDataRowID), count);
 }
 
-std::int64_t GameDataComponent::AddGeneralResToBag(int generalDataRowID, int count, bool showMessage) {
+std::int64_t Bag::AddGeneralResToBag(int generalDataRowID, int count, bool showMessage) {
     if (!Tables().GetGeneralResDataRow(generalDataRowID))
         return RefuseMissingRow("找不到一般物品数据行:{0}", generalDataRowID);
     return Gain(GeneralResGain, Registry().AddGeneralRes(generalDataRowID), count, showMessage);
 }
 
-void GameDataComponent::AddMagicLight(int count, bool showMessage) {
-    if (HasBagEmptyGrid()) AddGeneralResToBag(MagicLightDataRowID, count, showMessage);
+void Bag::AddMagicLight(int count, bool showMessage) {
+    if (HasBagEmptyGrid()) AddGeneralResToBag(KnownRows::MagicLightDataRowID, count, showMessage);
 }
 
-bool GameDataComponent::AddResInBag(std::int64_t resID, int count) {
-    const Grids::Placement placement = Grids::Place(Own().Bag(), resID, count);
+bool Bag::AddResInBag(std::int64_t resID, int count) {
+    const Grids::Placement placement = Grids::Place(Write().Bag(), resID, count);
     for (const int gridID : placement.Touched) Fire<BagDataChangedEventArgs>(gridID);
     return count > 0 && placement.Remainder == 0;
 }
 
-void GameDataComponent::ClearBagGrid(std::int64_t resID) {
-    for (const auto& [id, grid] : Bag()) {
+void Bag::ClearBagGrid(std::int64_t resID) {
+    for (const auto& [id, grid] : State().Bag()) {
         if (grid.ResID == resID) return ClearBagGridByGridNumber(id);
     }
 }
 
-void GameDataComponent::ClearBagGridByGridNumber(int gridNumber) {
-    GridData* grid = orv::Find(Own().Bag(), gridNumber);
+void Bag::ClearBagGridByGridNumber(int gridNumber) {
+    GridData* grid = orv::Find(Write().Bag(), gridNumber);
     if (!grid) return;
     grid->Clear();
     Fire<BagDataChangedEventArgs>(gridNumber);
 }
 
-void GameDataComponent::SetBagResCount(int gridNumber, int count) {
-    GridData* grid = orv::Find(Own().Bag(), gridNumber);
+void Bag::SetBagResCount(int gridNumber, int count) {
+    GridData* grid = orv::Find(Write().Bag(), gridNumber);
     if (!grid || grid->IsEmpty()) return;
     if (count <= 0) return ClearBagGridByGridNumber(gridNumber);
     if (std::exchange(grid->Count, count) != count) Fire<BagDataChangedEventArgs>(gridNumber);
 }
 
-void GameDataComponent::SetBagGridLockStatus(int gridID, bool lockStatus) {
-    GridData* grid = orv::Find(Own().Bag(), gridID);
+void Bag::SetBagGridLockStatus(int gridID, bool lockStatus) {
+    GridData* grid = orv::Find(Write().Bag(), gridID);
     if (grid && std::exchange(grid->IsLock, lockStatus) != lockStatus) Fire<BagDataChangedEventArgs>(gridID);
 }
 
-void GameDataComponent::ConsumeResData(std::int64_t resID, int count) {
+void Bag::ConsumeResData(std::int64_t resID, int count) {
     std::vector<int> touched;
-    for (auto& [id, grid] : Own().Bag()) {
+    for (auto& [id, grid] : Write().Bag()) {
         const int taken = grid.ResID == resID ? std::min(count, grid.Count) : 0;
         if (taken <= 0) continue;
         count -= taken;
@@ -219,15 +220,15 @@ void GameDataComponent::ConsumeResData(std::int64_t resID, int count) {
     for (const int gridID : touched) Fire<BagDataChangedEventArgs>(gridID);
 }
 
-void GameDataComponent::ConsumeResDataByGridNumber(int gridNumber, int count) {
-    GridData* grid = orv::Find(Own().Bag(), gridNumber);
+void Bag::ConsumeResDataByGridNumber(int gridNumber, int count) {
+    GridData* grid = orv::Find(Write().Bag(), gridNumber);
     if (!grid) return;
     grid->Count -= count;
     if (grid->Count <= 0) ClearBagGridByGridNumber(gridNumber);
     Fire<BagDataChangedEventArgs>(gridNumber);
 }
 
-bool GameDataComponent::ConsumeResDataByDataRowID(int dataRowID, int count) {
+bool Bag::ConsumeResDataByDataRowID(int dataRowID, int count) {
     if (!HasResInBagByDataRowID(dataRowID, count)) return false;
     for (const std::int64_t resID : GetAllResByDataRowID(dataRowID)) {
         if (count <= 0) break;
@@ -238,7 +239,7 @@ bool GameDataComponent::ConsumeResDataByDataRowID(int dataRowID, int count) {
     return true;
 }
 
-void GameDataComponent::DeleteResData(const std::vector<int>& gridNumberSet) {
+void Bag::DeleteResData(const std::vector<int>& gridNumberSet) {
     for (const int gridNumber : gridNumberSet) ClearBagGridByGridNumber(gridNumber);
 }
 

@@ -1,4 +1,6 @@
 // What the road gives and takes: drops, scrolls, random rewards, timed buffs, good and evil, and death.
+#include "state/HeroValues.h"
+
 #include "common/Notices.h"
 #include "common/Tools.h"
 #include "data/MapRandonEventComponent.h"
@@ -7,8 +9,13 @@
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/Partners.h"
+#include "state/RandomEventMemory.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -26,7 +33,7 @@ void DropGold(const DREnemyBaseProperties& enemy, Vec2 position) {
 
     const float ratio = Require(Tables().GetDifficultyLevel(State().CurrentHeroDifficultyLevel())).EnemyDropGoldRatio;
     const std::int64_t gold = ToInt64(static_cast<float>(drawn) * ratio);
-    State().AddGoldValue(gold, true);
+    Economy::AddGoldValue(gold, true);
     Fire<ShowGoldDropEventArgs>(position, gold);
 }
 
@@ -79,7 +86,7 @@ void OnRequestSelectScrollEvent(const RequestSelectScrollEventArgs& e) {
     Scrolls().push_back({e.Scroll, State().CurrentMapNumber()});
     vitals.Restore();
 
-    State().AddStatisticsValue(StatisticsType::AddUpGetScroll);
+    Economy::AddStatisticsValue(StatisticsType::AddUpGetScroll);
     Fire<SelectScrollSuccessEventArgs>();
     Fire<ScrollChangedEventArgs>();
     Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
@@ -98,8 +105,8 @@ void OnRequestAddCachedEnemyCountEvent(const RequestAddCachedEnemyCountEventArgs
 }
 
 void OnEnemyDeathEvent(const EnemyDeathEventArgs&) {
-    State().AddCurrentPartnerGrowValue(1);
-    State().AdvanceTasks(TaskRequirementType::KillEnemyCount);
+    Partners::AddCurrentPartnerGrowValue(1);
+    Tasks::AdvanceTasks(TaskRequirementType::KillEnemyCount);
 }
 
 void OnRequestExcuteRandomRewardEvent(const RequestExcuteRandomRewardEventArgs& e) {
@@ -108,24 +115,24 @@ void OnRequestExcuteRandomRewardEvent(const RequestExcuteRandomRewardEventArgs& 
     const RewardItem item{Rewards::TypeOf(option->RewardRes, option->DataRowID), option->DataRowID,
                           Random::Range(option->MinCount, option->MaxCount)};
     // Units may still fit on a stack when no grid is empty.
-    const std::vector<std::int64_t> held = State().GetAllResByDataRowID(item.DataRowID);
-    const bool fitsOnStack = !held.empty() && State().HasSpace(held.front(), ToInt(item.Count));
+    const std::vector<std::int64_t> held = Bag::GetAllResByDataRowID(item.DataRowID);
+    const bool fitsOnStack = !held.empty() && Bag::HasSpace(held.front(), ToInt(item.Count));
     if (fitsOnStack || Rewards::CheckRoom({item})) Rewards::Grant({item});
 }
 
 void OnRequestAddHeroTimeBuffEvent(const RequestAddHeroTimeBuffEventArgs& e) { State().AddHeroTimeBuff(e.BuffInfo); }
 
-void OnHeroTimeBuffChangedEvent(const HeroTimeBuffChangedEventArgs&) { State().ClaimHeroHpAndMp(); }
+void OnHeroTimeBuffChangedEvent(const HeroTimeBuffChangedEventArgs&) { HeroValues::ClaimHeroHpAndMp(); }
 
 void OnHeroDeathEvent(const HeroDeathEventArgs&) {
     State().ClearHeroTimeBuff();
-    if (!State().IsSignDeathCompensate()) return;
+    if (!RandomEventMemory::IsSignDeathCompensate()) return;
 
-    State().SetDeathCompensateCount(State().DeathCompensateCount() + 1);
-    const std::int64_t gold =
-        State().DeathCompensateCount() +
-        State().DeathCompensateLevel() * MyGameEntry::MyMapRandomEvent->m_randomEvent_35.DeathCompensateLevelBase;
-    State().GrantGold(gold);
+    RandomEventMemory::SetDeathCompensateCount(RandomEventMemory::DeathCompensateCount() + 1);
+    const std::int64_t gold = RandomEventMemory::DeathCompensateCount() +
+                              RandomEventMemory::DeathCompensateLevel() *
+                                  MyGameEntry::MyMapRandomEvent->m_randomEvent_35.DeathCompensateLevelBase;
+    Economy::GrantGold(gold);
     PostSystemMessage(SystemMessageType::Player, Localize("DeathCompensateMesage", ExtendTool::GetFormatNumber(gold)));
 }
 
@@ -148,8 +155,8 @@ void rules::SubscribeBattleRewards(GameDataComponent& state) {
                  OnHeroDeathEvent, OnRequestHeroAddGoodEvilEvent, OnRequestHeroConsumeGoodEvilEvent);
 }
 
-void GameDataComponent::OfferDroppedScroll(const std::vector<PropertiesScrollType>& offer) {
-    auto& dropped = Own().CurrentHeroData().ScrollData.DroppedScroll;
+void HeroValues::OfferDroppedScroll(const std::vector<PropertiesScrollType>& offer) {
+    auto& dropped = Write().CurrentHeroData().ScrollData.DroppedScroll;
     if (offer.empty()) {
         dropped.reset();
     } else {
@@ -158,14 +165,14 @@ void GameDataComponent::OfferDroppedScroll(const std::vector<PropertiesScrollTyp
 }
 
 void GameDataComponent::AddHeroTimeBuff(const TimeBuffInfo& buffInfo) {
-    auto& buffs = Own().CurrentHeroData().AllTimeBuffSet;
+    auto& buffs = Write().CurrentHeroData().AllTimeBuffSet;
     std::erase_if(buffs, [&](const TimeBuffInfo& held) { return held.BuffTypeID == buffInfo.BuffTypeID; });
     buffs.push_back(buffInfo);
     Fire<HeroTimeBuffChangedEventArgs>();
 }
 
 void GameDataComponent::ClearHeroTimeBuff() {
-    ClearAndAnnounce<HeroTimeBuffChangedEventArgs>(Own().CurrentHeroData().AllTimeBuffSet);
+    ClearAndAnnounce<HeroTimeBuffChangedEventArgs>(Write().CurrentHeroData().AllTimeBuffSet);
 }
 
 }  // namespace orv

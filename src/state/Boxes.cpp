@@ -12,8 +12,11 @@
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -64,7 +67,7 @@ std::optional<BoxContent> RollContent(const auto& box, RowList<DREquipment> rows
 }
 
 void SellAtOnce(const BoxContent& content, const std::function<void()>& closeBox) {
-    State().GrantGold(Prices::SellEquipment(*content.Row, content.QualityLevel, content.PropertiesLevel));
+    Economy::GrantGold(Prices::SellEquipment(*content.Row, content.QualityLevel, content.PropertiesLevel));
     Fire<RequestAddMagicLightEventArgs>(1, false);
     closeBox();
     if (Shop().ShowSellInfo) {
@@ -73,17 +76,17 @@ void SellAtOnce(const BoxContent& content, const std::function<void()>& closeBox
                 ColorTool::Tint(Localize(Format("QualityLevel_{0}", content.QualityLevel)), color),
                 ColorTool::Tint(ToText(content.Row->GradeLevel), Colors::White));
     }
-    State().AdvanceTasks(TaskRequirementType::SellEquipmentCount);
+    Tasks::AdvanceTasks(TaskRequirementType::SellEquipmentCount);
 }
 
 /// The box stays open until the form that shows the piece closes.
 void KeepAndShow(const BoxContent& content, const std::function<void()>& closeBox) {
     State().StartOrStopShopMultiOpen(false, {});
     const std::int64_t resID =
-        State().AddEquipmentToBag(content.Row->Id, content.QualityLevel, 0, content.PropertiesLevel, content.SlotCount);
+        Bag::AddEquipmentToBag(content.Row->Id, content.QualityLevel, 0, content.PropertiesLevel, content.SlotCount);
     const EquipmentInfoUIFormData data{.ResID = resID,
                                        .Slot = ResSlotType::BagSlot,
-                                       .GridNumber = State().GetGridNumber(resID),
+                                       .GridNumber = Bag::GetGridNumber(resID),
                                        .ShowSellButton = true,
                                        .DelayCanClose = Shop().AutoSell,
                                        .CloseCallBack = State().Guarded([closeBox](const UserData&) { closeBox(); })};
@@ -116,9 +119,9 @@ void OnClosePartBoxEquipmentInfoCallBack(EquipPartType part) {
 }
 
 /// Gives back, in play, what an opening took, and shows the gold and the prices that change with it.
-void Refund(const std::function<void(GameData&)>& refund) {
+void Refund(const BoxRefund& refund) {
     const std::int64_t gold = State().CurrentHeroGold();
-    refund(Write().MyData());
+    refund.GiveBack(Write().MyData());
     if (State().CurrentHeroGold() != gold) Fire<HeroGoldCountChangedEventArgs>(gold, State().CurrentHeroGold());
     Fire<RequestUpdateAllPartBoxPriceEventArgs>();
 }
@@ -127,9 +130,9 @@ void Refund(const std::function<void(GameData&)>& refund) {
 /// played yields nothing either, so it gives back what it took before the finished box finds no room.
 template <class Finished>
 void FinishOpening(auto box) {
-    const auto refund = std::exchange(Write().RefundBox(), nullptr);
+    const auto refund = std::exchange(Write().RefundBox(), std::nullopt);
     if (!refund) return;
-    if (!State().HasBagEmptyGrid()) Refund(refund);
+    if (!Bag::HasBagEmptyGrid()) Refund(*refund);
     Fire<Finished>(box);
 }
 
@@ -141,15 +144,11 @@ void OnEndOpenPartBoxCallBack(EquipPartType part) { FinishOpening<OpenPartBoxFin
 
 /// Notes what the current hero has just paid for a part box.
 void OweBackToHero(std::int64_t gold, int freeBoxes) {
-    Write().RefundBox() = [=, profession = State().CurrentHeroProfession()](GameData& data) {
-        HeroData& hero = At(data.MyHeroDatas.MyHeroSet, profession);
-        hero.Gold = SaturatingAdd(hero.Gold, gold);
-        hero.FreeBoxCount += freeBoxes;
-    };
+    Write().RefundBox() = BoxRefund::OfPartBox(State().CurrentHeroProfession(), gold, freeBoxes);
 }
 
 bool CanMultiOpen(EquipPartType part) {
-    return Shop().MultiOpen && State().HasBagEmptyGrid() && State().CurrentHeroGold() >= State().GetPartBoxPrice(part);
+    return Shop().MultiOpen && Bag::HasBagEmptyGrid() && State().CurrentHeroGold() >= State().GetPartBoxPrice(part);
 }
 
 void EndMultiOpen() {
@@ -160,15 +159,15 @@ void EndMultiOpen() {
 void OnRequestOpenTimeBoxEvent(const RequestOpenTimeBoxEventArgs& e) {
     TimeBoxData& box = At(Shop().AllTimBoxSet, e.BoxNumber);
     if (box.Timer > 0) return ShowTip("TimeBox CDTime did not arrive");
-    if (!State().CheckBagRoom() || State().IsOpeningBox()) return;
+    if (!Bag::CheckBagRoom() || State().IsOpeningBox()) return;
 
     box.Timer = Require(Tables().GetTimeBoxDataRow(e.BoxNumber)).CDTime;
-    Write().RefundBox() = [number = e.BoxNumber](GameData& data) { At(data.MyShop.AllTimBoxSet, number).Timer = 0; };
+    Write().RefundBox() = BoxRefund::OfTimeBox(e.BoxNumber);
     Fire<AllowOpenTimeBoxEventArgs>(e.BoxNumber, OnStartOpenTimeBoxCallBack, OnEndOpenTimeBoxCallBack);
 }
 
 void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
-    if (!State().CheckBagRoom() || State().IsOpeningBox()) return;
+    if (!Bag::CheckBagRoom() || State().IsOpeningBox()) return;
 
     const std::int64_t price = State().GetPartBoxPrice(e.PartBox);
     if (State().FreeBoxCount() > 0) {
@@ -179,14 +178,14 @@ void OnRequestOpenPartBoxEvent(const RequestOpenPartBoxEventArgs& e) {
         Fire<RequestUpdateAllPartBoxPriceEventArgs>();
     } else if (Shop().MultiOpen) {
         State().StartOrStopShopMultiOpen(true, e.PartBox);
-    } else if (State().SpendGold(price)) {
+    } else if (Economy::SpendGold(price)) {
         OweBackToHero(price, 0);
         Fire<AllowOpenPartBoxEventArgs>(e.PartBox, OnStartOpenPartBoxCallBack, OnEndOpenPartBoxCallBack);
     }
 }
 
 void OnOpenTimeBoxFinishedEvent(const OpenTimeBoxFinishedEventArgs& e) {
-    if (!State().CheckBagRoom()) return OnCloseTimeBoxEquipmentInfoCallBack(e.Number);
+    if (!Bag::CheckBagRoom()) return OnCloseTimeBoxEquipmentInfoCallBack(e.Number);
 
     State().CheckDailyData();
     const DRShopTimeBox& row = Require(Tables().GetTimeBoxDataRow(e.Number));
@@ -197,12 +196,12 @@ void OnOpenTimeBoxFinishedEvent(const OpenTimeBoxFinishedEventArgs& e) {
     TimeBoxData& box = At(Shop().AllTimBoxSet, e.Number);
     ++box.OpenCount;
     box.Timer = row.CDTime;
-    State().AddStatisticsValue(StatisticsType::AddUpOpenBox);
-    State().AdvanceTasks(TaskRequirementType::OpenShopTimeBoxCount);
+    Economy::AddStatisticsValue(StatisticsType::AddUpOpenBox);
+    Tasks::AdvanceTasks(TaskRequirementType::OpenShopTimeBoxCount);
 }
 
 void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
-    if (!State().CheckBagRoom()) return OnClosePartBoxEquipmentInfoCallBack(e.Part);
+    if (!Bag::CheckBagRoom()) return OnClosePartBoxEquipmentInfoCallBack(e.Part);
 
     const DRShopPartBox& row = Require(Tables().GetPartBoxDataRow(e.Part));
     const auto candidates =
@@ -212,16 +211,16 @@ void OnOpenPartBoxFinishedEvent(const OpenPartBoxFinishedEventArgs& e) {
     Deliver(RollContent(row, candidates, &DREquipment::PartBoxWeight),
             [part = e.Part] { OnClosePartBoxEquipmentInfoCallBack(part); });
 
-    State().AddStatisticsValue(StatisticsType::AddUpOpenBox);
+    Economy::AddStatisticsValue(StatisticsType::AddUpOpenBox);
     if (Shop().Level < Tables().MaxShopLevel && Shop().CachedOpenBoxCount < ShopLevelRow().NeedOpenBoxCount) {
         ++Shop().CachedOpenBoxCount;
         Fire<CachedOpenBoxCountChangedEventArgs>();
     }
-    State().AdvanceTasks(TaskRequirementType::OpenShopPartBoxCount);
+    Tasks::AdvanceTasks(TaskRequirementType::OpenShopPartBoxCount);
 }
 
 void OnRequestUpgradeBoxShopLevelEvent(const RequestUpgradeBoxShopLevelEventArgs&) {
-    if (!Boxes::IsShopUpgradeEarned() || !State().SpendGold(Prices::ShopUpgrade())) return;
+    if (!Boxes::IsShopUpgradeEarned() || !Economy::SpendGold(Prices::ShopUpgrade())) return;
 
     Shop().CachedOpenBoxCount = 0;
     ++Shop().Level;
@@ -320,6 +319,16 @@ void GameDataComponent::ExcutePartBoxMultiOpen() {
     Fire<OpenPartBoxFinishedEventArgs>(part);
     // A kept piece has stopped the run already, and its form ends the opening.
     if (m_multiOpen && (m_multiOpen->BoxesLeft == 0 || !CanMultiOpen(part))) EndMultiOpen();
+}
+
+void BoxRefund::GiveBack(GameData& data) const {
+    if (TimeBoxNumber) {
+        At(data.MyShop.AllTimBoxSet, *TimeBoxNumber).Timer = 0;
+        return;
+    }
+    HeroData& hero = At(data.MyHeroDatas.MyHeroSet, Profession);
+    hero.Gold = SaturatingAdd(hero.Gold, Gold);
+    hero.FreeBoxCount += FreeBoxes;
 }
 
 }  // namespace orv

@@ -5,8 +5,12 @@
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -16,8 +20,8 @@ using namespace rules;
 namespace {
 
 void CountUse(StatisticsType statistic, TaskRequirementType requirement) {
-    State().AddStatisticsValue(statistic);
-    State().AdvanceTasks(requirement);
+    Economy::AddStatisticsValue(statistic);
+    Tasks::AdvanceTasks(requirement);
 }
 
 /// Takes the gold, then the materials, when the hero has them all.
@@ -35,15 +39,15 @@ bool AreTwins(const ResEquipmentData* main, const ResEquipmentData* second) {
 
 void OnRequestMergeEquipmentEvent(const RequestMergeEquipmentEventArgs& e) {
     ResEquipmentData* main = WriteRes().GetEquipmentData(e.MainEquipmentResID);
-    const std::optional<int> secondGrid = State().GetLastGridNumberByResID(e.MergeEquipmentResID);
+    const std::optional<int> secondGrid = Bag::GetLastGridNumberByResID(e.MergeEquipmentResID);
     const int maxLevel = Config().MaxEquipmentPropertiesLevel;
     if (!AreTwins(main, Registry().GetEquipmentData(e.MergeEquipmentResID))) return Fire<MergeEquipmentFailEventArgs>();
     if (main->PropertiesLevel() > maxLevel || !secondGrid) return Fire<MergeEquipmentFailEventArgs>();
-    if (!State().SpendGold(Prices::Merge(*main))) return Fire<MergeEquipmentFailEventArgs>();
+    if (!Economy::SpendGold(Prices::Merge(*main))) return Fire<MergeEquipmentFailEventArgs>();
 
     ResComponent::RollAttributes(*main, std::min(main->PropertiesLevel() + 1, maxLevel));
     Fire<RequestDeleteResByGridNumberEventArgs>(std::vector{*secondGrid});
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
     Fire<MergeEquipmentSuccessEventArgs>();
     AnnounceEquipmentChange();
     CountUse(StatisticsType::AddUpMergeEquipment, TaskRequirementType::SmithyUseMergeCount);
@@ -91,7 +95,7 @@ void OnRequestStrengthenEquipmentEvent(const RequestStrengthenEquipmentEventArgs
     cost.PayGold();
     if (Random::Chance(Prices::StrengthenChance(*piece))) {
         ++piece->StrengthenLevel;
-        State().ClaimHeroHpAndMp();
+        HeroValues::ClaimHeroHpAndMp();
         Fire<StrengthenEquipmentSuccessEventArgs>();
         TellStrengthenResult(row, "StrengthenSuccess", TipColors::Success);
         AnnounceEquipmentChange();
@@ -120,10 +124,10 @@ void OnRequestWashEquipmentEvent(const RequestWashEquipmentEventArgs& e) {
     if (!piece || !Crafting::CanWash(*piece) || !TryPay(Prices::Wash(*piece))) return;
 
     ResComponent::RollAttributes(*piece, piece->PropertiesLevel());
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
     AnnounceEquipmentChange();
     Fire<WashEquipmentSuccessEventArgs>();
-    State().AdvanceTasks(TaskRequirementType::SmithyUseWashCount);
+    Tasks::AdvanceTasks(TaskRequirementType::SmithyUseWashCount);
 }
 
 void OnRequestForgeEquipmentEvent(const RequestForgeEquipmentEventArgs& e) {
@@ -131,10 +135,10 @@ void OnRequestForgeEquipmentEvent(const RequestForgeEquipmentEventArgs& e) {
     if (!piece || !Crafting::CanForge(*piece) || !TryPay(Prices::Forge(*piece))) return;
 
     ++piece->QualityLevel;
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
     AnnounceEquipmentChange();
     Fire<ForgeEquipmentSuccessEventArgs>();
-    State().AdvanceTasks(TaskRequirementType::SmithyUseUpgradeCount);
+    Tasks::AdvanceTasks(TaskRequirementType::SmithyUseUpgradeCount);
 }
 
 void OnRequestRecastEquipmentEvent(const RequestRecastEquipmentEventArgs& e) {

@@ -1,12 +1,16 @@
 // The recurring rewards: sign-in, turntable, the dealer's goods and the online reward.
+#include "state/DailyRewards.h"
+
 #include "common/Tools.h"
 #include "events/BagEvents.h"
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -43,15 +47,16 @@ RewardList Multiplied(const auto& row, int power) {
 
 void OnRequestInitiaDailySignInEvent(const RequestInitiaDailySignInEventArgs&) {
     State().CheckDailyData();
-    State().InitiaSignInData();
+    DailyRewards::InitiaSignInData();
 }
 
 void OnRequestSignInEvent(const RequestSignInEventArgs& e) {
-    if (State().TodayIsSignIned()) return;
-    const RewardList reward = Multiplied(Require(Tables().GetSignInDataRow(State().TodaySignInID())), e.RewardPower);
+    if (DailyRewards::TodayIsSignIned()) return;
+    const RewardList reward =
+        Multiplied(Require(Tables().GetSignInDataRow(DailyRewards::TodaySignInID())), e.RewardPower);
     if (!Rewards::CheckRoom(reward)) return;
 
-    State().SignIn();
+    DailyRewards::SignIn();
     Rewards::Grant(reward);
     Fire<SignInSuccessEventArgs>();
 }
@@ -64,7 +69,7 @@ void OnTurnTableRunFinishedEvent(const TurnTableRunFinishedEventArgs& e) {
 
     Rewards::Grant(reward);
     if (row.RewardType == RewardType::Gold) Fire<TaskMainDataChangedEventArgs>();
-    State().AddStatisticsValue(StatisticsType::AddUpTurnTable);
+    Economy::AddStatisticsValue(StatisticsType::AddUpTurnTable);
 }
 
 /// Whether the request asks for the dealer's goods of that row at his own price.
@@ -78,9 +83,9 @@ void OnRequestBuyDealerResEvent(const RequestBuyDealerResEventArgs& e) {
     if (!MatchesOffer(e)) return;
     const RewardItem goods{Rewards::TypeOf(e.Res, e.ResDataRowID), e.ResDataRowID,
                            e.Res == ResType::Equipment ? 1 : e.ResCount};
-    if (goods.Reward == RewardType::Null || !Rewards::CheckRoom({goods}) || !State().SpendGold(e.Consume)) return;
+    if (goods.Reward == RewardType::Null || !Rewards::CheckRoom({goods}) || !Economy::SpendGold(e.Consume)) return;
 
-    State().AddBuyDealerResCached(e.DealerID);
+    DailyRewards::AddBuyDealerResCached(e.DealerID);
     Rewards::Grant({goods});
 }
 
@@ -106,9 +111,9 @@ void OnRequestClaimOnlineRewardEvent(const RequestClaimOnlineRewardEventArgs& e)
     if (!Rewards::CheckRoom({reward})) return;
 
     Rewards::Grant({reward});
-    DrawNextOnlineReward(row, State().GetStatisticsValue(StatisticsType::AddUpClaimOnlineReward));
-    State().AddStatisticsValue(StatisticsType::AddUpClaimOnlineReward);
-    State().AdvanceTasks(TaskRequirementType::ClaimOnlineRewardCount);
+    DrawNextOnlineReward(row, Economy::GetStatisticsValue(StatisticsType::AddUpClaimOnlineReward));
+    Economy::AddStatisticsValue(StatisticsType::AddUpClaimOnlineReward);
+    Tasks::AdvanceTasks(TaskRequirementType::ClaimOnlineRewardCount);
 }
 
 void OnRequestAddOnlineIncomeBuffTimeEvent(const RequestAddOnlineIncomeBuffTimeEventArgs&) {
@@ -123,7 +128,7 @@ void rules::SubscribeDailyRewards(GameDataComponent& state) {
                  OnRequestBuyDealerResEvent, OnRequestClaimOnlineRewardEvent, OnRequestAddOnlineIncomeBuffTimeEvent);
 }
 
-void GameDataComponent::InitiaSignInData() {
+void DailyRewards::InitiaSignInData() {
     if (FindTodaysSignIn()) return;
     SignInData& signIns = SignIns();
     signIns.SignInSet.clear();
@@ -136,37 +141,38 @@ void GameDataComponent::InitiaSignInData() {
     }
 }
 
-bool GameDataComponent::TodayIsSignIned() {
-    CheckDailyData();
+bool DailyRewards::TodayIsSignIned() {
+    State().CheckDailyData();
     const auto* today = FindTodaysSignIn();
     return !today || today->second.IsSigned();
 }
 
-int GameDataComponent::TodaySignInID() {
-    CheckDailyData();
+int DailyRewards::TodaySignInID() {
+    State().CheckDailyData();
     const auto* today = FindTodaysSignIn();
     return today ? today->first : 0;
 }
 
-int GameDataComponent::SignIn() {
+int DailyRewards::SignIn() {
     if (TodayIsSignIned()) return 0;
     auto& [id, day] = *FindTodaysSignIn();
-    day.SignInDate = m_data.DailyDataDate;
+    day.SignInDate = State().MyData().DailyDataDate;
     ++SignIns().SignCount;
-    AddStatisticsValue(StatisticsType::AddUpSignIn);
+    Economy::AddStatisticsValue(StatisticsType::AddUpSignIn);
     return id;
 }
 
-bool GameDataComponent::IsSignIned(int signInID) const { return ValueOr(SignIns().SignInSet, signInID).IsSigned(); }
+bool DailyRewards::IsSignIned(int signInID) { return ValueOr(SignIns().SignInSet, signInID).IsSigned(); }
 
-std::vector<int> GameDataComponent::GetSignInIDs() const {
+std::vector<int> DailyRewards::GetSignInIDs() {
     std::vector<int> ids;
     for (const auto& [id, day] : SignIns().SignInSet) ids.push_back(id);
     return ids;
 }
 
-std::vector<const DRDealer*> GameDataComponent::GetDealerResSet(int count) {
-    const auto [entry, isNew] = Own().CurrentHeroData().MapData.DealerResCachedSet.try_emplace(CurrentMapIndex());
+std::vector<const DRDealer*> DailyRewards::GetDealerResSet(int count) {
+    const auto [entry, isNew] =
+        Write().CurrentHeroData().MapData.DealerResCachedSet.try_emplace(State().CurrentMapIndex());
     std::vector<int>& offer = entry->second;
     if (isNew) {
         for (const DRDealer* row :
@@ -180,12 +186,12 @@ std::vector<const DRDealer*> GameDataComponent::GetDealerResSet(int count) {
     return rows;
 }
 
-bool GameDataComponent::IsBuyDealerRes(int dealerResID) const {
-    return Contains(CurrentHeroData().MapData.DealerCachedSet, dealerResID);
+bool DailyRewards::IsBuyDealerRes(int dealerResID) {
+    return Contains(State().CurrentHeroData().MapData.DealerCachedSet, dealerResID);
 }
 
-void GameDataComponent::AddBuyDealerResCached(int dealerResID) {
-    if (!IsBuyDealerRes(dealerResID)) Own().CurrentHeroData().MapData.DealerCachedSet.push_back(dealerResID);
+void DailyRewards::AddBuyDealerResCached(int dealerResID) {
+    if (!IsBuyDealerRes(dealerResID)) Write().CurrentHeroData().MapData.DealerCachedSet.push_back(dealerResID);
 }
 
 }  // namespace orv

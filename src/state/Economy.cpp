@@ -1,4 +1,6 @@
 // Gold, power, statistics and the message log.
+#include "state/Economy.h"
+
 #include "common/Notices.h"
 #include "common/Tools.h"
 #include "common/UIExtension.h"
@@ -12,7 +14,9 @@
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
 #include "framework/UIComponent.h"
+#include "state/Partners.h"
 #include "state/Rules.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -25,10 +29,10 @@ constexpr int SystemMessageMaxCount = 100;
 
 float GoldIncomeFactor() {
     float factor = 1;
-    if (const auto* miser = State().GetCurrentSoulSacrifice(SoulSacrificeType::Miser))
+    if (const auto* miser = Souls::GetCurrentSoulSacrifice(SoulSacrificeType::Miser))
         factor += miser->GetGoldAdvancePower - 1;
     if (State().OnlineIncomeBuffTime() > 0) factor += Config().OnlineIncomeBuffPower - 1;
-    if (const auto partner = State().FindPartnerBuff(PartnerBuffType::PartnerGoldBuff)) factor += *partner - 1;
+    if (const auto partner = Partners::FindPartnerBuff(PartnerBuffType::PartnerGoldBuff)) factor += *partner - 1;
     return factor;
 }
 
@@ -43,9 +47,9 @@ void AnnounceGold(std::int64_t old) { Fire<HeroGoldCountChangedEventArgs>(old, S
 void OnAddGoldValueEvent(const AddGoldValueEventArgs& e) {
     const std::int64_t old = OffsetGold(e.GoldValue);
     const std::int64_t gold = State().CurrentHeroGold();
-    if (e.GoldValue > 0) State().AddStatisticsValue(StatisticsType::AddUpGetGold, e.GoldValue);
-    if (State().GetStatisticsValue(StatisticsType::MaxGold) < gold)
-        State().SetStatisticsValue(StatisticsType::MaxGold, gold);
+    if (e.GoldValue > 0) Economy::AddStatisticsValue(StatisticsType::AddUpGetGold, e.GoldValue);
+    if (Economy::GetStatisticsValue(StatisticsType::MaxGold) < gold)
+        Economy::SetStatisticsValue(StatisticsType::MaxGold, gold);
     if (gold != old) AnnounceGold(old);
 }
 
@@ -70,12 +74,12 @@ void OnAllowGoldTakeOutFromStoreHouseEvent(const AllowGoldTakeOutFromStoreHouseE
 void OnRequestAddPowerValueEvent(const RequestAddPowerValueEventArgs& e) {
     State().CheckDailyData();
     ++Write().TodayPowerAdCount();
-    if (State().TodayInfinitePower()) Write().PowerInfo().ResumePowerCDTime = 0;
-    State().SetPowerValueOffset(e.AddValue);
+    if (Economy::TodayInfinitePower()) Write().PowerInfo().ResumePowerCDTime = 0;
+    Economy::SetPowerValueOffset(e.AddValue);
 }
 
 void OnAdRewardFinishedEvent(const AdRewardFinishedEventArgs&) {
-    State().AddStatisticsValue(StatisticsType::AddUpWatchAds);
+    Economy::AddStatisticsValue(StatisticsType::AddUpWatchAds);
 }
 
 void OnRequestAddSystemMessageEvent(const RequestAddSystemMessageEventArgs& e) {
@@ -99,7 +103,7 @@ void rules::SubscribeEconomy(GameDataComponent& state) {
                  OnRequestAddSystemMessageEvent, OnRequestClearMessageCachedEvent);
 }
 
-void GameDataComponent::AddGoldValue(std::int64_t goldValue, bool excuteBuff) {
+void Economy::AddGoldValue(std::int64_t goldValue, bool excuteBuff) {
     const std::int64_t paid = excuteBuff ? ToInt64(GoldIncomeFactor() * static_cast<float>(goldValue)) : goldValue;
     Fire<AddGoldValueEventArgs>(paid);
 
@@ -109,68 +113,69 @@ void GameDataComponent::AddGoldValue(std::int64_t goldValue, bool excuteBuff) {
     PostSystemMessage(SystemMessageType::Gold, message);
 }
 
-void GameDataComponent::GrantGold(std::int64_t gold) {
-    const int ticket = ++m_lastGoldTicket;
-    m_pendingGold[ticket] = {gold};
+void Economy::GrantGold(std::int64_t gold) {
+    const int ticket = ++Write().LastGoldTicket();
+    Write().PendingGrants()[ticket] = {gold};
     const std::optional<int> form =
         UIExtension::OpenUIForm(UIFormId::RewardGoldUIForm, RewardGoldUIFormData{gold, ticket});
     if (!form) return SettleGold(ticket);
-    if (PendingGold* pending = orv::Find(m_pendingGold, ticket)) pending->FormSerialID = form;
+    if (auto* pending = orv::Find(Write().PendingGrants(), ticket)) pending->FormSerialID = form;
 }
 
-void GameDataComponent::SettleGold(int ticket) {
-    if (const auto pending = m_pendingGold.extract(ticket)) Fire<AddGoldValueEventArgs>(pending.mapped().Gold);
+void Economy::SettleGold(int ticket) {
+    if (const auto pending = Write().PendingGrants().extract(ticket))
+        Fire<AddGoldValueEventArgs>(pending.mapped().Gold);
 }
 
-void GameDataComponent::SettleAllGold() {
-    while (!m_pendingGold.empty()) SettleGold(m_pendingGold.begin()->first);
+void Economy::SettleAllGold() {
+    while (!Write().PendingGrants().empty()) SettleGold(Write().PendingGrants().begin()->first);
 }
 
 void GameDataComponent::OnOpenUIFormFailureEvent(const OpenUIFormFailureEventArgs& e) {
     for (const auto& [ticket, pending] : m_pendingGold) {
-        if (pending.FormSerialID == e.SerialId) return SettleGold(ticket);
+        if (pending.FormSerialID == e.SerialId) return Economy::SettleGold(ticket);
     }
 }
 
-bool GameDataComponent::SpendGold(std::int64_t price) {
-    if (CurrentHeroGold() < price) return false;
+bool Economy::SpendGold(std::int64_t price) {
+    if (State().CurrentHeroGold() < price) return false;
     Fire<RequestConsumeCurrencyEventArgs>(price);
     return true;
 }
 
-std::int64_t GameDataComponent::GetStatisticsValue(StatisticsType type) const {
-    return ValueOr(m_data.MyStatisticsData.DataSet, type);
+std::int64_t Economy::GetStatisticsValue(StatisticsType type) {
+    return ValueOr(State().MyData().MyStatisticsData.DataSet, type);
 }
 
-void GameDataComponent::SetStatisticsValue(StatisticsType type, std::int64_t value) {
-    m_data.MyStatisticsData.DataSet[type] = value;
+void Economy::SetStatisticsValue(StatisticsType type, std::int64_t value) {
+    Write().MyData().MyStatisticsData.DataSet[type] = value;
     Fire<StatisticsDataChangedEventArgs>();
 }
 
-void GameDataComponent::AddStatisticsValue(StatisticsType type, std::int64_t amount) {
+void Economy::AddStatisticsValue(StatisticsType type, std::int64_t amount) {
     SetStatisticsValue(type, SaturatingAdd(GetStatisticsValue(type), amount));
 }
 
-bool GameDataComponent::ConsumePower(int consumeCount) {
+bool Economy::ConsumePower(int consumeCount) {
     if (TodayInfinitePower()) return true;
-    if (Power() < consumeCount) return false;
+    if (State().Power() < consumeCount) return false;
     SetPowerValueOffset(-consumeCount);
     AddStatisticsValue(StatisticsType::AddUpConsumePower, consumeCount);
     return true;
 }
 
-void GameDataComponent::SetPowerValueOffset(int offsetValue) {
-    Store<PowerValueChangedEventArgs>(Own().Power(),
-                                      Clamp(ToInt(std::int64_t{Power()} + offsetValue), 0, Config().MaxPowerTopLimit));
+void Economy::SetPowerValueOffset(int offsetValue) {
+    Store<PowerValueChangedEventArgs>(
+        Write().Power(), Clamp(ToInt(std::int64_t{State().Power()} + offsetValue), 0, Config().MaxPowerTopLimit));
 }
 
-bool GameDataComponent::TodayInfinitePower() {
-    CheckDailyData();
-    return TodayPowerAdCount() >= Config().DailyInfinitePowerAdCount;
+bool Economy::TodayInfinitePower() {
+    State().CheckDailyData();
+    return State().TodayPowerAdCount() >= Config().DailyInfinitePowerAdCount;
 }
 
-float GameDataComponent::ResumePowerCDTimePercent() const {
-    return Fraction(PowerInfo().ResumePowerCDTime, Config().ResumePowerCDTime);
+float Economy::ResumePowerCDTimePercent() {
+    return Fraction(State().PowerInfo().ResumePowerCDTime, Config().ResumePowerCDTime);
 }
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 // The game master's edits. Each applies to every worn piece and answers whether it changed that piece.
 #include "events/EquipmentEvents.h"
 #include "state/Equipment.h"
+#include "state/HeroValues.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -18,7 +19,7 @@ void EditWornEquipment(const std::function<bool(Piece&)>& edit) {
     bool hasChanged = false;
     for (Piece* piece : WornEquipment()) hasChanged |= edit(*piece);
     if (!hasChanged) return;
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
     AnnounceEquipmentChange();
 }
 
@@ -112,7 +113,7 @@ void Equipment::SetStrengthenLevel(std::int64_t resID, int level) {
 void Equipment::RerollAttributes(std::int64_t resID, int count) {
     ResComponent::RollAttributes(Require(WriteRes().GetEquipmentData(resID)),
                                  Clamp(count, 0, Config().MaxEquipmentPropertiesLevel));
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
     AnnounceEquipmentChange();
 }
 

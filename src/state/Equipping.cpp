@@ -1,4 +1,8 @@
 // Putting equipment on and taking it off, and changing the profession.
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/Equipment.h"
+
 #include "common/Notices.h"
 #include "common/SoundExtension.h"
 #include "events/EquipmentEvents.h"
@@ -29,8 +33,8 @@ const DREquipment* FindEquipmentRow(std::int64_t resID) {
 }
 
 void MoveFromBodyToBag(std::int64_t resID) {
-    State().ClearHeroBodyEquipment(resID);
-    State().AddResInBag(resID, 1);
+    Equipment::ClearHeroBodyEquipment(resID);
+    Bag::AddResInBag(resID, 1);
 }
 
 void OnRequestEquipEquipmentEvent(const RequestEquipEquipmentEventArgs& e) {
@@ -39,11 +43,11 @@ void OnRequestEquipEquipmentEvent(const RequestEquipEquipmentEventArgs& e) {
     if (!Contains(State().CurrentHeroEquipmentMaterial(), row->EquipmentMaterial))
         return ShowTip("EquipmentMaterial does not match");
     if (State().IsHeroDead()) return ShowTip("The hero is dead");
-    if (!State().HasResInHeroBag(e.ResID)) return ShowTipText(Format("背包内不存在该资源ID：{0}", e.ResID));
+    if (!Bag::HasResInHeroBag(e.ResID)) return ShowTipText(Format("背包内不存在该资源ID：{0}", e.ResID));
 
     const VitalFractions vitals;
-    State().ClearBagGrid(e.ResID);
-    if (const std::int64_t worn = State().GetHeroPositionEquipment(row->Part); worn > 0) MoveFromBodyToBag(worn);
+    Bag::ClearBagGrid(e.ResID);
+    if (const std::int64_t worn = Equipment::GetHeroPositionEquipment(row->Part); worn > 0) MoveFromBodyToBag(worn);
     Write().CurrentHeroData().EquipFieldData[row->Part] = e.ResID;
     vitals.Restore();
 
@@ -56,8 +60,8 @@ void OnRequestEquipEquipmentEvent(const RequestEquipEquipmentEventArgs& e) {
 void OnRequestTakeDownEquipmentEvent(const RequestTakeDownEquipmentEventArgs& e) {
     const DREquipment* row = FindEquipmentRow(e.ResID);
     if (!row) return;
-    if (!State().HasHeroEquipment(e.ResID)) return ShowTipText("英雄身上不存在该资源！");
-    if (!State().CheckBagRoom()) return;
+    if (!Equipment::HasHeroEquipment(e.ResID)) return ShowTipText("英雄身上不存在该资源！");
+    if (!Bag::CheckBagRoom()) return;
 
     const VitalFractions vitals;
     MoveFromBodyToBag(e.ResID);
@@ -73,7 +77,7 @@ void OnRequestSetCurrentHeroProfessionEvent(const RequestSetCurrentHeroProfessio
     if (!row || !row->IsOpen || !hero || !hero->IsDeblock) return;
 
     // Gold on its way belongs to the hero who earned it.
-    State().SettleAllGold();
+    Economy::SettleAllGold();
     const HeroProfessionType old = std::exchange(Write().CurrentHeroProfession(), e.Profeesion);
     Write().Power() = Clamp(Write().Power(), 0, Config().MaxPowerTopLimit);
     State().CheckMapData();
@@ -87,27 +91,27 @@ void rules::SubscribeEquipping(GameDataComponent& state) {
                  OnRequestSetCurrentHeroProfessionEvent);
 }
 
-std::int64_t GameDataComponent::GetHeroPositionEquipment(EquipPartType part) const {
-    return GetHeroPositionEquipment(CurrentHeroProfession(), part);
+std::int64_t Equipment::GetHeroPositionEquipment(EquipPartType part) {
+    return GetHeroPositionEquipment(State().CurrentHeroProfession(), part);
 }
 
-std::int64_t GameDataComponent::GetHeroPositionEquipment(HeroProfessionType profession, EquipPartType part) const {
-    const HeroData* hero = GetHeroData(profession);
+std::int64_t Equipment::GetHeroPositionEquipment(HeroProfessionType profession, EquipPartType part) {
+    const HeroData* hero = State().GetHeroData(profession);
     return hero ? ValueOr(hero->EquipFieldData, part) : 0;
 }
 
-bool GameDataComponent::HasHeroEquipment(std::int64_t resID) const {
-    return HasHeroEquipment(CurrentHeroProfession(), resID);
+bool Equipment::HasHeroEquipment(std::int64_t resID) {
+    return HasHeroEquipment(State().CurrentHeroProfession(), resID);
 }
 
-bool GameDataComponent::HasHeroEquipment(HeroProfessionType profession, std::int64_t resID) const {
-    const HeroData* hero = GetHeroData(profession);
+bool Equipment::HasHeroEquipment(HeroProfessionType profession, std::int64_t resID) {
+    const HeroData* hero = State().GetHeroData(profession);
     return resID > 0 && hero &&
            std::ranges::any_of(hero->EquipFieldData, [&](const auto& part) { return part.second == resID; });
 }
 
-void GameDataComponent::ClearHeroBodyEquipment(std::int64_t resID) {
-    for (auto& [part, worn] : Own().CurrentHeroData().EquipFieldData) {
+void Equipment::ClearHeroBodyEquipment(std::int64_t resID) {
+    for (auto& [part, worn] : Write().CurrentHeroData().EquipFieldData) {
         if (worn != resID) continue;
         worn = 0;
         return Fire<HeroBodyEquipmentChangedEventArgs>(part, resID);

@@ -11,5 +11,7 @@ bool AdvanceExploration(float seconds);
 int PaoPaoLevelInPlay(int level);
 /// Chooses the map that the next exploration sets out to.
 void SelectExplorationMap(int mapID);
+/// Whether the exploration map has been unlocked.
+bool DeblockMapExploration(int mapID);
 
 }  // namespace orv

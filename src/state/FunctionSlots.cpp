@@ -1,4 +1,6 @@
 // The quick bar, and what each consumable does.
+#include "state/FunctionSlots.h"
+
 #include "common/Notices.h"
 #include "common/UIExtension.h"
 #include "data/FormData.h"
@@ -9,7 +11,11 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/DataNodeComponent.h"
+#include "state/Bag.h"
+#include "state/KnownRows.h"
+#include "state/Partners.h"
 #include "state/Rules.h"
+#include "state/Skills.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -32,9 +38,9 @@ void UseGoHomeScroll(const Consumable& item) {
 
 void UseGrowthTreat(const Consumable& item) {
     const int growth = ParameterOf(item.Row);
-    if (!State().HasPartner(State().ActivePartnerResID())) return ShowTip("NotHasEffectiveObject");
-    State().ConsumeResData(item.ResID, 1);
-    State().AddCurrentPartnerGrowValue(growth);
+    if (!Partners::HasPartner(State().ActivePartnerResID())) return ShowTip("NotHasEffectiveObject");
+    Bag::ConsumeResData(item.ResID, 1);
+    Partners::AddCurrentPartnerGrowValue(growth);
 }
 
 void UseGiftPack(const Consumable& item) {
@@ -42,18 +48,18 @@ void UseGiftPack(const Consumable& item) {
     Fire<RequestOpenGiftPackEventArgs>(item.Row.Id, [&given](bool answer) { given = answer; });
     if (!given) return;
     Fire<UseConsumableSuccessEventArgs>(item.ResID, item.GridNumber);
-    State().ConsumeResDataByGridNumber(item.GridNumber, 1);
+    Bag::ConsumeResDataByGridNumber(item.GridNumber, 1);
 }
 
 void UseSkillBook(const Consumable& item) {
-    State().ExcuteStudySkill(ParameterOf(item.Row), item.GridNumber, item.Row);
+    Skills::ExcuteStudySkill(ParameterOf(item.Row), item.GridNumber, item.Row);
 }
 
 /// The form opens once at a time, so a token is spent only on a form that was neither loading nor open.
 template <UIFormId Form, class FormData>
 void UseTownToken(const Consumable& item) {
     if (!UIExtension::OpenUIForm(Form, FormData{})) return;
-    State().ConsumeResDataByGridNumber(item.GridNumber, 1);
+    Bag::ConsumeResDataByGridNumber(item.GridNumber, 1);
 }
 
 struct ConsumableUse {
@@ -67,10 +73,10 @@ constexpr ConsumableUse ConsumableUses[] = {
     {UseGrowthTreat, 10044, 10052},
     {UseGiftPack, 10057, 10060},
     {UseSkillBook, 10061, 10072},
-    {UseTownToken<UIFormId::StoreHouseUIForm, StoreHouseUIFormData>, GameDataComponent::StoreHouseDataRowID},
-    {UseTownToken<UIFormId::SoulHealerUIForm, SoulHealerUIFormData>, GameDataComponent::SoulHealerDataRowID},
-    {UseTownToken<UIFormId::GroceriesUIForm, GroceriesUIFormData>, GameDataComponent::GroceriesDataRowID},
-    {UseTownToken<UIFormId::SmithyUIForm, SmithyUIFormData>, GameDataComponent::SmithyDataRowID},
+    {UseTownToken<UIFormId::StoreHouseUIForm, StoreHouseUIFormData>, KnownRows::StoreHouseDataRowID},
+    {UseTownToken<UIFormId::SoulHealerUIForm, SoulHealerUIFormData>, KnownRows::SoulHealerDataRowID},
+    {UseTownToken<UIFormId::GroceriesUIForm, GroceriesUIFormData>, KnownRows::GroceriesDataRowID},
+    {UseTownToken<UIFormId::SmithyUIForm, SmithyUIFormData>, KnownRows::SmithyDataRowID},
 };
 
 const DRGeneralRes* FindConsumableRow(std::int64_t resID) {
@@ -79,7 +85,7 @@ const DRGeneralRes* FindConsumableRow(std::int64_t resID) {
 }
 
 void OnRequestUseConsumableByGridNumberEvent(const RequestUseConsumableByGridNumberEventArgs& e) {
-    const std::int64_t resID = State().GetBagGridResID(e.GridNumber);
+    const std::int64_t resID = Bag::GetBagGridResID(e.GridNumber);
     const DRGeneralRes* row = FindConsumableRow(resID);
     if (!row) return;
     for (const ConsumableUse& use : ConsumableUses) {
@@ -89,27 +95,27 @@ void OnRequestUseConsumableByGridNumberEvent(const RequestUseConsumableByGridNum
 
 void OnRequestUseConsumableByFunctionSlotEvent(const RequestUseConsumableByFunctionSlotEventArgs& e) {
     const std::int64_t resID = Registry().GetGeneralResID(e.TargetID);
-    const std::optional<int> grid = State().GetLastGridNumberByResID(resID);
+    const std::optional<int> grid = Bag::GetLastGridNumberByResID(resID);
     if (grid && FindConsumableRow(resID)) Fire<RequestUseConsumableByGridNumberEventArgs>(*grid);
 }
 
 void OnRequestDrinkingPotionByFunctionSlotEvent(const RequestDrinkingPotionByFunctionSlotEventArgs& e) {
     const PotionData* potion = Registry().GetPotionDataByDataRowID(e.DataRowID);
     if (!potion) return;
-    if (const auto grid = State().GetLastGridNumberByResID(potion->ResID))
+    if (const auto grid = Bag::GetLastGridNumberByResID(potion->ResID))
         Fire<RequestDrinkingPotionEventArgs>(*grid, true, true);
 }
 
 void UseSkill(int skillID) {
     if (!IsBattleMapPanelShown()) return;
-    const int mpCost = MyGameEntry::MyHeroSkill->GetSkillConsumeMpValue(skillID, State().GetHeroSkillLevel(skillID));
-    if (!State().SkillCDTimeIsReady(skillID)) return ShowTip("CDTimeHasNotArrived");
+    const int mpCost = MyGameEntry::MyHeroSkill->GetSkillConsumeMpValue(skillID, Skills::GetHeroSkillLevel(skillID));
+    if (!Skills::SkillCDTimeIsReady(skillID)) return ShowTip("CDTimeHasNotArrived");
     if (State().Mp() < mpCost) return ShowTip("MpValueNotEnoughTip");
     Fire<RequestEnableHeroSkillEventArgs>(skillID);
 }
 
 void OnRequestEnableHeroFunctionSlotEvent(const RequestEnableHeroFunctionSlotEventArgs& e) {
-    const HeroFunctionSlotData* slot = State().GetFunctionSlotData(e.FunctionSlotNumber);
+    const HeroFunctionSlotData* slot = FunctionSlots::GetFunctionSlotData(e.FunctionSlotNumber);
     if (!slot) return;
     switch (slot->FunctionType) {
         case FunctionSlotType::Skill: return UseSkill(slot->TargetID);
@@ -149,12 +155,12 @@ bool rules::IsBattleMapPanelShown() {
     return MyGameEntry::DataNode->GetData<bool>(Constant::DataNodeKey::BattleMapUIPanelStatus).value_or(false);
 }
 
-const HeroFunctionSlotData* GameDataComponent::GetFunctionSlotData(int slot) const {
-    return orv::Find(CurrentHeroData().FunctionSlotData, slot);
+const HeroFunctionSlotData* FunctionSlots::GetFunctionSlotData(int slot) {
+    return orv::Find(State().CurrentHeroData().FunctionSlotData, slot);
 }
 
-bool GameDataComponent::HasFunctionSlotTargetID(int targetID) const {
-    return std::ranges::any_of(CurrentHeroData().FunctionSlotData,
+bool FunctionSlots::HasFunctionSlotTargetID(int targetID) {
+    return std::ranges::any_of(State().CurrentHeroData().FunctionSlotData,
                                [&](const auto& slot) { return slot.second.TargetID == targetID; });
 }
 

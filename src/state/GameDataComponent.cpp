@@ -69,12 +69,4 @@ void GameDataComponent::SetHero(HeroBaseEntity* hero) { m_hero = hero; }
 
 bool GameDataComponent::IsHeroDead() const { return m_hero && m_hero->IsDeath(); }
 
-std::int64_t GameDataComponent::Recall(const std::string& key) const {
-    return ValueOr(CurrentHeroData().MyRandomEvenData.RandomEventCachedSet, key);
-}
-
-void GameDataComponent::Remember(const std::string& key, std::int64_t value) {
-    Own().CurrentHeroData().MyRandomEvenData.RandomEventCachedSet[key] = value;
-}
-
 }  // namespace orv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -12,9 +11,8 @@
 #include "engine/Math.h"
 #include "engine/Time.h"
 #include "framework/Component.h"
+#include "state/BoxRefund.h"
 #include "state/GameData.h"
-#include "state/KnownRows.h"
-#include "state/RandomEventMemory.h"
 #include "state/ResData.h"
 
 namespace orv {
@@ -49,11 +47,10 @@ struct SkillCDTimeData {
 /// Owns the saved game and answers for the hero being played. Everything but the run-time flags needs the load.
 ///
 /// An accessor that returns a reference is the saved member itself, to read. It is changed through the named functions
-/// below, each of which says what happens; only the state's own sources write the members as they are, through
-/// `GameDataWriter` (`state/Writable.h`). Each section below names the file that implements it and that answers the
-/// requests of the same concern. The table rows that the rules know by id and the colours of a price
-/// (`state/KnownRows.h`), and what random events remember (`state/RandomEventMemory.h`), are part of its surface too.
-class GameDataComponent : public Component<GameDataComponent>, public KnownRows, public RandomEventMemory {
+/// of the concern's header (`state/Bag.h`, `state/Skills.h`, `state/Tasks.h`, ...) or below, each of which says what
+/// happens; only the state's own sources write the members as they are, through `GameDataWriter` (`state/Writable.h`).
+/// Each section below names the file that implements it and that answers the requests of the same concern.
+class GameDataComponent : public Component<GameDataComponent> {
 public:
     // Not saved: set by the rules, read here.
     bool IsEnterGameWorld() const { return m_isEnterGameWorld; }
@@ -179,6 +176,11 @@ public:
         return CurrentHeroData().MyTaskData.TaskMain.CachedRequirementCount;
     }
     const bool& CurrentTaskMainConfirmFinished() const { return CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished; }
+    const GridSet& Bag() const { return CurrentHeroData().BagData; }
+    /// The dropped scroll that waits to be chosen, with the kinds on offer once the choice has opened; none without.
+    const std::optional<std::vector<PropertiesScrollType>>& DroppedScroll() const {
+        return CurrentHeroData().ScrollData.DroppedScroll;
+    }
     const AutoBattleData& AutoData() const { return CurrentHeroData().MyAutoData; }
     const float& AutoDrinkHpPotionPercentThreshold() const { return AutoData().AutoDrinkHpPotionPercentThreshold; }
     const float& AutoDrinkMpPotionPercentThreshold() const { return AutoData().AutoDrinkMpPotionPercentThreshold; }
@@ -211,71 +213,6 @@ public:
         return CurrentHeroData().MyMapChallengeData.AllChallengeDataSet;
     }
 
-    // Gold, power and statistics: Economy.cpp.
-    /// Credits income at once, with the hero's bonuses when `excuteBuff` is set, and logs it.
-    void AddGoldValue(std::int64_t goldValue, bool excuteBuff);
-    /// The way to give gold as a reward: opens the gold reward form, which settles the amount after its pop-in.
-    /// If the form never does, the gold is credited all the same, and always before a save.
-    void GrantGold(std::int64_t gold);
-    /// Credits the grant of that ticket, unless that has been done.
-    void SettleGold(int ticket);
-    void SettleAllGold();
-    /// Takes the price when the hero has it.
-    [[nodiscard]] bool SpendGold(std::int64_t price);
-    std::int64_t GetOffLineRewardGold(int power) const;
-    std::int64_t GetStatisticsValue(StatisticsType type) const;
-    void SetStatisticsValue(StatisticsType type, std::int64_t value);
-    void AddStatisticsValue(StatisticsType type, std::int64_t amount = 1);
-    bool ConsumePower(int consumeCount);
-    void SetPowerValueOffset(int offsetValue);
-    bool TodayInfinitePower();
-    float ResumePowerCDTimePercent() const;
-
-    // The bag: Bag.cpp, Selling.cpp.
-    const GridSet& Bag() const { return CurrentHeroData().BagData; }
-    std::int64_t GetBagGridResID(int gridID) const;
-    int GetBagGridResCount(int gridNumber) const;
-    /// True for a missing grid too.
-    bool GridLockStatus(int gridNumber) const;
-    int GetBagResCount(std::int64_t resID) const;
-    /// The units of a stackable row, or the pieces of an equipment row.
-    int GetBagResCountByDataRowID(int dataRowID) const;
-    bool HasResInHeroBag(HeroProfessionType profession, std::int64_t resID, int count) const;
-    bool HasResInHeroBag(std::int64_t resID) const;
-    bool HasResInBagByDataRowID(int dataRowID, int count) const;
-    bool HasBagEmptyGrid() const;
-    bool HasBagEmptyGridCount(int count) const;
-    /// HasBagEmptyGridCount, with the tip when there are too few.
-    [[nodiscard]] bool CheckBagRoom(int gridCount = 1);
-    bool HasSpace(std::int64_t resID, int count) const;
-    std::optional<int> GetLastGridNumberByResID(std::int64_t resID) const;
-    /// The same, with -1 for none.
-    int GetGridNumber(std::int64_t resID) const { return GetLastGridNumberByResID(resID).value_or(-1); }
-    /// Every piece of an equipment row in the bag, or the one id of a stackable row.
-    std::vector<std::int64_t> GetAllResByDataRowID(int dataRowID) const;
-    std::int64_t GetEquipmentSellPrice(std::int64_t resID) const;
-    std::int64_t GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel) const;
-    std::string GetGeneralResDescription(int generalResDataRowID) const;
-    /// These four answer the resource id, or 0 when refused. Units that do not fit are lost.
-    std::int64_t AddEquipmentToBag(int equipmentDataRowID, int qualityLevel, int strengthenLevel, int propertiesLevel,
-                                   int inlaySlot);
-    std::int64_t AddGemToBag(GemType gem, int gemDataRowID, int count);
-    std::int64_t AddPotionToBag(int potionDataRowID, int count);
-    std::int64_t AddGeneralResToBag(int generalDataRowID, int count, bool showMessage);
-    void AddMagicLight(int count, bool showMessage);
-    /// Puts back units that the player owned already. Answers whether all fitted.
-    bool AddResInBag(std::int64_t resID, int count);
-    void ClearBagGrid(std::int64_t resID);
-    void ClearBagGridByGridNumber(int gridNumber);
-    void SetBagResCount(int gridNumber, int count);
-    // Kept though nothing calls it: a bag grid's lock, which no form offers yet.
-    void SetBagGridLockStatus(int gridID, bool lockStatus);
-    void ConsumeResData(std::int64_t resID, int count);
-    void ConsumeResDataByGridNumber(int gridNumber, int count);
-    /// Takes all of `count`, or nothing.
-    bool ConsumeResDataByDataRowID(int dataRowID, int count);
-    void DeleteResData(const std::vector<int>& gridNumberSet);
-
     // The box shop: Boxes.cpp.
     std::int64_t GetPartBoxPrice(EquipPartType part) const;
     float GetTimeBoxTimer(int number) const;
@@ -283,102 +220,6 @@ public:
     bool IsAutoSellGradeLevel(int gradeLevel) const;
     void StartOrStopShopMultiOpen(bool value, EquipPartType part);
     bool IsMultiOpening() const { return m_multiOpen.has_value(); }
-
-    // The hero's values, computed at every call: HeroValues.cpp.
-    int MaxHp() const;
-    int MaxMp() const;
-    int HpRecover() const;
-    int MpRecover() const;
-    int AttackValue() const;
-    int DefendValue() const;
-    float HitRatio() const;
-    float DodgeRatio() const;
-    float CriticalRatio() const;
-    /// The profession's own value, before anything is added.
-    float GetOriginValue(ObjectAttributeType attribute) const;
-    float GetEquipmentPropertiesValue(ObjectAttributeType attribute) const;
-    float GetEquipmentPropertiesEffectRatio(int qualityLevel, int strengthenLevel) const;
-    float GetEquipmentFixedPropertiesValue(float originValue, int qualityLevel, int strengthenLevel,
-                                           ObjectAttributeType attribute, int starLevel, int starCount) const;
-    float GetEquipmentRandomPropertiesValue(float originValue, ObjectAttributeType attribute, int starLevel,
-                                            int starCount) const;
-    // Kept though nothing calls it: one attribute of the worn pieces' random values, which no rule asks alone yet.
-    float GetHeroEquipmentRandomAttributeValue(ObjectAttributeType attribute) const;
-    std::string GetRichTextEquipmentStarCount(int starLevel, int starCount) const;
-    float GetPropertiesScrollEffectValue(ObjectAttributeType attribute, float originValue) const;
-    int GetScrollCount(PropertiesScrollType scroll) const;
-    /// The dropped scroll that waits to be chosen, with the kinds on offer once the choice has opened; none without.
-    const std::optional<std::vector<PropertiesScrollType>>& DroppedScroll() const {
-        return CurrentHeroData().ScrollData.DroppedScroll;
-    }
-    /// The kinds that the choice offers for the dropped scroll; with none to offer, the scroll is gone.
-    void OfferDroppedScroll(const std::vector<PropertiesScrollType>& offer);
-    /// What the next scroll of that kind would give.
-    float GetScrollCurrentEffectValue(PropertiesScrollType scroll, ObjectAttributeType attribute) const;
-    float GetBuffDataValue(ObjectAttributeType attribute) const;
-    float GetSoulSacrificeAttackRatio() const;
-    float GetSoulSacrificeDefendRatio() const;
-    float GetSoulSacrificeFury() const;
-    float GetSoulSacrificeAbsorb() const;
-    float GetSoulSacrificeFireSupport() const;
-    /// Multiplies all damage that the hero's side deals.
-    float ExcuteForceBombDamageRatio() const { return 1; }
-    void SetHpValue(int hpValue, bool fireEvent);
-    void SetMpValue(int mpValue, bool fireEvent);
-    /// Brings HP and MP back within their maxima.
-    void ClaimHeroHpAndMp();
-    /// Refills HP and MP.
-    void ResetHeroProperties();
-
-    // Worn equipment: Equipping.cpp.
-    std::int64_t GetHeroPositionEquipment(EquipPartType part) const;
-    std::int64_t GetHeroPositionEquipment(HeroProfessionType profession, EquipPartType part) const;
-    bool HasHeroPositionEquipment(EquipPartType part) const { return GetHeroPositionEquipment(part) > 0; }
-    // Kept though only the tests call these two: the questions of the two hands, beside the one of any part.
-    bool HasMainWeapon() const { return HasHeroPositionEquipment(EquipPartType::MainWeapon); }
-    bool HasAssistant() const { return HasHeroPositionEquipment(EquipPartType::Assistant); }
-    bool HasHeroEquipment(std::int64_t resID) const;
-    bool HasHeroEquipment(HeroProfessionType profession, std::int64_t resID) const;
-    bool HasEquipmentOnHeroBody(std::int64_t resID) const { return HasHeroEquipment(resID); }
-    void ClearHeroBodyEquipment(std::int64_t resID);
-
-    // Potions: Potions.cpp.
-    bool PotionCDTimeIsReady(std::int64_t resID) const;
-    bool PotionCDTimeIsReadyByDataRowId(int dataRowID) const;
-    /// Rises from 0 to 1 as the channel cools down.
-    float GetPotionCDTimePercent(int channel) const;
-    float GetPotionSurplusCDTime(int channel) const;
-    bool StartPotionCDTime(std::int64_t resID);
-    /// The allowance of one map before the Rescue perk.
-    int OriginMapDrinkHpPotion() const;
-    /// The HP that potions may restore on one map, and what is left of it.
-    int MapDrinkHpPotion() const;
-    int SurplusMapDrinkHpPotion() const { return MapDrinkHpPotion() - MapDrinkHpPotionCached(); }
-    void SetBattleMapHpPotionDrinkCount(int value);
-
-    // The quick bar and consumables: FunctionSlots.cpp.
-    const HeroFunctionSlotData* GetFunctionSlotData(int slot) const;
-    bool HasFunctionSlotTargetID(int targetID) const;
-
-    // Skills: Skills.cpp.
-    int GetHeroSkillLevel(int skillID) const;
-    /// The values of the skill at the hero's level, or null when it is not learned.
-    const SkillInfo* GetCurrentSkillInfo(int skillID) const;
-    bool IsStudyedSkill(int skillID) const;
-    void StudySkill(int skillID);
-    bool SetHeroSkillLevel(int skillID, int level);
-    void ExcuteStudySkill(int skillID, int gridNumber, const DRGeneralRes& book);
-    /// A skill that is not an active one is never ready.
-    float GetSkillSurplusCDTime(int skillID) const;
-    bool SkillCDTimeIsReady(int skillID) const { return GetSkillSurplusCDTime(skillID) <= 0; }
-    float GetSkillCDTimePercent(int skillID) const;
-    bool StartSkillCDTime(int skillID);
-    /// These three list learned skills in the order learned.
-    std::vector<int> GetHeroAllActiveSkillIDSet() const;
-    std::vector<int> GetHeroAllUnActiveSkillIDSet() const;
-    std::vector<int> GetAutoFireSkillSet() const;
-    bool HeroSkillAutoFireStatus(int skillID) const;
-    void SetHeroSkillAutoFireStatus(int skillID, bool status);
 
     // The run: MapProgress.cpp, MapGeneration.cpp. Past the last node, the node's values read 0 or Null.
     int MapCount() const;
@@ -405,84 +246,12 @@ public:
     void AddHeroTimeBuff(const TimeBuffInfo& buffInfo);
     void ClearHeroTimeBuff();
 
-    // Souls and perks: Souls.cpp.
-    int CurrentHeroSoul() const;
-    int GetSurplusSoulCount() const;
-    int GetSoulSacrificeCount(SoulSacrificeType perk) const;
-    int GetSoulSacrificeLevel(SoulSacrificeType perk) const;
-    /// The values of the perk at the hero's level, or null at level 0.
-    const SoulSacrificeBase* GetCurrentSoulSacrifice(SoulSacrificeType perk) const;
-    // Kept though only the tests call it: the priority list as a copy, which the reference player reads.
-    std::vector<AutoSoulSacrificeData> GetAllAutoSoulSacrificeDataSet() const {
-        return AutoData().AllAutoSoulSacrificeDataSet;
-    }
-    void AutoSoulSacrifice();
-
-    // Sign-in and the dealer: DailyRewards.cpp.
-    void InitiaSignInData();
-    /// Also true when the cycle is used up.
-    bool TodayIsSignIned();
-    int TodaySignInID();
-    int SignIn();
-    bool IsSignIned(int signInID) const;
-    std::vector<int> GetSignInIDs() const;
-    /// The goods of the current node, drawn at the first call.
-    std::vector<const DRDealer*> GetDealerResSet(int count);
-    bool IsBuyDealerRes(int dealerResID) const;
-    void AddBuyDealerResCached(int dealerResID);
-
-    // Tasks and the collection: Tasks.cpp.
-    TaskRequirementType TaskMainRequirement() const;
-    std::vector<TaskDailyData> GetTaskDailyDataSet() const {
-        return CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet;
-    }
-    /// Counts an action towards the main task and the daily tasks.
-    void AdvanceTasks(TaskRequirementType requirement, int value = 1);
-    void AddTaskMainDataValue(TaskRequirementType requirement, int value);
-    void AddTaskDailyDataValue(TaskRequirementType requirement, int value);
-    /// A task that only wants a map finished once is complete when the hero has a record there.
-    void CreditFinishedMap(const DRTaskMain& task);
-    void FillHeroTaskDailyData();
-    void AddEquipmentCollect(int equipmentDataRowID);
-    bool IsCollectedEquipment(int equipmentDataRowID) const;
-    bool IsClaimedEquipmentCollectReward(int equipmentDataRowID) const;
-    bool EquipmentCollectLockStatus(int equipmentDataRowID) const;
-    bool HasClaimableEquipmentCollectReward() const;
-    void ClaimEquipmentCollectReward(int equipmentDataRowID);
-    void SetEquipmentCollectLockStatus(int equipmentDataRowID, bool locked);
-
-    // Side jobs: SideJobs.cpp.
-    bool DeblockMapExploration(int mapID) const;
-
-    // Partners: Partners.cpp, PartnerGrowth.cpp.
-    const PartnerData* GetPartnerData(std::int64_t resID) const;
-    const PartnerData* GetSelectedPartnerData() const { return GetPartnerData(SelectPartnerResID()); }
-    bool HasPartner(std::int64_t resID) const { return GetPartnerData(resID) != nullptr; }
-    bool HasActivePartner() const { return ActivePartnerResID() > 0; }
-    bool PartnerActiveStatus(std::int64_t resID) const { return resID == ActivePartnerResID(); }
-    int PartnerCount() const;
-    bool HasPartnerType(int partnerTypeID) const { return HasPartnerType(CurrentHeroData(), partnerTypeID); }
-    static bool HasPartnerType(const HeroData& hero, int partnerTypeID);
-    void AddPartnerData(int partnerTypeID, HeroData& hero);
-    void SetPartnerSatiety(std::int64_t resID, int satiety);
-    /// What the active partner's kind gives the hero; none without a partner or without that buff.
-    std::optional<float> FindPartnerBuff(PartnerBuffType buff) const;
-    float GetPartnerBuffValue(PartnerBuffType buff) const { return FindPartnerBuff(buff).value_or(0); }
-    float GetPartnerTalentProperties(std::int64_t resID, PartnerTalentType talent) const;
-    float GetPartnerAttackRatio(std::int64_t resID) const;
-    float GetPartnerUpgradePercent(std::int64_t resID) const;
-    std::int64_t GetPartnerAdvanceConsume(std::int64_t resID) const;
-    std::int64_t GetPartnerUpgradeConsume(std::int64_t resID) const;
-    void AddCurrentPartnerGrowValue(int growValue);
-    void ResetAllPartnerGrowValueData();
-
 protected:
     void OnStart() override;
     void OnApplicationFocus(bool focus) override;
 
 private:
     friend class GameDataWriter;
-    friend class RandomEventMemory;
 
     bool m_isEnterGameWorld{};
     bool m_isReady{};
@@ -498,7 +267,7 @@ private:
     double m_serverTimeRealPoint = 0;
     /// Gives back what a box has cost. Set from the payment until the box yields, so that no save, and no leaving of
     /// the world, keeps the one without the other.
-    std::function<void(GameData&)> m_refundBox;
+    std::optional<BoxRefund> m_refundBox;
 
     struct PendingGold {
         std::int64_t Gold{};
@@ -531,8 +300,6 @@ private:
     GameDataWriter Own();
     /// The current hero's record, to change.
     HeroData& EditHero() { return At(m_data.MyHeroDatas.MyHeroSet, m_data.MyHeroDatas.CurrentHeroProfession); }
-    std::int64_t Recall(const std::string& key) const;
-    void Remember(const std::string& key, std::int64_t value);
     MapNodeData CurrentNode() const;
     void FinishInit();
     void FillPotionChannels();

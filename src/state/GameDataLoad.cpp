@@ -9,9 +9,14 @@
 #include "events/WindowEvents.h"
 #include "framework/BaseComponent.h"
 #include "framework/SettingComponent.h"
+#include "state/DailyRewards.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
+#include "state/Partners.h"
 #include "state/Rules.h"
 #include "state/SaveRepair.h"
 #include "state/StoreHouseComponent.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -115,8 +120,8 @@ void CheckOnlineRewardData() {
 void FillPartnerData() {
     for (auto& [profession, hero] : Heroes()) {
         for (const auto& [type, row] : Tables().AllPartnerBasePropertiesSet) {
-            if (row->IsOpen && row->IsDeblock && !GameDataComponent::HasPartnerType(hero, type))
-                State().AddPartnerData(type, hero);
+            if (row->IsOpen && row->IsDeblock && !Partners::HasPartnerType(hero, type))
+                Partners::AddPartnerData(type, hero);
         }
     }
 }
@@ -154,8 +159,8 @@ void GameDataComponent::InitAllData() {
     FillShopData(m_data.MyShop);
     FillPaoPaoData(Own().MapExploration());
     FillMapExplorationDeblockStatusData(Own().MapExploration());
-    if (m_data.MySignIn.SignInSet.empty()) InitiaSignInData();
-    FillHeroTaskDailyData();
+    if (m_data.MySignIn.SignInSet.empty()) DailyRewards::InitiaSignInData();
+    Tasks::FillHeroTaskDailyData();
     FillSkillCooldowns();
     FillPotionChannels();
     CheckDailyData();
@@ -170,7 +175,7 @@ void GameDataComponent::InitAllData() {
 
 void GameDataComponent::FinishInit() {
     if (!m_isLoaded) return;
-    if (CurrentMap() == MapType::StrongholdMap) ResetHeroProperties();
+    if (CurrentMap() == MapType::StrongholdMap) HeroValues::ResetHeroProperties();
     FillPartnerData();
     m_isFinishedGameData = true;
     ClearEquipmentErrorData();
@@ -178,13 +183,13 @@ void GameDataComponent::FinishInit() {
 
 void GameDataComponent::SaveGameData() {
     if (!m_isLoaded) return;
-    SettleAllGold();
+    Economy::SettleAllGold();
     // Else the minutes played since the last server time would count as time away at the next launch.
     RecordGameTime();
     if (!m_refundBox) return MyGameEntry::Setting->SetObject(SaveKey, m_data);
 
     GameData withBoxUnopened = m_data;
-    m_refundBox(withBoxUnopened);
+    m_refundBox->GiveBack(withBoxUnopened);
     MyGameEntry::Setting->SetObject(SaveKey, withBoxUnopened);
 }
 

@@ -10,7 +10,9 @@
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
 #include "events/ShopEvents.h"
+#include "state/Economy.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -54,7 +56,7 @@ void RegeneratePower(float elapsed) {
     if (!Time::Reached(power.ResumePowerCDTime, Config().ResumePowerCDTime)) return;
 
     power.ResumePowerCDTime = 0;
-    State().SetPowerValueOffset(1);
+    Economy::SetPowerValueOffset(1);
     if (power.Power >= Config().MaxPowerTopLimit * 0.5f) Fire<RequestCheckAutoBattleEventArgs>();
 }
 
@@ -71,7 +73,7 @@ void CountTimeAway() {
     offLineTime = ToInt(offLineTime + away);
     if (offLineTime >= Config().MinOffLineTime && RewardedOffLineTime() >= Config().MinOffLineTime) {
         UIExtension::OpenUIForm(UIFormId::OffLineRewardUIForm,
-                                OffLineRewardUIFormData{.OffLineRewardGold = State().GetOffLineRewardGold(1),
+                                OffLineRewardUIFormData{.OffLineRewardGold = Economy::GetOffLineRewardGold(1),
                                                         .OffLineTime = offLineTime,
                                                         .MaxOffLineTime = Config().MaxOffLineTime,
                                                         .AdCliamPower = Config().OffLineRewardAdClaimPower});
@@ -82,15 +84,15 @@ void CountTimeAway() {
 void OnEnterGameWorldEvent(const EnterGameWorldEventArgs&) {
     Write().IsEnterGameWorld() = true;
     CountTimeAway();
-    State().AddStatisticsValue(StatisticsType::AddUpEnterGame);
+    Economy::AddStatisticsValue(StatisticsType::AddUpEnterGame);
 }
 
 void OnExitGameWorldEvent(const ExitGameWorldEventArgs&) {
     Write().IsEnterGameWorld() = false;
     Write().IsOpeningBox() = false;
-    if (const auto refund = std::exchange(Write().RefundBox(), nullptr)) refund(Write().MyData());
+    if (const auto refund = std::exchange(Write().RefundBox(), std::nullopt)) refund->GiveBack(Write().MyData());
     State().StartOrStopShopMultiOpen(false, {});
-    State().SettleAllGold();
+    Economy::SettleAllGold();
 }
 
 void OnServerTimeChangedEvent(const ServerTimeChangedEventArgs&) {
@@ -105,9 +107,9 @@ void OnWillStartAutoSaveGameDataEvent(const WillStartAutoSaveGameDataEventArgs&)
 
 void OnRequestClaimOffLineRewardEvent(const RequestClaimOffLineRewardEventArgs& e) {
     if (State().OffLineTime() < Config().MinOffLineTime) return;
-    const std::int64_t gold = State().GetOffLineRewardGold(e.RewardPower);
+    const std::int64_t gold = Economy::GetOffLineRewardGold(e.RewardPower);
     Write().OffLineTime() = 0;
-    State().GrantGold(gold);
+    Economy::GrantGold(gold);
 }
 
 }  // namespace
@@ -158,21 +160,21 @@ void GameDataComponent::CheckDailyData() {
         hero.FreeBoxAdCount = 0;
         hero.MyTaskData.TaskDaily.TaskDailySet.clear();
     }
-    FillHeroTaskDailyData();
+    Tasks::FillHeroTaskDailyData();
     Own().TodayTurnTableCount() = 0;
     m_cachedDailyDataExpire = false;
     Fire<ResetDailyDataSuccessEventArgs>();
 }
 
-std::int64_t GameDataComponent::GetOffLineRewardGold(int power) const {
+std::int64_t Economy::GetOffLineRewardGold(int power) {
     std::pair furthest{0, 0};
-    for (const auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet) {
+    for (const auto& [profession, hero] : State().MyData().MyHeroDatas.MyHeroSet) {
         if (hero.IsDeblock) furthest = std::max(furthest, {hero.MaxDifficultyLevel, hero.MaxDifficultyLevelMapNumber});
     }
     const auto [difficulty, mapNumber] = furthest;
     const float mapRatio = At(MapRow(mapNumber).DifficultyLevelOffLineRewardRatioSet, difficulty);
     return ToInt64(Config().OffLineTimeRewardGoldRatio * RewardedOffLineTime() * mapRatio *
-                   Require(CurrentSamsaraConfig()).OffLineRewardPower * power);
+                   Require(State().CurrentSamsaraConfig()).OffLineRewardPower * power);
 }
 
 void GameDataComponent::UpdateCDTime(float elapseSeconds, float) {

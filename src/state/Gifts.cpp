@@ -2,6 +2,9 @@
 
 #include "common/Notices.h"
 #include "events/EquipmentEvents.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/KnownRows.h"
 #include "state/Rules.h"
 
 namespace orv {
@@ -15,8 +18,8 @@ namespace StarterKit {
 constexpr int EquipmentRows[] = {0, 3, 4, 7, 8};
 constexpr int QualityLevel = 3, PropertiesLevel = 3, InlaySlots = 1;
 constexpr int PotionRow = 10000003, PotionCount = 100;
-constexpr int TokenRows[] = {GameDataComponent::StoreHouseDataRowID, GameDataComponent::SoulHealerDataRowID,
-                             GameDataComponent::GroceriesDataRowID, GameDataComponent::SmithyDataRowID};
+constexpr int TokenRows[] = {KnownRows::StoreHouseDataRowID, KnownRows::SoulHealerDataRowID,
+                             KnownRows::GroceriesDataRowID, KnownRows::SmithyDataRowID};
 constexpr int TokenCount = 20;
 }  // namespace StarterKit
 
@@ -32,7 +35,7 @@ bool HasSoundCount(const RewardItem& item) {
 bool Gifts::CheckRoomForEach(const RewardList& items) {
     std::int64_t grids = 0;
     for (const RewardItem& item : items) grids += HasSoundCount(item) ? std::max(1, Rewards::GridCount({item})) : 1;
-    return grids == 0 || State().CheckBagRoom(ToInt(grids));
+    return grids == 0 || Bag::CheckBagRoom(ToInt(grids));
 }
 
 bool Gifts::ClaimMail(std::int64_t gold, const RewardList& listed) {
@@ -41,24 +44,23 @@ bool Gifts::ClaimMail(std::int64_t gold, const RewardList& listed) {
     for (const RewardItem& item : listed) {
         if (HasSoundCount(item)) items.push_back(item);
     }
-    if (gold > 0) State().GrantGold(gold);
+    if (gold > 0) Economy::GrantGold(gold);
     Rewards::Grant(items);
     return true;
 }
 
 void Gifts::GiveStarterKit(HeroProfessionType profession) {
     using namespace StarterKit;
-    GameDataComponent& game = State();
     const int firstRow = static_cast<int>(profession) * 100000000 + 2;
     for (const int offset : EquipmentRows) {
-        if (!game.HasBagEmptyGrid()) continue;
+        if (!Bag::HasBagEmptyGrid()) continue;
         const std::int64_t resID =
-            game.AddEquipmentToBag(firstRow + offset, QualityLevel, 0, PropertiesLevel, InlaySlots);
+            Bag::AddEquipmentToBag(firstRow + offset, QualityLevel, 0, PropertiesLevel, InlaySlots);
         Fire<RequestEquipEquipmentEventArgs>(resID, /*PlaySound*/ false);
     }
-    if (game.HasBagEmptyGrid()) game.AddPotionToBag(PotionRow, PotionCount);
+    if (Bag::HasBagEmptyGrid()) Bag::AddPotionToBag(PotionRow, PotionCount);
     for (const int row : TokenRows) {
-        if (game.HasBagEmptyGrid()) game.AddGeneralResToBag(row, TokenCount, true);
+        if (Bag::HasBagEmptyGrid()) Bag::AddGeneralResToBag(row, TokenCount, true);
     }
 }
 
@@ -76,13 +78,13 @@ bool Gifts::OpenPack(const std::vector<PackEntry>& entries) {
         PostSystemMessage(line->first, line->second);
     }
     Rewards::Show(std::move(shown));
-    if (gold > 0) State().GrantGold(gold);
+    if (gold > 0) Economy::GrantGold(gold);
     return true;
 }
 
 Gifts::Redemption Gifts::RedeemCode(ResType kind, int dataRowID, std::int64_t count) {
     if (kind == ResType::Null) {
-        State().GrantGold(count);
+        Economy::GrantGold(count);
         return {Redeemed::Given};
     }
     const RewardItem item{Rewards::TypeOf(kind, dataRowID), dataRowID, count};

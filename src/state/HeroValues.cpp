@@ -1,4 +1,6 @@
 // The hero's derived values. The order of the float operations is part of the rules: it decides the truncations.
+#include "state/HeroValues.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,7 +10,10 @@
 #include "data/SoulSacrificeComponent.h"
 #include "events/WorkshopEvents.h"
 #include "state/Equipment.h"
+#include "state/Partners.h"
 #include "state/Rules.h"
+#include "state/Skills.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -63,13 +68,13 @@ constexpr PassiveBonus PassiveBonuses[] = {
 };
 
 float BaseValue(Attribute attribute) {
-    return State().GetEquipmentPropertiesValue(attribute) + State().GetOriginValue(attribute);
+    return HeroValues::GetEquipmentPropertiesValue(attribute) + HeroValues::GetOriginValue(attribute);
 }
 
 float ProfessionTerm(Attribute attribute, float base) {
     for (const PassiveBonus& bonus : PassiveBonuses) {
         if (bonus.Target != attribute || bonus.Profession != State().CurrentHeroProfession()) continue;
-        const SkillInfo* skill = State().GetCurrentSkillInfo(bonus.SkillID);
+        const SkillInfo* skill = Skills::GetCurrentSkillInfo(bonus.SkillID);
         const float source = bonus.Source == attribute ? base : BaseValue(bonus.Source);
         return skill ? RoundAttribute(attribute, source * skill->*bonus.Share) : 0;
     }
@@ -79,21 +84,21 @@ float ProfessionTerm(Attribute attribute, float base) {
 /// The scroll term holds the base value; the partner, the profession and the timed buffs add to it.
 float DerivedValue(Attribute attribute, PartnerBuffType partnerBuff, float soulFactor = 1) {
     const float base = BaseValue(attribute);
-    const float partnerTerm = RoundAttribute(attribute, base * State().GetPartnerBuffValue(partnerBuff));
-    const float scrollTerm = State().GetPropertiesScrollEffectValue(attribute, base);
+    const float partnerTerm = RoundAttribute(attribute, base * Partners::GetPartnerBuffValue(partnerBuff));
+    const float scrollTerm = HeroValues::GetPropertiesScrollEffectValue(attribute, base);
     return partnerTerm +
-           (ProfessionTerm(attribute, base) + (scrollTerm * soulFactor + State().GetBuffDataValue(attribute)));
+           (ProfessionTerm(attribute, base) + (scrollTerm * soulFactor + HeroValues::GetBuffDataValue(attribute)));
 }
 
 float PerkValue(SoulSacrificeType type, float SoulSacrificeBase::*value) {
-    const SoulSacrificeBase* perk = State().GetCurrentSoulSacrifice(type);
+    const SoulSacrificeBase* perk = Souls::GetCurrentSoulSacrifice(type);
     return perk ? perk->*value : 0;
 }
 
 /// The factor of a perk that works only at or below its share of the maximum HP.
 float LowHpFactor(SoulSacrificeType type, float SoulSacrificeBase::*bonus) {
-    const SoulSacrificeBase* perk = State().GetCurrentSoulSacrifice(type);
-    return perk && perk->HpPercentThresholdValue >= Share(State().Hp(), State().MaxHp()) ? 1 + perk->*bonus : 1;
+    const SoulSacrificeBase* perk = Souls::GetCurrentSoulSacrifice(type);
+    return perk && perk->HpPercentThresholdValue >= Share(State().Hp(), HeroValues::MaxHp()) ? 1 + perk->*bonus : 1;
 }
 
 }  // namespace
@@ -113,40 +118,36 @@ std::vector<const ResEquipmentData*> Equipment::Worn() {
 }
 
 VitalFractions::VitalFractions()
-    : m_maxHp(State().MaxHp()),
-      m_maxMp(State().MaxMp()),
+    : m_maxHp(HeroValues::MaxHp()),
+      m_maxMp(HeroValues::MaxMp()),
       m_hp(Share(State().Hp(), m_maxHp)),
       m_mp(Share(State().Mp(), m_maxMp)) {}
 
 void VitalFractions::Restore() const {
-    if (const int maxHp = State().MaxHp(); m_hp > 0 && maxHp != m_maxHp) State().SetHpValue(ToInt(m_hp * maxHp), false);
-    if (const int maxMp = State().MaxMp(); m_mp > 0 && maxMp != m_maxMp) State().SetMpValue(ToInt(m_mp * maxMp), false);
+    if (const int maxHp = HeroValues::MaxHp(); m_hp > 0 && maxHp != m_maxHp)
+        HeroValues::SetHpValue(ToInt(m_hp * maxHp), false);
+    if (const int maxMp = HeroValues::MaxMp(); m_mp > 0 && maxMp != m_maxMp)
+        HeroValues::SetMpValue(ToInt(m_mp * maxMp), false);
 }
 
-int GameDataComponent::MaxHp() const { return ToInt(DerivedValue(Attribute::Hp, PartnerBuffType::HpBuff)); }
-int GameDataComponent::MaxMp() const { return ToInt(DerivedValue(Attribute::Mp, PartnerBuffType::MpBuff)); }
-int GameDataComponent::HpRecover() const {
-    return ToInt(DerivedValue(Attribute::HpRecover, PartnerBuffType::HpRecoverBuff));
-}
-int GameDataComponent::MpRecover() const {
-    return ToInt(DerivedValue(Attribute::MpRecover, PartnerBuffType::MpRecoverBuff));
-}
-int GameDataComponent::AttackValue() const {
+int HeroValues::MaxHp() { return ToInt(DerivedValue(Attribute::Hp, PartnerBuffType::HpBuff)); }
+int HeroValues::MaxMp() { return ToInt(DerivedValue(Attribute::Mp, PartnerBuffType::MpBuff)); }
+int HeroValues::HpRecover() { return ToInt(DerivedValue(Attribute::HpRecover, PartnerBuffType::HpRecoverBuff)); }
+int HeroValues::MpRecover() { return ToInt(DerivedValue(Attribute::MpRecover, PartnerBuffType::MpRecoverBuff)); }
+int HeroValues::AttackValue() {
     return ToInt(DerivedValue(Attribute::Attack, PartnerBuffType::AttackBuff, GetSoulSacrificeAttackRatio()));
 }
-int GameDataComponent::DefendValue() const {
+int HeroValues::DefendValue() {
     return ToInt(DerivedValue(Attribute::Defend, PartnerBuffType::DefendBuff, GetSoulSacrificeDefendRatio()));
 }
-float GameDataComponent::HitRatio() const { return DerivedValue(Attribute::HitRatio, PartnerBuffType::HitRatioBuff); }
-float GameDataComponent::DodgeRatio() const {
-    return DerivedValue(Attribute::DodgeRatio, PartnerBuffType::DodgeRatioBuff);
-}
-float GameDataComponent::CriticalRatio() const {
+float HeroValues::HitRatio() { return DerivedValue(Attribute::HitRatio, PartnerBuffType::HitRatioBuff); }
+float HeroValues::DodgeRatio() { return DerivedValue(Attribute::DodgeRatio, PartnerBuffType::DodgeRatioBuff); }
+float HeroValues::CriticalRatio() {
     return DerivedValue(Attribute::CriticalRatio, PartnerBuffType::CriticalRatioBuff, GetSoulSacrificeFury());
 }
 
-float GameDataComponent::GetOriginValue(Attribute attribute) const {
-    const DRHeroBaseProperties& row = CurrentHeroProperties();
+float HeroValues::GetOriginValue(Attribute attribute) {
+    const DRHeroBaseProperties& row = State().CurrentHeroProperties();
     switch (attribute) {
         case Attribute::Hp: return row.Hp;
         case Attribute::HpRecover: return row.HpRecover;
@@ -197,8 +198,8 @@ GameDataComponent::WornValues& GameDataComponent::CurrentWornValues() const {
     return worn;
 }
 
-float GameDataComponent::GetEquipmentPropertiesValue(Attribute attribute) const {
-    WornValues& worn = CurrentWornValues();
+float HeroValues::GetEquipmentPropertiesValue(Attribute attribute) {
+    auto& worn = Write().CurrentWornValues();
     if (const auto known = worn.Values.find(attribute); known != worn.Values.end()) return known->second;
     const auto& pointWorths = worn.Properties->AttributeValueSet;
     float total = 0;
@@ -221,24 +222,24 @@ float GameDataComponent::GetEquipmentPropertiesValue(Attribute attribute) const 
     return total;
 }
 
-float GameDataComponent::GetEquipmentPropertiesEffectRatio(int qualityLevel, int strengthenLevel) const {
+float HeroValues::GetEquipmentPropertiesEffectRatio(int qualityLevel, int strengthenLevel) {
     return (At(Config().EquipmentQualityLevelEffectRatioSet, qualityLevel) + 1) *
            std::pow(Config().EquipmentStrengthenLevelEffectRatio, static_cast<float>(strengthenLevel));
 }
 
-float GameDataComponent::GetEquipmentFixedPropertiesValue(float originValue, int qualityLevel, int strengthenLevel,
-                                                          Attribute attribute, int starLevel, int starCount) const {
+float HeroValues::GetEquipmentFixedPropertiesValue(float originValue, int qualityLevel, int strengthenLevel,
+                                                   Attribute attribute, int starLevel, int starCount) {
     return GetEquipmentRandomPropertiesValue(
         GetEquipmentPropertiesEffectRatio(qualityLevel, strengthenLevel) * originValue, attribute, starLevel,
         starCount);
 }
 
-float GameDataComponent::GetEquipmentRandomPropertiesValue(float originValue, Attribute attribute, int starLevel,
-                                                           int starCount) const {
+float HeroValues::GetEquipmentRandomPropertiesValue(float originValue, Attribute attribute, int starLevel,
+                                                    int starCount) {
     return RoundAttribute(attribute, StarRatio(attribute, starLevel, starCount) * originValue);
 }
 
-float GameDataComponent::GetHeroEquipmentRandomAttributeValue(Attribute attribute) const {
+float HeroValues::GetHeroEquipmentRandomAttributeValue(Attribute attribute) {
     float total = 0;
     for (const ResEquipmentData* piece : WornEquipment()) {
         for (const RandomAttributeData& rolled : piece->RandomAttribute) {
@@ -248,20 +249,20 @@ float GameDataComponent::GetHeroEquipmentRandomAttributeValue(Attribute attribut
     return total;
 }
 
-std::string GameDataComponent::GetRichTextEquipmentStarCount(int starLevel, int starCount) const {
+std::string HeroValues::GetRichTextEquipmentStarCount(int starLevel, int starCount) {
     if (starLevel <= 0) return {};
     std::string stars;
     for (int star = 0; star < Tables().MaxEquipmentStarCount; ++star) stars += star < starCount ? "★" : "☆";
     return Format("<color=#{0}>{1}</color>", Require(Tables().GetEquipmentStar(starLevel)).StarColor, stars);
 }
 
-float GameDataComponent::GetPropertiesScrollEffectValue(Attribute attribute, float originValue) const {
+float HeroValues::GetPropertiesScrollEffectValue(Attribute attribute, float originValue) {
     // The scrolls of each kind met so far and the kind's row, by the kind's value; a number that names no kind is
     // looked up and counted the long way.
     constexpr std::size_t Kinds = Enumerators<PropertiesScrollType>.size();
     std::array<int, Kinds> seen{};
     std::array<const DRScrollConfig*, Kinds> rows{};
-    const std::vector<PropertiesScrollData>& scrolls = CurrentHeroData().ScrollData.ScrollDataSet;
+    const std::vector<PropertiesScrollData>& scrolls = State().CurrentHeroData().ScrollData.ScrollDataSet;
     float value = originValue;
     for (auto scroll = scrolls.begin(); scroll != scrolls.end(); ++scroll) {
         const auto kind = static_cast<std::size_t>(scroll->ScrollType);
@@ -282,60 +283,60 @@ float GameDataComponent::GetPropertiesScrollEffectValue(Attribute attribute, flo
     return value;
 }
 
-int GameDataComponent::GetScrollCount(PropertiesScrollType scroll) const {
-    return ToInt(
-        std::ranges::count(CurrentHeroData().ScrollData.ScrollDataSet, scroll, &PropertiesScrollData::ScrollType));
+int HeroValues::GetScrollCount(PropertiesScrollType scroll) {
+    return ToInt(std::ranges::count(State().CurrentHeroData().ScrollData.ScrollDataSet, scroll,
+                                    &PropertiesScrollData::ScrollType));
 }
 
-float GameDataComponent::GetScrollCurrentEffectValue(PropertiesScrollType scroll, Attribute attribute) const {
+float HeroValues::GetScrollCurrentEffectValue(PropertiesScrollType scroll, Attribute attribute) {
     const DRScrollConfig* row = Tables().GetScrollConfig(scroll);
     if (!row) return 0;
     const auto config = std::ranges::find(row->ConfigDataSet, attribute, &ScrollConfigData::Attribute);
     return config == row->ConfigDataSet.end() ? 0 : ScrollWorth(*config, GetScrollCount(scroll));
 }
 
-float GameDataComponent::GetBuffDataValue(Attribute attribute) const {
+float HeroValues::GetBuffDataValue(Attribute attribute) {
     float total = 0;
-    for (const TimeBuffInfo& buff : HeroBuffSet()) total += BuffValue(buff.Buff, attribute);
+    for (const TimeBuffInfo& buff : State().HeroBuffSet()) total += BuffValue(buff.Buff, attribute);
     return total;
 }
 
-float GameDataComponent::GetSoulSacrificeAttackRatio() const {
+float HeroValues::GetSoulSacrificeAttackRatio() {
     return LowHpFactor(SoulSacrificeType::Demented, &SoulSacrificeBase::AttackAdvancePercent);
 }
 
-float GameDataComponent::GetSoulSacrificeDefendRatio() const {
+float HeroValues::GetSoulSacrificeDefendRatio() {
     return LowHpFactor(SoulSacrificeType::HolyLight, &SoulSacrificeBase::DefendAdvancePercent);
 }
 
-float GameDataComponent::GetSoulSacrificeFury() const {
+float HeroValues::GetSoulSacrificeFury() {
     return 1 + PerkValue(SoulSacrificeType::Fury, &SoulSacrificeBase::AdvanceCriticalPercent);
 }
 
-float GameDataComponent::GetSoulSacrificeAbsorb() const {
+float HeroValues::GetSoulSacrificeAbsorb() {
     return PerkValue(SoulSacrificeType::Absorb, &SoulSacrificeBase::ResumeHpPercent);
 }
 
-float GameDataComponent::GetSoulSacrificeFireSupport() const {
+float HeroValues::GetSoulSacrificeFireSupport() {
     return 1 + PerkValue(SoulSacrificeType::FireSupport, &SoulSacrificeBase::AdvanceAttackPercent);
 }
 
-void GameDataComponent::SetHpValue(int hpValue, bool fireEvent) {
-    const int old = std::exchange(Own().Hp(), Clamp(hpValue, 0, MaxHp()));
-    if (fireEvent && Hp() != old) Fire<HeroHpChangedEventArgs>(old, Hp());
+void HeroValues::SetHpValue(int hpValue, bool fireEvent) {
+    const int old = std::exchange(Write().Hp(), Clamp(hpValue, 0, MaxHp()));
+    if (fireEvent && State().Hp() != old) Fire<HeroHpChangedEventArgs>(old, State().Hp());
 }
 
-void GameDataComponent::SetMpValue(int mpValue, bool fireEvent) {
-    const int old = std::exchange(Own().Mp(), Clamp(mpValue, 0, MaxMp()));
-    if (fireEvent && Mp() != old) Fire<HeroMpChangedEventArgs>(old, Mp());
+void HeroValues::SetMpValue(int mpValue, bool fireEvent) {
+    const int old = std::exchange(Write().Mp(), Clamp(mpValue, 0, MaxMp()));
+    if (fireEvent && State().Mp() != old) Fire<HeroMpChangedEventArgs>(old, State().Mp());
 }
 
-void GameDataComponent::ClaimHeroHpAndMp() {
-    SetHpValue(Hp(), true);
-    SetMpValue(Mp(), true);
+void HeroValues::ClaimHeroHpAndMp() {
+    SetHpValue(State().Hp(), true);
+    SetMpValue(State().Mp(), true);
 }
 
-void GameDataComponent::ResetHeroProperties() {
+void HeroValues::ResetHeroProperties() {
     SetHpValue(MaxHp(), true);
     SetMpValue(MaxMp(), true);
 }

@@ -1,5 +1,5 @@
-// The table rows that the rules know by id, and the colours of a price. GameDataComponent offers both as its own
-// (`GameDataComponent::MiningPickID`, `GameDataComponent::HasGold`).
+// The table rows that the rules know by id (`KnownRows::MiningPickID`), and the colours of a price that the hero
+// can, or cannot, pay (`KnownRows::HasGold`).
 #pragma once
 
 #include "engine/Math.h"

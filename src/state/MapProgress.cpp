@@ -11,9 +11,17 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/BaseComponent.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
+#include "state/KnownRows.h"
+#include "state/Partners.h"
+#include "state/Potions.h"
 #include "state/Prices.h"
 #include "state/Road.h"
 #include "state/Rules.h"
+#include "state/Souls.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -29,7 +37,7 @@ const DRMap& CurrentMapRow() { return MapRow(State().CurrentMapNumber()); }
 
 void BuildMap(int mapNumber) {
     State().FillMapData(Write().CurrentHeroData(), mapNumber);
-    State().SetBattleMapHpPotionDrinkCount(0);
+    Potions::SetBattleMapHpPotionDrinkCount(0);
 }
 
 /// Goes back to the start of a map, whose kills no longer count.
@@ -54,7 +62,7 @@ void BeginRun(int mapNumber) {
     Fire<RequestResetSoulSacrificeDataEventArgs>();
     Fire<RequestClearScrollEventArgs>();
     State().ClearHeroTimeBuff();
-    State().ResetAllPartnerGrowValueData();
+    Partners::ResetAllPartnerGrowValueData();
 }
 
 void EnterNextNode() {
@@ -69,9 +77,9 @@ void EnterNextNode() {
 void CountFinishedMap(int mapNumber) {
     const DRTaskMain* task = Tables().GetTaskMain(State().CurrentTaskMainID());
     if (task && !task->RequirementParameterSet.empty() && task->RequirementParameterSet.front() == mapNumber) {
-        State().AddTaskMainDataValue(TaskRequirementType::FinishMap, 1);
+        Tasks::AddTaskMainDataValue(TaskRequirementType::FinishMap, 1);
     }
-    State().AddTaskDailyDataValue(TaskRequirementType::FinishMap, 1);
+    Tasks::AddTaskDailyDataValue(TaskRequirementType::FinishMap, 1);
 }
 
 void FinishMap() {
@@ -115,14 +123,14 @@ void OnRequestSetDifficultyLevelEvent(const RequestSetDifficultyLevelEventArgs& 
     if (hero.MaxDifficultyLevel < level) {
         hero.MaxDifficultyLevel = level;
         hero.MaxDifficultyLevelMapNumber = 0;
-        const std::int64_t record = State().GetStatisticsValue(StatisticsType::MaxDifficultyLevel);
-        State().SetStatisticsValue(StatisticsType::MaxDifficultyLevel, std::max<std::int64_t>(record, level));
+        const std::int64_t record = Economy::GetStatisticsValue(StatisticsType::MaxDifficultyLevel);
+        Economy::SetStatisticsValue(StatisticsType::MaxDifficultyLevel, std::max<std::int64_t>(record, level));
     }
     Store<DifficultyLevelChangedEventArgs>(hero.DifficultyLevel, level);
 }
 
 void Relive() {
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
     Fire<HeroReliveSuccessEventArgs>();
 }
 
@@ -162,11 +170,11 @@ void GoHomeScrollBackHomeCallBack() { Fire<ShowHeroBackHomeMaskEventArgs>(Curren
 
 void OnAllowBackHomeEvent(const AllowBackHomeEventArgs& e) {
     const DRGeneralRes* scroll = FindGeneralResRow(e.ResID);
-    if (!scroll || State().GetBagGridResID(e.GridNumber) != e.ResID) return;
+    if (!scroll || Bag::GetBagGridResID(e.GridNumber) != e.ResID) return;
     const int wait = ParameterOf(*scroll);
 
     Fire<UseConsumableSuccessEventArgs>(e.ResID, e.GridNumber);
-    State().ConsumeResDataByGridNumber(e.GridNumber, 1);
+    Bag::ConsumeResDataByGridNumber(e.GridNumber, 1);
     const std::string home = Localize(Format("MapName_{0}", CurrentMapRow().GoHomeScrollMapID));
     Fire<RequestDelayWaitEventArgs>(Localize("DelayBackHomeTip", home), wait,
                                     State().Guarded(GoHomeScrollBackHomeCallBack));
@@ -180,10 +188,10 @@ void OnRequestGotoGroundMapEvent(const RequestGotoGroundMapEventArgs&) {
         return ShowTipAbout("DeblockNeedDifficulty", Format("Difficulty_{0}", needed));
     if (State().GetMapChallengeTime(ground - 1, Tables().MaxDifficultyLevel) <= 0)
         return ShowTipAbout("DeblockNeedFinishedMap", Format("MapName_{0}", ground - 1));
-    if (!State().HasResInBagByDataRowID(GameDataComponent::DungeonDoorKeyID, 1)) return ShowTip("NeedDungeonDoorKey");
+    if (!Bag::HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1)) return ShowTip("NeedDungeonDoorKey");
     if (!State().OpenDungeonDoor()) return;
 
-    State().ConsumeResDataByDataRowID(GameDataComponent::DungeonDoorKeyID, 1);
+    Bag::ConsumeResDataByDataRowID(KnownRows::DungeonDoorKeyID, 1);
     BeginRun(ground);
     ShowJump(ground);
 }
@@ -250,7 +258,7 @@ int GameDataComponent::CachedEnemyCount() const {
 }
 
 int GameDataComponent::SurplusMapGraceReliveCount() const {
-    const SoulSacrificeBase* grace = GetCurrentSoulSacrifice(SoulSacrificeType::Grace);
+    const SoulSacrificeBase* grace = Souls::GetCurrentSoulSacrifice(SoulSacrificeType::Grace);
     return grace ? grace->MaxReliveCount - MapGraceReliveCount() : 0;
 }
 
@@ -264,7 +272,7 @@ int GameDataComponent::CurrentMaxDifficultyLevel() const {
 void GameDataComponent::CheckMapData() {
     if (CurrentMap() == MapType::Null || CurrentMapNode() == MapNodeType::Null) {
         RestartMap(CurrentMapNumber());
-        ResetHeroProperties();
+        HeroValues::ResetHeroProperties();
     } else if (CurrentMapStatus() == MapStatusType::Null && CurrentMapIndex() >= 1) {
         // The game ended on a node that was not cleared: the hero walks up to it again.
         Own().CurrentMapStatus() = MapStatusType::Finished;
@@ -287,6 +295,6 @@ float GameDataComponent::GetMapChallengeTime(int mapNumber, int difficultyLevel)
     return records ? ValueOr(*records, difficultyLevel).ChallengeTime : 0;
 }
 
-bool Road::PayDoor() { return State().ConsumePower(Prices::Door()); }
+bool Road::PayDoor() { return Economy::ConsumePower(Prices::Door()); }
 
 }  // namespace orv

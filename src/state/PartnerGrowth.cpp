@@ -9,7 +9,10 @@
 #include "engine/Xml.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
 #include "state/GameMaster.h"
+#include "state/Partners.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -63,13 +66,13 @@ void OnRequestFeedPartnerEvent(const RequestFeedPartnerEventArgs& e) {
         PostSystemMessage(SystemMessageType::Partner, text);
         ShowTipText(text);
     };
-    const std::optional<int> grid = State().GetLastGridNumberByResID(Registry().GetGeneralResID(fruit.Id));
+    const std::optional<int> grid = Bag::GetLastGridNumberByResID(Registry().GetGeneralResID(fruit.Id));
     if (talent.CurrentValue >= talent.MaxValue) return tellFailure("FeedTalentIsFull");
     if (!grid) return tellFailure("LackTalentFruit");
 
     const float fed = Share(talent.CurrentValue, TalentCap(*partner, Tables().PartnerMaxStarLevel));
     const float chance = FeedChance(e.Talent, fed);
-    State().ConsumeResDataByGridNumber(*grid, 1);
+    Bag::ConsumeResDataByGridNumber(*grid, 1);
     if (!Random::Chance(chance)) return tellFailure("FeedTalentIsFail");
 
     ++talent.CurrentValue;
@@ -81,7 +84,7 @@ void OnRequestAdvancePartnerTalentTopLimitEvent(const RequestAdvancePartnerTalen
     PartnerData* partner = Write().GetPartnerData(e.ResID);
     if (!partner) return;
     if (!HasLimitBelowCap(*partner)) return ShowTip("AllTalentIsFull");
-    if (!State().SpendGold(Prices::PartnerAdvance(*partner))) return;
+    if (!Economy::SpendGold(Prices::PartnerAdvance(*partner))) return;
 
     for (auto& [type, talent] : partner->TalentSet) {
         if (talent.MaxValue < TalentCap(*partner, partner->StarLevel)) ++talent.MaxValue;
@@ -94,7 +97,7 @@ void OnRequestUpgradePartnerStarLevelEvent(const RequestUpgradePartnerStarLevelE
     if (!partner) return;
     if (partner->StarLevel >= Tables().PartnerMaxStarLevel) return ShowTip("StarMax");
     if (HasLimitBelowCap(*partner)) return ShowTip("NeedAllTalentFull");
-    if (!State().SpendGold(Prices::PartnerUpgrade(*partner))) return;
+    if (!Economy::SpendGold(Prices::PartnerUpgrade(*partner))) return;
 
     ++partner->StarLevel;
     Fire<UpgradePartnerStarLevelSuccessEventArgs>(e.ResID);
@@ -118,7 +121,7 @@ bool HasLimitBelowCap(const PartnerData& partner) {
 }
 
 std::optional<int> GrowthNeeded(const PartnerData& partner) {
-    const float growth = State().GetPartnerTalentProperties(partner.ResID, Talent::Growth);
+    const float growth = Partners::GetPartnerTalentProperties(partner.ResID, Talent::Growth);
     if (growth <= 0) return std::nullopt;
     const DRPartnerBaseProperties& kind = RowOf(partner);
     return ToInt(std::pow(kind.UpgradeNeedKillEnemyRatio, static_cast<float>(partner.Level)) *
@@ -130,7 +133,7 @@ void rules::SubscribePartnerGrowth(GameDataComponent& state) {
                  OnRequestUpgradePartnerStarLevelEvent, OnRequestPartnerPropertiesMaxLevelEvent);
 }
 
-float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent talent) const {
+float Partners::GetPartnerTalentProperties(std::int64_t resID, Talent talent) {
     const PartnerData* partner = GetPartnerData(resID);
     if (!partner) return 0;
     const DRPartnerBaseProperties& kind = RowOf(*partner);
@@ -149,31 +152,31 @@ float GameDataComponent::GetPartnerTalentProperties(std::int64_t resID, Talent t
     }
 }
 
-float GameDataComponent::GetPartnerAttackRatio(std::int64_t resID) const {
+float Partners::GetPartnerAttackRatio(std::int64_t resID) {
     const PartnerData* partner = GetPartnerData(resID);
     return partner ? std::pow(RowOf(*partner).UpgradeAdvanceAttackRatio, static_cast<float>(partner->Level)) : 1;
 }
 
-float GameDataComponent::GetPartnerUpgradePercent(std::int64_t resID) const {
+float Partners::GetPartnerUpgradePercent(std::int64_t resID) {
     const PartnerData* partner = GetPartnerData(resID);
     const int needed = partner ? GrowthNeeded(*partner).value_or(0) : 0;
     return needed > 0 ? static_cast<float>(partner->GrowValue) / needed : 0;
 }
 
-std::int64_t GameDataComponent::GetPartnerAdvanceConsume(std::int64_t resID) const {
+std::int64_t Partners::GetPartnerAdvanceConsume(std::int64_t resID) {
     return Prices::PartnerAdvance(Require(GetPartnerData(resID)));
 }
 
-std::int64_t GameDataComponent::GetPartnerUpgradeConsume(std::int64_t resID) const {
+std::int64_t Partners::GetPartnerUpgradeConsume(std::int64_t resID) {
     return Prices::PartnerUpgrade(Require(GetPartnerData(resID)));
 }
 
-void GameDataComponent::AddCurrentPartnerGrowValue(int growValue) {
-    PartnerData* partner = Own().GetPartnerData(ActivePartnerResID());
+void Partners::AddCurrentPartnerGrowValue(int growValue) {
+    PartnerData* partner = Write().GetPartnerData(State().ActivePartnerResID());
     if (!partner) return;
     partner->GrowValue = ToInt(std::int64_t{partner->GrowValue} + growValue);
     // With no cap listed at all, the partner keeps the level it has.
-    const int cap = AtStep(RowOf(*partner).MaxLevel, SamsaraCount(), partner->Level);
+    const int cap = AtStep(RowOf(*partner).MaxLevel, State().SamsaraCount(), partner->Level);
     while (partner->Level < cap) {
         const std::optional<int> needed = GrowthNeeded(*partner);
         if (!needed || partner->GrowValue < *needed) break;
@@ -183,8 +186,8 @@ void GameDataComponent::AddCurrentPartnerGrowValue(int growValue) {
     Fire<PartnerGrowValueChangedEventArgs>();
 }
 
-void GameDataComponent::ResetAllPartnerGrowValueData() {
-    for (auto& [resID, partner] : Own().CurrentHeroData().MyPartner.AllPartnerSet) {
+void Partners::ResetAllPartnerGrowValueData() {
+    for (auto& [resID, partner] : Write().CurrentHeroData().MyPartner.AllPartnerSet) {
         partner.GrowValue = 0;
         partner.Level = 1;
     }

@@ -1,4 +1,6 @@
 // Owning partners, and calling one to the hero's side. Feeding them is in Potions.cpp.
+#include "state/Partners.h"
+
 #include "battle/HeroBaseEntity.h"
 #include "battle/PartnerBaseEntity.h"
 #include "common/Notices.h"
@@ -8,6 +10,7 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/EntityComponent.h"
+#include "state/HeroValues.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -17,7 +20,7 @@ using namespace rules;
 
 namespace {
 
-auto& Partners() { return Write().CurrentHeroData().MyPartner.AllPartnerSet; }
+auto& OwnedPartners() { return Write().CurrentHeroData().MyPartner.AllPartnerSet; }
 
 /// A partner that failed to load, or was hidden while it loaded, sends no notice of its going.
 bool HasPartnerEntity() {
@@ -27,15 +30,15 @@ bool HasPartnerEntity() {
 }
 
 void OnRequestAddHeroPartnerEvent(const RequestAddHeroPartnerEventArgs& e) {
-    State().AddPartnerData(e.PartnerTypeID, Write().CurrentHeroData());
+    Partners::AddPartnerData(e.PartnerTypeID, Write().CurrentHeroData());
 }
 
 void OnRequestSelectPartnerEvent(const RequestSelectPartnerEventArgs& e) {
-    if (State().HasPartner(e.ResID)) Store<SelectPartnerChangedEventArgs>(Write().SelectPartnerResID(), e.ResID);
+    if (Partners::HasPartner(e.ResID)) Store<SelectPartnerChangedEventArgs>(Write().SelectPartnerResID(), e.ResID);
 }
 
 void OnRequestCallPartnerEvent(const RequestCallPartnerEventArgs& e) {
-    const PartnerData* partner = State().GetPartnerData(e.ResID);
+    const PartnerData* partner = Partners::GetPartnerData(e.ResID);
     if (!partner) return;
     if (HasPartnerEntity()) return ShowTip("WaitingSpawn");
     if (partner->SatietyValue <= 0) return ShowTip("SatietyNotEnough");
@@ -51,7 +54,7 @@ void OnRequestCallPartnerEvent(const RequestCallPartnerEventArgs& e) {
 }
 
 void OnRequestCallBackPartnerEvent(const RequestCallBackPartnerEventArgs& e) {
-    if (!State().PartnerActiveStatus(e.ResID)) return;
+    if (!Partners::PartnerActiveStatus(e.ResID)) return;
     const std::optional<int> id = State().CachedPartnerEntityID();
     const Entity* entity = id ? EntityExtension::GetGameEntity(*id) : nullptr;
     if (!entity) return ShowTip("NotExist");
@@ -70,7 +73,7 @@ void OnHidePartnerSuccessEvent(const HidePartnerSuccessEventArgs& e) {
 }
 
 void OnShowPartnerSuccessEvent(const ShowPartnerSuccessEventArgs&) {
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
     Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
 }
 
@@ -78,16 +81,16 @@ void OnShowPartnerSuccessEvent(const ShowPartnerSuccessEventArgs&) {
 void OnShowHeroSuccessEvent(const ShowHeroSuccessEventArgs& e) {
     State().SetHero(e.Hero);
     PostSystemMessage(SystemMessageType::World, Localize("EnterWorld"));
-    if (!State().HasActivePartner()) return;
+    if (!Partners::HasActivePartner()) return;
 
-    const PartnerData* partner = State().GetPartnerData(State().ActivePartnerResID());
+    const PartnerData* partner = Partners::GetPartnerData(State().ActivePartnerResID());
     if (partner && partner->SatietyValue > 0) return Fire<RequestCallPartnerEventArgs>(partner->ResID);
     Fire<RequestResetActivePartnerEventArgs>(0);
     if (partner) ShowTip("SatietyNotEnough");
 }
 
 void OnRequestSetMagicBeastSatietyEvent(const RequestSetMagicBeastSatietyEventArgs& e) {
-    State().SetPartnerSatiety(e.PartnerResID, e.NewValue);
+    Partners::SetPartnerSatiety(e.PartnerResID, e.NewValue);
 }
 
 }  // namespace
@@ -100,18 +103,26 @@ void rules::SubscribePartners(GameDataComponent& state) {
                                                          &GameDataWriter::ActivePartnerResID);
 }
 
-const PartnerData* GameDataComponent::GetPartnerData(std::int64_t resID) const {
-    return orv::Find(CurrentHeroData().MyPartner.AllPartnerSet, resID);
+const PartnerData* Partners::GetPartnerData(std::int64_t resID) {
+    return orv::Find(State().CurrentHeroData().MyPartner.AllPartnerSet, resID);
 }
 
-int GameDataComponent::PartnerCount() const { return Count(Partners()); }
+const PartnerData* Partners::GetSelectedPartnerData() { return GetPartnerData(State().SelectPartnerResID()); }
 
-bool GameDataComponent::HasPartnerType(const HeroData& hero, int partnerTypeID) {
+bool Partners::HasActivePartner() { return State().ActivePartnerResID() > 0; }
+
+bool Partners::PartnerActiveStatus(std::int64_t resID) { return resID == State().ActivePartnerResID(); }
+
+int Partners::PartnerCount() { return Count(OwnedPartners()); }
+
+bool Partners::HasPartnerType(int partnerTypeID) { return HasPartnerType(State().CurrentHeroData(), partnerTypeID); }
+
+bool Partners::HasPartnerType(const HeroData& hero, int partnerTypeID) {
     return std::ranges::any_of(hero.MyPartner.AllPartnerSet,
                                [&](const auto& entry) { return entry.second.PartnerTypeID == partnerTypeID; });
 }
 
-void GameDataComponent::AddPartnerData(int partnerTypeID, HeroData& hero) {
+void Partners::AddPartnerData(int partnerTypeID, HeroData& hero) {
     const DRPartnerBaseProperties& kind = Require(Tables().GetPartnerBasePropertiesDataRow(partnerTypeID));
     PartnerData partner{.ResID = Registry().GetResSerialID(),
                         .PartnerTypeID = partnerTypeID,
@@ -128,15 +139,15 @@ void GameDataComponent::AddPartnerData(int partnerTypeID, HeroData& hero) {
     Fire<AddPartnerSuccessEventArgs>();
 }
 
-void GameDataComponent::SetPartnerSatiety(std::int64_t resID, int satiety) {
-    PartnerData* partner = Own().GetPartnerData(resID);
+void Partners::SetPartnerSatiety(std::int64_t resID, int satiety) {
+    PartnerData* partner = Write().GetPartnerData(resID);
     if (!partner) return;
     const int old = std::exchange(partner->SatietyValue, Clamp(satiety, 0, RowOf(*partner).MaxSatiety));
     if (partner->SatietyValue != old) Fire<PartnerSatietyChangedEventArgs>(resID, old, partner->SatietyValue);
 }
 
-std::optional<float> GameDataComponent::FindPartnerBuff(PartnerBuffType buff) const {
-    const PartnerData* partner = GetPartnerData(ActivePartnerResID());
+std::optional<float> Partners::FindPartnerBuff(PartnerBuffType buff) {
+    const PartnerData* partner = GetPartnerData(State().ActivePartnerResID());
     const float* value = partner ? orv::Find(RowOf(*partner).BuffSet, buff) : nullptr;
     return value ? std::optional(*value) : std::nullopt;
 }

@@ -1,4 +1,6 @@
 // Drinking and feeding: who may have a potion, the cooldown channels, and the healing that one map allows.
+#include "state/Potions.h"
+
 #include "common/MyGameEntry.h"
 #include "common/Notices.h"
 #include "common/SoundExtension.h"
@@ -6,8 +8,12 @@
 #include "events/BagEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Bag.h"
 #include "state/GameMaster.h"
+#include "state/HeroValues.h"
+#include "state/Partners.h"
 #include "state/Rules.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -28,7 +34,7 @@ bool Suits(const DRPotion& potion) {
 }
 
 const DRPotion* PotionInGrid(int gridNumber) {
-    return State().GetBagGridResCount(gridNumber) > 0 ? FindPotionRow(State().GetBagGridResID(gridNumber)) : nullptr;
+    return Bag::GetBagGridResCount(gridNumber) > 0 ? FindPotionRow(Bag::GetBagGridResID(gridNumber)) : nullptr;
 }
 
 /// The bag's potion for that attribute with the greatest `rank`.
@@ -48,9 +54,9 @@ std::optional<BagPotion> PartnerFood() {
 
 /// The partner that the request names, else the active one, else the selected one.
 const PartnerData* PartnerToFeed(const UserData& userData) {
-    if (const auto* resID = userData.As<std::int64_t>()) return State().GetPartnerData(*resID);
-    return State().GetPartnerData(State().HasActivePartner() ? State().ActivePartnerResID()
-                                                             : State().SelectPartnerResID());
+    if (const auto* resID = userData.As<std::int64_t>()) return Partners::GetPartnerData(*resID);
+    return Partners::GetPartnerData(Partners::HasActivePartner() ? State().ActivePartnerResID()
+                                                                 : State().SelectPartnerResID());
 }
 
 bool HasTarget(const DRPotion& potion, const UserData& userData) {
@@ -63,10 +69,10 @@ int PlusEffect(int value, const DRPotion& potion) { return ToInt(value + ToInt64
 
 /// Only what is really restored counts against the map's allowance.
 void Heal(int amount) {
-    const int limit = std::min(State().SurplusMapDrinkHpPotion(), State().MaxHp() - State().Hp());
+    const int limit = std::min(Potions::SurplusMapDrinkHpPotion(), HeroValues::MaxHp() - State().Hp());
     const int healed = std::max(std::min(amount, limit), 0);
-    State().SetHpValue(State().Hp() + healed, true);
-    State().SetBattleMapHpPotionDrinkCount(State().MapDrinkHpPotionCached() + healed);
+    HeroValues::SetHpValue(State().Hp() + healed, true);
+    Potions::SetBattleMapHpPotionDrinkCount(State().MapDrinkHpPotionCached() + healed);
 }
 
 void OnRequestDrinkingPotionEvent(const RequestDrinkingPotionEventArgs& e) {
@@ -76,13 +82,13 @@ void OnRequestDrinkingPotionEvent(const RequestDrinkingPotionEventArgs& e) {
     const DRPotion* potion = PotionInGrid(e.GridNumber);
     if (!potion) return;
     if (!HasTarget(*potion, e.UserData)) return refuse("NotHasEffectiveObject");
-    if (!State().PotionCDTimeIsReadyByDataRowId(potion->Id)) return refuse("CDTime did not arrive");
-    if (potion->Attribute == Attribute::Hp && State().SurplusMapDrinkHpPotion() <= 0)
+    if (!Potions::PotionCDTimeIsReadyByDataRowId(potion->Id)) return refuse("CDTime did not arrive");
+    if (potion->Attribute == Attribute::Hp && Potions::SurplusMapDrinkHpPotion() <= 0)
         return ShowTip("The upper limit of drinking has been reached");
-    if (!State().StartPotionCDTime(State().GetBagGridResID(e.GridNumber))) return;
+    if (!Potions::StartPotionCDTime(Bag::GetBagGridResID(e.GridNumber))) return;
 
     Fire(AllowDrinkingPotionEventArgs::Create(e.UserData, e.GridNumber));
-    State().ConsumeResDataByGridNumber(e.GridNumber, 1);
+    Bag::ConsumeResDataByGridNumber(e.GridNumber, 1);
     if (e.PlaySound)
         SoundExtension::PlayUISound(potion->Attribute == Attribute::Satiety ? UISoundID::Eat : UISoundID::DrinkPotion);
 }
@@ -94,10 +100,10 @@ void OnAllowDrinkingPotionEvent(const AllowDrinkingPotionEventArgs& e) {
     if (potion->Attribute == Attribute::Hp) {
         Heal(ToInt(potion->AttributeEffectValue));
     } else if (potion->Attribute == Attribute::Mp) {
-        State().SetMpValue(PlusEffect(State().Mp(), *potion), true);
+        HeroValues::SetMpValue(PlusEffect(State().Mp(), *potion), true);
     } else {
         const PartnerData& partner = *PartnerToFeed(e.UserData);
-        State().SetPartnerSatiety(partner.ResID, PlusEffect(partner.SatietyValue, *potion));
+        Partners::SetPartnerSatiety(partner.ResID, PlusEffect(partner.SatietyValue, *potion));
     }
     Fire<DrinkingPotionSuccessEventArgs>(e.GridNumber);
 }
@@ -114,14 +120,14 @@ void OnRequestFeedHeroHpPotionEvent(const RequestFeedHeroHpPotionEventArgs&) { D
 void OnRequestFeedHeroMpPotionEvent(const RequestFeedHeroMpPotionEventArgs&) { DrinkStrongest(Attribute::Mp); }
 
 void OnRequestFeedPartnerSatietyEvent(const RequestFeedPartnerSatietyEventArgs& e) {
-    const PartnerData* partner = State().GetPartnerData(e.PartnerResID);
+    const PartnerData* partner = Partners::GetPartnerData(e.PartnerResID);
     const auto food = PartnerFood();
     if (!partner) return;
     if (!food) return ShowTip("NotHasPartnerFeed");
-    if (!State().StartPotionCDTime(food->Grid.ResID)) return ShowTip("CDTime did not arrive");
+    if (!Potions::StartPotionCDTime(food->Grid.ResID)) return ShowTip("CDTime did not arrive");
 
-    State().ConsumeResDataByGridNumber(food->Grid.GridID, 1);
-    State().SetPartnerSatiety(partner->ResID, PlusEffect(partner->SatietyValue, *food->Row));
+    Bag::ConsumeResDataByGridNumber(food->Grid.GridID, 1);
+    Partners::SetPartnerSatiety(partner->ResID, PlusEffect(partner->SatietyValue, *food->Row));
     Fire<DrinkingPotionSuccessEventArgs>(food->Grid.GridID);
 }
 
@@ -131,11 +137,11 @@ void OnRequestFeedPartnerSatietyPotionEvent(const RequestFeedPartnerSatietyPotio
 }
 
 void OnRequestResetHeroHpRecoverCachedEvent(const RequestResetHeroHpRecoverCachedEventArgs&) {
-    State().SetBattleMapHpPotionDrinkCount(0);
+    Potions::SetBattleMapHpPotionDrinkCount(0);
 }
 
 void OnRequestResetSurplusMapDrinkHpPotionEvent(const RequestResetSurplusMapDrinkHpPotionEventArgs&) {
-    if (GameMaster::IsOn()) State().SetBattleMapHpPotionDrinkCount(0);
+    if (GameMaster::IsOn()) Potions::SetBattleMapHpPotionDrinkCount(0);
 }
 
 }  // namespace
@@ -157,45 +163,46 @@ void GameDataComponent::FillPotionChannels() {
     }
 }
 
-bool GameDataComponent::PotionCDTimeIsReady(std::int64_t resID) const {
+bool Potions::PotionCDTimeIsReady(std::int64_t resID) {
     const DRPotion* row = FindPotionRow(resID);
     return row && PotionCDTimeIsReadyByDataRowId(row->Id);
 }
 
-bool GameDataComponent::PotionCDTimeIsReadyByDataRowId(int dataRowID) const {
+bool Potions::PotionCDTimeIsReadyByDataRowId(int dataRowID) {
     const DRPotion* row = Tables().GetPotion(dataRowID);
     return row && GetPotionCDTimePercent(row->CDChannelID) >= 1;
 }
 
-float GameDataComponent::GetPotionCDTimePercent(int channel) const {
-    const PotionCDTimeData* cooldown = orv::Find(m_potionCDTimeSet, channel);
+float Potions::GetPotionCDTimePercent(int channel) {
+    const PotionCDTimeData* cooldown = orv::Find(Write().PotionCooldowns(), channel);
     return cooldown ? 1 - Share(cooldown->SurplusCDTime, cooldown->CDTime) : 0;
 }
 
-float GameDataComponent::GetPotionSurplusCDTime(int channel) const {
-    return ValueOr(m_potionCDTimeSet, channel).SurplusCDTime;
-}
+float Potions::GetPotionSurplusCDTime(int channel) { return ValueOr(Write().PotionCooldowns(), channel).SurplusCDTime; }
 
-bool GameDataComponent::StartPotionCDTime(std::int64_t resID) {
+bool Potions::StartPotionCDTime(std::int64_t resID) {
     const DRPotion* row = FindPotionRow(resID);
-    PotionCDTimeData* cooldown = row ? orv::Find(m_potionCDTimeSet, row->CDChannelID) : nullptr;
+    PotionCDTimeData* cooldown = row ? orv::Find(Write().PotionCooldowns(), row->CDChannelID) : nullptr;
     if (!cooldown || cooldown->SurplusCDTime > 0) return false;
     cooldown->DataRowID = row->Id;
     cooldown->SurplusCDTime = cooldown->CDTime;
     return true;
 }
 
-int GameDataComponent::OriginMapDrinkHpPotion() const {
-    return At(At(Config().OriginAllowDrinkHpPotionMaxValue, SamsaraCount()), CurrentHeroDifficultyLevel());
+int Potions::OriginMapDrinkHpPotion() {
+    return At(At(Config().OriginAllowDrinkHpPotionMaxValue, State().SamsaraCount()),
+              State().CurrentHeroDifficultyLevel());
 }
 
-int GameDataComponent::MapDrinkHpPotion() const {
-    const SoulSacrificeBase* rescue = GetCurrentSoulSacrifice(SoulSacrificeType::Rescue);
+int Potions::MapDrinkHpPotion() {
+    const SoulSacrificeBase* rescue = Souls::GetCurrentSoulSacrifice(SoulSacrificeType::Rescue);
     return ToInt(std::int64_t{OriginMapDrinkHpPotion()} + (rescue ? rescue->MaxResumeHpValue : 0));
 }
 
-void GameDataComponent::SetBattleMapHpPotionDrinkCount(int value) {
-    Store<BattleMapHpPotionDrinkCountChangedEventArgs>(Own().MapDrinkHpPotionCached(), value);
+int Potions::SurplusMapDrinkHpPotion() { return MapDrinkHpPotion() - State().MapDrinkHpPotionCached(); }
+
+void Potions::SetBattleMapHpPotionDrinkCount(int value) {
+    Store<BattleMapHpPotionDrinkCountChangedEventArgs>(Write().MapDrinkHpPotionCached(), value);
 }
 
 }  // namespace orv

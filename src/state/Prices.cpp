@@ -7,23 +7,26 @@
 #include "data/ShopRows.h"
 #include "engine/Enum.h"
 #include "events/BagEvents.h"
+#include "state/Bag.h"
+#include "state/KnownRows.h"
+#include "state/RandomEventMemory.h"
 #include "state/Rules.h"
 
 namespace orv {
 
 using namespace rules;
-using Game = GameDataComponent;
+using Game = KnownRows;
 
 bool Cost::IsAffordable() const {
     return State().CurrentHeroGold() >= Gold && std::ranges::all_of(Materials, [](const MaterialCost& material) {
-               return State().HasResInBagByDataRowID(material.DataRowID, material.Count);
+               return Bag::HasResInBagByDataRowID(material.DataRowID, material.Count);
            });
 }
 
 void Cost::PayGold() const { Fire<RequestConsumeCurrencyEventArgs>(Gold); }
 
 void Cost::PayMaterials() const {
-    for (const auto& [dataRowID, count] : Materials) State().ConsumeResDataByDataRowID(dataRowID, count);
+    for (const auto& [dataRowID, count] : Materials) Bag::ConsumeResDataByDataRowID(dataRowID, count);
 }
 
 std::int64_t Prices::Merge(const ResEquipmentData& piece) {
@@ -160,8 +163,8 @@ EventPrice Prices::RandomEvent(int number) {
         if constexpr (requires { settings.ConsumeGoodEvil; }) price.GoodEvil = settings.ConsumeGoodEvil;
         if constexpr (requires { settings.ConsumeFood; }) price.Items = {settings.FoodID, settings.ConsumeFood};
     });
-    if (number == EventNumber::TalkingStone && State().RunIntoTalkingStone()) price.Gold = 0;
-    if (number == EventNumber::DeathInsurance && State().IsSignDeathCompensate())
+    if (number == EventNumber::TalkingStone && RandomEventMemory::RunIntoTalkingStone()) price.Gold = 0;
+    if (number == EventNumber::DeathInsurance && RandomEventMemory::IsSignDeathCompensate())
         price.Gold = EventSettings().m_randomEvent_35.UpgradeConsumeGold;
     return price;
 }

@@ -1,36 +1,37 @@
 #include "state/RandomEventMemory.h"
 
 #include "common/Constant.h"
-#include "state/GameDataComponent.h"
+#include "state/Writable.h"
 
-namespace orv {
+namespace orv::RandomEventMemory {
+
+namespace {
 
 namespace Keys = Constant::RandomEvent;
 
-const GameDataComponent& RandomEventMemory::Owner() const { return static_cast<const GameDataComponent&>(*this); }
-GameDataComponent& RandomEventMemory::Owner() { return static_cast<GameDataComponent&>(*this); }
-
-bool RandomEventMemory::RunIntoTalkingStone() const { return Owner().Recall(Keys::RunIntoTalkingStone) > 0; }
-void RandomEventMemory::SetRunIntoTalkingStone(bool value) { Owner().Remember(Keys::RunIntoTalkingStone, value); }
-
-std::int64_t RandomEventMemory::RunIntoTalkingStoneCount() const {
-    return Owner().Recall(Keys::RunIntoTalkingStoneCount);
-}
-void RandomEventMemory::SetRunIntoTalkingStoneCount(std::int64_t value) {
-    Owner().Remember(Keys::RunIntoTalkingStoneCount, value);
+std::int64_t Recall(const std::string& key) {
+    return ValueOr(State().CurrentHeroData().MyRandomEvenData.RandomEventCachedSet, key);
 }
 
-bool RandomEventMemory::IsSignDeathCompensate() const { return Owner().Recall(Keys::IsSignDeathCompensate) > 0; }
-void RandomEventMemory::SetIsSignDeathCompensate(bool value) { Owner().Remember(Keys::IsSignDeathCompensate, value); }
-
-std::int64_t RandomEventMemory::DeathCompensateLevel() const { return Owner().Recall(Keys::DeathCompensateLevel); }
-void RandomEventMemory::SetDeathCompensateLevel(std::int64_t value) {
-    Owner().Remember(Keys::DeathCompensateLevel, value);
+void Remember(const std::string& key, std::int64_t value) {
+    Write().CurrentHeroData().MyRandomEvenData.RandomEventCachedSet[key] = value;
 }
 
-std::int64_t RandomEventMemory::DeathCompensateCount() const { return Owner().Recall(Keys::DeathCompensateCount); }
-void RandomEventMemory::SetDeathCompensateCount(std::int64_t value) {
-    Owner().Remember(Keys::DeathCompensateCount, value);
-}
+}  // namespace
 
-}  // namespace orv
+bool RunIntoTalkingStone() { return Recall(Keys::RunIntoTalkingStone) > 0; }
+void SetRunIntoTalkingStone(bool value) { Remember(Keys::RunIntoTalkingStone, value); }
+
+std::int64_t RunIntoTalkingStoneCount() { return Recall(Keys::RunIntoTalkingStoneCount); }
+void SetRunIntoTalkingStoneCount(std::int64_t value) { Remember(Keys::RunIntoTalkingStoneCount, value); }
+
+bool IsSignDeathCompensate() { return Recall(Keys::IsSignDeathCompensate) > 0; }
+void SetIsSignDeathCompensate(bool value) { Remember(Keys::IsSignDeathCompensate, value); }
+
+std::int64_t DeathCompensateLevel() { return Recall(Keys::DeathCompensateLevel); }
+void SetDeathCompensateLevel(std::int64_t value) { Remember(Keys::DeathCompensateLevel, value); }
+
+std::int64_t DeathCompensateCount() { return Recall(Keys::DeathCompensateCount); }
+void SetDeathCompensateCount(std::int64_t value) { Remember(Keys::DeathCompensateCount, value); }
+
+}  // namespace orv::RandomEventMemory

@@ -1,32 +1,19 @@
-// What random events remember of the current hero. GameDataComponent offers these as its own
-// (`GameDataComponent::RunIntoTalkingStone`); a key is saved only once it has been set.
+// What random events remember of the current hero. A key is saved only once it has been set.
 #pragma once
 
 #include <cstdint>
 
-namespace orv {
+namespace orv::RandomEventMemory {
 
-class GameDataComponent;
+bool RunIntoTalkingStone();
+void SetRunIntoTalkingStone(bool value);
+std::int64_t RunIntoTalkingStoneCount();
+void SetRunIntoTalkingStoneCount(std::int64_t value);
+bool IsSignDeathCompensate();
+void SetIsSignDeathCompensate(bool value);
+std::int64_t DeathCompensateLevel();
+void SetDeathCompensateLevel(std::int64_t value);
+std::int64_t DeathCompensateCount();
+void SetDeathCompensateCount(std::int64_t value);
 
-class RandomEventMemory {
-public:
-    bool RunIntoTalkingStone() const;
-    void SetRunIntoTalkingStone(bool value);
-    std::int64_t RunIntoTalkingStoneCount() const;
-    void SetRunIntoTalkingStoneCount(std::int64_t value);
-    bool IsSignDeathCompensate() const;
-    void SetIsSignDeathCompensate(bool value);
-    std::int64_t DeathCompensateLevel() const;
-    void SetDeathCompensateLevel(std::int64_t value);
-    std::int64_t DeathCompensateCount() const;
-    void SetDeathCompensateCount(std::int64_t value);
-
-protected:
-    RandomEventMemory() = default;
-
-private:
-    const GameDataComponent& Owner() const;
-    GameDataComponent& Owner();
-};
-
-}  // namespace orv
+}  // namespace orv::RandomEventMemory

@@ -9,7 +9,12 @@
 #include "events/BagEvents.h"
 #include "events/HeroEvents.h"
 #include "events/SideJobEvents.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
 #include "state/Equipment.h"
+#include "state/KnownRows.h"
+#include "state/Partners.h"
+#include "state/RandomEventMemory.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
 
@@ -28,7 +33,7 @@ bool Has(bool condition, std::string_view tipKey) {
 
 bool CanJoin(int partnerTypeID) {
     const DRPartnerBaseProperties* row = Tables().GetPartnerBasePropertiesDataRow(partnerTypeID);
-    return row && row->IsOpen && !State().HasPartnerType(partnerTypeID);
+    return row && row->IsOpen && !Partners::HasPartnerType(partnerTypeID);
 }
 
 /// The worn pieces that a blessing would improve.
@@ -51,10 +56,10 @@ std::vector<const ResEquipmentData*> BlessedCandidates(int number) {
 bool CheckPrice(int number) {
     const EventPrice price = Prices::RandomEvent(number);
     const auto& [row, count] = price.Items;
-    return Has(price.Power <= 0 || State().TodayInfinitePower() || State().Power() >= price.Power, "PowerNotEnough") &&
+    return Has(price.Power <= 0 || Economy::TodayInfinitePower() || State().Power() >= price.Power, "PowerNotEnough") &&
            Has(State().CurrentHeroGold() >= price.Gold, "NotHasGold") &&
            Has(State().GoodEvil() >= price.GoodEvil, "NotHasGoodEvil") &&
-           Has(count <= 0 || State().HasResInBagByDataRowID(row, count), "NotHasPartnerFeed");
+           Has(count <= 0 || Bag::HasResInBagByDataRowID(row, count), "NotHasPartnerFeed");
 }
 
 }  // namespace
@@ -62,10 +67,10 @@ bool CheckPrice(int number) {
 bool RandomEvents::Pay(int number) {
     if (!CheckPrice(number)) return false;
     const EventPrice price = Prices::RandomEvent(number);
-    if (price.Power > 0) State().ConsumePower(price.Power);
-    if (price.Gold > 0 && !State().SpendGold(price.Gold)) return false;
+    if (price.Power > 0) Economy::ConsumePower(price.Power);
+    if (price.Gold > 0 && !Economy::SpendGold(price.Gold)) return false;
     if (price.GoodEvil > 0) Fire<RequestHeroConsumeGoodEvilEventArgs>(price.GoodEvil);
-    if (price.Items.Count > 0) State().ConsumeResDataByDataRowID(price.Items.DataRowID, price.Items.Count);
+    if (price.Items.Count > 0) Bag::ConsumeResDataByDataRowID(price.Items.DataRowID, price.Items.Count);
     return true;
 }
 
@@ -78,7 +83,7 @@ std::optional<int> RandomEvents::RollDice(const DiceBet& shown) {
     if (shown != Prices::Dice()) return std::nullopt;
     const int roll = Random::Range(1, 7);
     if (roll <= Settings().m_randomEvent_1.WinPoint) {
-        State().GrantGold(shown.Reward);
+        Economy::GrantGold(shown.Reward);
     } else {
         Fire<RequestConsumeCurrencyEventArgs>(shown.Stake);
     }
@@ -88,9 +93,9 @@ std::optional<int> RandomEvents::RollDice(const DiceBet& shown) {
 std::int64_t RandomEvents::OpenPurse() {
     const MapRandomEvent_7& purse = Settings().m_randomEvent_7;
     const float share = Random::Range(purse.MinGoldPercent, purse.MaxGoldPercent);
-    const std::int64_t gold = ToInt64(
-        Clamp<float>(share * State().CurrentHeroGold(), purse.MinGoldCount, std::numeric_limits<std::int64_t>::max()));
-    State().GrantGold(gold);
+    const std::int64_t gold = ToInt64(Clamp<float>(share * State().CurrentHeroGold(), purse.MinGoldCount,
+                                                   static_cast<float>(std::numeric_limits<std::int64_t>::max())));
+    Economy::GrantGold(gold);
     return gold;
 }
 
@@ -103,24 +108,24 @@ std::int64_t RandomEvents::Steal() {
 
 std::optional<RandomEvents::StoneMeeting> RandomEvents::MeetTalkingStone() {
     const MapRandomEvent_17& stone = Settings().m_randomEvent_17;
-    if (State().RunIntoTalkingStone()) {
+    if (RandomEventMemory::RunIntoTalkingStone()) {
         const std::int64_t gold =
             ToInt64(Random::Range(stone.MinRewardPower, stone.MaxRewardPower) * stone.ConsumeGold);
-        State().GrantGold(gold);
-        State().SetRunIntoTalkingStone(false);
+        Economy::GrantGold(gold);
+        RandomEventMemory::SetRunIntoTalkingStone(false);
         return StoneMeeting{true, gold};
     }
     if (!Pay(EventNumber::TalkingStone)) return std::nullopt;
-    State().SetRunIntoTalkingStone(true);
+    RandomEventMemory::SetRunIntoTalkingStone(true);
     return StoneMeeting{};
 }
 
 bool RandomEvents::SignInsurance() {
     if (!Pay(EventNumber::DeathInsurance)) return false;
-    if (State().IsSignDeathCompensate()) {
-        State().SetDeathCompensateLevel(State().DeathCompensateLevel() + 1);
+    if (RandomEventMemory::IsSignDeathCompensate()) {
+        RandomEventMemory::SetDeathCompensateLevel(RandomEventMemory::DeathCompensateLevel() + 1);
     } else {
-        State().SetIsSignDeathCompensate(true);
+        RandomEventMemory::SetIsSignDeathCompensate(true);
     }
     return true;
 }
@@ -148,7 +153,7 @@ std::optional<bool> RandomEvents::FeedStray(int partnerTypeID) {
     if (!Contains(cat.PartnerIDSet, partnerTypeID) || !Pay(EventNumber::StrayCat)) return std::nullopt;
 
     const float chance = cat.RewardPartnerProbability;
-    const bool firstPartner = chance > 0 && State().PartnerCount() == 0;
+    const bool firstPartner = chance > 0 && Partners::PartnerCount() == 0;
     const bool joins = (Random::Chance(chance) || firstPartner) && CanJoin(partnerTypeID);
     if (joins) Fire<RequestAddHeroPartnerEventArgs>(partnerTypeID);
     return joins;
@@ -171,15 +176,15 @@ bool RandomEvents::CheckMine(int oreIndex) {
     const OreInfo& ore = At(Settings().m_randomEvent_36.AllOreInfoSet, oreIndex);
     if (ore.NeedDifficultyLevel > State().CurrentHeroDifficultyLevel()) return false;
     const std::int64_t oreResID = Registry().GetGeneralResID(ore.OutPutMineID);
-    return Has(State().HasResInBagByDataRowID(GameDataComponent::MiningPickID, 1), "NotHasMiningPick") &&
-           Has(State().HasSpace(oreResID, ore.MaxOutPutCount), NoRoomTip) && CheckPrice(EventNumber::OreVein);
+    return Has(Bag::HasResInBagByDataRowID(KnownRows::MiningPickID, 1), "NotHasMiningPick") &&
+           Has(Bag::HasSpace(oreResID, ore.MaxOutPutCount), NoRoomTip) && CheckPrice(EventNumber::OreVein);
 }
 
 bool RandomEvents::Mine(int oreIndex) {
     if (!CheckMine(oreIndex) || !Pay(EventNumber::OreVein)) return false;
     const OreInfo& ore = At(Settings().m_randomEvent_36.AllOreInfoSet, oreIndex);
     if (Random::Chance(ore.ConsumeMiningPickProbability)) {
-        State().ConsumeResDataByDataRowID(GameDataComponent::MiningPickID, 1);
+        Bag::ConsumeResDataByDataRowID(KnownRows::MiningPickID, 1);
         PostSystemMessage(SystemMessageType::Player, Localize("MiningPickDestroy"));
     }
     const int count = Random::Range(ore.MinOutPutCount, ore.MaxOutPutCount + 1);

@@ -4,9 +4,11 @@
 #include "common/Notices.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
+#include "state/Bag.h"
 #include "state/Prices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 
 namespace orv {
 
@@ -16,7 +18,7 @@ namespace {
 
 /// The resources in the bag that can serve as that material.
 std::vector<std::int64_t> Candidates(const MadeNeedResInfo& need) {
-    std::vector<std::int64_t> resIDs = State().GetAllResByDataRowID(need.DataRowID);
+    std::vector<std::int64_t> resIDs = Bag::GetAllResByDataRowID(need.DataRowID);
     std::erase_if(resIDs, [&](std::int64_t resID) {
         const ResEquipmentData* piece = Registry().GetEquipmentData(resID);
         return piece && (piece->QualityLevel < need.QualityLevel || piece->PropertiesLevel() < need.PropertiesLevel ||
@@ -31,7 +33,7 @@ std::optional<OrderedMap<std::int64_t, int>> ChooseMaterials(const DRMadeConfig&
     for (const MadeNeedResInfo& need : recipe.AllNeedResInfoSet) {
         int missing = need.Count;
         for (const std::int64_t resID : Candidates(need)) {
-            const int taken = std::min(missing, State().GetBagResCount(resID) - ValueOr(chosen, resID));
+            const int taken = std::min(missing, Bag::GetBagResCount(resID) - ValueOr(chosen, resID));
             if (taken > 0) chosen[resID] += taken;
             missing -= taken;
         }
@@ -62,19 +64,19 @@ void OnRequestMadeResEvent(const RequestMadeResEventArgs& e) {
     if (!materials) return;
 
     Fire<RequestConsumeCurrencyEventArgs>(price);
-    for (const auto& [resID, count] : *materials) State().ConsumeResData(resID, count);
+    for (const auto& [resID, count] : *materials) Bag::ConsumeResData(resID, count);
     const auto line = Rewards::Give(product);
 
     ShowSuperTip(Localize("MadeSuccess"), TipColors::Success);
     if (line) Rewards::Show({*line});
-    State().AdvanceTasks(TaskRequirementType::UseWorkShopCount);
+    Tasks::AdvanceTasks(TaskRequirementType::UseWorkShopCount);
 }
 
 }  // namespace
 
 int Recipes::CountInBag(const MadeNeedResInfo& need) {
     int count = 0;
-    for (const std::int64_t resID : Candidates(need)) count += State().GetBagResCount(resID);
+    for (const std::int64_t resID : Candidates(need)) count += Bag::GetBagResCount(resID);
     return count;
 }
 

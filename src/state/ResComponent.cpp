@@ -7,6 +7,7 @@
 #include "events/EquipmentEvents.h"
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
+#include "state/Bag.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -54,8 +55,7 @@ std::optional<ItemInfo> DescribeGem(GemType gem, int dataRowID) {
 }
 
 void OnRequestDeleteResByGridNumberEvent(const RequestDeleteResByGridNumberEventArgs& e) {
-    for (const int grid : e.GridNumberSet)
-        WriteRes().MyResData().AllEquipmentDatas.erase(State().GetBagGridResID(grid));
+    for (const int grid : e.GridNumberSet) WriteRes().MyResData().AllEquipmentDatas.erase(Bag::GetBagGridResID(grid));
     Fire<RequestDeleteBagResEventArgs>(e.GridNumberSet);
 }
 

@@ -4,6 +4,8 @@
 #include "common/UIExtension.h"
 #include "data/FormData.h"
 #include "data/UIFormId.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
 #include "state/Rules.h"
 
 namespace orv::Rewards {
@@ -42,7 +44,7 @@ int GridCount(const RewardList& items) {
     return ToInt(grids);
 }
 
-bool CheckRoom(const RewardList& items) { return State().CheckBagRoom(GridCount(items)); }
+bool CheckRoom(const RewardList& items) { return Bag::CheckBagRoom(GridCount(items)); }
 
 std::optional<RewardResourceData> Give(const RewardItem& item) {
     const int row = item.DataRowID, count = ToInt(item.Count);
@@ -53,16 +55,15 @@ std::optional<RewardResourceData> Give(const RewardItem& item) {
     };
     switch (item.Reward) {
         case RewardType::Equipment:
-            return line(State().AddEquipmentToBag(row, item.QualityLevel, item.StrengthenLevel, item.PropertiesLevel,
-                                                  item.InlaySlot),
+            return line(Bag::AddEquipmentToBag(row, item.QualityLevel, item.StrengthenLevel, item.PropertiesLevel,
+                                               item.InlaySlot),
                         UISoundID::PutInBag);
-        case RewardType::InlayGem: return line(State().AddGemToBag(GemType::InlayGem, row, count), UISoundID::GetGem);
+        case RewardType::InlayGem: return line(Bag::AddGemToBag(GemType::InlayGem, row, count), UISoundID::GetGem);
         case RewardType::StrengthGem:
-            return line(State().AddGemToBag(GemType::StrengthGem, row, count), UISoundID::GetGem);
-        case RewardType::Potion: return line(State().AddPotionToBag(row, count), UISoundID::GetPotion);
-        case RewardType::GeneralRes:
-            return line(State().AddGeneralResToBag(row, count, true), UISoundID::GetGeneralRes);
-        case RewardType::Gold: State().GrantGold(item.Count); return std::nullopt;
+            return line(Bag::AddGemToBag(GemType::StrengthGem, row, count), UISoundID::GetGem);
+        case RewardType::Potion: return line(Bag::AddPotionToBag(row, count), UISoundID::GetPotion);
+        case RewardType::GeneralRes: return line(Bag::AddGeneralResToBag(row, count, true), UISoundID::GetGeneralRes);
+        case RewardType::Gold: Economy::GrantGold(item.Count); return std::nullopt;
         default: return std::nullopt;
     }
 }

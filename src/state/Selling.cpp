@@ -4,8 +4,11 @@
 #include "common/Notices.h"
 #include "events/BagEvents.h"
 #include "events/TownEvents.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
+#include "state/Tasks.h"
 
 namespace orv {
 
@@ -14,25 +17,25 @@ using namespace rules;
 namespace {
 
 void OnRequestSellEquipmentEvent(const RequestSellEquipmentEventArgs& e) {
-    if (!Registry().GetEquipmentData(e.ResID) || !State().HasResInHeroBag(e.ResID)) return;
+    if (!Registry().GetEquipmentData(e.ResID) || !Bag::HasResInHeroBag(e.ResID)) return;
 
-    State().GrantGold(State().GetEquipmentSellPrice(e.ResID));
-    State().ConsumeResData(e.ResID, 1);
+    Economy::GrantGold(Bag::GetEquipmentSellPrice(e.ResID));
+    Bag::ConsumeResData(e.ResID, 1);
     Fire<RequestAddMagicLightEventArgs>(1, true);
     Fire<SellResSuccessEventArgs>();
-    State().AdvanceTasks(TaskRequirementType::SellEquipmentCount);
+    Tasks::AdvanceTasks(TaskRequirementType::SellEquipmentCount);
 }
 
 template <class Request, ResType Kind>
 void OnRequestSellUnitsEvent(const Request& e) {
     // The grid may have changed while the popup was open.
-    if (State().GetBagGridResID(e.GridNumber) != e.ResID || Registry().GetResType(e.ResID) != Kind) return;
-    if (e.ResCount < 0 || State().GetBagGridResCount(e.GridNumber) < e.ResCount) return;
+    if (Bag::GetBagGridResID(e.GridNumber) != e.ResID || Registry().GetResType(e.ResID) != Kind) return;
+    if (e.ResCount < 0 || Bag::GetBagGridResCount(e.GridNumber) < e.ResCount) return;
     if (const DRGeneralRes* row = FindGeneralResRow(e.ResID); row && !row->AllowSell)
         return ShowTipAbout("DontSell", row->NameLanguageKey);
 
-    State().GrantGold(Prices::Sell(e.ResID, e.ResCount));
-    State().ConsumeResDataByGridNumber(e.GridNumber, e.ResCount);
+    Economy::GrantGold(Prices::Sell(e.ResID, e.ResCount));
+    Bag::ConsumeResDataByGridNumber(e.GridNumber, e.ResCount);
     Fire<SellResSuccessEventArgs>();
 }
 
@@ -42,13 +45,13 @@ constexpr auto OnRequestSellGeneralResEvent =
     OnRequestSellUnitsEvent<RequestSellGeneralResEventArgs, ResType::GeneralRes>;
 
 void OnBagSellEquipmentSuccessEvent(const BagSellEquipmentSuccessEventArgs& e) {
-    State().AdvanceTasks(TaskRequirementType::SellEquipmentCount, e.SellEquipmentCount);
+    Tasks::AdvanceTasks(TaskRequirementType::SellEquipmentCount, e.SellEquipmentCount);
 }
 
 std::vector<Selling::Tick> Standing(const std::vector<Selling::Tick>& ticks) {
     std::vector<Selling::Tick> standing = ticks;
     std::erase_if(standing,
-                  [](const Selling::Tick& tick) { return State().GetBagGridResID(tick.GridNumber) != tick.ResID; });
+                  [](const Selling::Tick& tick) { return Bag::GetBagGridResID(tick.GridNumber) != tick.ResID; });
     return standing;
 }
 
@@ -56,7 +59,7 @@ std::vector<Selling::Tick> Standing(const std::vector<Selling::Tick>& ticks) {
 
 std::int64_t Selling::Worth(const std::vector<Tick>& ticks) {
     std::int64_t gold = 0;
-    for (const auto& [grid, resID] : Standing(ticks)) gold += Prices::Sell(resID, State().GetBagGridResCount(grid));
+    for (const auto& [grid, resID] : Standing(ticks)) gold += Prices::Sell(resID, Bag::GetBagGridResCount(grid));
     return gold;
 }
 
@@ -72,7 +75,7 @@ int Selling::SellGrids(const std::vector<Tick>& ticks) {
     }
 
     Fire<RequestDeleteResByGridNumberEventArgs>(std::move(grids));
-    if (gold > 0) State().GrantGold(gold);
+    if (gold > 0) Economy::GrantGold(gold);
     if (equipmentCount > 0) {
         Fire<RequestAddMagicLightEventArgs>(equipmentCount, true);
         Fire<BagSellEquipmentSuccessEventArgs>(equipmentCount);
@@ -85,11 +88,11 @@ void rules::SubscribeSelling(GameDataComponent& state) {
                  OnRequestSellGeneralResEvent, OnBagSellEquipmentSuccessEvent);
 }
 
-std::int64_t GameDataComponent::GetEquipmentSellPrice(std::int64_t resID) const {
+std::int64_t Bag::GetEquipmentSellPrice(std::int64_t resID) {
     return Registry().GetEquipmentData(resID) ? Prices::Sell(resID, 1) : 0;
 }
 
-std::int64_t GameDataComponent::GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel) const {
+std::int64_t Bag::GetEquipmentSellPrice(int dataRowID, int qualityLevel, int propertiesLevel) {
     return Prices::SellEquipment(Require(Tables().GetEquipment(dataRowID)), qualityLevel, propertiesLevel);
 }
 

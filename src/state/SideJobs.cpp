@@ -4,8 +4,11 @@
 #include "events/ShopEvents.h"
 #include "events/SideJobEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
 #include "state/Exploration.h"
 #include "state/Fishing.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
@@ -21,15 +24,15 @@ namespace {
 MapExplorationData& Exploration() { return Write().MapExploration(); }
 
 void OnRequestDeblockByworkEvent(const RequestDeblockByworkEventArgs&) {
-    if (State().IsDeblockBywork() || !State().SpendGold(Prices::UnlockSideJobs())) return;
+    if (State().IsDeblockBywork() || !Economy::SpendGold(Prices::UnlockSideJobs())) return;
     Write().IsDeblockBywork() = true;
     Fire<DeblockByworkSuccessEventArgs>();
 }
 
 void OnRequestDeblockExplorationMapEvent(const RequestDeblockExplorationMapEventArgs& e) {
-    if (State().DeblockMapExploration(e.MapID)) return;
-    if (e.MapID > 0 && !State().DeblockMapExploration(e.MapID - 1)) return ShowTip("PleaseDeblockPreviousMap");
-    if (!State().SpendGold(Prices::UnlockExplorationMap(e.MapID))) return;
+    if (DeblockMapExploration(e.MapID)) return;
+    if (e.MapID > 0 && !DeblockMapExploration(e.MapID - 1)) return ShowTip("PleaseDeblockPreviousMap");
+    if (!Economy::SpendGold(Prices::UnlockExplorationMap(e.MapID))) return;
     Exploration().MapDeblockStatusSet[e.MapID] = true;
     Fire<DeblockExplorationMapSuccessEventArgs>();
 }
@@ -38,7 +41,7 @@ void OnRequestUpgradePaoPaoPropertiesEvent(const RequestUpgradePaoPaoPropertiesE
     int* level = Find(Exploration().PaoPaoProperteisSet, e.Properties);
     // The price of the level in play, which the panel shows.
     if (!level || *level >= Tables().MaxPaoPaoLevel ||
-        !State().SpendGold(Prices::PaoPaoUpgrade(e.Properties, PaoPaoLevelInPlay(*level))))
+        !Economy::SpendGold(Prices::PaoPaoUpgrade(e.Properties, PaoPaoLevelInPlay(*level))))
         return;
     ++*level;
     Fire<UpgradePaoPaoPropertiesSuccessEventArgs>();
@@ -46,9 +49,8 @@ void OnRequestUpgradePaoPaoPropertiesEvent(const RequestUpgradePaoPaoPropertiesE
 
 void OnRequestGotoMapExplorationEvent(const RequestGotoMapExplorationEventArgs&) {
     MapExplorationData& trip = Exploration();
-    if (!State().DeblockMapExploration(trip.MapID) || trip.ExplorationStatus != Status::Idle) return;
-    if (!State().ConsumeResDataByDataRowID(GameDataComponent::TreasureMapID, 1))
-        return ShowTip("ExplorationMapResNotEnough");
+    if (!DeblockMapExploration(trip.MapID) || trip.ExplorationStatus != Status::Idle) return;
+    if (!Bag::ConsumeResDataByDataRowID(KnownRows::TreasureMapID, 1)) return ShowTip("ExplorationMapResNotEnough");
 
     trip.ExplorationStatus = Status::DoingExploration;
     trip.ExplorationTime = 0;
@@ -76,7 +78,7 @@ void OnRequestClaimMapExplorationRewardEvent(const RequestClaimMapExplorationRew
 
     Rewards::Grant(finds);
     trip.RewardDataSet.clear();
-    if (trip.Gold > 0) State().GrantGold(std::exchange(trip.Gold, 0));
+    if (trip.Gold > 0) Economy::GrantGold(std::exchange(trip.Gold, 0));
     trip.ExplorationStatus = Status::Idle;
     Fire<ClaimMapExplorationRewardSuccessEventArgs>();
 }
@@ -90,7 +92,7 @@ void OnRequestConsumeDivingdeDurabilityEvent(const RequestConsumeDivingdeDurabil
 }
 
 void OnRequestRepairDivingdeDurabilityEvent(const RequestRepairDivingdeDurabilityEventArgs&) {
-    if (State().SpendGold(Prices::RepairDivingde())) SetDurability(1);
+    if (Economy::SpendGold(Prices::RepairDivingde())) SetDurability(1);
 }
 
 void OffsetFishArrows(int offset) {
@@ -98,14 +100,14 @@ void OffsetFishArrows(int offset) {
 }
 
 void OnRequestAddFishArrowEvent(const RequestAddFishArrowEventArgs& e) {
-    if (e.Count > 0 && State().SpendGold(Prices::FishArrows(e.Count))) OffsetFishArrows(e.Count);
+    if (e.Count > 0 && Economy::SpendGold(Prices::FishArrows(e.Count))) OffsetFishArrows(e.Count);
 }
 
 void OnRequestConsumeFishArrowEvent(const RequestConsumeFishArrowEventArgs&) { OffsetFishArrows(-1); }
 
 void OnRequestUpgradePigBoatLevelEvent(const RequestUpgradePigBoatLevelEventArgs&) {
     int& level = Write().PigboatLevel();
-    if (level >= Tables().MaxPigboatLevel || !State().SpendGold(Prices::PigboatUpgrade())) return;
+    if (level >= Tables().MaxPigboatLevel || !Economy::SpendGold(Prices::PigboatUpgrade())) return;
     ++level;
     Fire<UpgradePigboatLevelSuccessEventArgs>();
 }
@@ -131,7 +133,7 @@ void OnRequestSetSamsaraCountEvent(const RequestSetSamsaraCountEventArgs& e) {
 }  // namespace
 
 bool Fishing::Catch(int fishID) {
-    return Tables().GetFishConfig(fishID) && State().CheckBagRoom() && State().AddGeneralResToBag(fishID, 1, true) > 0;
+    return Tables().GetFishConfig(fishID) && Bag::CheckBagRoom() && Bag::AddGeneralResToBag(fishID, 1, true) > 0;
 }
 
 void rules::SubscribeSideJobs(GameDataComponent& state) {
@@ -143,8 +145,6 @@ void rules::SubscribeSideJobs(GameDataComponent& state) {
                  OnRequestSamsaraEvent, OnRequestSetSamsaraCountEvent);
 }
 
-bool GameDataComponent::DeblockMapExploration(int mapID) const {
-    return ValueOr(MapExploration().MapDeblockStatusSet, mapID);
-}
+bool DeblockMapExploration(int mapID) { return ValueOr(State().MapExploration().MapDeblockStatusSet, mapID); }
 
 }  // namespace orv

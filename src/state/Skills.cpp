@@ -1,4 +1,6 @@
 // Learning and upgrading skills, their cooldowns, and which of them fire by themselves.
+#include "state/Skills.h"
+
 #include "common/Notices.h"
 #include "common/SoundExtension.h"
 #include "data/HeroSkillDataComponent.h"
@@ -7,6 +9,8 @@
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Bag.h"
+#include "state/HeroValues.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -31,32 +35,32 @@ std::vector<int> LearnedSkills(auto isWanted) {
 }
 
 void OnRequestUpgradeHeroSkillEvent(const RequestUpgradeHeroSkillEventArgs& e) {
-    const int level = State().GetHeroSkillLevel(e.SkillID);
+    const int level = Skills::GetHeroSkillLevel(e.SkillID);
     if (level < 1 || level >= Definitions().GetHeroSkillMaxLevel(e.SkillID)) return;
     const std::int64_t price = Prices::SkillUpgrade(e.SkillID, level);
     const int book = Definitions().GetHeroSkillUpgradeConsumeSkillBookID(e.SkillID, level);
     const int bookCount = Definitions().GetHeroSkillUpgradeConsumeSkillBookCount(e.SkillID, level);
     if (State().CurrentHeroGold() < price) return ShowTip("NotHasGold");
-    if (!State().ConsumeResDataByDataRowID(book, bookCount)) {
+    if (!Bag::ConsumeResDataByDataRowID(book, bookCount)) {
         return ShowTip("UpgradeSkillNeedSkillBook", bookCount,
                        Localize(Require(Tables().GetGeneralResDataRow(book)).NameLanguageKey));
     }
 
     Fire<RequestConsumeCurrencyEventArgs>(price);
-    State().SetHeroSkillLevel(e.SkillID, level + 1);
+    Skills::SetHeroSkillLevel(e.SkillID, level + 1);
     Fire<UpgradeHeroSkillSuccessEventArgs>();
     Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
     SoundExtension::PlayUISound(UISoundID::UpgradeSkill);
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
 }
 
 void OnRequestStartSkillCDTimeEvent(const RequestStartSkillCDTimeEventArgs& e) {
-    if (State().StartSkillCDTime(e.SkillID)) Fire<StartSkillCDTimeSuccessEventArgs>();
+    if (Skills::StartSkillCDTime(e.SkillID)) Fire<StartSkillCDTimeSuccessEventArgs>();
 }
 
 void OnRequestSetHeroSkillAutoFireStatusEvent(const RequestSetHeroSkillAutoFireStatusEventArgs& e) {
-    if (State().HeroSkillAutoFireStatus(e.SkillID) == e.Status) return;
-    State().SetHeroSkillAutoFireStatus(e.SkillID, e.Status);
+    if (Skills::HeroSkillAutoFireStatus(e.SkillID) == e.Status) return;
+    Skills::SetHeroSkillAutoFireStatus(e.SkillID, e.Status);
     Fire<HeroSkillAutoFireStatusChangedEventArgs>();
 }
 
@@ -64,7 +68,7 @@ void OnRequestHeroLearnAllSkillEvent(const RequestHeroLearnAllSkillEventArgs&) {
     const auto& learned = State().CurrentHeroData().SkillData;
     const int before = Count(learned);
     for (const HeroSkillDataBase* skill : Definitions().GetHeroActiveSkillSet(State().CurrentHeroProfession()))
-        State().StudySkill(skill->SkillID);
+        Skills::StudySkill(skill->SkillID);
     if (Count(learned) > before) Fire<StudySkillSuccessEventArgs>();
 }
 
@@ -91,68 +95,66 @@ void GameDataComponent::FillSkillCooldowns() {
         m_skillCDTimeSet[skillID] = {.DataRowID = skillID};
 }
 
-int GameDataComponent::GetHeroSkillLevel(int skillID) const { return ValueOr(CurrentHeroData().SkillData, skillID); }
+int Skills::GetHeroSkillLevel(int skillID) { return ValueOr(State().CurrentHeroData().SkillData, skillID); }
 
-const SkillInfo* GameDataComponent::GetCurrentSkillInfo(int skillID) const {
+const SkillInfo* Skills::GetCurrentSkillInfo(int skillID) {
     return Definitions().GetSkillInfo(skillID, GetHeroSkillLevel(skillID));
 }
 
-bool GameDataComponent::IsStudyedSkill(int skillID) const { return CurrentHeroData().SkillData.contains(skillID); }
+bool Skills::IsStudyedSkill(int skillID) { return State().CurrentHeroData().SkillData.contains(skillID); }
 
-void GameDataComponent::StudySkill(int skillID) { Own().CurrentHeroData().SkillData.try_emplace(skillID, 1); }
+void Skills::StudySkill(int skillID) { Write().CurrentHeroData().SkillData.try_emplace(skillID, 1); }
 
-bool GameDataComponent::SetHeroSkillLevel(int skillID, int level) {
+bool Skills::SetHeroSkillLevel(int skillID, int level) {
     if (!IsStudyedSkill(skillID)) return false;
-    Own().CurrentHeroData().SkillData[skillID] = level;
+    Write().CurrentHeroData().SkillData[skillID] = level;
     return true;
 }
 
-void GameDataComponent::ExcuteStudySkill(int skillID, int gridNumber, const DRGeneralRes& book) {
+void Skills::ExcuteStudySkill(int skillID, int gridNumber, const DRGeneralRes& book) {
     if (IsStudyedSkill(skillID)) return ShowTip("IsStudyedSkill", Localize(book.NameLanguageKey));
-    ConsumeResDataByGridNumber(gridNumber, 1);
+    Bag::ConsumeResDataByGridNumber(gridNumber, 1);
     StudySkill(skillID);
     ShowTip("StudySkillSuccess", Localize(book.NameLanguageKey));
     Fire<StudySkillSuccessEventArgs>();
 }
 
-float GameDataComponent::GetSkillSurplusCDTime(int skillID) const {
-    const SkillCDTimeData* cooldown = orv::Find(m_skillCDTimeSet, skillID);
+float Skills::GetSkillSurplusCDTime(int skillID) {
+    const SkillCDTimeData* cooldown = orv::Find(Write().SkillCooldowns(), skillID);
     return cooldown ? cooldown->SurplusCDTime() : Never;
 }
 
-float GameDataComponent::GetSkillCDTimePercent(int skillID) const {
-    if (!m_skillCDTimeSet.contains(skillID)) return 0;
+float Skills::GetSkillCDTimePercent(int skillID) {
+    if (!Write().SkillCooldowns().contains(skillID)) return 0;
     return 1 - Share(GetSkillSurplusCDTime(skillID), Definitions().GetSkillCDTime(skillID, GetHeroSkillLevel(skillID)));
 }
 
-bool GameDataComponent::StartSkillCDTime(int skillID) {
+bool Skills::StartSkillCDTime(int skillID) {
     if (!SkillCDTimeIsReady(skillID)) return false;
-    m_skillCDTimeSet[skillID] = {skillID, Definitions().GetSkillCDTime(skillID, GetHeroSkillLevel(skillID)),
-                                 Time::Now()};
+    Write().SkillCooldowns()[skillID] = {skillID, Definitions().GetSkillCDTime(skillID, GetHeroSkillLevel(skillID)),
+                                         Time::Now()};
     return true;
 }
 
-std::vector<int> GameDataComponent::GetHeroAllActiveSkillIDSet() const {
+std::vector<int> Skills::GetHeroAllActiveSkillIDSet() {
     return LearnedSkills([](int skillID) { return Definitions().IsActiveSkill(skillID); });
 }
 
-std::vector<int> GameDataComponent::GetHeroAllUnActiveSkillIDSet() const {
+std::vector<int> Skills::GetHeroAllUnActiveSkillIDSet() {
     return LearnedSkills([](int skillID) { return !Definitions().IsActiveSkill(skillID); });
 }
 
-std::vector<int> GameDataComponent::GetAutoFireSkillSet() const {
-    return LearnedSkills([this](int skillID) { return HeroSkillAutoFireStatus(skillID); });
+std::vector<int> Skills::GetAutoFireSkillSet() {
+    return LearnedSkills([](int skillID) { return HeroSkillAutoFireStatus(skillID); });
 }
 
-bool GameDataComponent::HeroSkillAutoFireStatus(int skillID) const {
-    return !Contains(AutoData().SkillIgnoreSet, skillID);
-}
+bool Skills::HeroSkillAutoFireStatus(int skillID) { return !Contains(State().AutoData().SkillIgnoreSet, skillID); }
 
-void GameDataComponent::SetHeroSkillAutoFireStatus(int skillID, bool status) {
+void Skills::SetHeroSkillAutoFireStatus(int skillID, bool status) {
     if (status) {
-        std::erase(Own().AutoData().SkillIgnoreSet, skillID);
+        std::erase(Write().AutoData().SkillIgnoreSet, skillID);
     } else if (HeroSkillAutoFireStatus(skillID)) {
-        Own().AutoData().SkillIgnoreSet.push_back(skillID);
+        Write().AutoData().SkillIgnoreSet.push_back(skillID);
     }
 }
 

@@ -1,10 +1,14 @@
 // The souls of a run, and the perks that they are invested in.
+#include "state/Souls.h"
+
 #include "common/Notices.h"
 #include "data/SoulSacrificeComponent.h"
 #include "events/BattleEvents.h"
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -31,7 +35,7 @@ void AddSouls(int count) {
 
 template <class Success>
 void AnnouncePerks() {
-    State().ClaimHeroHpAndMp();
+    HeroValues::ClaimHeroHpAndMp();
     Fire<Success>();
     Fire<RequestUpdateHeroPropertiesUIDataEventArgs>();
 }
@@ -43,11 +47,11 @@ void OnRequestDropSoulEvent(const RequestDropSoulEventArgs& e) {
     if (!Random::Chance(At(map.EnemyDropSoulProbability, difficulty))) return;
 
     AddSouls(1);
-    State().AutoSoulSacrifice();
+    Souls::AutoSoulSacrifice();
     PostSystemMessage(SystemMessageType::Player, Localize("DropSoul"));
     Fire<SoulCountChangedEventArgs>();
     Fire<ShowSoulDropEventArgs>(e.TargetPosition);
-    State().AddStatisticsValue(StatisticsType::AddUpGetSoul);
+    Economy::AddStatisticsValue(StatisticsType::AddUpGetSoul);
 }
 
 void OnRequestAddSoulEvent(const RequestAddSoulEventArgs&) {
@@ -59,16 +63,16 @@ void OnRequestClearSoulEvent(const RequestClearSoulEventArgs&) {
     SoulsByMap().clear();
     Fire<SoulCountChangedEventArgs>();
     Fire<RequestResetSoulSacrificeDataEventArgs>();
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
 }
 
 void OnRequestAddSoulSacrificeDataEvent(const RequestAddSoulSacrificeDataEventArgs& e) {
-    const int surplus = State().GetSurplusSoulCount();
+    const int surplus = Souls::GetSurplusSoulCount();
     for (const auto& [perk, souls] : e.SoulSacrificeSet) {
-        if (souls > State().GetSurplusSoulCount()) break;
+        if (souls > Souls::GetSurplusSoulCount()) break;
         if (souls > 0 && Perks().AllSoulSacrificeSet.contains(perk)) Investments()[perk] += souls;
     }
-    if (State().GetSurplusSoulCount() != surplus) AnnouncePerks<AddSoulSacrificeDataSuccessEventArgs>();
+    if (Souls::GetSurplusSoulCount() != surplus) AnnouncePerks<AddSoulSacrificeDataSuccessEventArgs>();
 }
 
 void OnRequestResetSoulSacrificeDataEvent(const RequestResetSoulSacrificeDataEventArgs&) {
@@ -97,31 +101,35 @@ void rules::SubscribeSouls(GameDataComponent& state) {
                  OnRequestSetAutoSoulSacrificePriorityEvent, OnRequestSetAutoSoulSacrificeStatusEvent);
 }
 
-int GameDataComponent::CurrentHeroSoul() const {
+int Souls::CurrentHeroSoul() {
     int total = 0;
     for (const auto& [mapNumber, souls] : SoulsByMap()) total += souls.Count;
     return total;
 }
 
-int GameDataComponent::GetSurplusSoulCount() const {
+int Souls::GetSurplusSoulCount() {
     int surplus = CurrentHeroSoul();
     for (const auto& [perk, souls] : Investments()) surplus -= souls;
     return surplus;
 }
 
-int GameDataComponent::GetSoulSacrificeCount(SoulSacrificeType perk) const { return ValueOr(Investments(), perk); }
+int Souls::GetSoulSacrificeCount(SoulSacrificeType perk) { return ValueOr(Investments(), perk); }
 
-int GameDataComponent::GetSoulSacrificeLevel(SoulSacrificeType perk) const {
+int Souls::GetSoulSacrificeLevel(SoulSacrificeType perk) {
     const int* souls = orv::Find(Investments(), perk);
     return souls ? Perks().GetSoulSacrificeLevel(perk, *souls) : 0;
 }
 
-const SoulSacrificeBase* GameDataComponent::GetCurrentSoulSacrifice(SoulSacrificeType perk) const {
+const SoulSacrificeBase* Souls::GetCurrentSoulSacrifice(SoulSacrificeType perk) {
     const int level = GetSoulSacrificeLevel(perk);
     return level > 0 ? &Perks().GetSoulSacrificeBase(perk, level) : nullptr;
 }
 
-void GameDataComponent::AutoSoulSacrifice() {
+std::vector<AutoSoulSacrificeData> Souls::GetAllAutoSoulSacrificeDataSet() {
+    return State().AutoData().AllAutoSoulSacrificeDataSet;
+}
+
+void Souls::AutoSoulSacrifice() {
     const int surplus = GetSurplusSoulCount();
     for (const auto& [perk, isOn] : Priorities()) {
         if (!isOn) continue;

@@ -6,6 +6,7 @@
 #include "events/BagEvents.h"
 #include "events/FlowEvents.h"
 #include "framework/SettingComponent.h"
+#include "state/Bag.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 
@@ -29,8 +30,8 @@ void ChangeDeposit(std::int64_t offset) {
 }
 
 void OnRequestTakeInResToStoreHouseEvent(const RequestTakeInResToStoreHouseEventArgs& e) {
-    const std::int64_t resID = State().GetBagGridResID(e.GridNumber);
-    const int held = State().GetBagGridResCount(e.GridNumber);
+    const std::int64_t resID = Bag::GetBagGridResID(e.GridNumber);
+    const int held = Bag::GetBagGridResCount(e.GridNumber);
     if (!StoreHouse().HasEmptyGrid()) return ShowTip(NoRoomTip);
     if (e.Count < 0 || held <= 0 || held < e.Count) return;
     // A bag grid filled before the table lowered GridMaxUnitCapacity needs more than one grid here.
@@ -39,16 +40,16 @@ void OnRequestTakeInResToStoreHouseEvent(const RequestTakeInResToStoreHouseEvent
         return ShowTipAbout("DontTakeInStoreHouse", row->NameLanguageKey);
     }
 
-    State().SetBagResCount(e.GridNumber, held - e.Count);
+    Bag::SetBagResCount(e.GridNumber, held - e.Count);
     StoreHouse().TakeInRes(resID, e.Count);
     SoundExtension::PlayUISound(UISoundID::TakeIn);
 }
 
 void OnRequestTakeOutResInStoreHouseEvent(const RequestTakeOutResInStoreHouseEventArgs& e) {
     const std::int64_t resID = StoreHouse().GetResID(e.GridNumber);
-    if (!State().HasSpace(resID, e.Count)) return ShowTip(NoRoomTip);
+    if (!Bag::HasSpace(resID, e.Count)) return ShowTip(NoRoomTip);
     if (!StoreHouse().TakeOutRes(e.GridNumber, e.Count)) return ShowTipText("从仓库取出资源失败！！！");
-    if (!State().AddResInBag(resID, e.Count)) return ShowTipText("添加资源到背包失败！！！");
+    if (!Bag::AddResInBag(resID, e.Count)) return ShowTipText("添加资源到背包失败！！！");
     SoundExtension::PlayUISound(UISoundID::TakeOut);
 }
 

@@ -6,6 +6,10 @@
 #include "events/MapEvents.h"
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/KnownRows.h"
+#include "state/Partners.h"
 #include "state/Rewards.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
@@ -41,14 +45,14 @@ RewardList ItemsOf(const auto& task) {
 bool Exchange(const auto& task, const std::vector<ResData>& handIns) {
     const RewardList items = ItemsOf(task);
     if (!Rewards::CheckRoom(items)) return false;
-    if (!std::ranges::all_of(
-            handIns, [](const ResData& res) { return State().HasResInBagByDataRowID(res.DataRowID, res.Count); }))
+    if (!std::ranges::all_of(handIns,
+                             [](const ResData& res) { return Bag::HasResInBagByDataRowID(res.DataRowID, res.Count); }))
         return false;
 
-    for (const ResData& res : handIns) State().ConsumeResDataByDataRowID(res.DataRowID, res.Count);
+    for (const ResData& res : handIns) Bag::ConsumeResDataByDataRowID(res.DataRowID, res.Count);
     for (const TaskRewardData& reward : task.TaskRewardResSet) {
-        if (reward.Reward == TaskRewardType::Partner && !State().HasPartnerType(reward.DataRowID))
-            State().AddPartnerData(reward.DataRowID, Write().CurrentHeroData());
+        if (reward.Reward == TaskRewardType::Partner && !Partners::HasPartnerType(reward.DataRowID))
+            Partners::AddPartnerData(reward.DataRowID, Write().CurrentHeroData());
     }
     Rewards::Grant(items);
     return true;
@@ -56,7 +60,7 @@ bool Exchange(const auto& task, const std::vector<ResData>& handIns) {
 
 /// Tips why not.
 bool CheckReadyForSamsara() {
-    const int lastMap = GameDataComponent::SamsaraNeedFinishedMapID;
+    const int lastMap = KnownRows::SamsaraNeedFinishedMapID;
     const int hardest = Tables().MaxDifficultyLevel;
     if (State().GetMapChallengeTime(lastMap, hardest) <= 0) {
         ShowTipAbout("NeedFinish", Format("MapName_{0}", lastMap));
@@ -82,7 +86,7 @@ void OnRequestTaskMainConfirmFinishEvent(const RequestTaskMainConfirmFinishEvent
 
     if (givesSamsara) Fire<RequestSamsaraEventArgs>();
     task.ConfirmFinished = true;
-    State().AddStatisticsValue(StatisticsType::AddUpFinishedTaskMain);
+    Economy::AddStatisticsValue(StatisticsType::AddUpFinishedTaskMain);
     if (Tables().GetTaskMain(task.TaskID + 1)) task = {.TaskID = task.TaskID + 1};
     Fire<TaskMainConfirmFinishSuccessEventArgs>();
     Fire<RequestUpdateTaskRedPointTipEventArgs>();
@@ -100,7 +104,7 @@ void OnRequestConfirmFinishTaskDailyEvent(const RequestConfirmFinishTaskDailyEve
     const DRTaskDaily& row = Require(Tables().GetTaskDaily(e.TaskDailyID));
     if (!Exchange(row, row.TaskRequirementRes ? std::vector{*row.TaskRequirementRes} : std::vector<ResData>{})) return;
 
-    State().AddStatisticsValue(StatisticsType::AddUpFinishedTaskDaily);
+    Economy::AddStatisticsValue(StatisticsType::AddUpFinishedTaskDaily);
     // Looked up again: a listener may have met the daily reset, which replaces the list.
     if (TaskDailyData* task = FindOpenDailyTask(e.TaskDailyID)) task->ConfirmFinished = true;
     Fire<ConfirmFinishTaskDailySuccessEventArgs>();
@@ -108,16 +112,16 @@ void OnRequestConfirmFinishTaskDailyEvent(const RequestConfirmFinishTaskDailyEve
 
 void OnRequestClaimEquipmentCollectRewardEvent(const RequestClaimEquipmentCollectRewardEventArgs& e) {
     const int row = e.EquipmentDataRowID;
-    if (!State().IsCollectedEquipment(row) || State().IsClaimedEquipmentCollectReward(row)) return;
+    if (!Tasks::IsCollectedEquipment(row) || Tasks::IsClaimedEquipmentCollectReward(row)) return;
 
-    State().GrantGold(Require(Tables().GetEquipment(row)).CollectReward);
-    State().ClaimEquipmentCollectReward(row);
+    Economy::GrantGold(Require(Tables().GetEquipment(row)).CollectReward);
+    Tasks::ClaimEquipmentCollectReward(row);
     Fire<ClaimEquipmentCollectRewardSuccessEventArgs>();
     Fire<RequestUpdateLogRedPointTipEventArgs>();
 }
 
 void OnRequestSetEquipmentCollectLockStatusEvent(const RequestSetEquipmentCollectLockStatusEventArgs& e) {
-    State().SetEquipmentCollectLockStatus(e.EquipmentDataRowID, e.LockStatus);
+    Tasks::SetEquipmentCollectLockStatus(e.EquipmentDataRowID, e.LockStatus);
 }
 
 }  // namespace
@@ -127,8 +131,8 @@ void rules::SubscribeTasks(GameDataComponent& state) {
                  OnRequestClaimEquipmentCollectRewardEvent, OnRequestSetEquipmentCollectLockStatusEvent);
 }
 
-TaskRequirementType GameDataComponent::TaskMainRequirement() const {
-    const DRTaskMain* row = Tables().GetTaskMain(CurrentTaskMainID());
+TaskRequirementType Tasks::TaskMainRequirement() {
+    const DRTaskMain* row = Tables().GetTaskMain(State().CurrentTaskMainID());
     return row ? row->Requirement : TaskRequirementType::Null;
 }
 
@@ -168,13 +172,13 @@ bool Tasks::GrantsRebirth(const DRTaskMain& task) {
 
 bool Tasks::HasHandIns(const DRTaskMain& task) {
     return std::ranges::all_of(task.TaskRequirementResSet, [](const ResData& handIn) {
-        return handIn.Res != ResType::Null && State().GetBagResCountByDataRowID(handIn.DataRowID) >= handIn.Count;
+        return handIn.Res != ResType::Null && Bag::GetBagResCountByDataRowID(handIn.DataRowID) >= handIn.Count;
     });
 }
 
 bool Tasks::IsMainDue() {
     const DRTaskMain& task = Require(Tables().GetTaskMain(State().CurrentTaskMainID()));
-    State().CreditFinishedMap(task);
+    Tasks::CreditFinishedMap(task);
     if (State().CurrentTaskMainConfirmFinished()) return false;
     if (task.Requirement == TaskRequirementType::Null && GrantsRebirth(task)) return false;
     return IsMet(TaskKind::Main, task.Requirement, task.RequirementParameterSet,
@@ -194,7 +198,7 @@ bool Tasks::IsDailyMet(const TaskDailyData& task) {
 }
 
 bool Tasks::IsDailyDue() {
-    return IsDailyUnlocked() && std::ranges::any_of(State().GetTaskDailyDataSet(), [](const TaskDailyData& task) {
+    return IsDailyUnlocked() && std::ranges::any_of(Tasks::GetTaskDailyDataSet(), [](const TaskDailyData& task) {
                return IsDailyMet(task) && !task.ConfirmFinished;
            });
 }
@@ -206,18 +210,22 @@ void Tasks::UpdateRedPoint() {
     Fire<RequestUpdateTaskRedPointTipEventArgs>();
 }
 
-void GameDataComponent::AdvanceTasks(TaskRequirementType requirement, int value) {
+std::vector<TaskDailyData> Tasks::GetTaskDailyDataSet() {
+    return State().CurrentHeroData().MyTaskData.TaskDaily.TaskDailySet;
+}
+
+void Tasks::AdvanceTasks(TaskRequirementType requirement, int value) {
     AddTaskMainDataValue(requirement, value);
     AddTaskDailyDataValue(requirement, value);
 }
 
-void GameDataComponent::AddTaskMainDataValue(TaskRequirementType requirement, int value) {
-    if (CurrentTaskMainConfirmFinished() || TaskMainRequirement() != requirement) return;
-    Own().CurrentTaskMainRequirementCount() += value;
+void Tasks::AddTaskMainDataValue(TaskRequirementType requirement, int value) {
+    if (State().CurrentTaskMainConfirmFinished() || TaskMainRequirement() != requirement) return;
+    Write().CurrentTaskMainRequirementCount() += value;
     Fire<TaskMainDataChangedEventArgs>();
 }
 
-void GameDataComponent::AddTaskDailyDataValue(TaskRequirementType requirement, int value) {
+void Tasks::AddTaskDailyDataValue(TaskRequirementType requirement, int value) {
     // These are judged from the live state, not counted.
     using enum TaskRequirementType;
     if (Contains(std::array{Null, UseTurnTableCount, UpgradePartnerStarLevel, AttainDifficultyLevel}, requirement))
@@ -232,50 +240,49 @@ void GameDataComponent::AddTaskDailyDataValue(TaskRequirementType requirement, i
     }
 }
 
-void GameDataComponent::CreditFinishedMap(const DRTaskMain& task) {
+void Tasks::CreditFinishedMap(const DRTaskMain& task) {
     if (task.Requirement != TaskRequirementType::FinishMap || !task.NeedFirstFinishMap) return;
-    const float record = GetMapChallengeTime(At(task.RequirementParameterSet, 0), CurrentHeroDifficultyLevel());
-    if (record > 0 && CurrentTaskMainRequirementCount() < 1)
-        Own().CurrentTaskMainRequirementCount() = At(task.RequirementParameterSet, 1);
+    const float record =
+        State().GetMapChallengeTime(At(task.RequirementParameterSet, 0), State().CurrentHeroDifficultyLevel());
+    if (record > 0 && State().CurrentTaskMainRequirementCount() < 1)
+        Write().CurrentTaskMainRequirementCount() = At(task.RequirementParameterSet, 1);
 }
 
 /// Every hero without daily tasks gets those of the current hero's difficulty.
-void GameDataComponent::FillHeroTaskDailyData() {
-    for (auto& [profession, hero] : m_data.MyHeroDatas.MyHeroSet) {
+void Tasks::FillHeroTaskDailyData() {
+    for (auto& [profession, hero] : Write().MyData().MyHeroDatas.MyHeroSet) {
         std::vector<TaskDailyData>& tasks = hero.MyTaskData.TaskDaily.TaskDailySet;
         if (!tasks.empty()) continue;
-        for (const DRTaskDaily* row : Tables().GetTaskDailySet(CurrentHeroDifficultyLevel()))
+        for (const DRTaskDaily* row : Tables().GetTaskDailySet(State().CurrentHeroDifficultyLevel()))
             tasks.push_back({row->Id});
     }
 }
 
-void GameDataComponent::AddEquipmentCollect(int equipmentDataRowID) {
+void Tasks::AddEquipmentCollect(int equipmentDataRowID) {
     if (!Collection().try_emplace(equipmentDataRowID).second) return;
     Fire<AddEquipmentCollectSuccessEventArgs>();
     Fire<RequestUpdateLogRedPointTipEventArgs>();
 }
 
-bool GameDataComponent::IsCollectedEquipment(int equipmentDataRowID) const {
-    return Collection().contains(equipmentDataRowID);
-}
+bool Tasks::IsCollectedEquipment(int equipmentDataRowID) { return Collection().contains(equipmentDataRowID); }
 
-bool GameDataComponent::IsClaimedEquipmentCollectReward(int equipmentDataRowID) const {
+bool Tasks::IsClaimedEquipmentCollectReward(int equipmentDataRowID) {
     return ValueOr(Collection(), equipmentDataRowID).IsClaimedReward;
 }
 
-bool GameDataComponent::EquipmentCollectLockStatus(int equipmentDataRowID) const {
+bool Tasks::EquipmentCollectLockStatus(int equipmentDataRowID) {
     return ValueOr(Collection(), equipmentDataRowID).IsLocked;
 }
 
-bool GameDataComponent::HasClaimableEquipmentCollectReward() const {
+bool Tasks::HasClaimableEquipmentCollectReward() {
     return std::ranges::any_of(Collection(), [](const auto& entry) { return !entry.second.IsClaimedReward; });
 }
 
-void GameDataComponent::ClaimEquipmentCollectReward(int equipmentDataRowID) {
+void Tasks::ClaimEquipmentCollectReward(int equipmentDataRowID) {
     if (auto* entry = orv::Find(Collection(), equipmentDataRowID)) entry->IsClaimedReward = true;
 }
 
-void GameDataComponent::SetEquipmentCollectLockStatus(int equipmentDataRowID, bool locked) {
+void Tasks::SetEquipmentCollectLockStatus(int equipmentDataRowID, bool locked) {
     if (auto* entry = orv::Find(Collection(), equipmentDataRowID)) entry->IsLocked = locked;
 }
 

@@ -1,5 +1,5 @@
-// How far the hero has come with the main task and the daily tasks, and whether the task button deserves its red
-// point. The task window shows what these answer.
+// How far the hero has come with the main task and the daily tasks, what counts towards them, whether the task
+// button deserves its red point, and the equipment collection. The task window shows what these answer.
 #pragma once
 
 #include <optional>
@@ -45,6 +45,26 @@ bool IsDailyDue();
 
 /// Works out the red point of the task button, stores it and announces it.
 void UpdateRedPoint();
+
+TaskRequirementType TaskMainRequirement();
+std::vector<TaskDailyData> GetTaskDailyDataSet();
+/// Counts an action towards the main task and the daily tasks.
+void AdvanceTasks(TaskRequirementType requirement, int value = 1);
+void AddTaskMainDataValue(TaskRequirementType requirement, int value);
+void AddTaskDailyDataValue(TaskRequirementType requirement, int value);
+/// A task that only wants a map finished once is complete when the hero has a record there.
+void CreditFinishedMap(const DRTaskMain& task);
+/// Gives every hero without daily tasks those of the current hero's difficulty.
+void FillHeroTaskDailyData();
+
+// The equipment collection: each equipment row that the hero has owned, and its reward.
+void AddEquipmentCollect(int equipmentDataRowID);
+bool IsCollectedEquipment(int equipmentDataRowID);
+bool IsClaimedEquipmentCollectReward(int equipmentDataRowID);
+bool EquipmentCollectLockStatus(int equipmentDataRowID);
+bool HasClaimableEquipmentCollectReward();
+void ClaimEquipmentCollectReward(int equipmentDataRowID);
+void SetEquipmentCollectLockStatus(int equipmentDataRowID, bool locked);
 
 }  // namespace Tasks
 }  // namespace orv

@@ -116,7 +116,13 @@ public:
     bool& IsShowTaskRedPointTip() { return m_state.m_isShowTaskRedPointTip; }
     std::vector<std::string>& CachedSystemMessageSet() { return m_state.m_cachedSystemMessageSet; }
     std::optional<int>& CachedPartnerEntityID() { return m_state.m_cachedPartnerEntityID; }
-    std::function<void(GameData&)>& RefundBox() { return m_state.m_refundBox; }
+    /// What the worn pieces add, made anew unless the worn pieces and the hero's row still stand as they were.
+    GameDataComponent::WornValues& CurrentWornValues() { return m_state.CurrentWornValues(); }
+    std::map<int, GameDataComponent::PendingGold>& PendingGrants() { return m_state.m_pendingGold; }
+    int& LastGoldTicket() { return m_state.m_lastGoldTicket; }
+    std::map<int, PotionCDTimeData>& PotionCooldowns() { return m_state.m_potionCDTimeSet; }
+    std::map<int, SkillCDTimeData>& SkillCooldowns() { return m_state.m_skillCDTimeSet; }
+    std::optional<BoxRefund>& RefundBox() { return m_state.m_refundBox; }
     bool& IsGameTimeInDoubt() { return m_state.m_isGameTimeInDoubt; }
 
 private:

@@ -8,6 +8,7 @@
 #include "presentation/ItemView.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/Skills.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 
@@ -86,7 +87,7 @@ private:
                          [this] { Fire<RequestSetHeroSkillAutoFireStatusEventArgs>(m_skillID, !AutoFires()); });
     }
 
-    bool AutoFires() const { return State().HeroSkillAutoFireStatus(m_skillID); }
+    bool AutoFires() const { return Skills::HeroSkillAutoFireStatus(m_skillID); }
 
     Button* m_btnStatus{};
     Image* m_imgIcon{};
@@ -178,7 +179,7 @@ class AutoBattleSettingUIForm : public MiddleUIFormBase {
     }
 
     void UpdateSkillData() {
-        std::vector<int> skills = State().GetHeroAllActiveSkillIDSet();
+        std::vector<int> skills = Skills::GetHeroAllActiveSkillIDSet();
         std::ranges::sort(skills);
         FillList(m_allSkillStatusSet, skills, &HeroSkillStatusItem::SetData);
         m_txtEmptySkillTip->SetActive(skills.empty());

@@ -5,6 +5,8 @@
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
 #include "state/Access.h"
+#include "state/Bag.h"
+#include "state/KnownRows.h"
 #include "state/Road.h"
 #include "ui/BattleMapUIPanel.h"
 
@@ -51,7 +53,7 @@ bool CheckDungeonDoor() {
         ShowTipAbout("DeblockNeedDifficulty", DifficultyKeyFor(groundMap));
     } else if (State().GetMapChallengeTime(groundMap - 1, tables.MaxDifficultyLevel) <= 0) {
         ShowTipAbout("DeblockNeedFinishedMap", Format("MapName_{0}", groundMap - 1));
-    } else if (!State().HasResInBagByDataRowID(GameDataComponent::DungeonDoorKeyID, 1)) {
+    } else if (!Bag::HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1)) {
         ShowTip("NeedDungeonDoorKey");
     } else {
         return true;

@@ -9,6 +9,7 @@
 #include "presentation/items/Markers.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/HeroValues.h"
 #include "ui/BattleMapUIPanel.h"
 
 namespace orv {
@@ -45,7 +46,7 @@ void BattleMapUIPanel::OpenScrollChoice() {
     if (m_offeredScrolls.empty()) m_offeredScrolls = RandomTool::PickDistinctByWeight(rows, ScrollsOnOffer, WeightOf);
     std::vector<PropertiesScrollType> offer;
     for (const DRScrollConfig* row : m_offeredScrolls) offer.push_back(row->Scroll);
-    State().OfferDroppedScroll(offer);
+    HeroValues::OfferDroppedScroll(offer);
     // With nothing to choose from, whoever waits for the choice goes on at once.
     if (m_offeredScrolls.empty()) return CloseScrollChoice();
 

@@ -14,6 +14,7 @@
 #include "framework/Localize.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
+#include "state/HeroValues.h"
 #include "ui/FormTools.h"
 #include "ui/NoticeBand.h"
 
@@ -91,10 +92,10 @@ void BattleMapUIPanel::StartBars() {
         &BattleMapUIPanel::UpdateHeroBars);
     Subscribe<HeroTimeBuffChangedEventArgs>(&BattleMapUIPanel::UpdateBuffs);
     Subscribe<HeroHpChangedEventArgs>([this](const HeroHpChangedEventArgs& e) {
-        m_heroHp->Slide(e.OldValue, e.NewValue, [] { return State().MaxHp(); });
+        m_heroHp->Slide(e.OldValue, e.NewValue, [] { return HeroValues::MaxHp(); });
     });
     Subscribe<HeroMpChangedEventArgs>([this](const HeroMpChangedEventArgs& e) {
-        m_heroMp->Slide(e.OldValue, e.NewValue, [] { return State().MaxMp(); });
+        m_heroMp->Slide(e.OldValue, e.NewValue, [] { return HeroValues::MaxMp(); });
     });
 
     Subscribe<ShowEnemySuccessEventArgs>([this](const ShowEnemySuccessEventArgs& e) {
@@ -120,8 +121,8 @@ void BattleMapUIPanel::StartBars() {
 void BattleMapUIPanel::ShowEnemyInfo() { m_goEnemyInfoPanel->SetActive(m_enemy && !IsMovingMask()); }
 
 void BattleMapUIPanel::UpdateHeroBars() {
-    m_heroHp->Show(State().Hp(), State().MaxHp());
-    m_heroMp->Show(State().Mp(), State().MaxMp());
+    m_heroHp->Show(State().Hp(), HeroValues::MaxHp());
+    m_heroMp->Show(State().Mp(), HeroValues::MaxMp());
 }
 
 void BattleMapUIPanel::UpdateBuffs() {

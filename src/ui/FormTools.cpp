@@ -8,12 +8,13 @@
 #include "data/UIFormId.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/KnownRows.h"
 #include "ui/UGuiForm.h"
 
 namespace orv {
 
 Color GoldPriceColor(std::int64_t price) {
-    return State().CurrentHeroGold() >= price ? GameDataComponent::HasGold : GameDataComponent::NotHasGold;
+    return State().CurrentHeroGold() >= price ? KnownRows::HasGold : KnownRows::NotHasGold;
 }
 
 std::string GoldPriceText(std::int64_t price) {

@@ -6,6 +6,9 @@
 #include "events/BagEvents.h"
 #include "presentation/ItemView.h"
 #include "state/Access.h"
+#include "state/Bag.h"
+#include "state/FunctionSlots.h"
+#include "state/Skills.h"
 
 namespace orv {
 namespace {
@@ -19,12 +22,12 @@ struct SlotContent {
 /// An item that was never owned counts 0, and one without a row has no icon.
 SlotContent ContentOf(const HeroFunctionSlotData& slot) {
     const auto stack = [&](ResType res, const auto* owned) {
-        return SlotContent{ItemView::Of(res, slot.TargetID).Icon, owned ? State().GetBagResCount(owned->ResID) : 0};
+        return SlotContent{ItemView::Of(res, slot.TargetID).Icon, owned ? Bag::GetBagResCount(owned->ResID) : 0};
     };
     const ResComponent& registry = Registry();
     switch (slot.FunctionType) {
         case FunctionSlotType::Skill:
-            return {FindIcon(Format("Hero_Skill_{0}", slot.TargetID)), State().GetHeroSkillLevel(slot.TargetID)};
+            return {FindIcon(Format("Hero_Skill_{0}", slot.TargetID)), Skills::GetHeroSkillLevel(slot.TargetID)};
         case FunctionSlotType::Potion: return stack(ResType::Potion, registry.GetPotionDataByDataRowID(slot.TargetID));
         case FunctionSlotType::Consumable:
             return stack(ResType::GeneralRes, registry.GetGeneralResDataByDataRowID(slot.TargetID));
@@ -43,7 +46,7 @@ void FunctionSlotButtonItem::OnCreated() {
 
 void FunctionSlotButtonItem::SetData(int gridNumber) {
     m_gridNumber = gridNumber;
-    const HeroFunctionSlotData* data = State().GetFunctionSlotData(gridNumber);
+    const HeroFunctionSlotData* data = FunctionSlots::GetFunctionSlotData(gridNumber);
     if (!data) EngineLog::Error("找不到编号为：{0}的功能槽数据！", gridNumber);
     m_functionSlotData = data ? *data : HeroFunctionSlotData{};
     try {
@@ -79,8 +82,8 @@ void FunctionSlotButtonItem::UpdateStatus(bool checkSkill) {
         const HeroBaseEntity* hero = State().Hero();
         m_imgIcon->SetColor(hero && hero->CanEnableSkill(target) ? Colors::White : m_colorIconDisable);
     }
-    if (State().SkillCDTimeIsReady(target)) return m_cooldown->Clear();
-    m_cooldown->Show(State().GetSkillCDTimePercent(target), State().GetSkillSurplusCDTime(target));
+    if (Skills::SkillCDTimeIsReady(target)) return m_cooldown->Clear();
+    m_cooldown->Show(Skills::GetSkillCDTimePercent(target), Skills::GetSkillSurplusCDTime(target));
 }
 
 void FunctionSlotItem::OnCreated() {
@@ -95,7 +98,7 @@ void FunctionSlotItem::OnCreated() {
 void FunctionSlotItem::SetData(int gridNumber) {
     m_gridNumber = gridNumber;
     m_txtNumber->SetText(ToText(gridNumber + 1));
-    const HeroFunctionSlotData* data = State().GetFunctionSlotData(gridNumber);
+    const HeroFunctionSlotData* data = FunctionSlots::GetFunctionSlotData(gridNumber);
     const bool isFilled = data && data->FunctionType != FunctionSlotType::Null;
     m_imgAddIcon->SetActive(!isFilled);
     m_imgIcon->SetActive(isFilled);

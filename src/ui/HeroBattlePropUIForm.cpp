@@ -2,7 +2,7 @@
 #include "events/WindowEvents.h"
 #include "framework/Localize.h"
 #include "state/Access.h"
-#include "state/GameDataComponent.h"
+#include "state/HeroValues.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 
@@ -12,7 +12,7 @@ class ScrollPropItem : public Behaviour {
 public:
     void SetData(PropertiesScrollType scroll) {
         m_imgIcon->SetSprite(Sprite::Load(Format("Scroll/Scroll_{0}", scroll)));
-        m_txtDescription->SetText(Localize(EnumName(scroll)) + Format("x{0}", State().GetScrollCount(scroll)));
+        m_txtDescription->SetText(Localize(EnumName(scroll)) + Format("x{0}", HeroValues::GetScrollCount(scroll)));
     }
 
     BIND_MEMBERS(Behaviour, m_imgIcon, m_txtDescription)
@@ -41,7 +41,7 @@ class HeroBattlePropUIForm : public MiddleUIFormBase {
     void UpdateUIData() {
         std::vector<PropertiesScrollType> held;
         for (const auto& [scroll, name] : Enumerators<PropertiesScrollType>) {
-            if (scroll != PropertiesScrollType::Null && State().GetScrollCount(scroll) > 0) held.push_back(scroll);
+            if (scroll != PropertiesScrollType::Null && HeroValues::GetScrollCount(scroll) > 0) held.push_back(scroll);
         }
         FillList(m_allScrollPropItemSet, held, &ScrollPropItem::SetData);
         m_txtEmptyBattlePropTip->SetActive(held.empty());

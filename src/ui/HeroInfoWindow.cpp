@@ -19,6 +19,10 @@
 #include "shell/GameManagerComponent.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/Equipment.h"
+#include "state/KnownRows.h"
 
 namespace orv {
 namespace {
@@ -30,7 +34,7 @@ void AddPowerValue() { Fire<RequestAddPowerValueEventArgs>(Config().AdResumePowe
 
 void OfferPower() {
     const int watched = State().TodayPowerAdCount();
-    if (State().TodayInfinitePower()) {
+    if (Economy::TodayInfinitePower()) {
         UIExtension::OpenUIForm(UIFormId::MessageUIForm, MessageUIFormData{Localize("InfinitePowerTitle"),
                                                                            Localize("InfinitePowerContent", watched)});
         return;
@@ -44,7 +48,7 @@ void OfferPower() {
 void UseToken(int dataRowID) {
     const std::int64_t resID = Registry().GetGeneralResID(dataRowID);
     if (resID <= 0) return;
-    if (const std::optional<int> grid = State().GetLastGridNumberByResID(resID)) {
+    if (const std::optional<int> grid = Bag::GetLastGridNumberByResID(resID)) {
         return Fire<RequestUseConsumableByGridNumberEventArgs>(*grid);
     }
     ShowTipText(ItemView::Of(ResType::GeneralRes, dataRowID).Name + " " + Localize("NumberNotEnough"));
@@ -86,10 +90,10 @@ void HeroInfoWindow::Initia() {
         Fire<RequestSetHeroFunctionPanelIndexEventArgs>(HasIndex(m_goFunctionPanelSet, next) ? next : 0);
     });
     m_srFunctionSlot->ValueChanged.Add([](float value) { State().SetFunctionSlotSliderValue(value); });
-    OnClickWithSound(*m_btnStoreHouse, [] { UseToken(GameDataComponent::StoreHouseDataRowID); });
-    OnClickWithSound(*m_btnSoulHealer, [] { UseToken(GameDataComponent::SoulHealerDataRowID); });
-    OnClickWithSound(*m_btnGroceries, [] { UseToken(GameDataComponent::GroceriesDataRowID); });
-    OnClickWithSound(*m_btnSmithy, [] { UseToken(GameDataComponent::SmithyDataRowID); });
+    OnClickWithSound(*m_btnStoreHouse, [] { UseToken(KnownRows::StoreHouseDataRowID); });
+    OnClickWithSound(*m_btnSoulHealer, [] { UseToken(KnownRows::SoulHealerDataRowID); });
+    OnClickWithSound(*m_btnGroceries, [] { UseToken(KnownRows::GroceriesDataRowID); });
+    OnClickWithSound(*m_btnSmithy, [] { UseToken(KnownRows::SmithyDataRowID); });
 
     m_btnSamsara->Clicked.Add(CycleSamsara);
     m_btnGM->Clicked.Add([this] {
@@ -156,7 +160,7 @@ void HeroInfoWindow::UpdateName() {
 
 void HeroInfoWindow::UpdateEquipment() {
     for (ResSlotItem* slot : m_equipmentSlots) {
-        const std::int64_t resID = State().GetHeroPositionEquipment(static_cast<EquipPartType>(slot->GridNumber()));
+        const std::int64_t resID = Equipment::GetHeroPositionEquipment(static_cast<EquipPartType>(slot->GridNumber()));
         slot->SetRes(resID, slot->GridNumber());
         slot->GetNode().Child("Icon").SetActive(resID <= 0);
     }
@@ -179,7 +183,7 @@ void HeroInfoWindow::UpdatePower() {
 }
 
 void HeroInfoWindow::UpdateTimes() {
-    m_imgPowerCDProgress->SetFillAmount(State().ResumePowerCDTimePercent());
+    m_imgPowerCDProgress->SetFillAmount(Economy::ResumePowerCDTimePercent());
     m_txtTime->SetText(Localize("ChallengeTimer") + " " +
                        TimerComponent::GetTimeFormat(State().CurrentChallengeTime()));
 }

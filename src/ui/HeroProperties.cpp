@@ -7,6 +7,9 @@
 #include "framework/Localize.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/HeroValues.h"
+#include "state/Potions.h"
+#include "state/Souls.h"
 
 namespace orv {
 namespace {
@@ -24,7 +27,7 @@ std::string PerkLine(SoulSacrificeType perk, int level) {
     std::string line = "<color=#00FFFF>" + Localize(EnumName(perk)) + Format("Lv.{0}：", level) + "</color>" +
                        MyGameEntry::MySoulSacrifice->GetSoulSacrificeDescription(perk, level);
     if (perk == SoulSacrificeType::Grace) line += note("SurplusGraceCount", state.SurplusMapGraceReliveCount());
-    if (perk == SoulSacrificeType::Rescue) line += note("SurplusResumeValue", state.SurplusMapDrinkHpPotion());
+    if (perk == SoulSacrificeType::Rescue) line += note("SurplusResumeValue", Potions::SurplusMapDrinkHpPotion());
     return line;
 }
 
@@ -36,16 +39,16 @@ REGISTER_BEHAVIOUR(SoulSacrificeSummary);
 
 void HeroPropertiesPanel::UpdateUIData() {
     GameDataComponent& hero = State();
-    m_txtHp->SetText(Labelled("Hp", hero.Hp(), hero.MaxHp()) + Recovery(hero.HpRecover()));
-    m_txtMp->SetText(Labelled("Mp", hero.Mp(), hero.MaxMp()) + Recovery(hero.MpRecover()));
-    m_txtAttack->SetText(Labelled("Attack", hero.AttackValue()));
-    m_txtDefend->SetText(Labelled("Defend", hero.DefendValue()));
-    m_txtHitRatio->SetText(Labelled("HitRatio", Rating(hero.HitRatio())));
-    m_txtDodgeRatio->SetText(Labelled("DodgeRatio", Rating(hero.DodgeRatio())));
-    m_txtCriticalRatio->SetText(Labelled("CriticalRatio", Rating(hero.CriticalRatio())));
+    m_txtHp->SetText(Labelled("Hp", hero.Hp(), HeroValues::MaxHp()) + Recovery(HeroValues::HpRecover()));
+    m_txtMp->SetText(Labelled("Mp", hero.Mp(), HeroValues::MaxMp()) + Recovery(HeroValues::MpRecover()));
+    m_txtAttack->SetText(Labelled("Attack", HeroValues::AttackValue()));
+    m_txtDefend->SetText(Labelled("Defend", HeroValues::DefendValue()));
+    m_txtHitRatio->SetText(Labelled("HitRatio", Rating(HeroValues::HitRatio())));
+    m_txtDodgeRatio->SetText(Labelled("DodgeRatio", Rating(HeroValues::DodgeRatio())));
+    m_txtCriticalRatio->SetText(Labelled("CriticalRatio", Rating(HeroValues::CriticalRatio())));
     m_txtGoodEvil->SetText(Labelled("GoodEvil", hero.GoodEvil()));
     m_txtHpPotionResumeSurplus->SetText(
-        Labelled("HpPotionResumeSurplus", hero.SurplusMapDrinkHpPotion(), hero.MapDrinkHpPotion()));
+        Labelled("HpPotionResumeSurplus", Potions::SurplusMapDrinkHpPotion(), Potions::MapDrinkHpPotion()));
 }
 
 void EnemyPropertiesPanel::SetData(const BattleObjectBaseEntity& enemy) {
@@ -62,7 +65,7 @@ void SoulSacrificeSummary::UpdateUIData() {
     bool hasAny = false;
     for (int i = 0; i < Count(m_txtSoulSacrificeSet); ++i) {
         const auto perk = static_cast<SoulSacrificeType>(i + 1);
-        const int level = State().GetSoulSacrificeLevel(perk);
+        const int level = Souls::GetSoulSacrificeLevel(perk);
         m_txtSoulSacrificeSet[i]->SetActive(level > 0);
         if (level > 0) m_txtSoulSacrificeSet[i]->SetText(PerkLine(perk, level));
         hasAny |= level > 0;

@@ -9,8 +9,9 @@
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
 #include "state/Access.h"
-#include "state/GameDataComponent.h"
+#include "state/FunctionSlots.h"
 #include "state/Prices.h"
+#include "state/Skills.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 
@@ -22,7 +23,7 @@ public:
     void SetData(int skillID) {
         m_skillID = skillID;
         const HeroSkillDataComponent& skills = *MyGameEntry::MyHeroSkill;
-        const int level = State().GetHeroSkillLevel(skillID);
+        const int level = Skills::GetHeroSkillLevel(skillID);
         m_imgIcon->SetSprite(FindIcon(Format("Hero_Skill_{0}", skillID)));
         m_txtDescription->SetText(Format("<b>{0}Lv.{1}：</b>{2}", Localize(Format("Hero_SkillName_{0}", skillID)),
                                          level, skills.GetSkillDescription(skillID, level)));
@@ -31,7 +32,7 @@ public:
         m_txtUpgrade->SetText(Localize(upgradable ? "Upgrade" : "MaxLevel"));
         m_goPrice->SetActive(upgradable);
         m_txtGold->SetText(upgradable ? GoldPriceText(Prices::SkillUpgrade(skillID, level)) : "");
-        m_goAdd->SetActive(skills.IsActiveSkill(skillID) && !State().HasFunctionSlotTargetID(skillID));
+        m_goAdd->SetActive(skills.IsActiveSkill(skillID) && !FunctionSlots::HasFunctionSlotTargetID(skillID));
     }
 
     BIND_MEMBERS(Behaviour, m_imgIcon, m_txtDescription, m_btnSetFunctionSlot, m_btnUpgrade, m_goPrice, m_txtGold,
@@ -79,10 +80,9 @@ class HeroSkillUIForm : public MiddleUIFormBase {
     }
 
     void UpdateUIData() {
-        GameDataComponent& state = State();
         MarkChosen(m_tabSet, m_selectUnActiveSkill ? 0 : 1);
         std::vector<int> skills =
-            m_selectUnActiveSkill ? state.GetHeroAllUnActiveSkillIDSet() : state.GetHeroAllActiveSkillIDSet();
+            m_selectUnActiveSkill ? Skills::GetHeroAllUnActiveSkillIDSet() : Skills::GetHeroAllActiveSkillIDSet();
         std::ranges::sort(skills);
         FillList(m_allSkillSet, skills, &HeroSkillItem::SetData);
         m_txtSkillListEmptyTip->SetActive(skills.empty());

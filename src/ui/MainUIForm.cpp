@@ -18,6 +18,10 @@
 #include "services/MailBoxComponent.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/DailyRewards.h"
+#include "state/HeroValues.h"
+#include "state/Souls.h"
+#include "state/Tasks.h"
 #include "ui/NoticeBand.h"
 
 namespace orv {
@@ -111,7 +115,7 @@ void MainUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     }
     if (m_updateOnlineRewardTime.Tick(elapseSeconds)) UpdateOnlineTimes();
     if (m_updateRedPointTipTime.Tick(elapseSeconds)) {
-        m_goSignInRedPoint->SetActive(!State().TodayIsSignIned());
+        m_goSignInRedPoint->SetActive(!DailyRewards::TodayIsSignIned());
         m_goMailBoxRedPoint->SetActive(MyGameEntry::MyMailBox->HasNotReadMail());
     }
 }
@@ -185,13 +189,13 @@ void MainUIForm::ShowGold(std::int64_t gold) {
 
 void MainUIForm::UpdateScrollInfo() {
     for (int i = 0; i < Count(m_txtScrollSet); ++i) {
-        ShowCounter(*m_txtScrollSet[i], State().GetScrollCount(static_cast<PropertiesScrollType>(i + 1)));
+        ShowCounter(*m_txtScrollSet[i], HeroValues::GetScrollCount(static_cast<PropertiesScrollType>(i + 1)));
     }
     UpdateLayoutItem();
 }
 
 void MainUIForm::UpdateSoulInfo() {
-    ShowCounter(*m_txtSoul, State().CurrentHeroSoul());
+    ShowCounter(*m_txtSoul, Souls::CurrentHeroSoul());
     UpdateLayoutItem();
 }
 
@@ -203,7 +207,7 @@ void MainUIForm::UpdateLayoutItem() {
     for (LayoutItem* item : m_layoutItemSet) item->ResetLayout();
 }
 
-void MainUIForm::UpdateLogRedPoint() { m_goLogRedPoint->SetActive(State().HasClaimableEquipmentCollectReward()); }
+void MainUIForm::UpdateLogRedPoint() { m_goLogRedPoint->SetActive(Tasks::HasClaimableEquipmentCollectReward()); }
 
 void MainUIForm::UpdateTaskRedPoint() { m_goTaskRedPoint->SetActive(State().IsShowTaskRedPointTip()); }
 

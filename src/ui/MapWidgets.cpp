@@ -8,6 +8,7 @@
 #include "presentation/ItemView.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/HeroValues.h"
 
 namespace orv {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr float SlideTime = 0.3f;
 
 std::string EffectLine(PropertiesScrollType scroll, const ScrollConfigData& effect) {
-    const float value = State().GetScrollCurrentEffectValue(scroll, effect.Attribute);
+    const float value = HeroValues::GetScrollCurrentEffectValue(scroll, effect.Attribute);
     const std::string name = Localize(EnumName(effect.Attribute));
     switch (effect.Effect) {
         case PropertiesScrollEffectType::Cumulation: return name + Format("+{0}", ExtendTool::GetKeepFloat(value, 2));

@@ -6,7 +6,7 @@
 #include "data/SoulSacrificeComponent.h"
 #include "framework/Localize.h"
 #include "state/Access.h"
-#include "state/GameDataComponent.h"
+#include "state/Souls.h"
 
 namespace orv {
 namespace {
@@ -31,9 +31,8 @@ void SoulSacrificeItem::SetData(SoulSacrificeType sacrifice) {
 }
 
 void SoulSacrificeItem::UpdateUIData() {
-    GameDataComponent& state = State();
     const SoulSacrificeComponent& perks = *MyGameEntry::MySoulSacrifice;
-    const int level = state.GetSoulSacrificeLevel(m_sacrifice);
+    const int level = Souls::GetSoulSacrificeLevel(m_sacrifice);
     const bool isTop = level >= perks.GetSoulSacrificeMaxLevel(m_sacrifice);
 
     const std::string title = Localize(EnumName(m_sacrifice)) + Format("Lv.{0}：", level);
@@ -42,7 +41,7 @@ void SoulSacrificeItem::UpdateUIData() {
                   : title + Localize("Disable");
     if (!isTop) {
         line += "\n" + Localize("NextLevel") + ":" + perks.GetSoulSacrificeDescription(m_sacrifice, level + 1);
-        line += Format("(<i>{0}/{1}</i>)", state.GetSoulSacrificeCount(m_sacrifice) + m_cachedCount,
+        line += Format("(<i>{0}/{1}</i>)", Souls::GetSoulSacrificeCount(m_sacrifice) + m_cachedCount,
                        perks.GetSoulSacrificeNeedCount(m_sacrifice, level + 1));
     }
     m_txtName->SetText(line);
@@ -52,16 +51,15 @@ void SoulSacrificeItem::UpdateUIData() {
 }
 
 bool SoulSacrificeItem::QueueSoul() {
-    GameDataComponent& state = State();
     const SoulSacrificeComponent& perks = *MyGameEntry::MySoulSacrifice;
     SoulSacrificeLines* form = GetNode().GetInParents<SoulSacrificeLines>();
     if (!form) Fail("The perk line '{0}' is in no form.", GetNode().Path());
 
     const int targetLevel =
-        Clamp(state.GetSoulSacrificeLevel(m_sacrifice) + 1, 1, perks.GetSoulSacrificeMaxLevel(m_sacrifice));
+        Clamp(Souls::GetSoulSacrificeLevel(m_sacrifice) + 1, 1, perks.GetSoulSacrificeMaxLevel(m_sacrifice));
     const int missing =
-        perks.GetSoulSacrificeNeedCount(m_sacrifice, targetLevel) - state.GetSoulSacrificeCount(m_sacrifice);
-    if (form->TotalCachedCount() >= state.GetSurplusSoulCount() || m_cachedCount >= missing) return false;
+        perks.GetSoulSacrificeNeedCount(m_sacrifice, targetLevel) - Souls::GetSoulSacrificeCount(m_sacrifice);
+    if (form->TotalCachedCount() >= Souls::GetSurplusSoulCount() || m_cachedCount >= missing) return false;
 
     ++m_cachedCount;
     form->UpdateSoulSurplus();

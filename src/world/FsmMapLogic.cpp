@@ -8,6 +8,10 @@
 #include "events/MapEvents.h"
 #include "events/SideJobEvents.h"
 #include "state/Access.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
+#include "state/KnownRows.h"
 #include "ui/BattleMapUIPanel.h"
 #include "world/MapController.h"
 #include "world/events/RandomEventBaseEntity.h"
@@ -19,7 +23,7 @@ constexpr int StoreHouseID = 30001, SoulHealerID = 30002, GroceriesID = 30003, S
 constexpr Vec2 OriginPoint{0, -3.5f};
 constexpr Vec2 ScrollDropOffset{0, 1};
 
-bool HasDungeonDoorKey() { return State().HasResInBagByDataRowID(GameDataComponent::DungeonDoorKeyID, 1); }
+bool HasDungeonDoorKey() { return Bag::HasResInBagByDataRowID(KnownRows::DungeonDoorKeyID, 1); }
 
 bool DifficultyUnlocks(int mapNumber) {
     const DRMap* map = Tables().GetMapDataRow(mapNumber);
@@ -43,8 +47,8 @@ void FsmMapLogic_Stronghold::BeginVisit() {
 
     m_map.UpdateMapStatus();
     Spawn({StoreHouseID, SoulHealerID, GroceriesID, SmithyID}, "NPC");
-    State().SetHpValue(State().MaxHp(), true);
-    State().SetMpValue(State().MaxMp(), true);
+    HeroValues::SetHpValue(HeroValues::MaxHp(), true);
+    HeroValues::SetMpValue(HeroValues::MaxMp(), true);
 }
 
 void FsmMapLogic_Stronghold::OnLeave(double time, const orv::UserData& userData) {
@@ -146,7 +150,7 @@ void FsmMapLogic_Enemy::StartBattle() {
 void FsmMapLogic_Enemy::OnEnemyDeath(BattleObjectBaseEntity& enemy) {
     if (!Owns(enemy)) return;
     --m_survivors;
-    State().AddStatisticsValue(StatisticsType::AddUpKillEnemy);
+    Economy::AddStatisticsValue(StatisticsType::AddUpKillEnemy);
     // The camp is cleared from the moment its last enemy dies, and the state says so at once: whatever ends the scene
     // before the body is hidden (a quit, a lost focus, a save and then a crash), the save must not pay it twice.
     if (m_survivors == 0 && IsThisCamp() && State().CurrentMapStatus() == MapStatusType::Null)
@@ -211,7 +215,7 @@ void FsmMapLogic_RandomEvent::OnPopulated() {
             DelayAutoBattleUnless(State().RandomEventStopAutoBattle());
         });
         PostSystemMessage(SystemMessageType::Player, Localize("RunIntoRandomEvent") + ":" + ArrivalNames());
-        State().AddStatisticsValue(StatisticsType::AddUpRandomEvent);
+        Economy::AddStatisticsValue(StatisticsType::AddUpRandomEvent);
     });
 }
 
@@ -233,7 +237,7 @@ void FsmMapLogic_Dealer::OnPopulated() {
             DelayAutoBattleUnless(State().RandomEventStopAutoBattle());
         });
         PostSystemMessage(SystemMessageType::Player, Localize("EnterMysticalMap"));
-        State().AddStatisticsValue(StatisticsType::AddUpMysticalMap);
+        Economy::AddStatisticsValue(StatisticsType::AddUpMysticalMap);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "events/MapEvents.h"
 #include "framework/BaseComponent.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/Road.h"
 #include "world/FsmMapLogic.h"
@@ -48,7 +49,7 @@ void MapController::OnStart() {
     Subscribe<ShowHeroSuccessEventArgs>(&MapController::UpdateFsmMap);
     Subscribe<HeroMoveToNextMapSuccessEventArgs>([this] {
         UpdateFsmMap();
-        State().AddStatisticsValue(StatisticsType::AddUpRunMap);
+        Economy::AddStatisticsValue(StatisticsType::AddUpRunMap);
     });
 
     Subscribe<AllowHeroDeathBackOriginStrongholdEventArgs>([this] {
@@ -212,7 +213,7 @@ bool MapController::ExcuteAutoBattle() {
     const bool atOpenDungeonDoor =
         game.CurrentMapNumber() == 0 && game.CurrentMapIndex() == 0 && game.OpenDungeonDoor();
     const bool taken = atOpenDungeonDoor ? m_mapUIPanel->EnterDungeonDoor() : m_mapUIPanel->EnterDoor();
-    const bool lacksPower = game.Power() < Prices::Door() && !game.TodayInfinitePower();
+    const bool lacksPower = game.Power() < Prices::Door() && !Economy::TodayInfinitePower();
     m_advanceIsOwed = !taken && (lacksPower || game.IsHeroDead());
     return taken;
 }

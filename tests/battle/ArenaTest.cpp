@@ -1,6 +1,9 @@
 #include "battle/ArenaTest.h"
 
 #include "driver/StartGame.h"
+#include "state/Partners.h"
+#include "state/Skills.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -62,7 +65,7 @@ EnemyBaseEntity& ArenaTest::Fight(const Foe& foe) {
 }
 
 PartnerBaseEntity& ArenaTest::Call(int partnerTypeID) {
-    if (!State().HasPartnerType(partnerTypeID)) Fire<RequestAddHeroPartnerEventArgs>(partnerTypeID);
+    if (!Partners::HasPartnerType(partnerTypeID)) Fire<RequestAddHeroPartnerEventArgs>(partnerTypeID);
     Heard<ShowPartnerSuccessEventArgs> shown;
     for (const auto& [resID, partner] : State().CurrentHeroData().MyPartner.AllPartnerSet) {
         if (partner.PartnerTypeID == partnerTypeID) Fire<RequestCallPartnerEventArgs>(resID);
@@ -72,14 +75,14 @@ PartnerBaseEntity& ArenaTest::Call(int partnerTypeID) {
 }
 
 SkillInfo& ArenaTest::Learn(int skillID) {
-    if (!State().IsStudyedSkill(skillID)) State().StudySkill(skillID);
-    return Edit(State().GetCurrentSkillInfo(skillID));
+    if (!Skills::IsStudyedSkill(skillID)) Skills::StudySkill(skillID);
+    return Edit(Skills::GetCurrentSkillInfo(skillID));
 }
 
 SoulSacrificeBase& ArenaTest::TakePerk(SoulSacrificeType perk) {
     Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] =
         MyGameEntry::MySoulSacrifice->GetSoulSacrificeNeedCount(perk, 1);
-    return Edit(State().GetCurrentSoulSacrifice(perk));
+    return Edit(Souls::GetCurrentSoulSacrifice(perk));
 }
 
 BattleData ArenaTest::Blow(IBattleObject& attacker, int damage) {

@@ -1,6 +1,7 @@
 // The passive skills and the perks, each at its first level as shipped, against the same fight without it.
 #include "battle/ArenaTest.h"
 #include "events/SideJobEvents.h"
+#include "state/Potions.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -53,7 +54,7 @@ private:
         Write().Mp() = 0;
         Write().AutoDrinkHpPotionStatus() = true;
         Write().AutoDrinkHpPotionPercentThreshold() = 0.9f;
-        Write().MapDrinkHpPotionCached() = State().OriginMapDrinkHpPotion();
+        Write().MapDrinkHpPotionCached() = Potions::OriginMapDrinkHpPotion();
         Listener listener;
         listener.Subscribe<RequestFeedHeroHpPotionEventArgs>([&] { ++outing.PotionsAsked; });
         listener.Subscribe<HeroHpChangedEventArgs>([&](const HeroHpChangedEventArgs& e) {

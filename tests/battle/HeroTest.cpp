@@ -1,6 +1,10 @@
 #include "battle/ArenaTest.h"
 #include "events/SideJobEvents.h"
 #include "framework/BaseComponent.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
+#include "state/Potions.h"
+#include "state/Skills.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -115,10 +119,10 @@ TEST_F(HeroFightTest, EveryActiveSkillIsPaidForAndStrikesOnceWithItsOwnValues) {
         SCOPED_TRACE(id);
         SkillInfo& skill = Learn(id);
         skill.ConsumeMpValue = 7;
-        const int mana = Write().Mp() = State().MaxMp();
+        const int mana = Write().Mp() = HeroValues::MaxMp();
         Fire<RequestEnableHeroSkillEventArgs>(id);
         EXPECT_EQ(Hero().Mp(), mana - 7);
-        EXPECT_FALSE(State().SkillCDTimeIsReady(id));
+        EXPECT_FALSE(Skills::SkillCDTimeIsReady(id));
         EXPECT_TRUE(Game().WaitFor([&] { return Shown("HeroSkillEffectItem") == 0; }, 3));
 
         ASSERT_EQ(Count(BlowsOf(Hero())), id - SkillIDs::MagicWind + 1);
@@ -136,7 +140,7 @@ TEST_F(HeroFightTest, ASkillIsRefusedWithoutManaAndMissesAnEnemyThatHasBeenRepla
     Write().Mp() = 9;
     Fire<RequestEnableHeroSkillEventArgs>(SkillIDs::Ice);
     EXPECT_EQ(At(tips.Records, 0).TipContent, Localize("MpValueNotEnoughTip"));
-    EXPECT_TRUE(State().SkillCDTimeIsReady(SkillIDs::Ice));
+    EXPECT_TRUE(Skills::SkillCDTimeIsReady(SkillIDs::Ice));
 
     EnemyBaseEntity& enemy = Fight();
     Write().Mp() = 10;
@@ -178,7 +182,7 @@ TEST_F(HeroFightTest, DamageAsksForAPotionAtTheThresholdWhileTheMapAllowsOne) {
     };
     EXPECT_FALSE(asksAt(101));
     EXPECT_TRUE(asksAt(100));
-    Write().MapDrinkHpPotionCached() = State().MapDrinkHpPotion();
+    Write().MapDrinkHpPotionCached() = Potions::MapDrinkHpPotion();
     EXPECT_FALSE(asksAt(50));
     Write().MapDrinkHpPotionCached() = 0;
     EXPECT_FALSE(asksAt(0));
@@ -196,7 +200,7 @@ TEST_F(HeroFightTest, AnIdleHeroRecoversAtAStrongholdAndAsksForPotionsElsewhere)
     EXPECT_THAT(health.Records, IsEmpty());
     EXPECT_THAT(mana.Records, IsEmpty());
 
-    Write().MapDrinkHpPotionCached() = State().MapDrinkHpPotion();
+    Write().MapDrinkHpPotionCached() = Potions::MapDrinkHpPotion();
     Show();
     Write().Hp() = Write().Mp() = 1;
     Game().Wait(3);
@@ -254,7 +258,7 @@ TEST_F(HeroFightTest, GraceRevivesOnTheSpotAndTheNextDeathAsksToGoHome) {
 
     Hit(enemy, Hero(), 100000);
     Game().Wait(5);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpDeath), 2);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpDeath), 2);
     ASSERT_EQ(dialogs.Records.size(), 1u);
     dialogs.Records[0].ClickedConfirmCallBack();
     EXPECT_TRUE(Game().WaitFor([] { return !Hero().IsDeath() && State().CurrentMap() == MapType::StrongholdMap; }));
@@ -263,7 +267,7 @@ TEST_F(HeroFightTest, GraceRevivesOnTheSpotAndTheNextDeathAsksToGoHome) {
 TEST_F(HeroFightTest, EachProfessionWinsAFightOnTheRoadAndGetsHomeAfterQuittingDead) {
     for (const auto profession : {Soldier, Master, Assassin}) {
         SCOPED_TRACE(EnumName(profession));
-        const auto deaths = [] { return State().GetStatisticsValue(StatisticsType::AddUpDeath); };
+        const auto deaths = [] { return Economy::GetStatisticsValue(StatisticsType::AddUpDeath); };
         Start(profession);
         const std::int64_t deathsBefore = deaths();
         Fire<RequestSetAutoBattleStatusEventArgs>(true);

@@ -1,6 +1,7 @@
 #include "battle/ArenaTest.h"
 #include "engine/Stage.h"
 #include "engine/controls/Text.h"
+#include "state/Partners.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -93,7 +94,7 @@ TEST_F(PartnerTest, ItAsksForFoodAtTheThresholdAndGoesHomeWhenItStarves) {
     ASSERT_TRUE(Game().WaitFor([&] { return !hidden.Records.empty(); }));
     EXPECT_TRUE(hidden.Records[0].IsCallBack);
     EXPECT_EQ(saved.SatietyValue, 0);
-    EXPECT_FALSE(State().HasActivePartner());
+    EXPECT_FALSE(Partners::HasActivePartner());
 }
 
 TEST_F(PartnerTest, ItTypesWholeCharactersAndSpeaksAgainAfterAHideInMidSentence) {

@@ -5,6 +5,8 @@
 #include "events/HeroEvents.h"
 #include "framework/Files.h"
 #include "framework/SettingComponent.h"
+#include "state/Bag.h"
+#include "state/Skills.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 
@@ -38,11 +40,11 @@ protected:
     /// Something of every kind that a save can hold.
     void FillSave() {
         HeroData& hero = Write().CurrentHeroData();
-        State().AddEquipmentToBag(100000001, 3, 2, 2, 2);
-        State().AddGemToBag(GemType::InlayGem, 1000001, 5);
-        State().AddMagicLight(5, false);
+        Bag::AddEquipmentToBag(100000001, 3, 2, 2, 2);
+        Bag::AddGemToBag(GemType::InlayGem, 1000001, 5);
+        Bag::AddMagicLight(5, false);
         Fire<RequestHeroLearnAllSkillEventArgs>();
-        hero.FunctionSlotData[1] = {1, FunctionSlotType::Skill, State().GetHeroAllActiveSkillIDSet().at(0)};
+        hero.FunctionSlotData[1] = {1, FunctionSlotType::Skill, Skills::GetHeroAllActiveSkillIDSet().at(0)};
         hero.MyPartner.ActivePartnerResID = hero.MyPartner.SelectPartnerResID;
         hero.ScrollData.ScrollDataSet.push_back({PropertiesScrollType::HpScroll});
         hero.AllTimeBuffSet.push_back({1, {.HpValueBuff = 10}, 100});

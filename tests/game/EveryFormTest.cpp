@@ -19,6 +19,9 @@
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
 #include "state/Access.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
 
@@ -70,15 +73,15 @@ auto Townsman(int npc, Nodes then = {}) {
 /// Puts something in the bag, and taps its cell.
 auto BagCell(std::int64_t (*give)(), Nodes then = {}) {
     return [give, then](Driver& game) {
-        TapEach(game, {"MainUIForm/m_btnBag", Format("BagWindow/m_allResSlots[{0}]", State().GetGridNumber(give()))});
+        TapEach(game, {"MainUIForm/m_btnBag", Format("BagWindow/m_allResSlots[{0}]", Bag::GetGridNumber(give()))});
         TapEach(game, then);
     };
 }
 
-std::int64_t Potion() { return State().AddPotionToBag(10000006, 5); }
-std::int64_t Piece() { return State().AddEquipmentToBag(HatRow, 3, 5, 2, 0); }
-std::int64_t Gem() { return State().AddGemToBag(GemType::InlayGem, Ruby, 3); }
-std::int64_t Tool() { return State().AddGeneralResToBag(Hammer, 3, false); }
+std::int64_t Potion() { return Bag::AddPotionToBag(10000006, 5); }
+std::int64_t Piece() { return Bag::AddEquipmentToBag(HatRow, 3, 5, 2, 0); }
+std::int64_t Gem() { return Bag::AddGemToBag(GemType::InlayGem, Ruby, 3); }
+std::int64_t Tool() { return Bag::AddGeneralResToBag(Hammer, 3, false); }
 
 /// Makes the first potion that can be made, with what it takes put in the bag.
 void Craft(Driver& game) {
@@ -87,10 +90,10 @@ void Craft(Driver& game) {
         Tables().AllMadeConfigSet, [](const auto& entry) { return entry.second->OutPutRes == ResType::Potion; });
     const DRMadeConfig& recipe = *made->second;
     for (const MadeNeedResInfo& need : recipe.AllNeedResInfoSet) {
-        if (need.Res == ResType::Potion) State().AddPotionToBag(need.DataRowID, need.Count);
-        if (need.Res == ResType::GeneralRes) State().AddGeneralResToBag(need.DataRowID, need.Count, false);
+        if (need.Res == ResType::Potion) Bag::AddPotionToBag(need.DataRowID, need.Count);
+        if (need.Res == ResType::GeneralRes) Bag::AddGeneralResToBag(need.DataRowID, need.Count, false);
     }
-    State().AddGoldValue(recipe.MadeConsumeGold, false);
+    Economy::AddGoldValue(recipe.MadeConsumeGold, false);
     TapEach(game, {"MainUIForm/m_btnWorkShop", "WorkShopWindow/m_btnPotion", "m_btnMade[0]"});
 }
 
@@ -171,10 +174,10 @@ void MakeLegend() {
     hero.GoodEvil = -99999;
     hero.CurrentChallengeTime = 999 * 3600;
     // Late pieces of each part, at the top quality, strength and properties.
-    for (int i = 0; i < 30; ++i) State().AddEquipmentToBag(HatRow + 80 + i % 10, 6, 15, 6, 0);
-    State().AddPotionToBag(10000006, 9999);
-    State().AddGemToBag(GemType::InlayGem, Ruby, 9999);
-    State().ResetHeroProperties();
+    for (int i = 0; i < 30; ++i) Bag::AddEquipmentToBag(HatRow + 80 + i % 10, 6, 15, 6, 0);
+    Bag::AddPotionToBag(10000006, 9999);
+    Bag::AddGemToBag(GemType::InlayGem, Ruby, 9999);
+    HeroValues::ResetHeroProperties();
 }
 
 /// In a language, with a new hero or a legend.

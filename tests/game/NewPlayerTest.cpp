@@ -5,6 +5,9 @@
 #include "events/FlowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "state/Access.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/Equipment.h"
 #include "support/GameTest.h"
 
 namespace orv {
@@ -32,9 +35,9 @@ TEST_F(NewPlayer, HearsTheStoryOnceGetsOneKitAndFindsTheGameAsItWasLeft) {
     EXPECT_FALSE(Game().Find("LoadingUIForm/m_goMask"));
     using enum EquipPartType;
     for (const auto part : {Armor, Feet, Ring, MainWeapon, Assistant})
-        EXPECT_TRUE(State().HasHeroPositionEquipment(part));
-    EXPECT_EQ(State().GetBagResCountByDataRowID(KitPotion), 100);
-    State().AddGoldValue(4321, false);
+        EXPECT_TRUE(Equipment::HasHeroPositionEquipment(part));
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(KitPotion), 100);
+    Economy::AddGoldValue(4321, false);
     const std::int64_t gold = State().CurrentHeroGold();
     Quit();
 
@@ -44,11 +47,11 @@ TEST_F(NewPlayer, HearsTheStoryOnceGetsOneKitAndFindsTheGameAsItWasLeft) {
     EXPECT_THAT(Game().TextOf("m_cardSet"), testing::StartsWith("刺客"));
     StartGame(Game(), HeroProfessionType::Assassin);
     EXPECT_EQ(State().CurrentHeroGold(), gold);
-    EXPECT_EQ(State().GetBagResCountByDataRowID(KitPotion), 100);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(KitPotion), 100);
 
     Fire<RequestBackMainEventArgs>();
     StartGame(Game(), HeroProfessionType::Master);
-    EXPECT_TRUE(State().HasMainWeapon());
+    EXPECT_TRUE(Equipment::HasMainWeapon());
     EXPECT_EQ(Game().Dump("GuideData"),
               R"({"ShowBackGroundStory":true,"AddResStatus":{"Master":true,"Assassin":true}})");
 }
@@ -58,7 +61,7 @@ TEST_F(NewPlayer, KeepsTheGameThroughTenLanguageSwitches) {
     const std::int64_t gold = State().CurrentHeroGold();
     for (int restarts = 1; restarts <= 10; ++restarts) {
         const bool traditional = MyGameEntry::Localization->GetLanguage() == Language::ChineseSimplified;
-        State().AddGoldValue(1, false);
+        Economy::AddGoldValue(1, false);
         Fire<RequestSwitchLanguageEventArgs>(traditional ? Language::ChineseTraditional : Language::ChineseSimplified);
         Game().Step();
         ASSERT_FALSE(State().IsFinishedGameData());
@@ -72,7 +75,7 @@ TEST_F(NewPlayer, KeepsTheGameThroughTenLanguageSwitches) {
 
 TEST_F(NewPlayer, KeepsWhatItEarnedThroughARestartThatAnUpdateAsksFor) {
     StartGame(Game());
-    State().AddGoldValue(4321, false);
+    Economy::AddGoldValue(4321, false);
     const std::int64_t gold = State().CurrentHeroGold();
     // As a script of an update, or the notice of a scene that failed to load, asks for one.
     Fire<RequestShutdownRestartEventArgs>();

@@ -8,6 +8,12 @@
 #include "events/HeroEvents.h"
 #include "events/MapEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
+#include "state/KnownRows.h"
+#include "state/Partners.h"
+#include "state/Skills.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
 
@@ -24,7 +30,7 @@ TEST_P(FirstHour, KeepsItsPaceAndLeadsThroughTheTown) {
     StartGame(Game(), GetParam());
 
     Play(Game(), Minute);
-    EXPECT_GT(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 0);
+    EXPECT_GT(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), 0);
 
     Play(Game(), 14 * Minute);
     EXPECT_GT(State().GetMapChallengeTime(0, 0), 0) << "The first boss still stands.";
@@ -34,8 +40,8 @@ TEST_P(FirstHour, KeepsItsPaceAndLeadsThroughTheTown) {
     constexpr int LastLesson = 17;
     EXPECT_GT(State().CurrentTaskMainID(), LastLesson);
     EXPECT_EQ(Count(player::WornPieces()), Count(Enumerators<EquipPartType>));
-    EXPECT_THAT(State().GetHeroAllActiveSkillIDSet(), testing::Not(testing::IsEmpty()));
-    EXPECT_TRUE(State().HasActivePartner());
+    EXPECT_THAT(Skills::GetHeroAllActiveSkillIDSet(), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(Partners::HasActivePartner());
     EXPECT_GT(State().ShopLevel(), 1);
 }
 
@@ -63,19 +69,19 @@ TEST_F(LastLife, TheBestHeroBeatsTheLastBossFarFromOverflow) {
             *tables.GetShopPartEquipmentSet(part.value, State().CurrentHeroEquipmentMaterial(), tables.MaxShopLevel)
                  .back();
         ResEquipmentData& piece = *WriteRes().GetEquipmentData(
-            State().AddEquipmentToBag(row.Id, tables.GameConfig->MaxEquipmentQualityLevel, tables.MaxStrengthLevel,
-                                      tables.GameConfig->MaxEquipmentPropertiesLevel, 0));
-        piece.InlayAttribute.assign(row.MaxInlaySlotCount, GameDataComponent::HealthStone_5_DataRowID);
+            Bag::AddEquipmentToBag(row.Id, tables.GameConfig->MaxEquipmentQualityLevel, tables.MaxStrengthLevel,
+                                   tables.GameConfig->MaxEquipmentPropertiesLevel, 0));
+        piece.InlayAttribute.assign(row.MaxInlaySlotCount, KnownRows::HealthStone_5_DataRowID);
         piece.StarLevel = tables.MaxSamsaraCount;
         piece.StarCount = tables.MaxEquipmentStarCount;
         Fire<RequestEquipEquipmentEventArgs>(piece.ResID, false);
     }
 
     const auto isBossBeaten = [&] {
-        return State().GetMapChallengeTime(GameDataComponent::SamsaraNeedFinishedMapID, tables.MaxDifficultyLevel) > 0;
+        return State().GetMapChallengeTime(KnownRows::SamsaraNeedFinishedMapID, tables.MaxDifficultyLevel) > 0;
     };
     State().Subscribe<EnemyHpChangedEventArgs>([this](const EnemyHpChangedEventArgs& e) {
-        m_largest = std::max({m_largest, e.OldValue, State().MaxHp()});
+        m_largest = std::max({m_largest, e.OldValue, HeroValues::MaxHp()});
     });
     for (int minutes = 0; minutes < 40 && !isBossBeaten(); ++minutes) Play(Game(), Minute);
 

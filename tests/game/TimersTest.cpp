@@ -9,6 +9,10 @@
 #include "events/ShopEvents.h"
 #include "presentation/behaviours/FlipBooks.h"
 #include "state/Access.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
+#include "state/Potions.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
 
@@ -100,7 +104,7 @@ protected:
         Fire<RequestSetShopMultiOpenStatusEventArgs>(true);
         Fire<RequestOpenPartBoxEventArgs>(EquipPartType::Hat);
     }
-    static std::int64_t BoxesOpened() { return State().GetStatisticsValue(StatisticsType::AddUpOpenBox); }
+    static std::int64_t BoxesOpened() { return Economy::GetStatisticsValue(StatisticsType::AddUpOpenBox); }
 
     StepCounter* m_counter = nullptr;
     TwoSprites* m_flipBook = nullptr;
@@ -114,10 +118,10 @@ protected:
 /// Each timer ends in the first frame whose summed time has reached its span, at 50, 60 and 144 frames a second; one
 /// that counts fixed steps ends in the first step whose summed time has, at each of those rates.
 TEST_F(Timers, EndInTheFirstFrameWhoseSummedTimeReachesTheirSpan) {
-    const auto full = [] { State().SetHpValue(State().MaxHp(), false); };
+    const auto full = [] { HeroValues::SetHpValue(HeroValues::MaxHp(), false); };
     // Not so far that the hero would drink a potion.
     const auto wounded = [this] {
-        State().SetHpValue(State().MaxHp() - 20, false);
+        HeroValues::SetHpValue(HeroValues::MaxHp() - 20, false);
         m_hp = State().Hp();
     };
     const auto healed = [this] { return State().Hp() > m_hp; };
@@ -125,9 +129,9 @@ TEST_F(Timers, EndInTheFirstFrameWhoseSummedTimeReachesTheirSpan) {
         {"potion cooldown", Tables().GetPotion(SmallPotion)->CDTime,
          [&] {
              full();
-             State().StartPotionCDTime(State().AddPotionToBag(SmallPotion, 1));
+             Potions::StartPotionCDTime(Bag::AddPotionToBag(SmallPotion, 1));
          },
-         [] { return State().PotionCDTimeIsReadyByDataRowId(SmallPotion); }},
+         [] { return Potions::PotionCDTimeIsReadyByDataRowId(SmallPotion); }},
         {"time box", 2, [] { Write().MyData().MyShop.AllTimBoxSet.begin()->second.Timer = 2; },
          [] { return Write().MyData().MyShop.AllTimBoxSet.begin()->second.Timer <= 0; }},
         {"timed buff", 2, [] { State().AddHeroTimeBuff({.BuffTypeID = 9, .Time = 2}); },

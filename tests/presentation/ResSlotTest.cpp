@@ -4,6 +4,8 @@
 #include "events/WindowEvents.h"
 #include "framework/UIComponent.h"
 #include "presentation/ResSlotItem.h"
+#include "state/Bag.h"
+#include "state/Potions.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "support/MainScreenTest.h"
@@ -22,23 +24,23 @@ protected:
 
     ResSlotItem& BagSlotOf(std::int64_t resID) {
         ResSlotItem& slot = Slot("BagSlot");
-        slot.SetRes(resID, State().GetGridNumber(resID));
+        slot.SetRes(resID, Bag::GetGridNumber(resID));
         return slot;
     }
 };
 
 TEST_F(ResSlotTest, ShowsCountsGradesAndQuality) {
-    const std::int64_t wood = State().AddGeneralResToBag(Wood, 1, false);
+    const std::int64_t wood = Bag::AddGeneralResToBag(Wood, 1, false);
     BagSlotOf(wood);
     EXPECT_EQ(Words("Cell"), "");
-    State().AddGeneralResToBag(Wood, 998, false);
+    Bag::AddGeneralResToBag(Wood, 998, false);
     BagSlotOf(wood);
     EXPECT_EQ(Words("Cell"), "999");
     EXPECT_FALSE(Game().Find("Cell/m_imgQuality"));
 
-    BagSlotOf(State().AddEquipmentToBag(Sword, 0, 0, 0, 0));
+    BagSlotOf(Bag::AddEquipmentToBag(Sword, 0, 0, 0, 0));
     EXPECT_EQ(Words("Cell"), "0阶");
-    ResSlotItem& slot = BagSlotOf(State().AddEquipmentToBag(Sword, 4, 5, 3, 0));
+    ResSlotItem& slot = BagSlotOf(Bag::AddEquipmentToBag(Sword, 4, 5, 3, 0));
     EXPECT_EQ(Words("Cell"), "3阶+5");
     EXPECT_EQ(Game().Require("Cell/m_imgQuality").GetGraphic()->GetColor(),
               Lerp(GameManagerComponent::GetEquipmentQualityColor(4), Colors::White, 0.3f));
@@ -49,8 +51,8 @@ TEST_F(ResSlotTest, ShowsCountsGradesAndQuality) {
 }
 
 TEST_F(ResSlotTest, APotionCoolsDownOnlyInTheBag) {
-    const std::int64_t potion = State().AddPotionToBag(SmallPotion, 3);
-    State().StartPotionCDTime(potion);
+    const std::int64_t potion = Bag::AddPotionToBag(SmallPotion, 3);
+    Potions::StartPotionCDTime(potion);
     BagSlotOf(potion);
     Game().Wait(0.1f);
     EXPECT_EQ(Words("Cell/m_txtLevel"), "Lv.1");
@@ -63,7 +65,7 @@ TEST_F(ResSlotTest, APotionCoolsDownOnlyInTheBag) {
 
 TEST_F(ResSlotTest, ATapDoesWhatTheClickTypeSays) {
     const auto& selections = Record<ResIconSelectedStatusChangedEventArgs>();
-    const std::int64_t wood = State().AddGeneralResToBag(Wood, 7, false);
+    const std::int64_t wood = Bag::AddGeneralResToBag(Wood, 7, false);
     ResIconItem& icon = BagSlotOf(wood).Icon();
 
     icon.ClickType = ResIconClickType::Selectable;
@@ -76,14 +78,14 @@ TEST_F(ResSlotTest, ATapDoesWhatTheClickTypeSays) {
 
     icon.ClickType = ResIconClickType::BatchAccess;
     Game().Tap("Cell/m_icon");
-    EXPECT_EQ(State().GetBagResCount(wood), 0);
+    EXPECT_EQ(Bag::GetBagResCount(wood), 0);
     EXPECT_EQ(MyGameEntry::MyStoreHouse->GetGridResCount(0), 7);
 
     ResSlotItem& stored = Slot("StoreHouseSlot");
     stored.SetRes(wood, 0);
     stored.Icon().ClickType = ResIconClickType::BatchAccess;
     Game().Tap("Cell/m_icon");
-    EXPECT_EQ(State().GetBagResCount(wood), 7);
+    EXPECT_EQ(Bag::GetBagResCount(wood), 7);
 
     UIFormId asked{};
     Listener watcher;
@@ -115,7 +117,7 @@ TEST_F(ResSlotTest, ALockedCellOffersTheGridThatWasTapped) {
     Game().Tap("m_btnWatchAd");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].GridNumber, locked);
-    EXPECT_FALSE(State().GridLockStatus(locked));
+    EXPECT_FALSE(Bag::GridLockStatus(locked));
 }
 
 }  // namespace

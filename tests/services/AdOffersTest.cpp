@@ -4,6 +4,7 @@
 #include "events/HeroEvents.h"
 #include "events/ShopEvents.h"
 #include "shell/GameManagerComponent.h"
+#include "state/Souls.h"
 #include "state/StoreHouseComponent.h"
 #include "state/Writable.h"
 #include "support/FrameworkTest.h"
@@ -67,7 +68,7 @@ TEST_F(AdOffers, OfTheStronghold) {
     Game().Tap("m_soulSacrificeItemSet[1]");
     Game().Tap("SoulSacrificeUIForm/m_btnConfirm");
     ExpectPays("ResetSoulSacrifice", "m_btnResetAD",
-               [] { return -State().GetSoulSacrificeCount(SoulSacrificeType::ReflectDamage); });
+               [] { return -Souls::GetSoulSacrificeCount(SoulSacrificeType::ReflectDamage); });
 }
 
 TEST_F(AdOffers, OfTheRewardForms) {

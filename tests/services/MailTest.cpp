@@ -16,6 +16,8 @@
 #include "services/ServiceTest.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -26,7 +28,7 @@ constexpr char MailPath[] = "/Pellwick/TapTap/Android/MailBox/MailBox.txt";
 constexpr char GiftPath[] = "/Pellwick/TapTap/Android/Gift/Gift.txt";
 
 MailBoxComponent& Box() { return *MyGameEntry::MyMailBox; }
-int InBag(int row) { return State().GetBagResCountByDataRowID(row); }
+int InBag(int row) { return Bag::GetBagResCountByDataRowID(row); }
 
 class Mail : public ServiceTest {
 protected:
@@ -57,7 +59,7 @@ protected:
         return TipsOf([&] { Fire<RequestExcuteCDKeyEventArgs>(text); });
     }
     std::int64_t Gold() {
-        State().SettleAllGold();
+        Economy::SettleAllGold();
         return State().CurrentHeroGold();
     }
 

@@ -1,6 +1,9 @@
 #include "shell/GuideComponent.h"
 #include "shell/ShellTest.h"
 #include "state/Access.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/Equipment.h"
 
 namespace orv {
 namespace {
@@ -12,7 +15,7 @@ protected:
     void SetUp() override { SettleAtLogin(); }
 
     static void LeaveEmptyGrids(int count) {
-        while (State().HasBagEmptyGridCount(count + 1)) State().AddEquipmentToBag(100000001, 0, 0, 0, 0);
+        while (Bag::HasBagEmptyGridCount(count + 1)) Bag::AddEquipmentToBag(100000001, 0, 0, 0, 0);
     }
 };
 
@@ -22,12 +25,11 @@ TEST_F(Guide, EveryShippedPackPaysAllItLists) {
     for (int giftID = 10057; giftID <= 10060; ++giftID) {
         const NewPlayerGiftDataSet& pack = guide.AllGiftSet.GiftSet.at(giftID - 10057);
         const auto owned = [&] {
-            State().SettleAllGold();
+            Economy::SettleAllGold();
             std::vector<std::int64_t> counts;
             for (const auto& gift : pack.AllGiftsSet) {
                 const bool isGold = gift.Reward == RewardType::Gold;
-                counts.push_back(isGold ? State().CurrentHeroGold()
-                                        : State().GetBagResCountByDataRowID(gift.DataRowID));
+                counts.push_back(isGold ? State().CurrentHeroGold() : Bag::GetBagResCountByDataRowID(gift.DataRowID));
             }
             return counts;
         };
@@ -46,20 +48,20 @@ TEST_F(Guide, APackNeedsAGridForEveryStackAndSkipsUnknownRows) {
     LeaveEmptyGrids(4);
     const Heard<RequestShowTipEventArgs> tips;
     EXPECT_TRUE(guide.OpenGift(1));
-    EXPECT_EQ(State().GetBagResCountByDataRowID(Ore), 1500);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(Ore), 1500);
 
     guide.AllGiftSet.GiftSet = {{1, {{GeneralRes, Ore, 1500}, {Gold, 0, 5}}}};
     EXPECT_FALSE(guide.OpenGift(1));
-    EXPECT_EQ(State().GetBagResCountByDataRowID(Ore), 1500);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(Ore), 1500);
     EXPECT_EQ(tips.Records.size(), 1u);
 }
 
 TEST_F(Guide, TheKitLeavesOutWhatFindsNoGrid) {
     LeaveEmptyGrids(3);
     StartGame(Game());
-    EXPECT_TRUE(State().HasAssistant());
+    EXPECT_TRUE(Equipment::HasAssistant());
     std::vector<int> counts;
-    for (const int row : {10000003, 10073, 10074, 10075}) counts.push_back(State().GetBagResCountByDataRowID(row));
+    for (const int row : {10000003, 10073, 10074, 10075}) counts.push_back(Bag::GetBagResCountByDataRowID(row));
     EXPECT_THAT(counts, ElementsAre(100, 20, 20, 0));
 }
 

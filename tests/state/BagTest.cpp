@@ -1,8 +1,11 @@
 // Gold, the bag, selling and the store house.
 #include "data/SoulSacrificeComponent.h"
 #include "framework/UIComponent.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
 #include "state/GameMaster.h"
 #include "state/Selling.h"
+#include "state/Souls.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
 
@@ -47,34 +50,34 @@ TEST_F(Economy, IncomeBonusesAddUp) {
     EditConfig().OnlineIncomeBuffPower = 2;
     Fire<RequestAddOnlineIncomeBuffTimeEventArgs>();
     Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[SoulSacrificeType::Miser] = 1000;
-    Edit(State().GetCurrentSoulSacrifice(SoulSacrificeType::Miser)).GetGoldAdvancePower = 1.5f;
+    Edit(Souls::GetCurrentSoulSacrifice(SoulSacrificeType::Miser)).GetGoldAdvancePower = 1.5f;
     Heard<RequestCreateSystemMessageEventArgs> messages;
-    State().AddGoldValue(1000, true);
+    ::orv::Economy::AddGoldValue(1000, true);
     EXPECT_EQ(Gold(), 2500);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::MaxGold), 2500);
+    EXPECT_EQ(::orv::Economy::GetStatisticsValue(StatisticsType::MaxGold), 2500);
     EXPECT_EQ(messages.Records.at(0).MessageContent, "获得金币：1,000（额外获得 1,500）");
 }
 
 TEST_F(Economy, GrantedGoldIsCreditedExactlyOnce) {
     Gold() = 0;
-    State().GrantGold(1);
+    ::orv::Economy::GrantGold(1);
     const int ticket = Opened<RewardGoldUIFormData>().at(0).Ticket;
     EXPECT_EQ(Gold(), 0) << "it waits for the form";
-    State().SettleGold(ticket);
-    State().SettleGold(ticket);
+    ::orv::Economy::SettleGold(ticket);
+    ::orv::Economy::SettleGold(ticket);
     EXPECT_EQ(Gold(), 1);
 
-    State().GrantGold(10);
+    ::orv::Economy::GrantGold(10);
     MyGameEntry::UI->CloseAllLoadingUIForms();
     Step();
     EXPECT_EQ(Gold(), 11) << "closed while loading";
 
-    State().GrantGold(100);
+    ::orv::Economy::GrantGold(100);
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Master);
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Soldier);
     EXPECT_EQ(Gold(), 111) << "it stays with the hero who earned it";
 
-    State().GrantGold(1000);
+    ::orv::Economy::GrantGold(1000);
     Reload();
     EXPECT_EQ(Gold(), 1111) << "saved while pending";
 }
@@ -83,14 +86,14 @@ TEST_F(Economy, EnoughPowerAdsMakePowerFreeForTheDay) {
     EditConfig().DailyInfinitePowerAdCount = 2;
     Write().Power() = 0;
     Fire<RequestAddPowerValueEventArgs>(3);
-    EXPECT_FALSE(State().ConsumePower(10));
+    EXPECT_FALSE(::orv::Economy::ConsumePower(10));
     Fire<RequestAddPowerValueEventArgs>(0);
-    EXPECT_TRUE(State().ConsumePower(10));
+    EXPECT_TRUE(::orv::Economy::ConsumePower(10));
     EXPECT_EQ(State().Power(), 3);
 
     m_now += std::chrono::hours(24);
     Wait(1.1f);
-    EXPECT_FALSE(State().ConsumePower(10));
+    EXPECT_FALSE(::orv::Economy::ConsumePower(10));
 }
 
 TEST_F(Economy, TheLogKeepsAHundredLines) {
@@ -102,26 +105,26 @@ TEST_F(Economy, TheLogKeepsAHundredLines) {
 TEST_F(Bag, UnitsStackBeforeTheyTakeAGridAndLeaveInGridOrder) {
     AddPiece();
     Heard<BagDataChangedEventArgs> changes;
-    State().AddPotionToBag(SmallHpPotion, 150);
+    ::orv::Bag::AddPotionToBag(SmallHpPotion, 150);
     EXPECT_THAT(changes.Records, ElementsAre(Field(&BagDataChangedEventArgs::GridID, 2)));
     Fire<RequestDeleteResByGridNumberEventArgs>(std::vector{0});
-    State().AddPotionToBag(SmallHpPotion, 10);
+    ::orv::Bag::AddPotionToBag(SmallHpPotion, 10);
     EXPECT_THAT(Contents(), ElementsAre(Pair(SmallHpPotion, 99), Pair(SmallHpPotion, 61)));
     EXPECT_THAT(Registry().MyResData().AllEquipmentDatas, IsEmpty());
 
-    EXPECT_FALSE(State().ConsumeResDataByDataRowID(SmallHpPotion, 161));
-    EXPECT_TRUE(State().ConsumeResDataByDataRowID(SmallHpPotion, 100));
+    EXPECT_FALSE(::orv::Bag::ConsumeResDataByDataRowID(SmallHpPotion, 161));
+    EXPECT_TRUE(::orv::Bag::ConsumeResDataByDataRowID(SmallHpPotion, 100));
     EXPECT_THAT(Contents(), ElementsAre(Pair(SmallHpPotion, 60)));
 }
 
 TEST_F(Bag, AFullBagTakesWhatFitsAndSaysNothing) {
-    const std::int64_t potion = State().AddPotionToBag(SmallHpPotion, 97);
+    const std::int64_t potion = ::orv::Bag::AddPotionToBag(SmallHpPotion, 97);
     FillBag();
-    EXPECT_TRUE(State().HasSpace(potion, 2));
-    EXPECT_FALSE(State().HasSpace(potion, 3));
+    EXPECT_TRUE(::orv::Bag::HasSpace(potion, 2));
+    EXPECT_FALSE(::orv::Bag::HasSpace(potion, 3));
     Heard<RequestCreateSystemMessageEventArgs> messages;
-    EXPECT_EQ(State().AddEquipmentToBag(Helmet, 0, 0, 0, 0), 0);
-    EXPECT_EQ(State().AddPotionToBag(SmallHpPotion, 5), potion);
+    EXPECT_EQ(::orv::Bag::AddEquipmentToBag(Helmet, 0, 0, 0, 0), 0);
+    EXPECT_EQ(::orv::Bag::AddPotionToBag(SmallHpPotion, 5), potion);
     EXPECT_EQ(Held(SmallHpPotion), 99);
     EXPECT_THAT(messages.Records, IsEmpty());
 }
@@ -129,11 +132,11 @@ TEST_F(Bag, AFullBagTakesWhatFitsAndSaysNothing) {
 TEST_F(Bag, SortingMergesOrdersAndSkipsLockedGrids) {
     AddPiece(Armour);
     AddPiece(Helmet);
-    State().AddGeneralResToBag(Wood, 1, false);
-    State().AddPotionToBag(SmallHpPotion, 179);
-    State().SetBagResCount(3, 30);
-    State().AddGemToBag(GemType::StrengthGem, 100001, 1);
-    State().AddGemToBag(GemType::InlayGem, Ruby, 99);
+    ::orv::Bag::AddGeneralResToBag(Wood, 1, false);
+    ::orv::Bag::AddPotionToBag(SmallHpPotion, 179);
+    ::orv::Bag::SetBagResCount(3, 30);
+    ::orv::Bag::AddGemToBag(GemType::StrengthGem, 100001, 1);
+    ::orv::Bag::AddGemToBag(GemType::InlayGem, Ruby, 99);
     Write().Bag()[1].IsLock = true;
     Fire<ReuqestSortBagEventArgs>();
     EXPECT_THAT(Contents(), ElementsAre(Pair(Ruby, 99), Pair(100001, 1), Pair(SmallHpPotion, 99),
@@ -150,9 +153,9 @@ TEST_F(Bag, OnlyWhatLiesInTheBagIsSold) {
     Gold() = 0;
     Edit(Tables().GetEquipment(Helmet)).SellPrice = 10;
     Edit(Tables().GetGeneralResDataRow(Wood)).AllowSell = false;
-    const std::int64_t small = State().AddPotionToBag(SmallHpPotion, 4),
-                       larger = State().AddPotionToBag(LargerHpPotion, 4);
-    const std::int64_t wood = State().AddGeneralResToBag(Wood, 1, false), worn = AddPiece().ResID;
+    const std::int64_t small = ::orv::Bag::AddPotionToBag(SmallHpPotion, 4),
+                       larger = ::orv::Bag::AddPotionToBag(LargerHpPotion, 4);
+    const std::int64_t wood = ::orv::Bag::AddGeneralResToBag(Wood, 1, false), worn = AddPiece().ResID;
     Fire<RequestEquipEquipmentEventArgs>(worn);
 
     Fire<RequestSellPotiionEventArgs>(small, 0, 5);
@@ -163,7 +166,7 @@ TEST_F(Bag, OnlyWhatLiesInTheBagIsSold) {
     EXPECT_EQ(SettledGold(), 0);
     EXPECT_TRUE(Registry().GetEquipmentData(worn));
 
-    const std::int64_t piece = State().AddEquipmentToBag(Helmet, 2, 0, 3, 0);
+    const std::int64_t piece = ::orv::Bag::AddEquipmentToBag(Helmet, 2, 0, 3, 0);
     Fire<RequestSellEquipmentEventArgs>(piece);
     Fire<RequestSellPotiionEventArgs>(small, 0, 4);
     EXPECT_EQ(SettledGold(), 120 + 4 * Tables().GetPotion(SmallHpPotion)->SellPrice);
@@ -174,9 +177,9 @@ TEST_F(Bag, OnlyWhatLiesInTheBagIsSold) {
 TEST_F(Bag, ASaleSellsTheTickedGridsThatStillHoldWhatWasTicked) {
     Gold() = 0;
     Edit(Tables().GetEquipment(Helmet)).SellPrice = 10;
-    const std::int64_t potion = State().AddPotionToBag(SmallHpPotion, 4), piece = AddPiece().ResID;
-    const int potionGrid = *State().GetLastGridNumberByResID(potion),
-              pieceGrid = *State().GetLastGridNumberByResID(piece);
+    const std::int64_t potion = ::orv::Bag::AddPotionToBag(SmallHpPotion, 4), piece = AddPiece().ResID;
+    const int potionGrid = *::orv::Bag::GetLastGridNumberByResID(potion),
+              pieceGrid = *::orv::Bag::GetLastGridNumberByResID(piece);
     const std::vector<Selling::Tick> ticks{{potionGrid, potion}, {pieceGrid, piece}, {potionGrid, piece}};
 
     const std::int64_t worth = Selling::Worth(ticks);
@@ -209,7 +212,7 @@ TEST_F(Bag, AnAdUnlocksTheGridsThatAreLeft) {
 
 TEST_F(Bag, UnitsMoveToTheStoreHouseAndBack) {
     const GridSet& stored = StoreHouse().MyStoreHouseData().GridDatas;
-    State().AddPotionToBag(SmallHpPotion, 110);
+    ::orv::Bag::AddPotionToBag(SmallHpPotion, 110);
     for (const int count : {70, -5, 30}) Fire<RequestTakeInResToStoreHouseEventArgs>(0, count);
     EXPECT_THAT(Contents(stored), ElementsAre(Pair(SmallHpPotion, 70)));
     Fire<RequestTakeInResToStoreHouseEventArgs>(0, 29);

@@ -1,3 +1,4 @@
+#include "state/Economy.h"
 #include "state/Prices.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
@@ -34,7 +35,7 @@ protected:
         Fire<RequestSetShopMultiOpenStatusEventArgs>(true);
         Fire<RequestOpenPartBoxEventArgs>(Hat);
     }
-    static std::int64_t BoxesOpened() { return State().GetStatisticsValue(StatisticsType::AddUpOpenBox); }
+    static std::int64_t BoxesOpened() { return Economy::GetStatisticsValue(StatisticsType::AddUpOpenBox); }
     void CloseResult() { Opened<EquipmentInfoUIFormData>().back().CloseCallBack({}); }
     void EndOpening() { std::exchange(m_endOpening, nullptr)(); }
     void OpenWhileTheBagFills(const std::function<void()>& open) {

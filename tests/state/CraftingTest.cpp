@@ -1,12 +1,15 @@
 // The smithy, the recipes and the game master's edits.
+#include "state/Bag.h"
+#include "state/Economy.h"
 #include "state/Equipment.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/StateTest.h"
 
 namespace orv {
 namespace {
 
-using Game = GameDataComponent;
+using Game = KnownRows;
 
 class Crafting : public StateTest {
 protected:
@@ -14,8 +17,8 @@ protected:
 
     static void Give(const MaterialCost& material) {
         const GemType gem = Tables().GetGemType(material.DataRowID);
-        gem == GemType::Null ? State().AddGeneralResToBag(material.DataRowID, material.Count, false)
-                             : State().AddGemToBag(gem, material.DataRowID, material.Count);
+        gem == GemType::Null ? Bag::AddGeneralResToBag(material.DataRowID, material.Count, false)
+                             : Bag::AddGemToBag(gem, material.DataRowID, material.Count);
     }
 
     /// The request must change nothing while any one thing is short by one, and then take exactly the cost.
@@ -30,7 +33,7 @@ protected:
         expectRefusal();
         Gold() = cost.Gold;
         for (const MaterialCost& material : cost.Materials) {
-            if (!State().ConsumeResDataByDataRowID(material.DataRowID, 1)) continue;
+            if (!Bag::ConsumeResDataByDataRowID(material.DataRowID, 1)) continue;
             expectRefusal();
             Give({material.DataRowID, 1});
         }
@@ -54,7 +57,7 @@ TEST_F(Crafting, MergingEatsTheTwinAtASixtyFourBitPrice) {
 
     ExpectToCost({std::int64_t{1} << 32}, [&] { Fire<RequestMergeEquipmentEventArgs>(main.ResID, twin); });
     EXPECT_EQ(main.PropertiesLevel(), 3);
-    EXPECT_FALSE(Registry().GetEquipmentData(twin) || State().HasResInHeroBag(twin));
+    EXPECT_FALSE(Registry().GetEquipmentData(twin) || Bag::HasResInHeroBag(twin));
 }
 
 TEST_F(Crafting, InlayingOneGemTwiceNeedsTwo) {
@@ -80,7 +83,7 @@ TEST_F(Crafting, StrengtheningCostsTheSameWhetherItWorksOrNot) {
                      [&] { Fire<RequestStrengthenEquipmentEventArgs>(piece.ResID); });
         EXPECT_EQ(piece.StrengthenLevel, level);
     }
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpStrengthenEquipment), 2);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpStrengthenEquipment), 2);
     EXPECT_THAT(Opened<SuperTipUIFormData>(),
                 ElementsAre(testing::Field(&SuperTipUIFormData::TipColor, Colors::Red),
                             testing::Field(&SuperTipUIFormData::TipColor, Color::FromRgb(0x00FF80))));
@@ -132,10 +135,10 @@ TEST_F(Crafting, ARecipeTakesTheFirstPiecesThatAreGoodEnough) {
     recipe.OutPutDataRowID = MpPotion;
     recipe.OutPutCount = 2 * Config().GridMaxUnitCapacity;
     std::vector<std::int64_t> pieces;
-    for (const int quality : {1, 3, 2, 2}) pieces.push_back(State().AddEquipmentToBag(Helmet, quality, 0, 0, 0));
+    for (const int quality : {1, 3, 2, 2}) pieces.push_back(Bag::AddEquipmentToBag(Helmet, quality, 0, 0, 0));
 
     ExpectToCost({recipe.MadeConsumeGold, {{Wood, 3}}}, [&] { Fire<RequestMadeResEventArgs>(recipe.Id); });
-    EXPECT_THAT(State().GetAllResByDataRowID(Helmet), ElementsAre(pieces[0], pieces[3]));
+    EXPECT_THAT(Bag::GetAllResByDataRowID(Helmet), ElementsAre(pieces[0], pieces[3]));
     EXPECT_EQ(Held(MpPotion), recipe.OutPutCount);
 
     TakeTips();

@@ -3,6 +3,14 @@
 #include "data/HeroSkillDataComponent.h"
 #include "data/SoulSacrificeComponent.h"
 #include "framework/DataNodeComponent.h"
+#include "state/Bag.h"
+#include "state/Equipment.h"
+#include "state/FunctionSlots.h"
+#include "state/HeroValues.h"
+#include "state/KnownRows.h"
+#include "state/Partners.h"
+#include "state/Skills.h"
+#include "state/Souls.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
 
@@ -19,11 +27,11 @@ protected:
     static DRHeroBaseProperties& Base() { return Edit(&State().CurrentHeroProperties()); }
     static SoulSacrificeBase& MaxOut(Perk perk) {
         Write().CurrentHeroData().MySoulSacrifice.SoulSacrificeSet[perk] = 1000;
-        return Edit(State().GetCurrentSoulSacrifice(perk));
+        return Edit(Souls::GetCurrentSoulSacrifice(perk));
     }
     static void Drink(int potionRow) { Fire<RequestDrinkingPotionByFunctionSlotEventArgs>(potionRow); }
     static void Use(int row) {
-        State().AddGeneralResToBag(row, 1, false);
+        Bag::AddGeneralResToBag(row, 1, false);
         Fire<RequestUseConsumableByFunctionSlotEventArgs>(row);
     }
 };
@@ -38,11 +46,11 @@ TEST_F(Hero, APieceAddsItsFixedRolledAndInlaidValues) {
     Edit(Tables().GetEquipmentStar(1)).StarPropertiesRatioSet[1][Attribute::Hp] = 1.5f;
     ResEquipmentData& piece = AddPiece();
     Fire<RequestEquipEquipmentEventArgs>(piece.ResID);
-    EXPECT_EQ(State().MaxHp(), 1010);
-    EXPECT_EQ(State().HitRatio(), Base().HitRatio + 0.123f);
+    EXPECT_EQ(HeroValues::MaxHp(), 1010);
+    EXPECT_EQ(HeroValues::HitRatio(), Base().HitRatio + 0.123f);
 
     piece = {piece.ResID, Helmet, 1, 2, {{Attribute::Hp, 7}}, 0, {Ruby, 0}, 1, 1};
-    EXPECT_EQ(State().MaxHp(), 1000 + 130 + 10 + 10);
+    EXPECT_EQ(HeroValues::MaxHp(), 1000 + 130 + 10 + 10);
 }
 
 TEST_F(Hero, TheWornValuesFollowEveryChangeOfTheFieldsAndTheirPieces) {
@@ -69,7 +77,7 @@ TEST_F(Hero, TheWornValuesFollowEveryChangeOfTheFieldsAndTheirPieces) {
     };
     for (std::size_t step = 0; step < steps.size(); ++step) {
         steps[step].first();
-        EXPECT_EQ(State().MaxHp(), steps[step].second) << "step " << step;
+        EXPECT_EQ(HeroValues::MaxHp(), steps[step].second) << "step " << step;
     }
 }
 
@@ -79,24 +87,24 @@ TEST_F(Hero, ScrollsPartnerBuffsPassivesAndPerksCombine) {
     Edit(Tables().GetScrollConfig(PropertiesScrollType::HpScroll)).ConfigDataSet = {
         {Attribute::Hp, PropertiesScrollEffectType::Cumulation, 100, 30, 50},
         {Attribute::Defend, PropertiesScrollEffectType::AdvancePercent, 1, 0.5f, 0}};
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
     for (int scroll = 0; scroll < 4; ++scroll) Fire<RequestSelectScrollEventArgs>(PropertiesScrollType::HpScroll);
     EXPECT_EQ(State().Hp(), 1001 + 100 + 70 + 50 + 50) << "a full hero stays full";
 
     Write().ActivePartnerResID() = Write().SelectPartnerResID();
-    Edit(&RowOf(*State().GetSelectedPartnerData())).BuffSet = {{PartnerBuffType::HpBuff, 0.15f}};
+    Edit(&RowOf(*Partners::GetSelectedPartnerData())).BuffSet = {{PartnerBuffType::HpBuff, 0.15f}};
     State().AddHeroTimeBuff({1, {.HpValueBuff = 579, .DefendValueBuff = 7}, 10});
-    EXPECT_EQ(State().MaxHp(), 2000);
+    EXPECT_EQ(HeroValues::MaxHp(), 2000);
 
-    Edit(State().GetCurrentSkillInfo(SkillIDs::WarGodForce)).AdvanceDefendPercent = 0.25f;
+    Edit(Skills::GetCurrentSkillInfo(SkillIDs::WarGodForce)).AdvanceDefendPercent = 0.25f;
     MaxOut(Perk::HolyLight).HpPercentThresholdValue = 0.5f;
     MaxOut(Perk::HolyLight).DefendAdvancePercent = 1;
     Write().Hp() = 1001;
-    EXPECT_EQ(State().DefendValue(), 200 * 3 + 7 + 50);
+    EXPECT_EQ(HeroValues::DefendValue(), 200 * 3 + 7 + 50);
     Write().Hp() = 1000;
-    EXPECT_EQ(State().DefendValue(), 200 * 3 * 2 + 7 + 50);
+    EXPECT_EQ(HeroValues::DefendValue(), 200 * 3 * 2 + 7 + 50);
     Fire<RequestHeroClearAllSkillEventArgs>();
-    EXPECT_EQ(State().DefendValue(), 200 * 3 * 2 + 7);
+    EXPECT_EQ(HeroValues::DefendValue(), 200 * 3 * 2 + 7);
 }
 
 TEST_F(Hero, EquippingSwapsAndKeepsTheHpFraction) {
@@ -109,19 +117,19 @@ TEST_F(Hero, EquippingSwapsAndKeepsTheHpFraction) {
     Fire<RequestEquipEquipmentEventArgs>(second);
     EXPECT_EQ(State().Hp(), 600);
     EXPECT_THAT(hpChanges.Records, IsEmpty());
-    EXPECT_EQ(State().GetBagGridResID(0), first);
+    EXPECT_EQ(Bag::GetBagGridResID(0), first);
 
     Fire<RequestEquipEquipmentEventArgs>(AddPiece(ClothHat).ResID);
     ExpectTip("EquipmentMaterial does not match");
     FillBag();
     Fire<RequestTakeDownEquipmentEventArgs>(second);
     ExpectTip(NoRoomTip);
-    EXPECT_EQ(State().GetHeroPositionEquipment(EquipPartType::Hat), second);
+    EXPECT_EQ(Equipment::GetHeroPositionEquipment(EquipPartType::Hat), second);
 }
 
 TEST_F(Hero, AnotherProfessionBringsItsOwnBaseValues) {
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Master);
-    EXPECT_EQ(State().MaxMp(), Tables().GetHeroBaseProperties(HeroProfessionType::Master)->Mp);
+    EXPECT_EQ(HeroValues::MaxMp(), Tables().GetHeroBaseProperties(HeroProfessionType::Master)->Mp);
     Write().GetHeroData(HeroProfessionType::Assassin)->IsDeblock = false;
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Assassin);
     EXPECT_EQ(State().CurrentHeroProfession(), HeroProfessionType::Master);
@@ -132,8 +140,8 @@ TEST_F(Hero, HealingSharesAChannelAndTheMapsAllowance) {
     Edit(Tables().GetPotion(LargerHpPotion)).AttributeEffectValue = 450;
     EditConfig().OriginAllowDrinkHpPotionMaxValue[0][0] = 500;
     Write().Hp() = 1;
-    State().AddPotionToBag(LargerHpPotion, 1);
-    State().AddPotionToBag(SmallHpPotion, 5);
+    Bag::AddPotionToBag(LargerHpPotion, 1);
+    Bag::AddPotionToBag(SmallHpPotion, 5);
     const float cooldown = Tables().GetPotion(SmallHpPotion)->CDTime + 0.1f;
 
     Fire<RequestFeedHeroHpPotionEventArgs>();
@@ -152,7 +160,7 @@ TEST_F(Hero, HealingSharesAChannelAndTheMapsAllowance) {
 TEST_F(Hero, APotionWithoutCooldownIsAlwaysReady) {
     Reload([] { Edit(Tables().GetPotion(MpPotion)).CDTime = 0; });
     Write().Mp() = 0;
-    State().AddPotionToBag(MpPotion, 2);
+    Bag::AddPotionToBag(MpPotion, 2);
     Drink(MpPotion);
     Drink(MpPotion);
     EXPECT_EQ(State().Mp(), 2 * Tables().GetPotion(MpPotion)->AttributeEffectValue);
@@ -161,7 +169,7 @@ TEST_F(Hero, APotionWithoutCooldownIsAlwaysReady) {
 TEST_F(Hero, ASkillIsLearnedUpgradedAndFiredFromItsSlot) {
     constexpr int book = 10061, skill = SkillIDs::MagicWind;
     Use(book);
-    const SkillInfo first = Require(State().GetCurrentSkillInfo(skill));
+    const SkillInfo first = Require(Skills::GetCurrentSkillInfo(skill));
     Gold() = first.UpgradePrice;
     Fire<RequestUpgradeHeroSkillEventArgs>(skill);
     Use(book);
@@ -170,11 +178,11 @@ TEST_F(Hero, ASkillIsLearnedUpgradedAndFiredFromItsSlot) {
                 ElementsAre(Localize("StudySkillSuccess", name), Localize("UpgradeSkillNeedSkillBook", 1, name),
                             Localize("IsStudyedSkill", name)));
     Fire<RequestUpgradeHeroSkillEventArgs>(skill);
-    EXPECT_EQ(State().GetHeroSkillLevel(skill), 2);
+    EXPECT_EQ(Skills::GetHeroSkillLevel(skill), 2);
     EXPECT_EQ(Gold() + Held(book), 0);
 
     for (const int slot : {1, 2}) Fire<RequestAddFunctionSlotDataEventArgs>(slot, FunctionSlotType::Skill, skill);
-    EXPECT_EQ(State().GetFunctionSlotData(1)->FunctionType, FunctionSlotType::Null);
+    EXPECT_EQ(FunctionSlots::GetFunctionSlotData(1)->FunctionType, FunctionSlotType::Null);
     Heard<RequestEnableHeroSkillEventArgs> casts;
     const auto tap = [] { Fire<RequestEnableHeroFunctionSlotEventArgs>(2); };
     tap();
@@ -189,7 +197,7 @@ TEST_F(Hero, ASkillIsLearnedUpgradedAndFiredFromItsSlot) {
     Write().Mp() = 0;
     tap();
     ExpectTip("MpValueNotEnoughTip");
-    EXPECT_FALSE(State().StartSkillCDTime(SkillIDs::WarGodForce));
+    EXPECT_FALSE(Skills::StartSkillCDTime(SkillIDs::WarGodForce));
 }
 
 TEST_F(Hero, ConsumablesAreKeptWhenTheyCannotAct) {
@@ -198,9 +206,9 @@ TEST_F(Hero, ConsumablesAreKeptWhenTheyCannotAct) {
     Write().AutoBattleStatus() = true;
     Use(10029);
     ExpectTip("CurrentAutoBattleNotEnable");
-    Use(GameDataComponent::SmithyDataRowID);
+    Use(KnownRows::SmithyDataRowID);
     EXPECT_EQ(Held(10044) + Held(10029), 2);
-    EXPECT_EQ(Held(GameDataComponent::SmithyDataRowID), 0);
+    EXPECT_EQ(Held(KnownRows::SmithyDataRowID), 0);
     EXPECT_EQ(Opened<SmithyUIFormData>().size(), 1u);
 
     // Nothing here keeps the gift packs, so nobody answers for one.
@@ -221,7 +229,7 @@ TEST_F(Hero, OnlySurplusSoulsAreInvested) {
     using Offer = OrderedMap<Perk, int>;
     Fire<RequestAddSoulSacrificeDataEventArgs>(Offer{{Perk::Miser, 7}, {Perk::Fury, 4}, {Perk::Grace, 1}});
     Fire<RequestAddSoulSacrificeDataEventArgs>(Offer{{Perk::Fury, 4}});
-    EXPECT_EQ(State().GetSurplusSoulCount(), 3);
+    EXPECT_EQ(Souls::GetSurplusSoulCount(), 3);
     EXPECT_EQ(successes.Records.size(), 1u);
 
     Fire<RequestAddSoulEventArgs>();
@@ -229,9 +237,9 @@ TEST_F(Hero, OnlySurplusSoulsAreInvested) {
     Fire<RequestSetAutoSoulSacrificePriorityEventArgs>(Perk::SuckBlood, true);
     auto& perks = MyGameEntry::MySoulSacrifice->AllSoulSacrificeSet;
     perks[Perk::Rescue].back().NeedSoul = 10;
-    State().AutoSoulSacrifice();
-    EXPECT_EQ(State().GetSoulSacrificeCount(Perk::Rescue), 10);
-    EXPECT_EQ(State().GetSoulSacrificeCount(Perk::SuckBlood), 3);
+    Souls::AutoSoulSacrifice();
+    EXPECT_EQ(Souls::GetSoulSacrificeCount(Perk::Rescue), 10);
+    EXPECT_EQ(Souls::GetSoulSacrificeCount(Perk::SuckBlood), 3);
 }
 
 TEST_F(Hero, APerksLevelFollowsItsTotalOfSouls) {

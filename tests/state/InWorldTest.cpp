@@ -9,6 +9,11 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "shell/GuideComponent.h"
+#include "state/Bag.h"
+#include "state/HeroValues.h"
+#include "state/KnownRows.h"
+#include "state/Partners.h"
+#include "state/Potions.h"
 #include "state/Rules.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
@@ -30,10 +35,10 @@ protected:
     }
 
     std::vector<std::string> TakeTips() { return std::exchange(m_tips, {}); }
-    static int Held(int row) { return State().GetBagResCountByDataRowID(row); }
+    static int Held(int row) { return Bag::GetBagResCountByDataRowID(row); }
     static void Use(int row) { Fire<RequestUseConsumableByFunctionSlotEventArgs>(row); }
     static void Drink(int row) { Fire<RequestDrinkingPotionByFunctionSlotEventArgs>(row); }
-    static std::int64_t AddHelmet() { return State().AddEquipmentToBag(Helmet, 0, 0, 0, 0); }
+    static std::int64_t AddHelmet() { return Bag::AddEquipmentToBag(Helmet, 0, 0, 0, 0); }
 
     static bool IsPartnerOut() {
         const std::optional<int> id = State().CachedPartnerEntityID();
@@ -59,13 +64,13 @@ private:
 TEST_F(InWorld, OnePartnerIsOutUntilItIsCalledBackAndTakesItsBuffAlong) {
     const std::int64_t cat = State().SelectPartnerResID(), fox = Registry().MyResData().ResSerialID;
     Fire<RequestAddHeroPartnerEventArgs>(20014);
-    const_cast<DRPartnerBaseProperties&>(rules::RowOf(*State().GetPartnerData(cat))).BuffSet[PartnerBuffType::HpBuff] =
-        1;
-    const int maxHp = State().MaxHp();
+    const_cast<DRPartnerBaseProperties&>(rules::RowOf(*Partners::GetPartnerData(cat)))
+        .BuffSet[PartnerBuffType::HpBuff] = 1;
+    const int maxHp = HeroValues::MaxHp();
     const auto& returns = Record<CallBackPartnerSuccessEventArgs>();
 
     CallPartner();
-    EXPECT_EQ(State().MaxHp(), 2 * maxHp);
+    EXPECT_EQ(HeroValues::MaxHp(), 2 * maxHp);
     Fire<RequestCallPartnerEventArgs>(fox);
     Fire<RequestCallBackPartnerEventArgs>(fox);
     EXPECT_THAT(TakeTips(), ElementsAre(Localize("WaitingSpawn")));
@@ -74,8 +79,8 @@ TEST_F(InWorld, OnePartnerIsOutUntilItIsCalledBackAndTakesItsBuffAlong) {
     Fire<RequestCallBackPartnerEventArgs>(cat);
     ASSERT_EQ(returns.size(), 1u);
     EXPECT_EQ(returns[0].ResID, cat);
-    EXPECT_FALSE(State().HasActivePartner() || State().CachedPartnerEntityID());
-    EXPECT_EQ(State().MaxHp(), maxHp);
+    EXPECT_FALSE(Partners::HasActivePartner() || State().CachedPartnerEntityID());
+    EXPECT_EQ(HeroValues::MaxHp(), maxHp);
 
     Fire<RequestCallPartnerEventArgs>(fox);
     EXPECT_TRUE(Game().WaitFor(IsPartnerOut));
@@ -86,7 +91,7 @@ TEST_F(InWorld, OnePartnerIsOutUntilItIsCalledBackAndTakesItsBuffAlong) {
 TEST_F(InWorld, ThePartnerReturnsWithItsOwnHeroUnlessItHasStarved) {
     const std::int64_t cat = CallPartner();
     LeaveAndEnterAs(HeroProfessionType::Master);
-    EXPECT_FALSE(State().HasActivePartner() || IsPartnerOut());
+    EXPECT_FALSE(Partners::HasActivePartner() || IsPartnerOut());
 
     LeaveAndEnterAs(HeroProfessionType::Soldier);
     EXPECT_TRUE(IsPartnerOut());
@@ -97,14 +102,14 @@ TEST_F(InWorld, ThePartnerReturnsWithItsOwnHeroUnlessItHasStarved) {
     LeaveAndEnterAs(HeroProfessionType::Master);
     saved.SatietyValue = 0;
     LeaveAndEnterAs(HeroProfessionType::Soldier);
-    EXPECT_FALSE(State().HasActivePartner() || IsPartnerOut());
+    EXPECT_FALSE(Partners::HasActivePartner() || IsPartnerOut());
     EXPECT_THAT(TakeTips(), testing::Contains(Localize("SatietyNotEnough")));
 }
 
 TEST_F(InWorld, ADeadHeroNeitherDrinksNorDressesButStillFeedsThePartner) {
     PartnerData& cat = *Write().GetPartnerData(CallPartner());
     const std::int64_t helmet = AddHelmet();
-    for (const int row : {HpPotion, MpPotion, DriedFish}) State().AddPotionToBag(row, 1);
+    for (const int row : {HpPotion, MpPotion, DriedFish}) Bag::AddPotionToBag(row, 1);
     Write().DeathStopAutoBattleStatus() = true;
     Fire<RequestDamageHeroEventArgs>(nullptr, -1, 100000000);
     ASSERT_TRUE(State().IsHeroDead());
@@ -117,7 +122,7 @@ TEST_F(InWorld, ADeadHeroNeitherDrinksNorDressesButStillFeedsThePartner) {
                                         Localize("The hero is dead")));
     EXPECT_EQ(State().Hp(), 0);
     EXPECT_THAT((std::array{Held(HpPotion), Held(MpPotion), Held(DriedFish), Held(Helmet)}), ElementsAre(1, 1, 0, 1));
-    EXPECT_TRUE(State().PotionCDTimeIsReadyByDataRowId(HpPotion));
+    EXPECT_TRUE(Potions::PotionCDTimeIsReadyByDataRowId(HpPotion));
     EXPECT_GT(cat.SatietyValue, 1);
 
     Game().Tap(Game().Until("m_btnBackGroundConfirm"));
@@ -133,13 +138,13 @@ TEST_F(InWorld, AGiftPackIsSpentOnlyWhenAllOfItFits) {
     for (const NewPlayerGiftDataSet& pack : MyGameEntry::MyGuide->AllGiftSet.GiftSet) {
         SCOPED_TRACE(pack.GiftID);
         for (auto& [id, grid] : Write().Bag()) grid.Clear();
-        State().AddGeneralResToBag(pack.GiftID, 2, false);
-        while (State().HasBagEmptyGrid()) AddHelmet();
+        Bag::AddGeneralResToBag(pack.GiftID, 2, false);
+        while (Bag::HasBagEmptyGrid()) AddHelmet();
         Use(pack.GiftID);
         EXPECT_THAT(TakeTips(), ElementsAre(Localize(rules::NoRoomTip)));
         EXPECT_EQ(Held(pack.GiftID), 2);
 
-        State().ConsumeResDataByDataRowID(Helmet, Held(Helmet));
+        Bag::ConsumeResDataByDataRowID(Helmet, Held(Helmet));
         Write().CurrentHeroGold() = 0;
         Use(pack.GiftID);
         Game().Wait(3);
@@ -151,10 +156,10 @@ TEST_F(InWorld, AGiftPackIsSpentOnlyWhenAllOfItFits) {
 }
 
 TEST_F(InWorld, ATownTokenIsNotSpentOnAFormThatIsOpenOrOpening) {
-    for (const auto& [token, form] : {std::pair{GameDataComponent::StoreHouseDataRowID, "StoreHouseUIForm"},
-                                      {GameDataComponent::SoulHealerDataRowID, "SoulHealerUIForm"},
-                                      {GameDataComponent::GroceriesDataRowID, "GroceriesUIForm"},
-                                      {GameDataComponent::SmithyDataRowID, "SmithyUIForm"}}) {
+    for (const auto& [token, form] : {std::pair{KnownRows::StoreHouseDataRowID, "StoreHouseUIForm"},
+                                      {KnownRows::SoulHealerDataRowID, "SoulHealerUIForm"},
+                                      {KnownRows::GroceriesDataRowID, "GroceriesUIForm"},
+                                      {KnownRows::SmithyDataRowID, "SmithyUIForm"}}) {
         const int held = Held(token);
         Use(token);
         Use(token);

@@ -1,3 +1,5 @@
+#include "state/Bag.h"
+#include "state/Partners.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
 
@@ -21,16 +23,16 @@ TEST_F(Partners, GrowthBecomesLevelsUpToTheCap) {
     Kind().MaxLevel[0] = 3;
     Cat().TalentSet[Talent::Growth].CurrentValue = 0;
     Write().ActivePartnerResID() = Cat().ResID;
-    State().AddCurrentPartnerGrowValue(129);
+    orv::Partners::AddCurrentPartnerGrowValue(129);
     EXPECT_EQ(Cat().Level, 1) << "no talent, no level";
-    EXPECT_EQ(State().GetPartnerUpgradePercent(Cat().ResID), 0);
+    EXPECT_EQ(orv::Partners::GetPartnerUpgradePercent(Cat().ResID), 0);
 
     Cat().TalentSet[Talent::Growth].CurrentValue = Cap();
     Fire<EnemyDeathEventArgs>();
     EXPECT_EQ(std::pair(Cat().Level, Cat().GrowValue), std::pair(3, 10));
-    State().AddCurrentPartnerGrowValue(310);
+    orv::Partners::AddCurrentPartnerGrowValue(310);
     EXPECT_EQ(Cat().Level, 3);
-    EXPECT_EQ(State().GetPartnerUpgradePercent(Cat().ResID), 2);
+    EXPECT_EQ(orv::Partners::GetPartnerUpgradePercent(Cat().ResID), 2);
 }
 
 TEST_F(Partners, StepsBeyondWhatTheTableListsTakeItsLastValueAndTheKillStillCounts) {
@@ -59,9 +61,9 @@ TEST_F(Partners, StepsBeyondWhatTheTableListsTakeItsLastValueAndTheKillStillCoun
     Cat().TalentSet[Talent::Attack].CurrentValue = TalentCap(Cat().StarLevel);
     Kind().BaseAttack = {36, 70};
     Kind().BaseGrowth = {1, 2};
-    EXPECT_EQ(State().GetPartnerTalentProperties(Cat().ResID, Talent::Attack), 70);
+    EXPECT_EQ(orv::Partners::GetPartnerTalentProperties(Cat().ResID, Talent::Attack), 70);
     Kind().BaseAttack.clear();
-    EXPECT_EQ(State().GetPartnerTalentProperties(Cat().ResID, Talent::Attack), 0);
+    EXPECT_EQ(orv::Partners::GetPartnerTalentProperties(Cat().ResID, Talent::Attack), 0);
     Fire<EnemyDeathEventArgs>();
     EXPECT_EQ(State().CurrentTaskMainRequirementCount(), 7);
 }
@@ -74,7 +76,7 @@ TEST_F(Partners, AFruitIsEatenWhetherItWorksOrNot) {
     };
     Cat().TalentSet[Talent::Hit] = {Cap() - 1, Cap()};
     feed(0);
-    State().AddGeneralResToBag(fruit.Id, 3, false);
+    Bag::AddGeneralResToBag(fruit.Id, 3, false);
     for (const double draw : {1.0, 0.0, 0.0}) feed(draw);
 
     const std::string name = Localize(fruit.NameLanguageKey);
@@ -99,7 +101,7 @@ TEST_F(Partners, AStarNeedsEveryLimitAtTheCap) {
 TEST_F(Partners, FoodGoesToTheNamedPartner) {
     const std::int64_t foxID = Registry().MyResData().ResSerialID;
     Fire<RequestAddHeroPartnerEventArgs>(20014);
-    const PartnerData& fox = Require(State().GetPartnerData(foxID));
+    const PartnerData& fox = Require(orv::Partners::GetPartnerData(foxID));
     ASSERT_NE(&fox, &Cat());
     for (const std::int64_t resID : {foxID, Cat().ResID}) Fire<RequestSetMagicBeastSatietyEventArgs>(resID, -5);
     Fire<RequestCallPartnerEventArgs>(foxID);
@@ -107,7 +109,7 @@ TEST_F(Partners, FoodGoesToTheNamedPartner) {
     Fire<RequestFeedPartnerSatietyEventArgs>(foxID);
     ExpectTip("NotHasPartnerFeed");
 
-    State().AddPotionToBag(DriedFish, 2);
+    Bag::AddPotionToBag(DriedFish, 2);
     Fire<RequestFeedPartnerSatietyPotionEventArgs>(foxID);
     EXPECT_EQ(fox.SatietyValue, Tables().GetPotion(DriedFish)->AttributeEffectValue);
     EXPECT_EQ(Cat().SatietyValue, 0);

@@ -1,5 +1,9 @@
 // The random events' prices, bets, thefts and finds, which the state charges and gives together.
 #include "data/MapRandonEventComponent.h"
+#include "state/Bag.h"
+#include "state/KnownRows.h"
+#include "state/Partners.h"
+#include "state/RandomEventMemory.h"
 #include "state/RandomEvents.h"
 #include "state/StateTest.h"
 
@@ -11,12 +15,12 @@ using RandomEventRules = StateTest;
 MapRandomEventSet& Settings() { return MapRandonEventComponent::Instance(); }
 
 void SetHeld(int row, int count) {
-    State().ConsumeResDataByDataRowID(row, State().GetBagResCountByDataRowID(row));
+    Bag::ConsumeResDataByDataRowID(row, Bag::GetBagResCountByDataRowID(row));
     if (count <= 0) return;
     if (Tables().GetPotion(row)) {
-        State().AddPotionToBag(row, count);
+        Bag::AddPotionToBag(row, count);
     } else {
-        State().AddGeneralResToBag(row, count, false);
+        Bag::AddGeneralResToBag(row, count, false);
     }
 }
 
@@ -57,7 +61,7 @@ TEST_F(RandomEventRules, TheStoneAndTheInsuranceAskTheirPriceOfTheMoment) {
     const MapRandomEvent_17& stone = Settings().m_randomEvent_17;
     Gold() = stone.ConsumeGold - 1;
     EXPECT_FALSE(RandomEvents::MeetTalkingStone());
-    EXPECT_FALSE(State().RunIntoTalkingStone());
+    EXPECT_FALSE(RandomEventMemory::RunIntoTalkingStone());
 
     Gold() = stone.ConsumeGold;
     ASSERT_TRUE(RandomEvents::MeetTalkingStone());
@@ -68,17 +72,17 @@ TEST_F(RandomEventRules, TheStoneAndTheInsuranceAskTheirPriceOfTheMoment) {
     EXPECT_GE(repaid->Gold, ToInt64(stone.MinRewardPower * stone.ConsumeGold));
     EXPECT_LE(repaid->Gold, ToInt64(stone.MaxRewardPower * stone.ConsumeGold));
     EXPECT_EQ(SettledGold(), repaid->Gold);
-    EXPECT_FALSE(State().RunIntoTalkingStone());
+    EXPECT_FALSE(RandomEventMemory::RunIntoTalkingStone());
 
     MapRandomEvent_35& insurance = Settings().m_randomEvent_35;
     insurance.UpgradeConsumeGold = insurance.ConsumeGold + 1;
     Gold() = insurance.ConsumeGold;
     ASSERT_TRUE(RandomEvents::SignInsurance());
-    EXPECT_TRUE(State().IsSignDeathCompensate());
+    EXPECT_TRUE(RandomEventMemory::IsSignDeathCompensate());
     EXPECT_EQ(Prices::RandomEvent(35).Gold, insurance.UpgradeConsumeGold);
     Gold() = insurance.ConsumeGold;
     EXPECT_FALSE(RandomEvents::SignInsurance()) << "the upgrade costs more";
-    EXPECT_EQ(State().DeathCompensateLevel(), 0);
+    EXPECT_EQ(RandomEventMemory::DeathCompensateLevel(), 0);
     EXPECT_EQ(Gold(), insurance.ConsumeGold);
 }
 
@@ -153,7 +157,7 @@ TEST_F(RandomEventRules, PartnersJoinOnlyAsKindsOfTheSettingsThatMayJoin) {
     MapRandomEvent_6& cat = Settings().m_randomEvent_6;
     const auto open = [&cat] {
         return std::ranges::find_if(cat.PartnerIDSet, [](int kind) {
-            return Tables().GetPartnerBasePropertiesDataRow(kind)->IsOpen && !State().HasPartnerType(kind);
+            return Tables().GetPartnerBasePropertiesDataRow(kind)->IsOpen && !Partners::HasPartnerType(kind);
         });
     };
     ASSERT_NE(open(), cat.PartnerIDSet.end());
@@ -165,7 +169,7 @@ TEST_F(RandomEventRules, PartnersJoinOnlyAsKindsOfTheSettingsThatMayJoin) {
     cat.RewardPartnerProbability = 1;
     EXPECT_EQ(RandomEvents::FeedStray(kind), std::optional(true));
     EXPECT_EQ(Held(cat.FoodID), 0);
-    EXPECT_TRUE(State().HasPartnerType(kind));
+    EXPECT_TRUE(Partners::HasPartnerType(kind));
     EXPECT_FALSE(RandomEvents::FeedStray(kind)) << "no food left";
     ExpectTip("NotHasPartnerFeed");
 
@@ -179,7 +183,7 @@ TEST_F(RandomEventRules, PartnersJoinOnlyAsKindsOfTheSettingsThatMayJoin) {
     EXPECT_FALSE(RandomEvents::HatchEgg()) << "not at this difficulty";
     egg.PartnerSet.back().DifficultyLevel = 0;
     EXPECT_EQ(RandomEvents::HatchEgg(), other);
-    EXPECT_TRUE(State().HasPartnerType(other));
+    EXPECT_TRUE(Partners::HasPartnerType(other));
 }
 
 TEST_F(RandomEventRules, MiningPaysAndGivesInOneStep) {
@@ -190,7 +194,7 @@ TEST_F(RandomEventRules, MiningPaysAndGivesInOneStep) {
     ExpectTip("NotHasMiningPick");
     EXPECT_EQ(State().Power(), 100);
 
-    SetHeld(GameDataComponent::MiningPickID, 1);
+    SetHeld(KnownRows::MiningPickID, 1);
     EXPECT_FALSE(RandomEvents::CheckMine(2)) << "not at this difficulty";
     ASSERT_TRUE(RandomEvents::Mine(0));
     EXPECT_EQ(State().Power(), 100 - Prices::RandomEvent(36).Power);

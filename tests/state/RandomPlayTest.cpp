@@ -1,4 +1,7 @@
 // Thousands of requests in a seeded random order, sensible or not, must leave the save sound.
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/Souls.h"
 #include "state/StateTest.h"
 
 namespace orv {
@@ -18,16 +21,16 @@ std::int64_t AnyPiece() {
 template <class Request>
 void SellUnits() {
     const int grid = AnyGrid();
-    Fire<Request>(State().GetBagGridResID(Below(4) ? grid : AnyGrid()), grid, AnyCount());
+    Fire<Request>(Bag::GetBagGridResID(Below(4) ? grid : AnyGrid()), grid, AnyCount());
 }
 
 const std::function<void()> Moves[] = {
     [] { Fire<AddGoldValueEventArgs>(Below(50000)); },
-    [] { State().AddEquipmentToBag(Helmet + Below(2), Below(3), 0, Below(2), Below(3)); },
-    [] { State().AddPotionToBag(AnyKey(Tables().AllPotion), Below(40)); },
+    [] { Bag::AddEquipmentToBag(Helmet + Below(2), Below(3), 0, Below(2), Below(3)); },
+    [] { Bag::AddPotionToBag(AnyKey(Tables().AllPotion), Below(40)); },
     [] {
-        State().AddGeneralResToBag(std::array{MagicLight, Hammer, Wood, 10084, 10085, 10061, 10044}[Below(7)],
-                                   Below(40), true);
+        Bag::AddGeneralResToBag(std::array{MagicLight, Hammer, Wood, 10084, 10085, 10061, 10044}[Below(7)], Below(40),
+                                true);
     },
     [] { Fire<RequestExcuteEnemyDropEventArgs>(AnyKey(Tables().AllEnemyBasePropertiesSet)); },
     [] { Fire<RequestEquipEquipmentEventArgs>(AnyPiece()); },
@@ -48,7 +51,7 @@ const std::function<void()> Moves[] = {
     [] { Fire<RequestMergeEquipmentEventArgs>(AnyPiece(), AnyPiece()); },
     [] {
         Fire<RequestInlayEquipmentEventArgs>(
-            AnyPiece(), OrderedMap<int, std::int64_t>{{Below(3), State().GetBagGridResID(AnyGrid())}});
+            AnyPiece(), OrderedMap<int, std::int64_t>{{Below(3), Bag::GetBagGridResID(AnyGrid())}});
     },
     [] { Fire<RequestStrengthenEquipmentEventArgs>(AnyPiece()); },
     [] { Fire<RequestAddSlotEquipmentEventArgs>(AnyPiece(), Hammer); },
@@ -99,7 +102,7 @@ std::vector<std::string> Faults() {
     }
     checkGrids(MyGameEntry::MyStoreHouse->MyStoreHouseData().GridDatas);
     if (MyGameEntry::MyStoreHouse->Gold() < 0) faults.push_back("negative deposit");
-    if (State().GetSurplusSoulCount() < 0) faults.push_back("negative souls");
+    if (Souls::GetSurplusSoulCount() < 0) faults.push_back("negative souls");
     for (const auto& [resID, piece] : Registry().MyResData().AllEquipmentDatas) {
         if (places[resID] != 1) faults.push_back(Format("piece {0} lies in {1} places", resID, places[resID]));
     }
@@ -117,7 +120,7 @@ TEST_F(RandomPlay, KeepsTheSaveSoundAndReloadsToTheSameText) {
     }
     for (const auto done : {StatisticsType::AddUpMergeEquipment, StatisticsType::AddUpStrengthenEquipment,
                             StatisticsType::AddUpOpenBox}) {
-        EXPECT_GT(State().GetStatisticsValue(done), 0) << "the run never reached " << ToText(done);
+        EXPECT_GT(Economy::GetStatisticsValue(done), 0) << "the run never reached " << ToText(done);
     }
 
     // A load leaves a cleared node as it is, and the entry into the world is counted again.
@@ -125,7 +128,7 @@ TEST_F(RandomPlay, KeepsTheSaveSoundAndReloadsToTheSameText) {
     Fire<RequestSetCurrentMapStatusEventArgs>(MapStatusType::Finished);
     const std::vector<std::string> saved = Save();
     Reload();
-    State().AddStatisticsValue(StatisticsType::AddUpEnterGame, -1);
+    Economy::AddStatisticsValue(StatisticsType::AddUpEnterGame, -1);
     EXPECT_TRUE(Save() == saved);
 }
 

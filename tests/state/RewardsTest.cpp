@@ -2,6 +2,11 @@
 #include <set>
 
 #include "framework/DataNodeComponent.h"
+#include "state/Bag.h"
+#include "state/DailyRewards.h"
+#include "state/Economy.h"
+#include "state/KnownRows.h"
+#include "state/Partners.h"
 #include "state/Prices.h"
 #include "state/StateTest.h"
 #include "state/Tasks.h"
@@ -29,17 +34,17 @@ protected:
 
 TEST_F(DailyRewards, SignInWalksTheFixedWeeksAndThenDrawsSevenDifferentDays) {
     for (int day = 1; day <= Tables().SingleSignInCount; ++day) {
-        ASSERT_EQ(State().TodaySignInID(), day);
+        ASSERT_EQ(orv::DailyRewards::TodaySignInID(), day);
         Fire<RequestSignInEventArgs>(1);
         Fire<RequestSignInEventArgs>(1);
         ASSERT_EQ(State().MyData().MySignIn.SignCount, day);
         NextDay();
     }
-    const std::vector<int> week = State().GetSignInIDs();
+    const std::vector<int> week = orv::DailyRewards::GetSignInIDs();
     EXPECT_EQ(Count(std::set(week.begin(), week.end())), 7);
     for (const int id : week) EXPECT_TRUE(Tables().GetSignInDataRow(id)->IsLoop);
     Reload();
-    EXPECT_EQ(State().GetSignInIDs(), week);
+    EXPECT_EQ(orv::DailyRewards::GetSignInIDs(), week);
 }
 
 TEST_F(DailyRewards, ASignInThatDoesNotFitStaysOpen) {
@@ -64,9 +69,9 @@ TEST_F(DailyRewards, ASpinCountsEvenWhenItsPrizeDoesNotFit) {
 }
 
 TEST_F(DailyRewards, TheDealerKeepsHisOfferAndSellsOnlyWhatFitsAtHisOwnPrice) {
-    const auto offer = State().GetDealerResSet(8);
+    const auto offer = orv::DailyRewards::GetDealerResSet(8);
     EXPECT_EQ(Count(std::set(offer.begin(), offer.end())), 8);
-    EXPECT_EQ(State().GetDealerResSet(8), offer);
+    EXPECT_EQ(orv::DailyRewards::GetDealerResSet(8), offer);
 
     const auto rubies = [&](int index, int count, std::int64_t price) -> const DRDealer& {
         DRDealer& row = Edit(offer[index]);
@@ -106,7 +111,7 @@ TEST_F(DailyRewards, TheOnlineRewardWaitsForRoomAndGrowsPastThirtyTwoBits) {
         Edit(row).MinRewardPower = 1;
         Edit(row).MaxRewardPower = 3;
     }
-    State().SetStatisticsValue(StatisticsType::AddUpClaimOnlineReward, 2);
+    Economy::SetStatisticsValue(StatisticsType::AddUpClaimOnlineReward, 2);
     Write().OnlineRewardCount() = Config().GridMaxUnitCapacity;
     FillBag(1);
     Fire<RequestClaimOnlineRewardEventArgs>(2);
@@ -128,8 +133,9 @@ TEST_F(DailyRewards, DrawsFromTablesTooSmallTakeWhatThereIs) {
     SignInData& signIns = Write().MyData().MySignIn;
     signIns.SignInSet.clear();
     signIns.SignCount = 1000;
-    State().InitiaSignInData();
-    EXPECT_THAT(State().GetSignInIDs(), testing::UnorderedElementsAre(loops[0]->Id, loops[1]->Id, loops[2]->Id));
+    orv::DailyRewards::InitiaSignInData();
+    EXPECT_THAT(orv::DailyRewards::GetSignInIDs(),
+                testing::UnorderedElementsAre(loops[0]->Id, loops[1]->Id, loops[2]->Id));
 
     for (const auto& [id, row] : Tables().AllOnlineRewardSet) {
         if (id != State().OnlineRewardID()) Edit(row).RandomWeightValue = 0;
@@ -150,20 +156,20 @@ TEST_F(Tasks, TheMainTaskTradesItsHandInsForAllItsRewardsOrNothing) {
     row.CustomData = "1_2_3_4";
     row.TaskRequirementResSet = {{ResType::GeneralRes, Wood, 2}};
     Write().CurrentHeroGold() = 0;
-    State().AddGeneralResToBag(Wood, 1, false);
+    Bag::AddGeneralResToBag(Wood, 1, false);
     Fire<RequestTaskMainConfirmFinishEventArgs>();
-    State().AddGeneralResToBag(Wood, 1, false);
+    Bag::AddGeneralResToBag(Wood, 1, false);
     FillBag(2);
     Fire<RequestTaskMainConfirmFinishEventArgs>();
     ExpectTip(NoRoomTip);
     ASSERT_EQ(State().CurrentTaskMainID(), 0);
 
-    State().ConsumeResDataByDataRowID(Helmet, 1);
+    Bag::ConsumeResDataByDataRowID(Helmet, 1);
     Fire<RequestTaskMainConfirmFinishEventArgs>();
     EXPECT_EQ(State().CurrentTaskMainID(), 1);
     EXPECT_EQ(SettledGold(), 70);
     EXPECT_EQ(Held(Wood), 0);
-    EXPECT_TRUE(State().HasPartnerType(20014));
+    EXPECT_TRUE(Partners::HasPartnerType(20014));
     const auto lines = Opened<RewardResourceUIFormData>().at(0).RewardDataSet;
     const ResEquipmentData& piece = Require(Registry().GetEquipmentData(lines.at(0).DataID));
     EXPECT_THAT((std::array{piece.DataRowId, piece.QualityLevel, piece.StrengthenLevel, piece.PropertiesLevel(),
@@ -181,9 +187,9 @@ TEST_F(Tasks, TheRedPointWaitsForTheHandInsAndLeavesARebirthToThePlayer) {
         ::orv::Tasks::UpdateRedPoint();
         return State().IsShowTaskRedPointTip();
     };
-    State().AddGeneralResToBag(Wood, 1, false);
+    Bag::AddGeneralResToBag(Wood, 1, false);
     EXPECT_FALSE(shown());
-    State().AddGeneralResToBag(Wood, 1, false);
+    Bag::AddGeneralResToBag(Wood, 1, false);
     EXPECT_TRUE(shown());
     row.TaskRewardResSet.push_back({TaskRewardType::Samsara, 0, 1});
     EXPECT_FALSE(shown());
@@ -211,7 +217,7 @@ TEST_F(Tasks, EachRewardIsPaidOnce) {
     }
     EXPECT_EQ(SettledGold(), 111);
     EXPECT_EQ(State().CurrentTaskMainRequirementCount(), 1);
-    EXPECT_EQ(State().GetTaskDailyDataSet().at(0).CachedRequirementCount, 1);
+    EXPECT_EQ(::orv::Tasks::GetTaskDailyDataSet().at(0).CachedRequirementCount, 1);
 }
 
 TEST_F(Tasks, RebirthWaitsForTheLastMapAndForRest) {
@@ -243,7 +249,7 @@ TEST_F(SideJobs, AnExplorationKeepsItsLevelsAndItsFindsUntilTheyFit) {
     Fire<RequestGotoMapExplorationEventArgs>();
     ExpectTip("ExplorationMapResNotEnough");
 
-    State().AddGeneralResToBag(GameDataComponent::TreasureMapID, 2, false);
+    Bag::AddGeneralResToBag(KnownRows::TreasureMapID, 2, false);
     Fire<RequestGotoMapExplorationEventArgs>();
     Fire<RequestStopMapExplorationEventArgs>();
     EXPECT_EQ(trip.ExplorationStatus, ExplorationStatusType::Idle);
@@ -259,7 +265,7 @@ TEST_F(SideJobs, AnExplorationKeepsItsLevelsAndItsFindsUntilTheyFit) {
     FillBag(1);
     Fire<RequestClaimMapExplorationRewardEventArgs>();
     ExpectTip(NoRoomTip);
-    State().ConsumeResDataByDataRowID(Helmet, 1);
+    Bag::ConsumeResDataByDataRowID(Helmet, 1);
     Fire<RequestClaimMapExplorationRewardEventArgs>();
     EXPECT_EQ(Held(Wood), Config().GridMaxUnitCapacity + 1);
     EXPECT_EQ(SettledGold(), 9);

@@ -2,6 +2,14 @@
 #include <set>
 
 #include "data/MapRandonEventComponent.h"
+#include "state/Bag.h"
+#include "state/DailyRewards.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
+#include "state/KnownRows.h"
+#include "state/Partners.h"
+#include "state/RandomEventMemory.h"
+#include "state/Souls.h"
 #include "state/StateTest.h"
 #include "state/Writable.h"
 
@@ -19,7 +27,7 @@ protected:
     }
     static void Gather() {
         Fire<RequestAddSoulEventArgs>();
-        State().AutoSoulSacrifice();
+        Souls::AutoSoulSacrifice();
         Fire<RequestSelectScrollEventArgs>(PropertiesScrollType::HpScroll);
         Fire<RequestAddCachedEnemyCountEventArgs>(3);
         State().AddHeroTimeBuff({1, {}, 100});
@@ -27,12 +35,12 @@ protected:
     }
     /// Souls, invested souls, scrolls, kills, buffs and the partner's level.
     static std::vector<int> Gathered() {
-        return {State().CurrentHeroSoul(),
-                State().CurrentHeroSoul() - State().GetSurplusSoulCount(),
-                State().GetScrollCount(PropertiesScrollType::HpScroll),
+        return {Souls::CurrentHeroSoul(),
+                Souls::CurrentHeroSoul() - Souls::GetSurplusSoulCount(),
+                HeroValues::GetScrollCount(PropertiesScrollType::HpScroll),
                 State().CachedEnemyCount(),
                 Count(State().HeroBuffSet()),
-                State().GetSelectedPartnerData()->Level};
+                Partners::GetSelectedPartnerData()->Level};
     }
 };
 
@@ -67,7 +75,7 @@ TEST_F(TheRun, TablesTooSmallToDrawFromStillGiveAMap) {
     row.MinEventCount[0] = row.MaxEventCount[0] = row.MinMysticalMapCount[0] = row.MaxMysticalMapCount[0] = 200;
     Fire<RequestResetAllMapDataEventArgs>();
     EXPECT_EQ(Nodes().at(99).NodeID, 45001);
-    EXPECT_LE(State().GetDealerResSet(1000).size(), Tables().AllDealerSet.size());
+    EXPECT_LE(DailyRewards::GetDealerResSet(1000).size(), Tables().AllDealerSet.size());
 }
 
 TEST_F(TheRun, AnUnclearedNodeIsEnteredAgainAfterALoad) {
@@ -106,7 +114,7 @@ TEST_F(TheRun, ASecondHeroDoesNotLowerTheDifficultyStatistic) {
     Fire<RequestSetDifficultyLevelEventArgs>(99);
     Fire<RequestSetCurrentHeroProfessionEventArgs>(HeroProfessionType::Master);
     Fire<RequestSetDifficultyLevelEventArgs>(1);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::MaxDifficultyLevel), Tables().MaxDifficultyLevel);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::MaxDifficultyLevel), Tables().MaxDifficultyLevel);
 }
 
 TEST_F(TheRun, GraceKeepsTheRunAndDeathEndsIt) {
@@ -116,16 +124,16 @@ TEST_F(TheRun, GraceKeepsTheRunAndDeathEndsIt) {
     const int allowed = State().SurplusMapGraceReliveCount();
     for (int death = 0; death <= allowed; ++death) Fire<RequestGraceReliveHeroEventArgs>();
     EXPECT_EQ(Count(relives.Records), allowed);
-    EXPECT_EQ(State().GetScrollCount(PropertiesScrollType::HpScroll), 1);
+    EXPECT_EQ(HeroValues::GetScrollCount(PropertiesScrollType::HpScroll), 1);
 
     Gold() = Write().Hp() = 0;
-    State().SetIsSignDeathCompensate(true);
-    State().SetDeathCompensateLevel(2);
+    RandomEventMemory::SetIsSignDeathCompensate(true);
+    RandomEventMemory::SetDeathCompensateLevel(2);
     Fire<HeroDeathEventArgs>();
     Fire<HeroDeadResetMapDataEventArgs>();
     Fire<RequestReliveHeroEventArgs>();
     EXPECT_THAT(Gathered(), ElementsAre(0, 0, 0, 0, 0, 1));
-    EXPECT_EQ(State().Hp(), State().MaxHp());
+    EXPECT_EQ(State().Hp(), HeroValues::MaxHp());
     EXPECT_EQ(SettledGold(), 1 + 2 * MyGameEntry::MyMapRandomEvent->m_randomEvent_35.DeathCompensateLevelBase);
 }
 
@@ -134,7 +142,7 @@ TEST_F(TheRun, TheGoHomeScrollLeadsHomeAfterItsWait) {
     Gather();
     Heard<RequestDelayWaitEventArgs> waits;
     Heard<ShowHeroBackHomeMaskEventArgs> masks;
-    Fire<AllowBackHomeEventArgs>(State().AddGeneralResToBag(10029, 1, false), 0);
+    Fire<AllowBackHomeEventArgs>(Bag::AddGeneralResToBag(10029, 1, false), 0);
     EXPECT_EQ(Held(10029), 0);
     waits.Records.at(0).CallBack();
     ASSERT_EQ(masks.Records.at(0).MapID, MapRow(1).GoHomeScrollMapID);
@@ -149,7 +157,7 @@ TEST_F(TheRun, TheGroundMapNamesWhatIsMissing) {
     tryTheDoor();
     State().SetMapChallengeData(7, Tables().MaxDifficultyLevel, 1);
     tryTheDoor();
-    State().AddGeneralResToBag(GameDataComponent::DungeonDoorKeyID, 1, false);
+    Bag::AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
     tryTheDoor();
     using testing::StartsWith;
     EXPECT_THAT(TakeTips(), ElementsAre(StartsWith(Localize("DeblockNeedDifficulty")),
@@ -160,7 +168,7 @@ TEST_F(TheRun, TheGroundMapNamesWhatIsMissing) {
     Fire<RequestSetDungeonDoorStatusEventArgs>(true);
     tryTheDoor();
     EXPECT_EQ(State().CurrentMapNumber(), 8);
-    EXPECT_EQ(Held(GameDataComponent::DungeonDoorKeyID), 0);
+    EXPECT_EQ(Held(KnownRows::DungeonDoorKeyID), 0);
 }
 
 TEST_F(TheRun, AKillDropsGoldAndUnitsWhileThereIsRoom) {

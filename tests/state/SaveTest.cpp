@@ -3,10 +3,18 @@
 
 #include "data/HeroSkillDataComponent.h"
 #include "framework/Files.h"
+#include "state/Bag.h"
+#include "state/DailyRewards.h"
+#include "state/Economy.h"
+#include "state/Equipment.h"
 #include "state/Exploration.h"
+#include "state/HeroValues.h"
+#include "state/Partners.h"
 #include "state/Prices.h"
 #include "state/SaveRepair.h"
+#include "state/Skills.h"
 #include "state/StateTest.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -93,11 +101,11 @@ TEST_F(Saves, MissingAndNullMembersGetTheirNewGameValues) {
     EXPECT_EQ(State().Power(), Config().MaxPowerTopLimit / 2);
     EXPECT_EQ(State().CurrentMap(), MapType::StrongholdMap);
     EXPECT_EQ(State().CurrentTaskMainID(), 5);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpDeath), 5);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpDeath), 5);
     EXPECT_EQ(State().MyData().MyShop.AllTimBoxSet.size(), Tables().AllTimeBoxSet.size());
     EXPECT_EQ(State().MyData().LasteGameVersion, "0.9");
-    EXPECT_EQ(Count(State().GetSignInIDs()), 7);
-    EXPECT_TRUE(State().HasBagEmptyGrid() && StoreHouse().HasEmptyGrid());
+    EXPECT_EQ(Count(DailyRewards::GetSignInIDs()), 7);
+    EXPECT_TRUE(Bag::HasBagEmptyGrid() && StoreHouse().HasEmptyGrid());
 }
 
 TEST_F(Saves, ATimeBoxNewerThanTheSaveStartsAtItsFirstCooldown) {
@@ -194,7 +202,7 @@ TEST_F(Saves, ASaveWithoutItsGameIsRefusedAndLeftButOneWithNoDocumentIsANewGame)
 TEST_F(Saves, TheLoadRemovesOnlyOwnerlessAndTemporaryEquipment) {
     const std::int64_t worn = AddPiece().ResID, stored = AddPiece().ResID, carried = AddPiece().ResID;
     Fire<RequestEquipEquipmentEventArgs>(worn);
-    Fire<RequestTakeInResToStoreHouseEventArgs>(State().GetGridNumber(stored), 1);
+    Fire<RequestTakeInResToStoreHouseEventArgs>(Bag::GetGridNumber(stored), 1);
     Registry().CreateEquipment(Helmet, 0, 0, 0, 0);
     Registry().AddTemporaryEquipmentResID(Registry().CreateEquipment(Helmet, 0, 0, 0, 0).ResID);
     Reload();
@@ -221,11 +229,11 @@ TEST_F(Saves, IdsThatNameNothingAreDroppedAndTheOldSaveIsKept) {
     Reload();
 
     EXPECT_EQ(State().CurrentHeroProfession(), Config().OriginProfession);
-    EXPECT_FALSE(State().HasHeroEquipment(withdrawn) || State().HasActivePartner());
+    EXPECT_FALSE(Equipment::HasHeroEquipment(withdrawn) || Partners::HasActivePartner());
     EXPECT_TRUE(Registry().Withheld().AllEquipmentDatas.contains(withdrawn)) << "its row may come back";
     EXPECT_EQ(Grids::CountFree(State().Bag()), Config().BagGridOriginDeblockedCapacity - 1);
     EXPECT_GT(AddPiece().ResID, withdrawn);
-    EXPECT_EQ(State().GetBagResCount(sound), 1);
+    EXPECT_EQ(Bag::GetBagResCount(sound), 1);
 
     const auto copies = UnrepairedCopies();
     ASSERT_EQ(copies.size(), 1u);
@@ -249,7 +257,7 @@ TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
     constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
     const std::int64_t kept = AddPiece().ResID;
     ResEquipmentData beyond = *Registry().GetEquipmentData(AddPiece().ResID);
-    const int grid = State().GetGridNumber(beyond.ResID);
+    const int grid = Bag::GetGridNumber(beyond.ResID);
     Write().Bag()[grid].ResID = Largest - 1;
     WriteRes().MyResData().AllEquipmentDatas.erase(beyond.ResID);
     WriteRes().MyResData().AllEquipmentDatas[Largest - 1] = beyond;
@@ -258,7 +266,7 @@ TEST_F(Saves, CountsBeyondAnyPlayAreBroughtBackRatherThanWrapped) {
     Reload();
 
     // The piece is kept, under a number from which counting on cannot wrap.
-    const std::int64_t renumbered = State().GetBagGridResID(grid);
+    const std::int64_t renumbered = Bag::GetBagGridResID(grid);
     EXPECT_GT(renumbered, kept);
     EXPECT_LT(renumbered, std::int64_t{1} << 50);
     beyond.ResID = renumbered;
@@ -288,7 +296,7 @@ TEST_F(Saves, EveryIdThatTheCountHandsOutOutlastsTheNextLoad) {
         for (const auto& [id, grid] : State().Bag()) {
             if (const ResEquipmentData* piece = Registry().GetEquipmentData(grid.ResID)) found.push_back(*piece);
         }
-        const std::int64_t wornNow = State().GetHeroPositionEquipment(EquipPartType::Armor);
+        const std::int64_t wornNow = Equipment::GetHeroPositionEquipment(EquipPartType::Armor);
         ASSERT_TRUE(Registry().GetEquipmentData(wornNow));
         found.insert(found.begin(), *Registry().GetEquipmentData(wornNow));
         ASSERT_EQ(found.size(), 3u);
@@ -298,7 +306,7 @@ TEST_F(Saves, EveryIdThatTheCountHandsOutOutlastsTheNextLoad) {
             EXPECT_EQ(found[index], pieces[index]);
         }
         EXPECT_EQ(Registry().MyResData().AllEquipmentDatas.size(), 3u);
-        EXPECT_EQ(State().GetBagResCount(AddPiece().ResID), 1);
+        EXPECT_EQ(Bag::GetBagResCount(AddPiece().ResID), 1);
     }
 }
 
@@ -306,9 +314,9 @@ TEST_F(Saves, WhatTheTablesNoLongerListIsKeptAsItWasAndComesBackWithItsRow) {
     const ResEquipmentData worn = AddPiece(Armour, 2, 1), carried = AddPiece(Armour, 1), stored = AddPiece(Armour);
     const std::int64_t sound = AddPiece(Helmet).ResID;
     Fire<RequestEquipEquipmentEventArgs>(worn.ResID);
-    Fire<RequestTakeInResToStoreHouseEventArgs>(State().GetGridNumber(stored.ResID), 1);
-    const std::int64_t potions = State().AddPotionToBag(SmallHpPotion, 30);
-    const int carriedGrid = State().GetGridNumber(carried.ResID);
+    Fire<RequestTakeInResToStoreHouseEventArgs>(Bag::GetGridNumber(stored.ResID), 1);
+    const std::int64_t potions = Bag::AddPotionToBag(SmallHpPotion, 30);
+    const int carriedGrid = Bag::GetGridNumber(carried.ResID);
     const std::vector<std::string> before = Save();
     const auto places = [] { return ToJson(State().Bag()) + ToJson(State().CurrentHeroData().EquipFieldData); };
     const std::string placesBefore = places();
@@ -319,10 +327,10 @@ TEST_F(Saves, WhatTheTablesNoLongerListIsKeptAsItWasAndComesBackWithItsRow) {
 
     for (int launch = 0; launch < 2; ++launch) {
         Reload(lackingTheRows);
-        EXPECT_EQ(State().GetHeroPositionEquipment(EquipPartType::Armor), 0);
+        EXPECT_EQ(Equipment::GetHeroPositionEquipment(EquipPartType::Armor), 0);
         EXPECT_EQ(Registry().MyResData().AllEquipmentDatas.size(), 1u);
-        EXPECT_EQ(State().GetBagResCount(potions), 0);
-        EXPECT_EQ(State().GetBagResCount(sound), 1);
+        EXPECT_EQ(Bag::GetBagResCount(potions), 0);
+        EXPECT_EQ(Bag::GetBagResCount(sound), 1);
         EXPECT_EQ(Grids::CountFree(State().Bag()), Config().BagGridOriginDeblockedCapacity - 1);
         EXPECT_FALSE(StoreHouse().GetGridData(0)->ResID);
     }
@@ -334,14 +342,14 @@ TEST_F(Saves, WhatTheTablesNoLongerListIsKeptAsItWasAndComesBackWithItsRow) {
     EXPECT_EQ(after[2], before[2]);
     EXPECT_EQ(places(), placesBefore);
     EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
-    EXPECT_EQ(State().GetBagResCount(potions), 30);
-    EXPECT_EQ(State().GetBagGridResID(carriedGrid), carried.ResID);
+    EXPECT_EQ(Bag::GetBagResCount(potions), 30);
+    EXPECT_EQ(Bag::GetBagGridResID(carriedGrid), carried.ResID);
 
     // Where its place has been taken meanwhile, a record comes back where there is room.
     Reload(lackingTheRows);
     FillBag();
     Reload();
-    EXPECT_EQ(State().GetHeroPositionEquipment(EquipPartType::Armor), worn.ResID);
+    EXPECT_EQ(Equipment::GetHeroPositionEquipment(EquipPartType::Armor), worn.ResID);
     EXPECT_EQ(Grids::CountUnits(StoreHouse().MyStoreHouseData().GridDatas, carried.ResID), 1);
     EXPECT_EQ(Grids::CountUnits(StoreHouse().MyStoreHouseData().GridDatas, potions), 30);
     ASSERT_TRUE(Registry().GetEquipmentData(carried.ResID));
@@ -397,7 +405,7 @@ TEST_F(Saves, AnInlaidGemThatTheTablesNoLongerListWaitsOutsideItsSlotAndComesBac
     // A slot filled meanwhile keeps its new gem, and the old one comes back loose; so does the gem of a piece gone.
     Reload(lackingRuby);
     WriteRes().GetEquipmentData(worn)->InlayAttribute[0] = other;
-    Write().Bag()[State().GetGridNumber(carried)].Clear();
+    Write().Bag()[Bag::GetGridNumber(carried)].Clear();
     WriteRes().MyResData().AllEquipmentDatas.erase(carried);
     Reload();
     EXPECT_THAT(slots(worn), ElementsAre(other, other, Ruby));
@@ -415,13 +423,13 @@ TEST_F(Saves, ACollectionEntryThatTheTablesNoLongerListCountsAgainWithItsRow) {
     Reload(lackingArmour);
     Reload(lackingArmour);
     EXPECT_FALSE(State().MyData().MyEquipmentCollect.CollectSet.contains(Armour));
-    EXPECT_TRUE(State().IsCollectedEquipment(Helmet));
+    EXPECT_TRUE(Tasks::IsCollectedEquipment(Helmet));
 
     Reload();
-    EXPECT_TRUE(State().IsCollectedEquipment(Armour));
-    EXPECT_TRUE(State().IsClaimedEquipmentCollectReward(Armour)) << "a reward is claimed once";
-    EXPECT_TRUE(State().EquipmentCollectLockStatus(Armour));
-    EXPECT_FALSE(State().IsClaimedEquipmentCollectReward(Helmet));
+    EXPECT_TRUE(Tasks::IsCollectedEquipment(Armour));
+    EXPECT_TRUE(Tasks::IsClaimedEquipmentCollectReward(Armour)) << "a reward is claimed once";
+    EXPECT_TRUE(Tasks::EquipmentCollectLockStatus(Armour));
+    EXPECT_FALSE(Tasks::IsClaimedEquipmentCollectReward(Helmet));
     Save();
     EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
 }
@@ -451,12 +459,12 @@ TEST_F(Saves, SkillsAndTheMainTaskThatTheTablesNoLongerListComeBackWithTheirRows
 
     for (int launch = 0; launch < 2; ++launch) {
         reloadLacking();
-        EXPECT_FALSE(State().IsStudyedSkill(skill));
+        EXPECT_FALSE(Skills::IsStudyedSkill(skill));
         EXPECT_EQ(State().CurrentHeroData().MyTaskData.TaskMain.TaskID, last - 5);
         EXPECT_TRUE(State().CurrentHeroData().MyTaskData.TaskMain.ConfirmFinished) << "as a hero who did them all";
     }
     Reload();
-    EXPECT_EQ(State().GetHeroSkillLevel(skill), level + 2);
+    EXPECT_EQ(Skills::GetHeroSkillLevel(skill), level + 2);
     EXPECT_EQ(ToJson(State().CurrentHeroData().MyTaskData.TaskMain), ToJson(task));
     Save();
     EXPECT_FALSE(MyGameEntry::Setting->HasSetting("MyWithheldResData"));
@@ -622,7 +630,7 @@ class RepairedSaves : public Saves {
 protected:
     std::string NeedingRepair() {
         AddPiece();
-        Write().Bag()[State().GetGridNumber(AddPiece().ResID) + 1] = {.ResID = 999, .Count = 5};
+        Write().Bag()[Bag::GetGridNumber(AddPiece().ResID) + 1] = {.ResID = 999, .Count = 5};
         Save();
         m_application.reset();
         return ReadWholeFile(File()).value();
@@ -642,7 +650,7 @@ TEST_F(RepairedSaves, TheCopyBeforeARepairIsTheFileAsItWasRead) {
     text.insert(text.find('{', text.find("\"Entries\"")) + 1, "\n  \"Padding\": [1E2, 1E2, 1E2],");
     LaunchOn(text);
     ASSERT_TRUE(State().IsFinishedGameData());
-    EXPECT_EQ(State().GetBagResCount(999), 0);
+    EXPECT_EQ(Bag::GetBagResCount(999), 0);
 
     const auto copies = UnrepairedCopies();
     ASSERT_EQ(copies.size(), 1u);
@@ -681,7 +689,7 @@ TEST_F(Saves, NothingThatTheTablesYieldCountsAsDamage) {
     for (const auto& [id, row] : Tables().EquipmentSet)
         Registry().CreateEquipment(id, Config().MaxEquipmentQualityLevel, 0, Config().MaxEquipmentPropertiesLevel, 1);
     for (const auto& [type, row] : Tables().AllPartnerBasePropertiesSet)
-        State().AddPartnerData(type, Write().CurrentHeroData());
+        Partners::AddPartnerData(type, Write().CurrentHeroData());
     for (const auto& [mapNumber, row] : Tables().AllMapSet) {
         for (const int difficulty : {0, Tables().MaxDifficultyLevel}) {
             Write().CurrentHeroDifficultyLevel() = difficulty;
@@ -788,7 +796,7 @@ TEST_F(GameClock, BuffsAndPowerRunOnlyInTheGameWorld) {
     State().AddHeroTimeBuff({1, {.HpValueBuff = 100}, 1});
     State().AddHeroTimeBuff({2, {}, 50});
     State().AddHeroTimeBuff({2, {}, 1});
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
     const int buffedHp = State().Hp();
 
     Fire<ExitGameWorldEventArgs>();

@@ -1,4 +1,6 @@
 #include "state/StateTest.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
 #include "state/Writable.h"
 
 #include "data/AssetUtility.h"
@@ -94,16 +96,16 @@ std::vector<std::string> StateTest::Save() {
 }
 
 std::int64_t StateTest::SettledGold() {
-    State().SettleAllGold();
+    Economy::SettleAllGold();
     return Gold();
 }
 
 ResEquipmentData& StateTest::AddPiece(int row, int propertiesLevel, int slots) {
-    return Require(WriteRes().GetEquipmentData(State().AddEquipmentToBag(row, 0, 0, propertiesLevel, slots)));
+    return Require(WriteRes().GetEquipmentData(Bag::AddEquipmentToBag(row, 0, 0, propertiesLevel, slots)));
 }
 
 void StateTest::FillBag(int free) {
-    while (State().HasBagEmptyGridCount(free + 1)) AddPiece();
+    while (Bag::HasBagEmptyGridCount(free + 1)) AddPiece();
 }
 
 void StateTest::SetMainTask(TaskRequirementType requirement, std::vector<int> parameters,

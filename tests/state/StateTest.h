@@ -16,6 +16,8 @@
 #include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
 #include "framework/SettingComponent.h"
+#include "state/Bag.h"
+#include "state/KnownRows.h"
 #include "state/Rules.h"
 #include "state/StoreHouseComponent.h"
 #include "state/Writable.h"
@@ -30,7 +32,7 @@ using testing::IsEmpty;
 // Rows of the shipped tables.
 inline constexpr int Helmet = 100000001, Armour = 100000002, ClothHat = 200000001;
 inline constexpr int SmallHpPotion = 10000001, LargerHpPotion = 10000002, MpPotion = 20000001, DriedFish = 40000001;
-inline constexpr int Ruby = 1000001, Wood = 10031, Hammer = 10078, MagicLight = GameDataComponent::MagicLightDataRowID;
+inline constexpr int Ruby = 1000001, Wood = 10031, Hammer = 10078, MagicLight = KnownRows::MagicLightDataRowID;
 
 /// Lets a test change a row of the loaded tables. A relaunch loads them anew.
 template <class Row>
@@ -73,7 +75,7 @@ protected:
     static DRGameBaseConfig& EditConfig() { return Edit(&Config()); }
     static StoreHouseComponent& StoreHouse() { return *MyGameEntry::MyStoreHouse; }
     static ResEquipmentData& AddPiece(int row = Helmet, int propertiesLevel = 0, int slots = 0);
-    static int Held(int row) { return State().GetBagResCountByDataRowID(row); }
+    static int Held(int row) { return Bag::GetBagResCountByDataRowID(row); }
     /// Fills the bag with helmets until that many grids are free.
     static void FillBag(int free = 0);
     static void SetMainTask(TaskRequirementType requirement, std::vector<int> parameters,

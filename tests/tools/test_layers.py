@@ -110,6 +110,21 @@ def mutable_results(header):
     return [m[3] for m in MUTABLE_RESULT.finditer(public) if m[3] not in LIVE_OBJECTS]
 
 
+# A function at namespace scope that returns a reference or pointer to something it may change.
+MUTABLE_FREE_RESULT = re.compile(
+    r"^(?:inline )?(?!inline |const |static |using |return |template|namespace|struct|class|enum|friend)"
+    r"(\w[\w:<>, ]*?)([&*])\s*(\w+)\(",
+    re.M,
+)
+# The stores themselves, whose named functions change them.
+STORES = {"State", "Registry"}
+
+
+def mutable_free_results(header):
+    """The functions at namespace scope in the header that hand out something to change."""
+    return [m[3] for m in MUTABLE_FREE_RESULT.finditer(header.read_text(encoding="utf-8")) if m[3] not in STORES]
+
+
 @contextlib.contextmanager
 def written_files(files):
     """A folder that holds the files {path in it: text} while a test runs."""
@@ -155,6 +170,22 @@ class LayersTest(unittest.TestCase):
                 self.assertEqual(
                     mutable_results(header), [], "write through a named function or, in src/state, state/Writable.h"
                 )
+
+    def test_the_headers_of_the_states_concerns_hand_out_nothing_to_change(self):
+        headers = [SOURCES / "state" / name for name in own_headers(ROOT / "docs" / "architecture.md")]
+        for header in sorted((SOURCES / "state").glob("*.h")):
+            if header in headers:
+                continue
+            with self.subTest(header.name):
+                self.assertEqual(mutable_free_results(header), [], "read through a const result, change by a command")
+
+    def test_a_free_function_that_hands_out_something_to_change_is_found(self):
+        with written_files({
+            "Bag.h": "namespace orv::Bag {\n\nconst GridSet& Grids();\nGridSet& EditGrids();\n"
+            "inline const ResData* Find(int id) { return nullptr; }\ninline ResData* Take(int id);\n"
+            "int Count(int id);\nGameDataComponent& State();\n\nstruct Cell {\n    int& Edit();\n};\n\n}\n"
+        }) as folder:
+            self.assertEqual(mutable_free_results(folder / "Bag.h"), ["EditGrids", "Take"])
 
     def test_a_public_accessor_to_change_is_found_and_a_private_one_is_not(self):
         with written_files({

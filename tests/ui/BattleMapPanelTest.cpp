@@ -7,6 +7,9 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/DataNodeComponent.h"
+#include "state/Bag.h"
+#include "state/HeroValues.h"
+#include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/BattleMapUIPanel.h"
@@ -42,7 +45,7 @@ protected:
 };
 
 TEST_F(BattleMapPanelTest, ABarSlidesToItsNewValueButNeverOverALaterRedraw) {
-    const int max = State().MaxHp();
+    const int max = HeroValues::MaxHp();
     Fire<HeroHpChangedEventArgs>(max, 40);
     Game().Wait(0.14f);
     const int midway = std::stoi(Words("m_heroHp"));
@@ -129,7 +132,7 @@ TEST_F(BattleMapPanelTest, TheDungeonDoorNamesWhatIsLackingThenOpensThenLeads) {
     expectTip("DeblockNeedFinishedMap");
     State().SetMapChallengeData(tables.MaxDungeonMapCount - 1, tables.MaxDifficultyLevel, 60);
     expectTip("NeedDungeonDoorKey");
-    State().AddGeneralResToBag(GameDataComponent::DungeonDoorKeyID, 1, false);
+    Bag::AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
 
     Game().Tap("m_btnDungeonDoor");
     EXPECT_TRUE(State().OpenDungeonDoor());
@@ -163,7 +166,7 @@ TEST_F(BattleMapPanelTest, AScrollIsChosenByTapOrByAutoBattle) {
     const PropertiesScrollType first = Game().Require("m_scrollPanelSet").Require<ScrollSelectPanel>().Scroll;
     EXPECT_THAT(Words("m_scrollPanelSet/m_txtContent"), testing::ContainsRegex("\\+[0-9.]+%"));
     Game().Tap("m_scrollPanelSet/m_btnSelect");
-    EXPECT_EQ(State().GetScrollCount(first), 1);
+    EXPECT_EQ(HeroValues::GetScrollCount(first), 1);
     EXPECT_TRUE(IsIdle());
 
     Write().AutoBattleStatus() = true;

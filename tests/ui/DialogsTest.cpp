@@ -11,6 +11,7 @@
 #include "framework/SoundComponent.h"
 #include "framework/UIComponent.h"
 #include "shell/panels/TipUIForm.h"
+#include "state/Economy.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/BattleMapUIPanel.h"
@@ -99,7 +100,7 @@ TEST_F(DialogsTest, NoticesTakeTurnsInTheBandInTheOrderTheyOpenedAndNoneIsLost) 
     const std::int64_t gold = State().CurrentHeroGold();
     ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
     ShowSuperTip("魔法之光 +3", Color::FromRgb(0x00C0FF));
-    State().GrantGold(5000);
+    Economy::GrantGold(5000);
     UIExtension::OpenUIForm(UIFormId::SuperTipUIForm, SuperTipUIFormData{.Content = "强化失败", .AutoPosition = true});
     ShowSuperTip("存档已上传", Color::FromRgb(0xFFFFFF));
 
@@ -411,7 +412,7 @@ TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitBehi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.notices > 0) ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
-        if (c.notices > 1) State().GrantGold(5000);
+        if (c.notices > 1) Economy::GrantGold(5000);
         Game().Step();
         if (c.opensOverRoad) {
             ShowTipText("读完技能书·十字斩，学会了新技能");
@@ -458,7 +459,7 @@ TEST_F(DialogsTest, ATipIsSeenAtOnceWhileNoticesWaitForTheirTurns) {
             sounds, [](const auto& sound) { return sound.SoundAssetName.find("GoldFragment") != std::string::npos; });
     };
     ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
-    State().GrantGold(5000);
+    Economy::GrantGold(5000);
     // The coloured notice has faded in.
     Game().Wait(0.4f);
     ShowTipText("背包已满");

@@ -10,6 +10,11 @@
 #include "events/WindowEvents.h"
 #include "events/WorkshopEvents.h"
 #include "framework/UIComponent.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
+#include "state/KnownRows.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
 #include "ui/UGuiForm.h"
@@ -75,13 +80,13 @@ TEST_F(MainFormTest, AReopenedFormKeepsItsWindowsAndAsksForTheHeroOnce) {
     EXPECT_EQ(requests.size(), 1u);
     EXPECT_EQ(Game().FindAll("HeroInfoWindow"), std::vector{const_cast<Node*>(window)});
 
-    State().SetPowerValueOffset(-3);
+    Economy::SetPowerValueOffset(-3);
     EXPECT_EQ(Words("m_txtPowerValue"), ToText(State().Power()));
 }
 
 TEST_F(MainFormTest, GoldCountsUpToTheExactSum) {
     Write().CurrentHeroGold() = 0;
-    State().AddGoldValue(123456789012, false);
+    Economy::AddGoldValue(123456789012, false);
     Game().Wait(0.1f);
     EXPECT_THAT(Words("MainUIForm/m_txtGold"), testing::MatchesRegex("[4-7].,...,...,..."));
     Game().Wait(0.2f);
@@ -95,7 +100,7 @@ TEST_F(MainFormTest, CountersShowOnlyWhatTheHeroHas) {
     Fire<RequestAddSoulEventArgs>();
     EXPECT_EQ(Game().FindAll("m_txtScrollSet").size(), 1u);
     EXPECT_EQ(Words("GuardScroll/m_txtScrollSet"), "1");
-    EXPECT_EQ(Words("MainUIForm/m_txtSoul"), ToText(State().CurrentHeroSoul()));
+    EXPECT_EQ(Words("MainUIForm/m_txtSoul"), ToText(Souls::CurrentHeroSoul()));
 }
 
 TEST_F(MainFormTest, ThePowerButtonOffersAnAdvertUntilPowerIsUnlimited) {
@@ -123,8 +128,8 @@ TEST_F(MainFormTest, AQuickSlotDrinksAndSurvivesMissingRecords) {
     EXPECT_EQ(Words("m_functionSlotSet[0]"), "0");
     EXPECT_EQ(Words("m_functionSlotSet[1]"), "0");
 
-    State().AddPotionToBag(NeverOwned, 3);
-    State().SetHpValue(1, true);
+    Bag::AddPotionToBag(NeverOwned, 3);
+    HeroValues::SetHpValue(1, true);
     Game().Tap("m_functionSlotSet[0]");
     Game().Wait(0.1f);
     EXPECT_GT(State().Hp(), 100);
@@ -146,9 +151,9 @@ TEST_F(MainFormTest, AQuickSlotDrinksAndSurvivesMissingRecords) {
 TEST_F(MainFormTest, ShortcutsOnTheSecondPageUseTheirTokens) {
     const auto& tips = Record<RequestShowTipEventArgs>();
     const auto& uses = Record<RequestUseConsumableByGridNumberEventArgs>();
-    const std::int64_t token = State().AddGeneralResToBag(GameDataComponent::StoreHouseDataRowID, 1, false);
-    const int grid = State().GetGridNumber(token);
-    State().ClearBagGrid(token);
+    const std::int64_t token = Bag::AddGeneralResToBag(KnownRows::StoreHouseDataRowID, 1, false);
+    const int grid = Bag::GetGridNumber(token);
+    Bag::ClearBagGrid(token);
 
     Game().Tap("m_btnSwitchFunctionPanel");
     EXPECT_FALSE(Game().Find("m_functionSlotSet"));
@@ -156,7 +161,7 @@ TEST_F(MainFormTest, ShortcutsOnTheSecondPageUseTheirTokens) {
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_THAT(tips[0].TipContent, testing::EndsWith(" " + Localize("NumberNotEnough")));
 
-    State().AddGeneralResToBag(GameDataComponent::StoreHouseDataRowID, 1, false);
+    Bag::AddGeneralResToBag(KnownRows::StoreHouseDataRowID, 1, false);
     Game().Tap("HeroInfoWindow/m_btnStoreHouse");
     ASSERT_EQ(uses.size(), 1u);
     EXPECT_EQ(uses[0].GridNumber, grid);
@@ -252,13 +257,13 @@ TEST_F(MainFormTest, TheLargestNumbersFit) {
     for (int i = 0; i < 9 * 12; ++i)
         hero.ScrollData.ScrollDataSet.push_back({static_cast<PropertiesScrollType>(i % 9 + 1)});
     for (int part = 0; part < 10; ++part) {
-        const std::int64_t piece = State().AddEquipmentToBag(100000081 + part, 6 - part % 7, 15, 6, 0);
-        State().ClearBagGrid(piece);
+        const std::int64_t piece = Bag::AddEquipmentToBag(100000081 + part, 6 - part % 7, 15, 6, 0);
+        Bag::ClearBagGrid(piece);
         hero.EquipFieldData[static_cast<EquipPartType>(part)] = piece;
     }
     for (const int buff : {1, 2, 3, 4, 5, 6, 8})
         State().AddHeroTimeBuff({buff, {.HpValueBuff = 9'000'000, .AttackValueBuff = 9'000'000}, 999});
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
     Reopen();
     Game().Wait(2);
 
@@ -274,11 +279,11 @@ TEST_F(MainFormTest, TheLargestNumbersFit) {
 TEST_F(MainFormTest, AWornPiecesGradeAndStrengthLieUnderItsPicture) {
     HeroData& hero = Write().CurrentHeroData();
     for (int part = 0; part < 10; ++part) {
-        const std::int64_t piece = State().AddEquipmentToBag(100000081 + part, 6, 15, 6, 0);
-        State().ClearBagGrid(piece);
+        const std::int64_t piece = Bag::AddEquipmentToBag(100000081 + part, 6, 15, 6, 0);
+        Bag::ClearBagGrid(piece);
         hero.EquipFieldData[static_cast<EquipPartType>(part)] = piece;
     }
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
     Reopen();
     Game().Wait(1);
 

@@ -6,6 +6,9 @@
 #include "engine/controls/Text.h"
 #include "engine/draw/DrawList.h"
 #include "state/Access.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
 #include "world/byworks/FishCommon.h"
@@ -19,7 +22,7 @@ class ByworkTest : public GameTest {
 protected:
     void SetUp() override {
         StartGame(Game());
-        State().AddGoldValue(100'000'000, false);
+        Economy::AddGoldValue(100'000'000, false);
         Game().Tap("m_btnByworkWindow");
         Game().Tap("ByworkWindow/m_btnDeblock");
         ASSERT_FALSE(Game().Find("ByworkWindow/m_btnDeblock"));
@@ -67,7 +70,7 @@ TEST_F(ByworkTest, AThrowCatchesAFishOnceASecond) {
     Game().Tap("m_btnFire");
     Game().Wait(0.2f);
     EXPECT_TRUE(sardine.IsDeath());
-    EXPECT_EQ(State().GetBagResCountByDataRowID(sardine.FishID), 1);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(sardine.FishID), 1);
     EXPECT_EQ(State().FishArrowCount(), 9);
     Game().Wait(1);
     EXPECT_FALSE(sardine.IsDeath());
@@ -93,9 +96,7 @@ TEST_F(ByworkTest, ANewcomerCatchesAFishWithTheFirstArrows) {
         }
         return nearest;
     };
-    const auto caught = [] {
-        return State().GetBagResCountByDataRowID(10011) + State().GetBagResCountByDataRowID(10012);
-    };
+    const auto caught = [] { return Bag::GetBagResCountByDataRowID(10011) + Bag::GetBagResCountByDataRowID(10012); };
 
     Input& input = Stage::Current().GetInput();
     const Vec2 middle = Game().Require("m_control").ScreenRect().Center();
@@ -147,7 +148,7 @@ TEST_F(ByworkTest, AMineBreaksTheSuitAndTheRepairShowsWhatItCharges) {
 }
 
 TEST_F(ByworkTest, AnExplorationRunsUnderAnotherTabAndPaysWhenClaimed) {
-    State().AddGeneralResToBag(GameDataComponent::TreasureMapID, 1, false);
+    Bag::AddGeneralResToBag(KnownRows::TreasureMapID, 1, false);
     Game().Tap("m_btnExploration");
     Game().Tap("m_btnSelectMapRight");
     Game().Tap("m_btnDeblockMap");
@@ -169,7 +170,7 @@ TEST_F(ByworkTest, AnExplorationRunsUnderAnotherTabAndPaysWhenClaimed) {
     Game().Wait(1);
     EXPECT_GE(State().CurrentHeroGold() - gold, run.Gold);
     int found = 0;
-    for (const auto& [row, count] : run.RewardDataSet) found += State().GetBagResCountByDataRowID(row);
+    for (const auto& [row, count] : run.RewardDataSet) found += Bag::GetBagResCountByDataRowID(row);
     EXPECT_EQ(found, ToInt(explorer.ExplorationStamina / explorer.ExplorationResCDTime));
 }
 

@@ -7,6 +7,10 @@
 #include "events/WorkshopEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "state/Access.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
+#include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "world/AdventureTest.h"
 #include "world/MapItem.h"
@@ -68,18 +72,18 @@ TEST_F(MapTest, DoorTapsLeadThroughAWholeMapToTheNextStronghold) {
         Game().Wait(0.5f);
         EXPECT_TRUE(RightDoorIsOpen());
     }
-    State().SetHpValue(1, true);
+    HeroValues::SetHpValue(1, true);
     TakeDoor();
-    EXPECT_EQ(State().Hp(), State().MaxHp());
+    EXPECT_EQ(State().Hp(), HeroValues::MaxHp());
     AwaitIdle();
 
     const auto count = [&](MapNodeType kind) { return std::ranges::count(nodes, kind, &MapNodeData::Node); };
     EXPECT_EQ(ShownFacade(), "Map_1/Stronghold");
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpRunMap), steps);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpConsumePower), steps);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), count(MapNodeType::Enemy));
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpRandomEvent), count(MapNodeType::RandomEvent));
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpMysticalMap), count(MapNodeType::Dealer));
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpRunMap), steps);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpConsumePower), steps);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), count(MapNodeType::Enemy));
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpRandomEvent), count(MapNodeType::RandomEvent));
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpMysticalMap), count(MapNodeType::Dealer));
     EXPECT_TRUE(WasLogged(Localize("RunIntoEnemy") + ":" + Localize("Enemy_45001")));
 }
 
@@ -195,14 +199,14 @@ TEST_F(MapTest, DeathLeadsBackToTheOriginWithoutDrops) {
     Game().Tap(Game().Until("m_btnBackGroundConfirm"));
     AwaitIdle();
     EXPECT_EQ(ShownFacade(), "Map_0/Stronghold");
-    EXPECT_EQ(State().Hp(), State().MaxHp());
+    EXPECT_EQ(State().Hp(), HeroValues::MaxHp());
     EXPECT_TRUE(drops.Records.empty());
     EXPECT_EQ(Game().FindAll("NPCBase").size(), 4u);
 }
 
 TEST_F(MapTest, TheGoHomeScrollCountsDownAndMayBeCancelled) {
-    State().AddGeneralResToBag(GoHomeScroll, 2, false);
-    const int scrolls = State().GetBagResCountByDataRowID(GoHomeScroll);
+    Bag::AddGeneralResToBag(GoHomeScroll, 2, false);
+    const int scrolls = Bag::GetBagResCountByDataRowID(GoHomeScroll);
     ReadGoHomeScroll();
     EXPECT_FALSE(Game().Find("m_goWaitPanel")) << "at home already";
 
@@ -223,7 +227,7 @@ TEST_F(MapTest, TheGoHomeScrollCountsDownAndMayBeCancelled) {
     ASSERT_TRUE(Game().WaitFor([] { return State().CurrentMapIndex() == 0; }));
     AwaitIdle();
     EXPECT_EQ(ShownFacade(), "Map_0/Stronghold");
-    EXPECT_EQ(State().GetBagResCountByDataRowID(GoHomeScroll), scrolls - 2);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(GoHomeScroll), scrolls - 2);
     WalkTo(MapNodeType::Dealer);
 }
 
@@ -240,7 +244,7 @@ TEST_F(MapTest, AClearedCampStaysClearedAfterARelaunch) {
     Quit();
     SetUp();
     EXPECT_EQ(State().CurrentMapIndex(), 1);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
     EXPECT_EQ(State().Hero()->GetNode().WorldPosition(), Tables().GameConfig->MapHeroBattlePoint);
     EXPECT_TRUE(RightDoorIsOpen());
 }
@@ -260,7 +264,7 @@ TEST_F(MapTest, ACampLeftWhileItsEnemyDiesIsClearedAndNotFoughtAgain) {
     AwaitIdle();
     EXPECT_EQ(State().CurrentMapIndex(), camp);
     EXPECT_EQ(State().CurrentMapStatus(), MapStatusType::Finished);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
     EXPECT_EQ(died.Records.size(), 1u);
     EXPECT_LE(State().CurrentHeroGold(), gold);
     EXPECT_TRUE(RightDoorIsOpen());
@@ -283,7 +287,7 @@ TEST_F(MapTest, AQuitAsACampsEnemyDiesKeepsTheCampClearedAndPaidOnce) {
     EXPECT_EQ(State().CurrentMapStatus(), MapStatusType::Finished);
     EXPECT_FALSE(Map().HasEnemy());
     EXPECT_TRUE(RightDoorIsOpen());
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), 1);
     EXPECT_LE(State().CurrentHeroGold(), gold);
 }
 
@@ -312,7 +316,7 @@ protected:
         EXPECT_EQ(Offered().size(), 3u);
         Game().Tap("m_goScrollPanel/m_btnSelect");
         EXPECT_EQ(Taken(), 1);
-        EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpGetScroll), 1);
+        EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpGetScroll), 1);
         EXPECT_FALSE(State().DroppedScroll());
     }
 };
@@ -372,7 +376,7 @@ TEST_F(MapTest, ACampLeftWhileItsEnemyLivesIsFoughtAgain) {
     ASSERT_TRUE(Game().WaitFor([&] { return !shown.Records.empty(); }));
     EXPECT_EQ(State().CurrentMapIndex(), camp);
     EXPECT_EQ(State().CurrentMapStatus(), MapStatusType::Null);
-    EXPECT_EQ(State().GetStatisticsValue(StatisticsType::AddUpKillEnemy), 0);
+    EXPECT_EQ(Economy::GetStatisticsValue(StatisticsType::AddUpKillEnemy), 0);
     EXPECT_TRUE(drops.Records.empty());
     EXPECT_FALSE(RightDoorIsOpen());
 }
@@ -398,7 +402,7 @@ TEST_F(MapTest, AutoBattleTakesTheOpenDungeonDoorToTheGround) {
     const int ground = Tables().MaxDungeonMapCount;
     EXPECT_TRUE(Game().Find("m_goDoorLockTip"));
     State().SetMapChallengeData(ground - 1, Tables().MaxDifficultyLevel, 100);
-    State().AddGeneralResToBag(GameDataComponent::DungeonDoorKeyID, 1, false);
+    Bag::AddGeneralResToBag(KnownRows::DungeonDoorKeyID, 1, false);
     Fire<RequestSetDifficultyLevelEventArgs>(Tables().MaxDifficultyLevel);
     EXPECT_FALSE(Game().Find("m_goDoorLockTip"));
 

@@ -4,6 +4,12 @@
 #include "engine/controls/Text.h"
 #include "events/BagEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
+#include "state/KnownRows.h"
+#include "state/Partners.h"
+#include "state/RandomEventMemory.h"
 #include "state/ResComponent.h"
 #include "state/Writable.h"
 #include "world/AdventureTest.h"
@@ -12,12 +18,12 @@ namespace orv {
 namespace {
 
 constexpr UIFormId Dialog = UIFormId::RandomEventCommonUIForm;
-constexpr int Pick = GameDataComponent::MiningPickID;
+constexpr int Pick = KnownRows::MiningPickID;
 
 class RandomEventTest : public AdventureTest {
 protected:
     static MapRandomEventSet& Settings() { return MapRandonEventComponent::Instance(); }
-    static std::int64_t PowerSpent() { return State().GetStatisticsValue(StatisticsType::AddUpConsumePower); }
+    static std::int64_t PowerSpent() { return Economy::GetStatisticsValue(StatisticsType::AddUpConsumePower); }
 
     void Meet(int number) {
         Write().Power() = 100;
@@ -51,7 +57,7 @@ protected:
     }
 
     static void FillBag() {
-        while (State().HasBagEmptyGrid()) State().AddEquipmentToBag(100000001, 0, 0, 0, 0);
+        while (Bag::HasBagEmptyGrid()) Bag::AddEquipmentToBag(100000001, 0, 0, 0, 0);
     }
     /// The only worn piece.
     static ResEquipmentData& WearPlainHat() {
@@ -62,14 +68,14 @@ protected:
         worn[EquipPartType::Hat] = hat.ResID;
         return hat;
     }
-    static float Buff(ObjectAttributeType attribute) { return State().GetBuffDataValue(attribute); }
+    static float Buff(ObjectAttributeType attribute) { return HeroValues::GetBuffDataValue(attribute); }
 };
 
 TEST_F(RandomEventTest, EachCanBeRefusedThenAgreedToAndTheHeroGoesOn) {
     Write().CurrentHeroGold() = 1000000;
     Write().GoodEvil() = 1000;
-    State().AddGeneralResToBag(Pick, 1, false);
-    State().AddPotionToBag(Settings().m_randomEvent_6.FoodID, 20);
+    Bag::AddGeneralResToBag(Pick, 1, false);
+    Bag::AddPotionToBag(Settings().m_randomEvent_6.FoodID, 20);
     WearPlainHat();
 
     for (int number = 1; number <= 36; ++number) {
@@ -158,7 +164,7 @@ TEST_F(RandomEventTest, EveryVariantOfEveryTextExistsAndFitsTheDialog) {
 }
 
 TEST_F(RandomEventTest, WhatCannotBePaidIsRefusedWithATip) {
-    State().ConsumeResDataByDataRowID(Pick, State().GetBagResCountByDataRowID(Pick));
+    Bag::ConsumeResDataByDataRowID(Pick, Bag::GetBagResCountByDataRowID(Pick));
     Settings().m_randomEvent_6.ConsumeFood = 5000;
     Settings().m_randomEvent_4.ConsumePower = 5000;
     Settings().m_randomEvent_2.ConsumePower = 5000;
@@ -202,26 +208,26 @@ TEST_F(RandomEventTest, AFadedEventComesBackWhole) {
     Meet(2);
     EXPECT_EQ(bodyAlpha(), 1);
     Accept();
-    EXPECT_EQ(State().GetBagResCountByDataRowID(10032), 8);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(10032), 8);
 }
 
 TEST_F(RandomEventTest, BuffsAreAShareOfTheBareAttributeAndDoNotCompound) {
     using enum ObjectAttributeType;
     Settings().m_randomEvent_4.AdvanceAttackPercent = 2;
-    const int attack = State().AttackValue();
+    const int attack = HeroValues::AttackValue();
     Play(4);
     Play(4);
-    EXPECT_EQ(State().AttackValue(), 3 * attack);
+    EXPECT_EQ(HeroValues::AttackValue(), 3 * attack);
 
     Settings().m_randomEvent_23.MinAdvanceDodgeRatio = 77.5f;
     Play(23);
     EXPECT_EQ(Buff(DodgeRatio), 77.5f);
 
     Meet(11);
-    State().SetMpValue(0, true);
+    HeroValues::SetMpValue(0, true);
     Accept();
     EXPECT_GE(Buff(Mp), Settings().m_randomEvent_11.MinAdvanceMp);
-    EXPECT_EQ(State().Mp(), State().MaxMp());
+    EXPECT_EQ(State().Mp(), HeroValues::MaxMp());
 
     for (const auto& [number, attribute] : {std::pair{5, Hp}, {18, MpRecover}, {20, HpRecover}, {29, Defend}}) {
         EXPECT_EQ(Buff(attribute), 0) << number;
@@ -240,13 +246,13 @@ TEST_F(RandomEventTest, UncertainOutcomesCostTheSameEitherWay) {
         EXPECT_EQ(State().CurrentHeroGold(), 0);
         EXPECT_EQ(State().GoodEvil(), lucky * beggar.GoodEvil);
         Play(24);
-        EXPECT_EQ(State().GetBagResCountByDataRowID(10040), lucky);
+        EXPECT_EQ(Bag::GetBagResCountByDataRowID(10040), lucky);
         EXPECT_TRUE(WasLogged(Localize(lucky ? "RandomEvent_24_Message_0" : "RandomEvent_24_Message_1")));
     }
 }
 
 TEST_F(RandomEventTest, ObstaclesAreTroddenOnUnlessPaidFor) {
-    const int damage = ToInt(Settings().m_randomEvent_10.DamagePercent * State().MaxHp());
+    const int damage = ToInt(Settings().m_randomEvent_10.DamagePercent * HeroValues::MaxHp());
     const std::string hurt = Localize("RandomEvent_10_Message_1", Format("<color=#FF0000>{0}</color>", damage));
     Play(10);
     WalkTo(MapNodeType::Dealer);
@@ -254,11 +260,11 @@ TEST_F(RandomEventTest, ObstaclesAreTroddenOnUnlessPaidFor) {
     Meet(10);
     WalkTo(MapNodeType::Dealer);
     EXPECT_TRUE(WasLogged(hurt));
-    EXPECT_LT(State().Hp(), State().MaxHp());
+    EXPECT_LT(State().Hp(), HeroValues::MaxHp());
 
     Meet(10);
     Write().AutoDrinkHpPotionStatus() = false;
-    State().SetHpValue(1, true);
+    HeroValues::SetHpValue(1, true);
     WalkTo(MapNodeType::Dealer);
     EXPECT_TRUE(WasLogged(Localize("RandomEvent_10_Message_2")));
 
@@ -273,7 +279,7 @@ TEST_F(RandomEventTest, MushroomsNeverKill) {
     for (const auto& [before, after] : {std::pair{10, 5}, {2, 1}, {1, 1}}) {
         Meet(30);
         OpenDialog();
-        State().SetHpValue(before, true);
+        HeroValues::SetHpValue(before, true);
         Press();
         EXPECT_EQ(State().Hp(), after);
         AwaitIdle();
@@ -283,11 +289,11 @@ TEST_F(RandomEventTest, MushroomsNeverKill) {
 TEST_F(RandomEventTest, PartnersJoinOnceAndOnlyWhenTheDifficultyAllows) {
     Settings().m_randomEvent_6.PartnerIDSet = {20003};
     Settings().m_randomEvent_6.RewardPartnerProbability = 1;
-    State().AddPotionToBag(Settings().m_randomEvent_6.FoodID, 20);
-    const int before = State().PartnerCount();
+    Bag::AddPotionToBag(Settings().m_randomEvent_6.FoodID, 20);
+    const int before = Partners::PartnerCount();
     Play(6);
     Play(6);
-    EXPECT_TRUE(State().HasPartnerType(20003));
+    EXPECT_TRUE(Partners::HasPartnerType(20003));
     EXPECT_TRUE(WasLogged(Localize("RandomEvent_6_Message_1")));
 
     Settings().m_randomEvent_31.Probability = 1;
@@ -295,7 +301,7 @@ TEST_F(RandomEventTest, PartnersJoinOnceAndOnlyWhenTheDifficultyAllows) {
     Play(31);
     EXPECT_TRUE(WasLogged(Localize("RandomEvent_31_Message", Localize("Partner_20009"))));
     Play(31);
-    EXPECT_EQ(State().PartnerCount(), before + 2);
+    EXPECT_EQ(Partners::PartnerCount(), before + 2);
     EXPECT_TRUE(Game().Find("RandomObject/0") || Game().Find("RandomObject/1") || Game().Find("RandomObject/2") ||
                 Game().Find("RandomObject/3"));
 }
@@ -320,13 +326,13 @@ TEST_F(RandomEventTest, GoldMovesByTheSettings) {
     EXPECT_EQ(gainAt(17), -1000);
     EXPECT_EQ(gainAt(17), 3000);
     EXPECT_EQ(gainAt(17), -1000);
-    EXPECT_EQ(State().RunIntoTalkingStoneCount(), 3);
+    EXPECT_EQ(RandomEventMemory::RunIntoTalkingStoneCount(), 3);
     EXPECT_EQ(gainAt(32), -40000);
     Settings().m_randomEvent_32.MinStealGoldCount = 80001;
     EXPECT_EQ(gainAt(32), -20000);
     EXPECT_EQ(gainAt(35), -700);
     EXPECT_EQ(gainAt(35), -900);
-    EXPECT_EQ(State().DeathCompensateLevel(), 1);
+    EXPECT_EQ(RandomEventMemory::DeathCompensateLevel(), 1);
 }
 
 TEST_F(RandomEventTest, BlessingsAreOnlyPaidForWhenAPieceQualifies) {
@@ -362,20 +368,20 @@ TEST_F(RandomEventTest, ThePaidGrocerOpensTheShopAtEveryTap) {
 }
 
 TEST_F(RandomEventTest, MiningNeedsAnOreAndRoomForIt) {
-    State().AddGeneralResToBag(Pick, 3, false);
-    const int picks = State().GetBagResCountByDataRowID(Pick);
+    Bag::AddGeneralResToBag(Pick, 3, false);
+    const int picks = Bag::GetBagResCountByDataRowID(Pick);
     std::vector<OreInfo>& ores = Settings().m_randomEvent_36.AllOreInfoSet;
     ores = {{0, 1, 10002, "Ore_10002", 1, 600, 600}, {1, 1000, 10006, "Ore_10006", 0, 1, 1}};
     Play(36);
-    EXPECT_EQ(State().GetBagResCountByDataRowID(10002), 600);
-    EXPECT_EQ(State().GetBagResCountByDataRowID(Pick), picks - 1);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(10002), 600);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(Pick), picks - 1);
 
     FillBag();
     Meet(36);
     ExpectRefusal("Backpack space is insufficient");
     ores[0].MinOutPutCount = ores[0].MaxOutPutCount = 399;
     Play(36);
-    EXPECT_EQ(State().GetBagResCountByDataRowID(10002), 999);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(10002), 999);
 
     ores[0].NeedDifficultyLevel = 1;
     Meet(36);

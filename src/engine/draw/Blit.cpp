@@ -153,14 +153,6 @@ void LerpRows(std::uint32_t* into, const std::uint32_t* first, const std::uint32
     for (; i < count; ++i) into[i] = Lerp(first[i], second[i], weight);
 }
 
-inline void Put(std::uint32_t& under, std::uint32_t pixel, bool blended) {
-    if (blended) {
-        Over(under, pixel);
-    } else {
-        under = pixel | 0xFF000000;
-    }
-}
-
 /// The picture at (x, y) in its pixels, each channel weighed between the four around it; outside `area` the
 /// nearest colour inside with no opacity, so that edges fade out rather than darken.
 std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, float y) {

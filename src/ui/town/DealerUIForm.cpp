@@ -5,6 +5,7 @@
 #include "presentation/ItemObjectPoolComponent.h"
 #include "presentation/ItemView.h"
 #include "state/Access.h"
+#include "state/DailyRewards.h"
 #include "state/GameDataComponent.h"
 #include "state/Prices.h"
 #include "ui/FormTools.h"
@@ -42,7 +43,7 @@ private:
     std::int64_t Consume() const { return Prices::Dealer(*m_goods); }
 
     void UpdateStatus() {
-        const bool sold = MyGameEntry::MyGameData->IsBuyDealerRes(m_goods->Id);
+        const bool sold = DailyRewards::IsBuyDealerRes(m_goods->Id);
         m_txtPrice->SetText(GoldPriceText(Consume()));
         m_txtBuy->SetText(Localize(sold ? "DealerSoldOut" : "DealerBuy"));
         m_btnBuy->SetInteractable(!sold);
@@ -80,7 +81,7 @@ class DealerUIForm : public MiddleUIFormBase {
         MiddleUIFormBase::OnOpen(userData);
         // The hero is not to walk off while the player shops.
         Fire<RequestStopDelayAutoBattleEventArgs>();
-        for (const DRDealer* goods : MyGameEntry::MyGameData->GetDealerResSet(m_resCount)) {
+        for (const DRDealer* goods : DailyRewards::GetDealerResSet(m_resCount)) {
             const Handle<DealerResItem> row = MyGameEntry::MyItemObjectPool->Create<DealerResItem>();
             row->GetNode().SetParent(*m_tfParent);
             row->SetData(*goods);

@@ -6,7 +6,7 @@
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
-#include "state/GameDataComponent.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/Recipes.h"
 #include "ui/FormTools.h"
@@ -88,7 +88,7 @@ void MadeItem::OnClickedMadeButton() const {
     if (m_recipe->OutPutRes != ResType::Equipment) return make();
 
     const std::string price =
-        ColorTool::Tint(ExtendTool::GetFormatNumber(Prices::Recipe(*m_recipe)), GameDataComponent::HasGold);
+        ColorTool::Tint(ExtendTool::GetFormatNumber(Prices::Recipe(*m_recipe)), KnownRows::HasGold);
     UIExtension::OpenUIForm(UIFormId::MessageUIForm, MessageUIFormData{.Title = Localize("MadeRes_Title"),
                                                                        .Content = Localize("MadeRes_Content", price),
                                                                        .DOnConfirmCallBack = make});

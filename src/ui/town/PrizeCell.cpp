@@ -2,7 +2,7 @@
 
 #include "common/SoundExtension.h"
 #include "common/Tools.h"
-#include "state/GameDataComponent.h"
+#include "state/KnownRows.h"
 
 namespace orv {
 
@@ -16,7 +16,7 @@ void PrizeCell::ShowPrize(RewardType reward, int dataRowID, std::int64_t count) 
 
     const bool isStack = m_item.Res != ResType::Null && m_item.Res != ResType::Equipment;
     m_txtCount->SetText(isGold || isStack ? ExtendTool::GetFormatNumber(count) : "");
-    m_txtCount->SetColor(isGold ? GameDataComponent::HasGold : Colors::White);
+    m_txtCount->SetColor(isGold ? KnownRows::HasGold : Colors::White);
 }
 
 void PrizeCell::OnClickedSelectButton() {

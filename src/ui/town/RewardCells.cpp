@@ -7,7 +7,8 @@
 #include "data/FormData.h"
 #include "data/UIFormId.h"
 #include "framework/Localize.h"
-#include "state/GameDataComponent.h"
+#include "state/Bag.h"
+#include "state/KnownRows.h"
 #include "state/ResComponent.h"
 #include "ui/town/TownTexts.h"
 
@@ -51,7 +52,7 @@ void RewardResItem::SetResData(RewardType res, std::int64_t dataID, std::int64_t
     const ResEquipmentData* piece =
         res == RewardType::Equipment ? MyGameEntry::MyRes->GetEquipmentData(dataID) : nullptr;
     if (res == RewardType::Gold) {
-        ShowGoldUIData(ColorTool::Tint(ToText(resCount), GameDataComponent::HasGold));
+        ShowGoldUIData(ColorTool::Tint(ToText(resCount), KnownRows::HasGold));
     } else if (piece) {
         ShowEquipmentUIData(ItemView::Of(dataID), piece->StrengthenLevel, piece->PropertiesLevel());
     } else {
@@ -70,7 +71,7 @@ bool RewardResItem::OpenPopup() {
     if (m_item.Res != ResType::Equipment) return m_item.OpenPreview();
 
     // The piece may have been worn, stored or sold since it was listed.
-    const int gridNumber = MyGameEntry::MyGameData->GetGridNumber(DataID);
+    const int gridNumber = Bag::GetGridNumber(DataID);
     if (gridNumber < 0) return false;
     UIExtension::OpenUIForm(UIFormId::EquipmentInfoUIForm,
                             EquipmentInfoUIFormData{DataID, ResSlotType::BagSlot, gridNumber});

@@ -3,7 +3,7 @@
 #include "common/Tools.h"
 #include "data/FormData.h"
 #include "engine/Controls.h"
-#include "state/GameDataComponent.h"
+#include "state/Economy.h"
 #include "ui/FormTools.h"
 #include "ui/NoticeBand.h"
 #include "ui/UGuiForm.h"
@@ -11,7 +11,7 @@
 namespace orv {
 
 /// Pops a gold reward in, settles it, and fades away, in its turn in the notice band. Open it through
-/// GameDataComponent::GrantGold, whose ticket makes sure that the amount is credited exactly once, however often it is
+/// Economy::GrantGold, whose ticket makes sure that the amount is credited exactly once, however often it is
 /// settled.
 ///
 /// The gold is credited when the pop-in would have ended had the form been seen at once: a notice that waits for its
@@ -72,7 +72,7 @@ class RewardGoldUIForm : public UGuiForm {
         if (Time::Reached(m_seen - m_fadeStart, m_fadeTime)) Close(true);
     }
 
-    void Settle() const { MyGameEntry::MyGameData->SettleGold(m_data.Ticket); }
+    void Settle() const { Economy::SettleGold(m_data.Ticket); }
 
     Node* m_cg{};
     Text* m_txtCount{};

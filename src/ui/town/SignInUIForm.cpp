@@ -3,7 +3,7 @@
 #include "events/ShopEvents.h"
 #include "events/TownEvents.h"
 #include "framework/Localize.h"
-#include "state/GameDataComponent.h"
+#include "state/DailyRewards.h"
 #include "ui/FormTools.h"
 #include "ui/UGuiForm.h"
 #include "ui/town/PrizeCell.h"
@@ -16,10 +16,9 @@ public:
     BIND_MEMBERS(PrizeCell, m_goOn, m_goOff, m_goToday)
 
     void SetData(int signInID) {
-        GameDataComponent& state = *MyGameEntry::MyGameData;
-        m_goToday->SetActive(signInID == state.TodaySignInID());
-        m_goOn->SetActive(state.IsSignIned(signInID));
-        m_goOff->SetActive(!state.IsSignIned(signInID));
+        m_goToday->SetActive(signInID == DailyRewards::TodaySignInID());
+        m_goOn->SetActive(DailyRewards::IsSignIned(signInID));
+        m_goOff->SetActive(!DailyRewards::IsSignIned(signInID));
         const DRSignIn& row = *At(MyGameEntry::MyDataTable->AllSignInSet, signInID);
         ShowPrize(row.RewardType, row.RewardID, row.RewardCount);
     }
@@ -47,8 +46,8 @@ class SignInUIForm : public UGuiForm {
     }
 
     void UpdateUIData() {
-        FillList(m_rewardItemSet, MyGameEntry::MyGameData->GetSignInIDs(), &SignInRewardItem::SetData);
-        const bool isSigned = MyGameEntry::MyGameData->TodayIsSignIned();
+        FillList(m_rewardItemSet, DailyRewards::GetSignInIDs(), &SignInRewardItem::SetData);
+        const bool isSigned = DailyRewards::TodayIsSignIned();
         const std::string caption = Localize(isSigned ? "SignIned" : "SignIn");
         m_btnClaim->SetInteractable(!isSigned);
         m_btnADClaim->SetInteractable(!isSigned);

@@ -3,7 +3,7 @@
 #include "events/HeroEvents.h"
 #include "events/WindowEvents.h"
 #include "framework/Localize.h"
-#include "state/GameDataComponent.h"
+#include "state/Souls.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
 #include "ui/SoulSacrificeItem.h"
@@ -46,17 +46,16 @@ class SoulSacrificeUIForm : public MiddleUIFormBase, public SoulSacrificeLines {
     }
 
     void UpdateSoulSurplus() override {
-        const int surplus = MyGameEntry::MyGameData->GetSurplusSoulCount() - TotalCachedCount();
+        const int surplus = Souls::GetSurplusSoulCount() - TotalCachedCount();
         m_txtSoulSurplus->SetText(Localize("SoulSurplus") + Format("：{0}", surplus));
         // The number of the top bar, named, so that the two are told apart.
-        m_txtSoulTotal->SetText(Localize("SoulTotal") + Format("：{0}", MyGameEntry::MyGameData->CurrentHeroSoul()));
+        m_txtSoulTotal->SetText(Localize("SoulTotal") + Format("：{0}", Souls::CurrentHeroSoul()));
     }
 
     void UpdateButtonStatus() override {
-        GameDataComponent& state = *MyGameEntry::MyGameData;
         m_btnConfirm->SetActive(TotalCachedCount() > 0);
         m_btnCancel->SetActive(TotalCachedCount() > 0);
-        m_btnResetAD->SetActive(state.GetSurplusSoulCount() < state.CurrentHeroSoul());
+        m_btnResetAD->SetActive(Souls::GetSurplusSoulCount() < Souls::CurrentHeroSoul());
     }
 
     void OnClickedConfirmButton() const {

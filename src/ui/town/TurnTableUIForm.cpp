@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "events/ShopEvents.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "ui/FormTools.h"
 #include "ui/UGuiForm.h"
 #include "ui/town/PrizeCell.h"
@@ -96,7 +97,7 @@ class TurnTableUIForm : public UGuiForm {
 
     /// Tips when it is the bag that stands in the way.
     bool MaySpin(int dailyLimit) const {
-        return State().TodayTurnTableCount() < dailyLimit && !m_corRun.IsRunning() && State().CheckBagRoom();
+        return State().TodayTurnTableCount() < dailyLimit && !m_corRun.IsRunning() && Bag::CheckBagRoom();
     }
 
     void StartRun() { StartRoutine(m_corRun, ExcuteRun()); }

@@ -19,6 +19,7 @@
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
 #include "state/GameMaster.h"
+#include "state/KnownRows.h"
 #include "state/Rules.h"
 
 namespace orv {
@@ -79,11 +80,11 @@ constexpr Command Commands[] = {
     {"m_btnPropertiesMinus", Ask<RequestEquipmentPropertiesMinusEventArgs>},
     {"m_btnSlotAdd", Ask<RequestEquipmentSlotAddEventArgs>},
     {"m_btnSlotMinus", Ask<RequestEquipmentSlotMinusEventArgs>},
-    {"m_btnInlay_1", Ask<RequestSetInlayDataEventArgs, GameDataComponent::StrengthStone_5_DataRowID>},
-    {"m_btnInlay_2", Ask<RequestSetInlayDataEventArgs, GameDataComponent::HealthStone_5_DataRowID>},
-    {"m_btnInlay_3", Ask<RequestSetInlayDataEventArgs, GameDataComponent::WisdomStone_5_DataRowID>},
-    {"m_btnInlay_4", Ask<RequestSetInlayDataEventArgs, GameDataComponent::AgilityStone_5_DataRowID>},
-    {"m_btnInlay_5", Ask<RequestSetInlayDataEventArgs, GameDataComponent::SpiritStone_5_DataRowID>},
+    {"m_btnInlay_1", Ask<RequestSetInlayDataEventArgs, KnownRows::StrengthStone_5_DataRowID>},
+    {"m_btnInlay_2", Ask<RequestSetInlayDataEventArgs, KnownRows::HealthStone_5_DataRowID>},
+    {"m_btnInlay_3", Ask<RequestSetInlayDataEventArgs, KnownRows::WisdomStone_5_DataRowID>},
+    {"m_btnInlay_4", Ask<RequestSetInlayDataEventArgs, KnownRows::AgilityStone_5_DataRowID>},
+    {"m_btnInlay_5", Ask<RequestSetInlayDataEventArgs, KnownRows::SpiritStone_5_DataRowID>},
 };
 
 }  // namespace

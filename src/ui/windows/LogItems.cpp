@@ -10,7 +10,9 @@
 #include "presentation/ItemView.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "state/GameDataComponent.h"
+#include "state/Tasks.h"
 
 namespace orv {
 
@@ -19,11 +21,11 @@ REGISTER_BEHAVIOUR(EquipmentCollectItem);
 REGISTER_BEHAVIOUR(ChallengeRecordItem);
 
 bool HasCollectReward(const DREquipment& row) {
-    return State().IsCollectedEquipment(row.Id) && !State().IsClaimedEquipmentCollectReward(row.Id);
+    return Tasks::IsCollectedEquipment(row.Id) && !Tasks::IsClaimedEquipmentCollectReward(row.Id);
 }
 
 void StatisticsItem::SetData(StatisticsType statistics) {
-    const std::int64_t value = State().GetStatisticsValue(statistics);
+    const std::int64_t value = Economy::GetStatisticsValue(statistics);
     // The highest difficulty is a level, counted from 0: its name says it, where a number would read one too low.
     const bool isDifficulty =
         statistics == StatisticsType::MaxDifficultyLevel && value >= 0 && value <= Tables().MaxDifficultyLevel;
@@ -39,7 +41,7 @@ void EquipmentCollectItem::OnCreated() {
 
 void EquipmentCollectItem::SetData(const DREquipment* dataRow) {
     m_drEquip = dataRow;
-    const bool collected = State().IsCollectedEquipment(dataRow->Id);
+    const bool collected = Tasks::IsCollectedEquipment(dataRow->Id);
     m_imgEmpty->SetActive(!collected);
     m_imgIcon->SetActive(collected);
     m_btnLock->SetActive(collected);
@@ -49,7 +51,7 @@ void EquipmentCollectItem::SetData(const DREquipment* dataRow) {
 }
 
 void EquipmentCollectItem::UpdateLockStatus() {
-    const bool locked = State().EquipmentCollectLockStatus(m_drEquip->Id);
+    const bool locked = Tasks::EquipmentCollectLockStatus(m_drEquip->Id);
     m_goLockOn->SetActive(locked);
     m_goLockOff->SetActive(!locked);
 }
@@ -58,7 +60,7 @@ void EquipmentCollectItem::OnClickedSelectButton() {
     SoundExtension::PlayUISound(UISoundID::Select);
     if (HasCollectReward(*m_drEquip)) {
         Fire<RequestClaimEquipmentCollectRewardEventArgs>(m_drEquip->Id);
-    } else if (State().IsCollectedEquipment(m_drEquip->Id)) {
+    } else if (Tasks::IsCollectedEquipment(m_drEquip->Id)) {
         ItemView::Of(ResType::Equipment, m_drEquip->Id).OpenPreview();
     }
 }
@@ -66,7 +68,7 @@ void EquipmentCollectItem::OnClickedSelectButton() {
 void EquipmentCollectItem::OnClickedLockButton() {
     SoundExtension::PlayUISound(UISoundID::Select);
     Fire<RequestSetEquipmentCollectLockStatusEventArgs>(m_drEquip->Id,
-                                                        !State().EquipmentCollectLockStatus(m_drEquip->Id));
+                                                        !Tasks::EquipmentCollectLockStatus(m_drEquip->Id));
     UpdateLockStatus();
 }
 

@@ -8,6 +8,7 @@
 #include "presentation/items/Markers.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/Tasks.h"
 #include "ui/ChildWindowBase.h"
 #include "ui/FormTools.h"
 #include "ui/windows/LogItems.h"
@@ -130,7 +131,7 @@ class LogWindow : public ChildWindowBase {
 
     void UpdateEquipmentCollect() {
         if (!IsActive()) return;
-        m_goRedPointEquipmentCollect->SetActive(State().HasClaimableEquipmentCollectReward());
+        m_goRedPointEquipmentCollect->SetActive(Tasks::HasClaimableEquipmentCollectReward());
         if (!IsShowing(Collection)) return;
 
         const int chosen = static_cast<int>(State().EquipmentCollectPart());

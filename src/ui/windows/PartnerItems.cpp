@@ -5,6 +5,7 @@
 #include "framework/Localize.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/Partners.h"
 #include "ui/FormTools.h"
 #include "ui/windows/TaskRequirement.h"
 
@@ -27,7 +28,7 @@ void PartnerSelectItem::SetData(const PartnerData& data, int number) {
     m_imgIcon->SetSprite(PartnerIcon(data));
     m_txtNumber->SetText(ToText(number));
     m_txtStartLevel->SetText(StarsText(data.StarLevel));
-    m_txtActiveStatus->SetText(State().PartnerActiveStatus(data.ResID) ? Localize("Current") : "");
+    m_txtActiveStatus->SetText(Partners::PartnerActiveStatus(data.ResID) ? Localize("Current") : "");
 
     const bool selected = data.ResID == State().SelectPartnerResID();
     m_goOn->SetActive(selected);

@@ -10,7 +10,9 @@
 #include "framework/Localize.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/HeroValues.h"
 #include "state/PartnerGrowth.h"
+#include "state/Partners.h"
 #include "ui/ChildWindowBase.h"
 #include "ui/FormTools.h"
 #include "ui/windows/PartnerItems.h"
@@ -38,13 +40,13 @@ std::string DescribeBuffs(const DRPartnerBaseProperties& kind) {
 
 std::string TalentValueText(const PartnerData& partner, Talent talent) {
     GameDataComponent& state = State();
-    const float value = state.GetPartnerTalentProperties(partner.ResID, talent);
+    const float value = Partners::GetPartnerTalentProperties(partner.ResID, talent);
     if (talent != Talent::Attack) return ToText(ExtendTool::GetKeepFloat(value, 3));
 
     const DRDifficultyLevel* difficulty = Tables().GetDifficultyLevel(state.CurrentHeroDifficultyLevel());
     const float difficultyRatio = difficulty ? difficulty->PartnerAttackRatio : 1;
-    return ToText(ToInt(value * state.GetPartnerAttackRatio(partner.ResID) * difficultyRatio *
-                        state.GetSoulSacrificeFireSupport()));
+    return ToText(ToInt(value * Partners::GetPartnerAttackRatio(partner.ResID) * difficultyRatio *
+                        HeroValues::GetSoulSacrificeFireSupport()));
 }
 
 std::string DescribeProperties(const PartnerData& partner) {
@@ -58,7 +60,7 @@ std::string DescribeProperties(const PartnerData& partner) {
 template <class Request>
 void AskOnClick(Button& button) {
     button.Clicked.Add([] {
-        const PartnerData* partner = State().GetSelectedPartnerData();
+        const PartnerData* partner = Partners::GetSelectedPartnerData();
         if (!partner) return;
         Fire<Request>(partner->ResID);
         SoundExtension::PlayUISound(UISoundID::ButtonClick);
@@ -120,8 +122,7 @@ class PartnerWindow : public ChildWindowBase {
 
     void UpdateSelectedPartnerData() {
         if (!IsActive()) return;
-        GameDataComponent& state = State();
-        const PartnerData* partner = state.GetSelectedPartnerData();
+        const PartnerData* partner = Partners::GetSelectedPartnerData();
         m_goPropertiesPanel->SetActive(partner != nullptr);
         m_txtPartnerEmpty->SetActive(!partner);
         if (!partner) return;
@@ -133,11 +134,11 @@ class PartnerWindow : public ChildWindowBase {
 
         const std::optional<int> need = GrowthNeeded(*partner);
         m_txtGrowValue->SetText(Format("{0}/{1}", partner->GrowValue, need ? ToText(*need) : "∞"));
-        m_imgGrowValue->SetFillAmount(state.GetPartnerUpgradePercent(partner->ResID));
+        m_imgGrowValue->SetFillAmount(Partners::GetPartnerUpgradePercent(partner->ResID));
 
         ShowNextStep(*partner);
-        m_btnCall->SetActive(!state.HasActivePartner());
-        m_btnCallBack->SetActive(state.PartnerActiveStatus(partner->ResID));
+        m_btnCall->SetActive(!Partners::HasActivePartner());
+        m_btnCallBack->SetActive(Partners::PartnerActiveStatus(partner->ResID));
     }
 
     void ShowIntroduction(const PartnerData& partner) {
@@ -158,8 +159,8 @@ class PartnerWindow : public ChildWindowBase {
         m_btnAdvance->SetActive(advances);
         m_btnUpgrade->SetActive(upgrades);
         m_goConsume->SetActive(advances || upgrades);
-        if (advances) m_txtGold->SetText(GoldPriceText(State().GetPartnerAdvanceConsume(partner.ResID)));
-        if (upgrades) m_txtGold->SetText(GoldPriceText(State().GetPartnerUpgradeConsume(partner.ResID)));
+        if (advances) m_txtGold->SetText(GoldPriceText(Partners::GetPartnerAdvanceConsume(partner.ResID)));
+        if (upgrades) m_txtGold->SetText(GoldPriceText(Partners::GetPartnerUpgradeConsume(partner.ResID)));
     }
 
     ScrollView* m_scrollBar{};

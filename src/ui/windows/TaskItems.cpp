@@ -8,6 +8,7 @@
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/GameDataComponent.h"
 #include "ui/windows/TaskRequirement.h"
 
@@ -62,7 +63,7 @@ bool TaskResRequirementPreviewItem::SetResData(ResType res, int dataRowID, std::
     const ItemView item = ItemView::Of(res, dataRowID);
     item.ShowIcon(*m_imgIcon, m_iconSize);
     m_txtCount->SetColor(item.NameColor());
-    const int owned = State().GetBagResCountByDataRowID(dataRowID);
+    const int owned = Bag::GetBagResCountByDataRowID(dataRowID);
     const bool enough = owned >= resCount;
     if (res == ResType::Equipment) {
         m_txtCount->SetText(Localize(Format("PropertiesLevel_{0}", 0)));

@@ -4,6 +4,7 @@
 #include "framework/Localize.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/Tasks.h"
 
 namespace orv {
 namespace {

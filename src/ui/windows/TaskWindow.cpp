@@ -12,6 +12,8 @@
 #include "framework/Localize.h"
 #include "state/Access.h"
 #include "state/GameDataComponent.h"
+#include "state/Partners.h"
+#include "state/Tasks.h"
 #include "ui/ChildWindowBase.h"
 #include "ui/FormTools.h"
 #include "ui/windows/TaskItems.h"
@@ -26,7 +28,7 @@ using Tasks::GrantsRebirth;
 std::string RewardLabel(const DRTaskMain& task) {
     std::string label = Localize("TaskReward") + "：";
     for (const TaskRewardData& reward : task.TaskRewardResSet) {
-        if (reward.Reward != TaskRewardType::Partner || State().HasPartnerType(reward.DataRowID)) continue;
+        if (reward.Reward != TaskRewardType::Partner || Partners::HasPartnerType(reward.DataRowID)) continue;
         if (const DREntity* partner = Tables().GetEntity(reward.DataRowID)) label += Localize(partner->LanguageName);
     }
     return label;
@@ -86,7 +88,7 @@ class TaskWindow : public ChildWindowBase {
         m_txtTaskTitle->SetText(Localize(task.TaskTitleLanguageKey));
         m_txtTaskContent->SetText(Localize(task.TaskContentLanguageKey));
 
-        State().CreditFinishedMap(task);
+        Tasks::CreditFinishedMap(task);
         const TaskVerdict verdict = JudgeTask(TaskKind::Main, task.Requirement, task.RequirementParameterSet,
                                               state.CurrentTaskMainRequirementCount());
         m_goRequirement->SetActive(!verdict.Text.empty());
@@ -109,7 +111,6 @@ class TaskWindow : public ChildWindowBase {
     }
 
     void UpdateTaskDailyUIData() {
-        const GameDataComponent& state = State();
         const int gate = Config().DeblockTaskDailyNeedFinishTaskMainID;
         const bool unlocked = Tasks::IsDailyUnlocked();
         m_goTaskDailyListParent->SetActive(unlocked);
@@ -120,7 +121,7 @@ class TaskWindow : public ChildWindowBase {
                                               (row ? Localize(row->TaskTitleLanguageKey) : ""));
             return;
         }
-        FillList(m_allTaskDailyItemSet, state.GetTaskDailyDataSet(),
+        FillList(m_allTaskDailyItemSet, Tasks::GetTaskDailyDataSet(),
                  [](TaskDailyItem& item, const TaskDailyData& task) { item.SetData(task); });
     }
 

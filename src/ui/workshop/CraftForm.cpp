@@ -5,6 +5,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
+#include "state/Bag.h"
 #include "state/Crafting.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
@@ -101,7 +102,7 @@ public:
         const ItemView view = ItemView::Of(kind, dataRowID);
         view.ShowIcon(*m_imgIcon, m_iconSize);
         m_txtName->SetText(view.Name + Format("   x {0}", count));
-        m_txtName->SetColor(State().HasResInBagByDataRowID(dataRowID, count) ? Colors::White : Colors::Red);
+        m_txtName->SetColor(Bag::HasResInBagByDataRowID(dataRowID, count) ? Colors::White : Colors::Red);
     }
 
     BIND_MEMBERS(Behaviour, m_imgIcon, m_txtName, m_iconSize)

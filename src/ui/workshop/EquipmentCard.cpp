@@ -3,6 +3,7 @@
 #include "data/FormData.h"
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
+#include "state/HeroValues.h"
 #include "state/Rules.h"
 #include "ui/town/TownTexts.h"
 
@@ -29,12 +30,12 @@ std::string NameLine(const ResEquipmentData& piece, std::string_view beforeQuali
 std::string MaterialLine(const ResEquipmentData& piece) {
     const DREquipment& row = RowOf(piece);
     return ToText(row.GradeLevel) + Localize("EquipmentGrade") + "·" + Localize(ToText(row.EquipmentMaterial)) +
-           State().GetRichTextEquipmentStarCount(piece.StarLevel, piece.StarCount);
+           HeroValues::GetRichTextEquipmentStarCount(piece.StarLevel, piece.StarCount);
 }
 
 std::string FixedValue(const ResEquipmentData& piece, ObjectAttributeType attribute, float base) {
-    const float value = State().GetEquipmentFixedPropertiesValue(base, piece.QualityLevel, piece.StrengthenLevel,
-                                                                 attribute, piece.StarLevel, piece.StarCount);
+    const float value = HeroValues::GetEquipmentFixedPropertiesValue(base, piece.QualityLevel, piece.StrengthenLevel,
+                                                                     attribute, piece.StarLevel, piece.StarCount);
     const bool isRating = attribute == HitRatio || attribute == DodgeRatio || attribute == CriticalRatio;
     return isRating ? ToText(value) : ToText(ToInt(value));
 }
@@ -51,7 +52,8 @@ std::string FixedLines(const ResEquipmentData& piece, const ResEquipmentData* ne
 }
 
 float RandomValue(const ResEquipmentData& piece, const RandomAttributeData& entry) {
-    return State().GetEquipmentRandomPropertiesValue(entry.Value, entry.Attribute, piece.StarLevel, piece.StarCount);
+    return HeroValues::GetEquipmentRandomPropertiesValue(entry.Value, entry.Attribute, piece.StarLevel,
+                                                         piece.StarCount);
 }
 
 std::string RandomLines(const ResEquipmentData& piece, std::string_view pattern, const ResEquipmentData* next) {

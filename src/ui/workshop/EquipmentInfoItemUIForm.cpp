@@ -4,6 +4,7 @@
 #include "data/UIFormId.h"
 #include "events/BagEvents.h"
 #include "events/EquipmentEvents.h"
+#include "state/Bag.h"
 #include "state/Rules.h"
 #include "ui/town/popups/PopupTools.h"
 #include "ui/workshop/WorkshopForm.h"
@@ -43,7 +44,7 @@ void EquipmentInfoItemUIForm::OnShow(const StackInfoUIFormData& place, bool show
     m_btnSell->SetActive(inBag && (selling || showSellButton));
     m_btnTakeDown->SetActive(place.Slot == ResSlotType::EquipmentSlot);
     m_btnTakeOut->SetActive(place.Slot == ResSlotType::StoreHouseSlot);
-    m_txtSellPrice->SetText(ExtendTool::GetFormatNumber(State().GetEquipmentSellPrice(place.ResID)));
+    m_txtSellPrice->SetText(ExtendTool::GetFormatNumber(Bag::GetEquipmentSellPrice(place.ResID)));
     ShowUnlessEmpty(*m_goButtonSet);
 }
 

@@ -5,6 +5,7 @@
 #include "events/EquipmentEvents.h"
 #include "events/WorkshopEvents.h"
 #include "presentation/ItemView.h"
+#include "state/Bag.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "ui/FormTools.h"
@@ -120,7 +121,7 @@ class InlayEquipmentUIForm : public SingleSlotForm {
         if (piece->InlayAttribute[*m_cachedInlaySlot] == gem.DataRowID) return ShowTip("Do not repeat the addition");
 
         const auto uses = std::ranges::count(std::views::values(m_selectedInlayGemResIDSet), e.InlayGemResID);
-        if (uses >= State().GetBagResCount(e.InlayGemResID)) {
+        if (uses >= Bag::GetBagResCount(e.InlayGemResID)) {
             const std::string refusal = gem.Name + "：" + Localize("NumberNotEnough");
             PostSystemMessage(SystemMessageType::Equipment, refusal);
             return ShowTipText(refusal);

@@ -2,6 +2,8 @@
 #include "common/SoundExtension.h"
 #include "events/EquipmentEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Bag.h"
+#include "state/Equipment.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "ui/FormTools.h"
@@ -78,7 +80,7 @@ class MergeEquipmentUIForm : public WorkshopForm {
     /// Drops a piece that has left the bag and the body.
     void CheckEquipmenntResID() {
         for (std::int64_t* side : {&m_leftEquipmentResID, &m_rightEquipmentResID}) {
-            if (!State().HasResInHeroBag(*side) && !State().HasEquipmentOnHeroBody(*side)) *side = 0;
+            if (!Bag::HasResInHeroBag(*side) && !Equipment::HasEquipmentOnHeroBody(*side)) *side = 0;
         }
     }
 

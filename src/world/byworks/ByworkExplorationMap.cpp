@@ -12,7 +12,9 @@
 #include "presentation/ItemView.h"
 #include "shell/storage/TimerComponent.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/Exploration.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "ui/FormTools.h"
 
@@ -22,11 +24,11 @@ namespace {
 using enum ExplorationStatusType;
 
 constexpr int FrameCallbackId = Constant::FrameId(Constant::FrameOrder::ExplorationMap);
-constexpr int TreasureMapID = GameDataComponent::TreasureMapID;
+constexpr int TreasureMapID = KnownRows::TreasureMapID;
 
 const MapExplorationData& Run() { return State().MapExploration(); }
 const DRExplorationMap& SelectedMap() { return Require(Tables().GetExplorationMap(Run().MapID)); }
-bool IsSelectedMapOpen() { return State().DeblockMapExploration(Run().MapID); }
+bool IsSelectedMapOpen() { return DeblockMapExploration(Run().MapID); }
 
 std::string Describe(PaoPaoPropertiesType property, const DRPaoPao& row) {
     switch (property) {
@@ -36,7 +38,7 @@ std::string Describe(PaoPaoPropertiesType property, const DRPaoPao& row) {
         case PaoPaoPropertiesType::ExplorationGold: {
             const float bonus = IsSelectedMapOpen() ? SelectedMap().AdvanceGoldPercent : 0;
             return "   " + Localize("Gold") +
-                   Format("<color=#{0}>{1}</color>/s", ColorTool::GetColorRichText(GameDataComponent::HasGold),
+                   Format("<color=#{0}>{1}</color>/s", ColorTool::GetColorRichText(KnownRows::HasGold),
                           row.ExplorationGold) +
                    (bonus > 0 ? Format(" (+{0}%)", bonus * 100) : "");
         }
@@ -158,7 +160,7 @@ void ByworkExplorationMap::UpdateRunData() {
 }
 
 void ByworkExplorationMap::UpdateTreasureMapCount() {
-    const int count = State().GetBagResCountByDataRowID(TreasureMapID);
+    const int count = Bag::GetBagResCountByDataRowID(TreasureMapID);
     m_txtTreasureMapCount->SetText(ToText(count));
     m_txtTreasureMapCount->SetColor(count > 0 ? Colors::White : Colors::Red);
 }

@@ -1,5 +1,6 @@
 // Shrines and resting places, which raise one of the hero's attributes for a time.
 #include "events/HeroEvents.h"
+#include "state/HeroValues.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {
@@ -10,36 +11,36 @@ using Attribute = ObjectAttributeType;
 /// A share of what the hero has without timed buffs, so that a second visit replaces the first and does not compound
 /// it.
 float Bonus(float total, Attribute attribute, float share, float minimum) {
-    const float raw = (total - State().GetBuffDataValue(attribute)) * share;
+    const float raw = (total - HeroValues::GetBuffDataValue(attribute)) * share;
     return raw < minimum ? minimum : raw;
 }
 
-BuffData BuffOf(const MapRandomEvent_4& s, GameDataComponent& game) {
-    return {.AttackValueBuff =
-                ToInt(Bonus(game.AttackValue(), Attribute::Attack, s.AdvanceAttackPercent, s.MinAdvanceAttackValue))};
+BuffData BuffOf(const MapRandomEvent_4& s, GameDataComponent&) {
+    return {.AttackValueBuff = ToInt(
+                Bonus(HeroValues::AttackValue(), Attribute::Attack, s.AdvanceAttackPercent, s.MinAdvanceAttackValue))};
 }
 /// Goes by the hit points left, not by their maximum.
 BuffData BuffOf(const MapRandomEvent_5& s, GameDataComponent& game) {
     return {.HpValueBuff = ToInt(Bonus(game.Hp(), Attribute::Hp, s.AdvanceHpPercent, s.MinAdvanceHpValue))};
 }
-BuffData BuffOf(const MapRandomEvent_11& s, GameDataComponent& game) {
-    return {.MpValueBuff = ToInt(Bonus(game.MaxMp(), Attribute::Mp, s.AdvanceMpPercent, s.MinAdvanceMp))};
+BuffData BuffOf(const MapRandomEvent_11& s, GameDataComponent&) {
+    return {.MpValueBuff = ToInt(Bonus(HeroValues::MaxMp(), Attribute::Mp, s.AdvanceMpPercent, s.MinAdvanceMp))};
 }
-BuffData BuffOf(const MapRandomEvent_18& s, GameDataComponent& game) {
-    return {.MpRecoverBuff = ToInt(
-                Bonus(game.MpRecover(), Attribute::MpRecover, s.AdvanceMpRecoverPercent, s.MinAdvanceMpRecoverValue))};
+BuffData BuffOf(const MapRandomEvent_18& s, GameDataComponent&) {
+    return {.MpRecoverBuff = ToInt(Bonus(HeroValues::MpRecover(), Attribute::MpRecover, s.AdvanceMpRecoverPercent,
+                                         s.MinAdvanceMpRecoverValue))};
 }
-BuffData BuffOf(const MapRandomEvent_20& s, GameDataComponent& game) {
-    return {.HpRecoverBuff = ToInt(
-                Bonus(game.HpRecover(), Attribute::HpRecover, s.AdvanceHpRecoverPercent, s.MinAdvanceHpRecoverValue))};
+BuffData BuffOf(const MapRandomEvent_20& s, GameDataComponent&) {
+    return {.HpRecoverBuff = ToInt(Bonus(HeroValues::HpRecover(), Attribute::HpRecover, s.AdvanceHpRecoverPercent,
+                                         s.MinAdvanceHpRecoverValue))};
 }
-BuffData BuffOf(const MapRandomEvent_23& s, GameDataComponent& game) {
-    return {.DodgeRatioBuff =
-                Bonus(game.DodgeRatio(), Attribute::DodgeRatio, s.AdvanceDodgeRatioPercent, s.MinAdvanceDodgeRatio)};
+BuffData BuffOf(const MapRandomEvent_23& s, GameDataComponent&) {
+    return {.DodgeRatioBuff = Bonus(HeroValues::DodgeRatio(), Attribute::DodgeRatio, s.AdvanceDodgeRatioPercent,
+                                    s.MinAdvanceDodgeRatio)};
 }
-BuffData BuffOf(const MapRandomEvent_29& s, GameDataComponent& game) {
-    return {.DefendValueBuff =
-                ToInt(Bonus(game.DefendValue(), Attribute::Defend, s.AdvanceDefendPercent, s.MinAdvanceDefendValue))};
+BuffData BuffOf(const MapRandomEvent_29& s, GameDataComponent&) {
+    return {.DefendValueBuff = ToInt(
+                Bonus(HeroValues::DefendValue(), Attribute::Defend, s.AdvanceDefendPercent, s.MinAdvanceDefendValue))};
 }
 
 void GiveBuff(const BuffEventSettings& settings, BuffData buff) {
@@ -81,7 +82,7 @@ private:
         const BuffData buff = BuffOf(m_settings, State());
         Report(Words("Message", buff.MpValueBuff, m_settings.BuffTime));
         GiveBuff(m_settings, buff);
-        State().SetMpValue(State().MaxMp(), true);
+        HeroValues::SetMpValue(HeroValues::MaxMp(), true);
         FinishNode();
         co_await PlayBuffEffect(Color::FromRgb(0xFF4000));
     }
@@ -96,8 +97,8 @@ public:
 private:
     Routine Outcome() override {
         Report(Words("Message"));
-        State().SetHpValue(State().MaxHp(), true);
-        State().SetMpValue(State().MaxMp(), true);
+        HeroValues::SetHpValue(HeroValues::MaxHp(), true);
+        HeroValues::SetMpValue(HeroValues::MaxMp(), true);
         GiveBuff(m_settings, BuffOf(m_settings, State()));
         FinishNode();
         co_await PlayBuffEffect(Colors::White);

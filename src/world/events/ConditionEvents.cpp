@@ -1,6 +1,7 @@
 // The events that hurt or heal. None of them kills.
 #include "battle/BattleComponent.h"
 #include "events/SideJobEvents.h"
+#include "state/HeroValues.h"
 #include "world/events/ObstacleEvent.h"
 
 namespace orv {
@@ -20,7 +21,7 @@ private:
     void OnTroddenOn() override {
         if (State().IsHeroDead()) return;
         const int damage =
-            ToInt(std::max<float>(m_settings.DamagePercent * State().MaxHp(), m_settings.MinDamageValue));
+            ToInt(std::max<float>(m_settings.DamagePercent * HeroValues::MaxHp(), m_settings.MinDamageValue));
         if (damage >= State().Hp()) return Report(Words("Message_2"));
         Report(Words("Message_1", ColorTool::Tint(ToText(damage), Colors::Red)));
         Fire<RequestDamageHeroEventArgs>(nullptr, BattleComponent::Instance().BattleSerialID(), damage);
@@ -52,11 +53,11 @@ private:
             const int hp = State().Hp();
             const float most = hp - 1;
             const int loss = ToInt(Clamp(m_settings.DamageHpPercent * hp, std::min(m_settings.MinHpValue, most), most));
-            if (loss > 0 && loss < hp) State().SetHpValue(hp - loss, true);
+            if (loss > 0 && loss < hp) HeroValues::SetHpValue(hp - loss, true);
         } else {
             Report(Words("Message_1"));
-            State().SetHpValue(State().MaxHp(), true);
-            State().SetMpValue(State().MaxMp(), true);
+            HeroValues::SetHpValue(HeroValues::MaxHp(), true);
+            HeroValues::SetMpValue(HeroValues::MaxMp(), true);
         }
         FinishNode();
         co_await FadeOut();

@@ -1,5 +1,6 @@
 // Things that can be had for some work: gathered, opened or mined.
 #include "events/SideJobEvents.h"
+#include "state/Bag.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {
@@ -11,7 +12,7 @@ public:
     using RandomEventOf<Settings>::RandomEventOf;
 
 protected:
-    bool Pay() override { return State().CheckBagRoom() && RandomEventOf<Settings>::Pay(); }
+    bool Pay() override { return Bag::CheckBagRoom() && RandomEventOf<Settings>::Pay(); }
 
     void GiveFind(std::string_view message) {
         this->Report(this->Words(message));

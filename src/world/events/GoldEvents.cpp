@@ -1,5 +1,8 @@
 // Bets, gifts, thefts and contracts: the events that move the hero's gold.
 #include "events/SideJobEvents.h"
+#include "state/Economy.h"
+#include "state/KnownRows.h"
+#include "state/RandomEventMemory.h"
 #include "world/events/RandomEventOf.h"
 
 namespace orv {
@@ -7,9 +10,7 @@ namespace {
 
 using ExtendTool::GetFormatNumber;
 
-std::string ColouredGold(std::int64_t gold) {
-    return ColorTool::Tint(GetFormatNumber(gold), GameDataComponent::HasGold);
-}
+std::string ColouredGold(std::int64_t gold) { return ColorTool::Tint(GetFormatNumber(gold), KnownRows::HasGold); }
 
 class DiceGame : public RandomEventOf<MapRandomEvent_1> {
 public:
@@ -111,11 +112,13 @@ public:
     using RandomEventOf::RandomEventOf;
 
 private:
-    void Prepare() override { State().SetRunIntoTalkingStoneCount(State().RunIntoTalkingStoneCount() + 1); }
+    void Prepare() override {
+        RandomEventMemory::SetRunIntoTalkingStoneCount(RandomEventMemory::RunIntoTalkingStoneCount() + 1);
+    }
 
     std::string Content() override {
-        const std::int64_t meetings = State().RunIntoTalkingStoneCount();
-        return State().RunIntoTalkingStone()
+        const std::int64_t meetings = RandomEventMemory::RunIntoTalkingStoneCount();
+        return RandomEventMemory::RunIntoTalkingStone()
                    ? Words("Content_1", meetings)
                    : Words("Content_0", meetings, GetFormatNumber(Prices::RandomEvent(Number()).Gold));
     }
@@ -146,13 +149,13 @@ public:
 private:
     std::string Content() override {
         const std::string price = GetFormatNumber(Prices::RandomEvent(Number()).Gold);
-        if (!State().IsSignDeathCompensate()) return Words("Content_0", price);
-        const std::int64_t level = State().DeathCompensateLevel() + 1;
+        if (!RandomEventMemory::IsSignDeathCompensate()) return Words("Content_0", price);
+        const std::int64_t level = RandomEventMemory::DeathCompensateLevel() + 1;
         return Words("Content_1", price, level, m_settings.DeathCompensateLevelBase * level);
     }
 
     bool Pay() override {
-        m_raised = State().IsSignDeathCompensate();
+        m_raised = RandomEventMemory::IsSignDeathCompensate();
         return RandomEvents::SignInsurance();
     }
 

@@ -1,6 +1,7 @@
 // Chances to do good, which raise the hero's good-and-evil value.
 #include "battle/HeroBaseEntity.h"
 #include "events/SideJobEvents.h"
+#include "state/HeroValues.h"
 #include "world/events/ObstacleEvent.h"
 
 namespace orv {
@@ -68,8 +69,8 @@ public:
 
 private:
     void OnDeedDone() override {
-        State().Hero()->SetHpOffset(State().MaxHp());
-        State().Hero()->SetMpOffset(State().MaxMp());
+        State().Hero()->SetHpOffset(HeroValues::MaxHp());
+        State().Hero()->SetMpOffset(HeroValues::MaxMp());
     }
 };
 

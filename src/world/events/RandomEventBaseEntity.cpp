@@ -14,6 +14,7 @@
 #include "presentation/items/Effects.h"
 #include "shell/GameManagerComponent.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "world/events/RandomEventCommonUIForm.h"
 
 namespace orv {

@@ -1,11 +1,14 @@
 // Going through the bag.
+#include "state/Bag.h"
 #include "data/HeroSkillDataComponent.h"
 #include "driver/player/Habits.h"
+#include "state/KnownRows.h"
+#include "state/Skills.h"
 
 namespace orv::player {
 namespace {
 
-using Game = GameDataComponent;
+using Game = KnownRows;
 
 constexpr int FirstGiftPack = 10057, LastGiftPack = 10060, FirstSkillBook = 10061, LastSkillBook = 10072;
 constexpr int Tools[] = {Game::MagicLightDataRowID, Game::MoniBeadDataRowID, Game::WashScrollDataRowID, HammerRow,
@@ -36,7 +39,7 @@ bool MakesGems(int row) {
 bool IsOfUse(const DRGeneralRes& row) {
     if (IsSkillBook(row.Id)) {
         const int skill = SkillOf(row.Id);
-        return State().GetHeroSkillLevel(skill) < MyGameEntry::MyHeroSkill->GetHeroSkillMaxLevel(skill);
+        return Skills::GetHeroSkillLevel(skill) < MyGameEntry::MyHeroSkill->GetHeroSkillMaxLevel(skill);
     }
     return !row.AllowDelete || row.Special == SpecialResType::InnateFruit || Contains(Tools, row.Id) ||
            MakesGems(row.Id) || IsHandedInLater(row.Id);
@@ -45,7 +48,7 @@ bool IsOfUse(const DRGeneralRes& row) {
 bool IsSurplus(const GridData& grid) {
     if (const ResEquipmentData* piece = MyGameEntry::MyRes->GetEquipmentData(grid.ResID))
         return !IsBetterThanWorn(*piece) && !TaskAsks(TaskRequirementType::SmithyUseMergeCount);
-    if (grid.IsEmpty() || State().HasBagEmptyGridCount(ComfortableRoom)) return false;
+    if (grid.IsEmpty() || Bag::HasBagEmptyGridCount(ComfortableRoom)) return false;
 
     const int row = MyGameEntry::MyRes->GetDataRowID(grid.ResID);
     if (grid.Count == Tables().GameConfig->GridMaxUnitCapacity && Owned(row) > 2 * grid.Count) return true;
@@ -61,7 +64,7 @@ bool IsSurplus(const GridData& grid) {
 void UseItems(Hands& hands) {
     for (int row = FirstGiftPack; row <= LastSkillBook; ++row) {
         if (Owned(row) == 0) continue;
-        if (row <= LastGiftPack ? !State().HasBagEmptyGridCount(GiftGrids) : State().IsStudyedSkill(SkillOf(row)))
+        if (row <= LastGiftPack ? !Bag::HasBagEmptyGridCount(GiftGrids) : Skills::IsStudyedSkill(SkillOf(row)))
             continue;
         hands.UseBagItem(MyGameEntry::MyRes->GetGeneralResID(row), "GeneralResInfoUIForm/m_btnUse");
     }

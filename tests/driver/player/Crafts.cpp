@@ -1,6 +1,8 @@
 // The smithy and the workshop's recipes.
 #include "data/UIFormId.h"
 #include "driver/player/Habits.h"
+#include "state/Bag.h"
+#include "state/KnownRows.h"
 #include "state/Recipes.h"
 #include "state/Rewards.h"
 
@@ -124,7 +126,7 @@ void MergeTwins(Hands& hands) {
 }
 
 bool IsWorthMaking(const DRMadeConfig& recipe) {
-    if (recipe.OutPutRes != ResType::Gem || !State().HasBagEmptyGrid()) return false;
+    if (recipe.OutPutRes != ResType::Gem || !Bag::HasBagEmptyGrid()) return false;
     const MadeNeedResInfo& material = recipe.AllNeedResInfoSet.front();
     if (Recipes::CountInBag(material) < material.Count) return false;
     if (TaskAsks(Requirement::UseWorkShopCount)) return Affords(recipe.MadeConsumeGold, 1);
@@ -137,7 +139,7 @@ bool IsWorthMaking(const DRMadeConfig& recipe) {
 }  // namespace
 
 void VisitSmithy(Hands& hands) {
-    if (Owned(GameDataComponent::SmithyDataRowID) == 0) return;
+    if (Owned(KnownRows::SmithyDataRowID) == 0) return;
     MergeTwins(hands);
     for (const Craft& craft : Crafts) Practise(hands, craft);
     InlayGems(hands);

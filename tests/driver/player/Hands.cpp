@@ -3,6 +3,7 @@
 #include "data/UIFormId.h"
 #include "driver/player/Judgement.h"
 #include "shell/GameManagerComponent.h"
+#include "state/Bag.h"
 
 namespace orv::player {
 namespace {
@@ -45,7 +46,7 @@ void Hands::TapBagGrid(int grid) {
 }
 
 void Hands::UseBagItem(std::int64_t resID, std::string_view button) {
-    TapBagGrid(State().GetGridNumber(resID));
+    TapBagGrid(Bag::GetGridNumber(resID));
     Tap(button);
 }
 

@@ -2,7 +2,10 @@
 
 #include "battle/HeroBaseEntity.h"
 #include "state/Boxes.h"
+#include "state/Equipment.h"
+#include "state/HeroValues.h"
 #include "state/PartnerGrowth.h"
+#include "state/Partners.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv::player {
@@ -23,15 +26,16 @@ constexpr std::pair<Attribute, float> AttributeWeights[] = {
 float Worth(const ResEquipmentData& piece, int strengthenLevel) {
     float worth = 0;
     for (const auto& [attribute, weight] : AttributeWeights) {
-        float value =
-            State().GetEquipmentFixedPropertiesValue(ValueOr(RowOf(piece).AttributeSet, attribute), piece.QualityLevel,
-                                                     strengthenLevel, attribute, piece.StarLevel, piece.StarCount);
+        float value = HeroValues::GetEquipmentFixedPropertiesValue(ValueOr(RowOf(piece).AttributeSet, attribute),
+                                                                   piece.QualityLevel, strengthenLevel, attribute,
+                                                                   piece.StarLevel, piece.StarCount);
         for (const RandomAttributeData& rolled : piece.RandomAttribute) {
             if (rolled.Attribute != attribute) continue;
-            value +=
-                State().GetEquipmentRandomPropertiesValue(rolled.Value, attribute, piece.StarLevel, piece.StarCount);
+            value += HeroValues::GetEquipmentRandomPropertiesValue(rolled.Value, attribute, piece.StarLevel,
+                                                                   piece.StarCount);
         }
-        worth += weight * value / (State().GetOriginValue(attribute) + State().GetEquipmentPropertiesValue(attribute));
+        worth += weight * value /
+                 (HeroValues::GetOriginValue(attribute) + HeroValues::GetEquipmentPropertiesValue(attribute));
     }
     return worth;
 }
@@ -69,15 +73,15 @@ bool Affords(std::int64_t price, float share) {
 bool Affords(const Cost& cost, float share) { return cost.IsAffordable() && Affords(cost.Gold, share); }
 
 std::int64_t PartnerStepPrice() {
-    const PartnerData& partner = *State().GetSelectedPartnerData();
-    return HasLimitBelowCap(partner) ? State().GetPartnerAdvanceConsume(partner.ResID)
-                                     : State().GetPartnerUpgradeConsume(partner.ResID);
+    const PartnerData& partner = *Partners::GetSelectedPartnerData();
+    return HasLimitBelowCap(partner) ? Partners::GetPartnerAdvanceConsume(partner.ResID)
+                                     : Partners::GetPartnerUpgradeConsume(partner.ResID);
 }
 
 const DREquipment& RowOf(const ResEquipmentData& piece) { return *Tables().GetEquipment(piece.DataRowId); }
 
 const ResEquipmentData* WornOn(EquipPartType part) {
-    return MyGameEntry::MyRes->GetEquipmentData(State().GetHeroPositionEquipment(part));
+    return MyGameEntry::MyRes->GetEquipmentData(Equipment::GetHeroPositionEquipment(part));
 }
 
 std::vector<const ResEquipmentData*> WornPieces() {
@@ -119,8 +123,8 @@ bool ShopUpgradeOpensGrade() {
 
 /// The strongest that is not mostly wasted.
 const DRPotion& FittingPotion(Attribute attribute) {
-    const int limit = attribute == Attribute::Hp   ? State().MaxHp()
-                      : attribute == Attribute::Mp ? State().MaxMp() / 2
+    const int limit = attribute == Attribute::Hp   ? HeroValues::MaxHp()
+                      : attribute == Attribute::Mp ? HeroValues::MaxMp() / 2
                                                    : 0;
     const DRPotion* fitting = nullptr;
     for (const auto& [id, row] : Tables().AllPotion) {

@@ -7,6 +7,7 @@
 #include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
 #include "engine/Containers.h"
+#include "state/Bag.h"
 #include "state/GameDataComponent.h"
 #include "state/Prices.h"
 #include "state/ResComponent.h"
@@ -17,7 +18,7 @@ constexpr int HammerRow = 10078;
 
 inline GameDataComponent& State() { return *MyGameEntry::MyGameData; }
 inline const DataTableCacheComponent& Tables() { return *MyGameEntry::MyDataTable; }
-inline int Owned(int dataRowID) { return State().GetBagResCountByDataRowID(dataRowID); }
+inline int Owned(int dataRowID) { return Bag::GetBagResCountByDataRowID(dataRowID); }
 
 /// Alive, and not walking.
 bool IsHeroAtRest();

@@ -1,5 +1,8 @@
 // Taking what is due.
 #include "driver/player/Habits.h"
+#include "state/Bag.h"
+#include "state/DailyRewards.h"
+#include "state/Tasks.h"
 #include "ui/windows/TaskRequirement.h"
 
 namespace orv::player {
@@ -17,7 +20,7 @@ bool GivesRebirth(const DRTaskMain& task) {
 bool CanFinishMainTask() {
     const auto isOwned = [](const ResData& handIn) { return Owned(handIn.DataRowID) >= handIn.Count; };
     return !State().CurrentTaskMainConfirmFinished() && IsMainTaskMet() &&
-           std::ranges::all_of(MainTask().TaskRequirementResSet, isOwned) && State().HasBagEmptyGridCount(RewardGrids);
+           std::ranges::all_of(MainTask().TaskRequirementResSet, isOwned) && Bag::HasBagEmptyGridCount(RewardGrids);
 }
 
 void OpenTaskPage(Hands& hands, int page) {
@@ -27,7 +30,7 @@ void OpenTaskPage(Hands& hands, int page) {
 
 void FinishDailyTasks(Hands& hands) {
     if (State().CurrentTaskMainID() <= Tables().GameConfig->DeblockTaskDailyNeedFinishTaskMainID) return;
-    const std::vector<TaskDailyData> tasks = State().GetTaskDailyDataSet();
+    const std::vector<TaskDailyData> tasks = Tasks::GetTaskDailyDataSet();
     for (int row = 0; row < Count(tasks); ++row) {
         const DRTaskDaily& task = *Tables().GetTaskDaily(tasks[row].TaskID);
         const TaskVerdict verdict = JudgeTask(TaskKind::Daily, task.Requirement, task.RequirementParameterSet,
@@ -68,8 +71,8 @@ void BeReborn(Hands& hands) {
 }
 
 void ClaimRewards(Hands& hands) {
-    if (!State().HasBagEmptyGridCount(RewardGrids)) return;
-    if (!State().TodayIsSignIned()) {
+    if (!Bag::HasBagEmptyGridCount(RewardGrids)) return;
+    if (!DailyRewards::TodayIsSignIned()) {
         hands.Tap("m_btnSignIn");
         hands.Tap("SignInUIForm/m_btnClaim");
         hands.CloseForms();

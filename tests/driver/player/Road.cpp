@@ -2,6 +2,8 @@
 #include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "engine/controls/Button.h"
+#include "state/KnownRows.h"
+#include "state/Souls.h"
 
 namespace orv::player {
 namespace {
@@ -9,7 +11,7 @@ namespace {
 /// Souls go to the perks in the form's order, and these two would take them for little.
 constexpr SoulSacrificeType ShunnedPerks[] = {SoulSacrificeType::Rescue, SoulSacrificeType::Grace};
 
-bool WantsGroundMap() { return TaskAsksGroundMap() && Owned(GameDataComponent::DungeonDoorKeyID) > 0; }
+bool WantsGroundMap() { return TaskAsksGroundMap() && Owned(KnownRows::DungeonDoorKeyID) > 0; }
 
 }  // namespace
 
@@ -44,7 +46,7 @@ void TryRandomEvent(Hands& hands) {
 }
 
 void ChoosePerks(Hands& hands) {
-    const std::vector<AutoSoulSacrificeData> perks = State().GetAllAutoSoulSacrificeDataSet();
+    const std::vector<AutoSoulSacrificeData> perks = Souls::GetAllAutoSoulSacrificeDataSet();
     for (int row = 0; row < Count(perks); ++row) {
         if (perks[row].Status != Contains(ShunnedPerks, perks[row].SoulSacrifice)) continue;
         if (!IsOpen(UIFormId::AutoBattleSettingUIForm)) hands.Tap("m_btnAutoSetting");

@@ -2,12 +2,14 @@
 #include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "framework/Localize.h"
+#include "state/Bag.h"
 #include "state/Boxes.h"
+#include "state/KnownRows.h"
 
 namespace orv::player {
 namespace {
 
-using Game = GameDataComponent;
+using Game = KnownRows;
 
 constexpr int BoxesAtOnce = 10;
 /// The grids that stay free for what enemies drop.
@@ -76,7 +78,7 @@ void Buy(Hands& hands, const Supply& supply) {
     const std::string name = Localize(potion ? potion->NameLanguageKey : general->NameLanguageKey);
     const std::string_view shelf = potion ? "m_allPotionItems" : "m_allGeneralResItems";
 
-    while (Owned(supply.Row) < supply.Stock && Affords(price, supply.Share) && State().HasBagEmptyGrid()) {
+    while (Owned(supply.Row) < supply.Stock && Affords(price, supply.Share) && Bag::HasBagEmptyGrid()) {
         // The last token is for buying more of them.
         const int tokensNeeded = supply.Row == Game::GroceriesDataRowID ? 1 : 2;
         if (!IsOpen(UIFormId::GroceriesUIForm) && Owned(Game::GroceriesDataRowID) < tokensNeeded) return;
@@ -100,13 +102,13 @@ float Appeal(const DRDealer& offer) {
 
 void OpenTimeBoxes(Hands& hands) {
     for (const auto& [number, row] : Tables().AllTimeBoxSet) {
-        if (State().GetTimeBoxTimer(number) <= 0 && State().HasBagEmptyGrid())
+        if (State().GetTimeBoxTimer(number) <= 0 && Bag::HasBagEmptyGrid())
             OpenBox(hands, Format("m_allTimeBoxSet[{0}]", number - 1));
     }
 }
 
 void OpenPartBoxes(Hands& hands) {
-    for (int opened = 0; opened < BoxesAtOnce && State().HasBagEmptyGridCount(SpareGrids); ++opened) {
+    for (int opened = 0; opened < BoxesAtOnce && Bag::HasBagEmptyGridCount(SpareGrids); ++opened) {
         const std::optional<EquipPartType> part = BestPartBox();
         if (!part) return;
         OpenBox(hands, Format("m_allPartBoxSet[{0}]", static_cast<int>(*part)));

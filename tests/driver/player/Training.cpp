@@ -3,6 +3,8 @@
 #include "data/UIFormId.h"
 #include "driver/player/Habits.h"
 #include "state/PartnerGrowth.h"
+#include "state/Partners.h"
+#include "state/Skills.h"
 
 namespace orv::player {
 namespace {
@@ -10,7 +12,7 @@ namespace {
 constexpr int StepsAtOnce = 20;
 
 bool CanUpgrade(int skillID) {
-    const SkillInfo& skill = *State().GetCurrentSkillInfo(skillID);
+    const SkillInfo& skill = *Skills::GetCurrentSkillInfo(skillID);
     return skill.Level < MyGameEntry::MyHeroSkill->GetHeroSkillMaxLevel(skillID) &&
            Affords(Cost{skill.UpgradePrice, {{skill.ConsumeSkillBookID, skill.ConsumeSkillBookCount}}}, 0.1f);
 }
@@ -52,14 +54,14 @@ void RaiseStars(Hands& hands, const PartnerData& partner) {
 }  // namespace
 
 void UpgradeSkills(Hands& hands) {
-    UpgradeSkillsOn(hands, "m_btnActiveSkill", State().GetHeroAllActiveSkillIDSet());
-    UpgradeSkillsOn(hands, "m_btnUnActiveSkill", State().GetHeroAllUnActiveSkillIDSet());
+    UpgradeSkillsOn(hands, "m_btnActiveSkill", Skills::GetHeroAllActiveSkillIDSet());
+    UpgradeSkillsOn(hands, "m_btnUnActiveSkill", Skills::GetHeroAllUnActiveSkillIDSet());
 }
 
 /// The player stays true to his first partner. Auto battle feeds it while it is out.
 void CareForPartner(Hands& hands) {
-    const PartnerData& partner = *State().GetSelectedPartnerData();
-    if (!State().HasActivePartner()) {
+    const PartnerData& partner = *Partners::GetSelectedPartnerData();
+    if (!Partners::HasActivePartner()) {
         // The talents have feed buttons too, which come first.
         if (partner.SatietyValue <= 0) TapOnPartnerTab(hands, Format("m_btnFeed[{0}]", Count(partner.TalentSet)));
         TapOnPartnerTab(hands, "m_btnCall");

@@ -1,6 +1,11 @@
 #include "data/UIFormId.h"
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
+#include "state/Bag.h"
+#include "state/DailyRewards.h"
+#include "state/FunctionSlots.h"
+#include "state/HeroValues.h"
+#include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "ui/workshop/ItemFormsTest.h"
 
@@ -19,21 +24,20 @@ protected:
 
     /// Changes a grid without a bag event, as a sort does.
     static void Swap(std::int64_t a, std::int64_t b) {
-        GridData &first = Write().Bag().at(State().GetGridNumber(a)),
-                 &second = Write().Bag().at(State().GetGridNumber(b));
+        GridData &first = Write().Bag().at(Bag::GetGridNumber(a)), &second = Write().Bag().at(Bag::GetGridNumber(b));
         std::swap(first.ResID, second.ResID);
         std::swap(first.Count, second.Count);
     }
 };
 
 TEST_F(PopupsTest, ABagPieceStandsBesideTheWornOneAndABoxCanDelayTheClose) {
-    const std::int64_t id = State().AddEquipmentToBag(Armor, 2, 3, 0, 0);
+    const std::int64_t id = Bag::AddEquipmentToBag(Armor, 2, 3, 0, 0);
     Piece(id).RandomAttribute = {{ObjectAttributeType::Hp, 0}, {ObjectAttributeType::HitRatio, 0.125f}};
     Piece(id).InlayAttribute = {Ruby, 0};
     int closes = 0;
     Open(UIFormId::EquipmentInfoUIForm, EquipmentInfoUIFormData{.ResID = id,
                                                                 .Slot = ResSlotType::BagSlot,
-                                                                .GridNumber = State().GetGridNumber(id),
+                                                                .GridNumber = Bag::GetGridNumber(id),
                                                                 .ShowSellButton = true,
                                                                 .DelayCanClose = true,
                                                                 .CloseCallBack = [&](const UserData&) { ++closes; }});
@@ -68,7 +72,7 @@ TEST_F(PopupsTest, EveryKindOfItemHasAPreview) {
     const DRStrengthGem& gem = *Tables().GetStrengthGemDataRow(StrengthGem);
     EXPECT_PRED2(has, preview(ResType::Gem, StrengthGem, "GemPreviewUIForm"), ToText(gem.SuitableStrengthLevelMax));
     EXPECT_PRED2(has, preview(ResType::Potion, Potion, "PotionPreviewUIForm"), Localize("CDTime") + "：");
-    EXPECT_PRED2(has, preview(ResType::GeneralRes, GameDataComponent::DungeonDoorKeyID, "GeneralResPreviewUIForm"),
+    EXPECT_PRED2(has, preview(ResType::GeneralRes, KnownRows::DungeonDoorKeyID, "GeneralResPreviewUIForm"),
                  Format("({0})\n({1})", Localize("DontSell"), Localize("DontDelete")));
 }
 
@@ -88,7 +92,7 @@ TEST_F(PopupsTest, TheCellsOfShopsAndPrizesPreviewTheirOwnItem) {
     };
 
     Open(UIFormId::DealerUIForm, DealerUIFormData{});
-    for (int i = 0; const DRDealer* goods : State().GetDealerResSet(8))
+    for (int i = 0; const DRDealer* goods : DailyRewards::GetDealerResSet(8))
         expectPreview(Format("DealerUIForm/m_btnBackGround[{0}]", i++), ItemView::Of(goods->Res, goods->DataRowID));
     Tap("DealerUIForm/m_btnClose");
 
@@ -106,7 +110,7 @@ TEST_F(PopupsTest, TheCellsOfShopsAndPrizesPreviewTheirOwnItem) {
     expectPreview("m_allNeedMadeResInfoSet/m_btnSelect[0]", ItemView::Of(need.Res, need.DataRowID));
 
     TapTo("MainUIForm/m_btnSignIn", "SignInUIForm");
-    for (int i = 0; const int id : State().GetSignInIDs())
+    for (int i = 0; const int id : DailyRewards::GetSignInIDs())
         expectPrize(Format("SignInUIForm/m_btnSelect[{0}]", i++), *At(Tables().AllSignInSet, id));
     Tap("SignInUIForm/m_btnClose");
 
@@ -116,8 +120,8 @@ TEST_F(PopupsTest, TheCellsOfShopsAndPrizesPreviewTheirOwnItem) {
 }
 
 TEST_F(PopupsTest, StacksOfEachKindAreStoredFetchedAndSoldByTheCountPicked) {
-    const std::int64_t stacks[] = {State().AddPotionToBag(Potion, 12), GiveGem(Ruby, 12),
-                                   State().AddGeneralResToBag(Hammer, 12, false)};
+    const std::int64_t stacks[] = {Bag::AddPotionToBag(Potion, 12), GiveGem(Ruby, 12),
+                                   Bag::AddGeneralResToBag(Hammer, 12, false)};
     Open(UIFormId::StoreHouseUIForm);
     for (const std::int64_t id : stacks) {
         PutIn(id);
@@ -127,7 +131,7 @@ TEST_F(PopupsTest, StacksOfEachKindAreStoredFetchedAndSoldByTheCountPicked) {
         EXPECT_EQ(Game().TextOf("m_card/m_txtCount"), Localize("Count") + "：5/7");
         Tap("m_btnTakeOut");
         Pick("999");
-        EXPECT_EQ(State().GetBagResCount(id), 12);
+        EXPECT_EQ(Bag::GetBagResCount(id), 12);
     }
     Tap("StoreHouseUIForm/m_btnClose");
 
@@ -139,15 +143,15 @@ TEST_F(PopupsTest, StacksOfEachKindAreStoredFetchedAndSoldByTheCountPicked) {
         Tap("m_goButtonSet/m_btnSell");
         Pick("11");
         Act(id, "m_goButtonSet/m_btnSell");
-        EXPECT_EQ(State().GetBagResCount(id), 0) << "the last unit needs no picker";
+        EXPECT_EQ(Bag::GetBagResCount(id), 0) << "the last unit needs no picker";
         Game().Wait(GoldFormSeconds);
         EXPECT_EQ(Gold(), expected);
     }
 }
 
 TEST_F(PopupsTest, NothingHappensToWhatHasTakenTheItemsGrid) {
-    const std::int64_t potion = State().AddPotionToBag(Potion, 5), gem = GiveGem(Ruby, 5), piece = GivePiece();
-    const std::int64_t token = MyGameEntry::MyRes->GetGeneralResID(GameDataComponent::SmithyDataRowID);
+    const std::int64_t potion = Bag::AddPotionToBag(Potion, 5), gem = GiveGem(Ruby, 5), piece = GivePiece();
+    const std::int64_t token = MyGameEntry::MyRes->GetGeneralResID(KnownRows::SmithyDataRowID);
     Heard<RequestTakeInResToStoreHouseEventArgs> stored;
     Heard<RequestDrinkingPotionEventArgs> drunk;
     Heard<RequestUseConsumableByGridNumberEventArgs> used;
@@ -214,8 +218,8 @@ TEST_F(PopupsTest, ThePickerKeepsItsCountInRange) {
 }
 
 TEST_F(PopupsTest, APotionCoolsDownBetweenDrinksAndTheLastOneClosesThePopup) {
-    const std::int64_t potion = State().AddPotionToBag(Potion, 2);
-    State().SetHpValue(1, true);
+    const std::int64_t potion = Bag::AddPotionToBag(Potion, 2);
+    HeroValues::SetHpValue(1, true);
     Act(potion, "m_btnDrinking");
     EXPECT_EQ(Game().TextOf("m_card/m_txtCount"), Localize("Count") + "：1");
     EXPECT_FALSE(IsEnabled("m_btnDrinking"));
@@ -226,14 +230,14 @@ TEST_F(PopupsTest, APotionCoolsDownBetweenDrinksAndTheLastOneClosesThePopup) {
 }
 
 TEST_F(PopupsTest, AConsumableMovesFromQuickSlotToQuickSlot) {
-    const int token = GameDataComponent::SmithyDataRowID;
+    const int token = KnownRows::SmithyDataRowID;
     Act(MyGameEntry::MyRes->GetGeneralResID(token), "m_btnFunctionSlot");
     Tap("m_allSlotSet[1]/m_btnAdd");
     Tap("m_allSlotSet[9]/m_btnAdd");
     EXPECT_TRUE(Has("m_allSlotSet[1]/m_imgAddIcon") && Has("m_allSlotSet[9]/m_imgIcon"));
-    EXPECT_EQ(State().GetFunctionSlotData(9)->FunctionType, FunctionSlotType::Consumable);
+    EXPECT_EQ(FunctionSlots::GetFunctionSlotData(9)->FunctionType, FunctionSlotType::Consumable);
     Tap("m_allSlotSet[9]/m_btnClear");
-    EXPECT_FALSE(State().HasFunctionSlotTargetID(token));
+    EXPECT_FALSE(FunctionSlots::HasFunctionSlotTargetID(token));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "data/UIFormId.h"
 #include "framework/UIComponent.h"
 #include "shell/GameManagerComponent.h"
+#include "state/Bag.h"
+#include "state/DailyRewards.h"
+#include "state/Economy.h"
 #include "state/Rewards.h"
 #include "state/Writable.h"
 #include "ui/town/TownTest.h"
@@ -50,7 +53,7 @@ protected:
 
 TEST_F(RewardFormsTest, GoldArrivesAfterThePopInAndTheFormLetsTapsThrough) {
     SetGold(0);
-    State().GrantGold(12345);
+    Economy::GrantGold(12345);
     Game().Wait(0.1f);
     EXPECT_EQ(Game().TextOf("RewardGoldUIForm/m_txtCount"), "12,345");
     EXPECT_EQ(Gold(), 0);
@@ -79,13 +82,14 @@ TEST_F(RewardFormsTest, GoldIsPaidOnceWhateverInterruptsTheForm) {
          }},
     };
     // Holding the idle instances open makes the first grant load a new one.
-    while (State().GrantGold(1), !MyGameEntry::UI->IsLoadingUIForm("Assets/GameMain/UI/UIForms/RewardGoldUIForm.xml")) {
+    while (Economy::GrantGold(1),
+           !MyGameEntry::UI->IsLoadingUIForm("Assets/GameMain/UI/UIForms/RewardGoldUIForm.xml")) {
     }
     MyGameEntry::UI->CloseAllLoadingUIForms();
-    State().SettleAllGold();
+    Economy::SettleAllGold();
     for (const auto& [name, interrupt] : interruptions) {
         SetGold(0);
-        State().GrantGold(500);
+        Economy::GrantGold(500);
         interrupt();
         EXPECT_EQ(Gold(), 500) << name;
         Game().Wait(GoldFormSeconds);
@@ -96,14 +100,14 @@ TEST_F(RewardFormsTest, GoldIsPaidOnceWhateverInterruptsTheForm) {
 
 TEST_F(RewardFormsTest, GoldInFlightSurvivesAQuit) {
     SetGold(0);
-    State().GrantGold(700);
+    Economy::GrantGold(700);
     Quit();
     StartGame(Game());
     EXPECT_EQ(Gold(), 700);
 }
 
 TEST_F(RewardFormsTest, CellsCaptionTheirRewardsAndOfferOnlyAPieceThatIsInTheBag) {
-    const std::int64_t piece = State().AddEquipmentToBag(100000001, 2, 5, 3, 0);
+    const std::int64_t piece = Bag::AddEquipmentToBag(100000001, 2, 5, 3, 0);
     Open(UIFormId::RewardResourceUIForm, RewardResourceUIFormData{{{RewardType::Equipment, piece, 1},
                                                                    {RewardType::Potion, Potion, 1},
                                                                    {RewardType::InlayGem, 1000001, 2},
@@ -116,7 +120,7 @@ TEST_F(RewardFormsTest, CellsCaptionTheirRewardsAndOfferOnlyAPieceThatIsInTheBag
 
     TapTo("RewardResourceUIForm/m_btnSelect[0]", "EquipmentInfoUIForm");
     MyGameEntry::UI->CloseUIForm(Game().Require("EquipmentInfoUIForm").Require<UIFormLogic>());
-    State().DeleteResData({State().GetGridNumber(piece)});
+    Bag::DeleteResData({Bag::GetGridNumber(piece)});
     Game().Tap("RewardResourceUIForm/m_btnSelect[0]");
     Game().Wait(0.1f);
     EXPECT_FALSE(Game().Find("EquipmentInfoUIForm"));
@@ -148,7 +152,7 @@ TEST_F(RewardFormsTest, OfflineGoldWaitsUntilItIsClaimed) {
 
     SetGold(0);
     comeBackAfter(std::chrono::minutes(30));
-    const std::int64_t multiplied = State().GetOffLineRewardGold(Config().OffLineRewardAdClaimPower);
+    const std::int64_t multiplied = Economy::GetOffLineRewardGold(Config().OffLineRewardAdClaimPower);
     WatchAd("m_btnAdClaim");
     TakeRewards();
     EXPECT_EQ(Gold(), multiplied);
@@ -176,7 +180,7 @@ TEST_F(RewardFormsTest, OnlineRewardsAreClaimableWhenDueAndWaitForRoom) {
     Game().Wait(0.3f);
     TapTo("m_btnClaimOnlineReward", "TipUIForm");
     EXPECT_EQ(Owned(row), before);
-    State().DeleteResData({State().GetGridNumber(spare)});
+    Bag::DeleteResData({Bag::GetGridNumber(spare)});
     Game().Tap("m_btnClaimOnlineReward");
     TakeRewards();
     EXPECT_EQ(Owned(row), before + 3);
@@ -188,7 +192,7 @@ TEST_F(RewardFormsTest, OnlineRewardsAreClaimableWhenDueAndWaitForRoom) {
 TEST_F(RewardFormsTest, SignInPaysOnceADay) {
     for (const bool byAd : {false, true}) {
         TapTo("MainUIForm/m_btnSignIn", "SignInUIForm");
-        const DRSignIn& today = *Tables().GetSignInDataRow(State().TodaySignInID());
+        const DRSignIn& today = *Tables().GetSignInDataRow(DailyRewards::TodaySignInID());
         const std::int64_t before = Holding(today.RewardType, today.RewardID);
         byAd ? WatchAd("m_btnADClaim") : Game().Tap("SignInUIForm/m_btnClaim");
         TakeRewards();

@@ -7,6 +7,11 @@
 #include "events/FlowEvents.h"
 #include "events/ShopEvents.h"
 #include "framework/UIComponent.h"
+#include "state/Bag.h"
+#include "state/DailyRewards.h"
+#include "state/Economy.h"
+#include "state/HeroValues.h"
+#include "state/KnownRows.h"
 #include "state/Writable.h"
 #include "ui/town/TownTest.h"
 
@@ -33,8 +38,8 @@ protected:
     }
 
     static void GiveStack(const MadeNeedResInfo& need, int count) {
-        if (need.Res == ResType::Potion) State().AddPotionToBag(need.DataRowID, count);
-        if (need.Res == ResType::GeneralRes) State().AddGeneralResToBag(need.DataRowID, count, false);
+        if (need.Res == ResType::Potion) Bag::AddPotionToBag(need.DataRowID, count);
+        if (need.Res == ResType::GeneralRes) Bag::AddGeneralResToBag(need.DataRowID, count, false);
     }
 };
 
@@ -63,10 +68,10 @@ TEST_F(ShopsTest, APartBoxChargesItsPriceAndOpensAlsoBehindAnotherTab) {
 TEST_F(ShopsTest, TheHintToCloseAPiecesPopupHidesTheDimmedShopUnderIt) {
     // A late piece worn, so that both panels stand side by side and reach far down over the shop.
     HeroData& hero = Write().CurrentHeroData();
-    const std::int64_t worn = State().AddEquipmentToBag(100000081 + 1, 6, 15, 6, 0);
-    State().ClearBagGrid(worn);
+    const std::int64_t worn = Bag::AddEquipmentToBag(100000081 + 1, 6, 15, 6, 0);
+    Bag::ClearBagGrid(worn);
     hero.EquipFieldData[EquipPartType::Armor] = worn;
-    State().ResetHeroProperties();
+    HeroValues::ResetHeroProperties();
     Game().Tap("MainUIForm/m_btnShop");
     for (int box = 0; box < 10; ++box) {
         SetGold(100'000'000);
@@ -106,7 +111,7 @@ TEST_F(ShopsTest, TheHintToCloseAPiecesPopupHidesTheDimmedShopUnderIt) {
 
 TEST_F(ShopsTest, ABoxCostsNothingUntilItYields) {
     constexpr std::int64_t Purse = 100'000;
-    const auto opened = [] { return State().GetStatisticsValue(StatisticsType::AddUpOpenBox); };
+    const auto opened = [] { return Economy::GetStatisticsValue(StatisticsType::AddUpOpenBox); };
     const auto tapBox = [&](std::string_view box) {
         if (!Game().Find("ShopWindow")) Game().Tap("MainUIForm/m_btnShop");
         Game().Tap(box);
@@ -200,7 +205,7 @@ TEST_F(ShopsTest, TheShopIsUpgradedOnceEarnedAndPaidFor) {
 TEST_F(ShopsTest, TheDealerSellsEachGoodOnceAtThePriceShown) {
     Open(UIFormId::DealerUIForm, DealerUIFormData{});
     const std::string shelf = Game().TextOf("DealerUIForm/m_txtName[2]");
-    const DRDealer& goods = *State().GetDealerResSet(8)[2];
+    const DRDealer& goods = *DailyRewards::GetDealerResSet(8)[2];
     const int before = Owned(goods.DataRowID);
     // Out of reach, the button looks spent, though a tap still reaches the rule, which does nothing.
     const auto look = [&] { return Game().Require("DealerUIForm/m_btnBuy[2]").Require<Image>().GetSprite().Name(); };
@@ -251,7 +256,7 @@ TEST_F(ShopsTest, TheGroceryNeedsTheGoldAndRoomForItsGoods) {
 }
 
 TEST_F(ShopsTest, TheGroceryKeepsGeneralResourcesAtTheEndOfItsShelves) {
-    constexpr int SmithyToken = GameDataComponent::SmithyDataRowID;
+    constexpr int SmithyToken = KnownRows::SmithyDataRowID;
     const int before = Owned(SmithyToken), price = 20 * Tables().GetGeneralResDataRow(SmithyToken)->BuyPrice;
     Open(UIFormId::GroceriesUIForm, GroceriesUIFormData{});
     for (int swipe = 0; swipe < 6; ++swipe) Game().Drag("Shelves", 0, -300);

@@ -4,6 +4,8 @@
 #include "events/FlowEvents.h"
 #include "events/HeroEvents.h"
 #include "presentation/ResSlotItem.h"
+#include "state/Bag.h"
+#include "state/Souls.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/town/TownTest.h"
 
@@ -15,7 +17,7 @@ protected:
     static StoreHouseComponent& Store() { return *MyGameEntry::MyStoreHouse; }
 
     static void Deposit(std::int64_t resID, int count) {
-        Fire<RequestTakeInResToStoreHouseEventArgs>(State().GetGridNumber(resID), count);
+        Fire<RequestTakeInResToStoreHouseEventArgs>(Bag::GetGridNumber(resID), count);
     }
 
     void ConfirmGold(std::string_view amount) {
@@ -28,9 +30,9 @@ TEST_F(StrongholdFormsTest, AFilteredStoreHousePacksItsStacksAndBatchTapsMoveThe
     constexpr int Ruby = 1000001, Topaz = 2000001;
     Open(UIFormId::StoreHouseUIForm, StoreHouseUIFormData{});
     Deposit(GivePiece(), 1);
-    Deposit(State().AddGemToBag(GemType::InlayGem, Ruby, 4), 4);
+    Deposit(Bag::AddGemToBag(GemType::InlayGem, Ruby, 4), 4);
     Deposit(GivePiece(), 1);
-    Deposit(State().AddGemToBag(GemType::InlayGem, Topaz, 7), 7);
+    Deposit(Bag::AddGemToBag(GemType::InlayGem, Topaz, 7), 7);
     EXPECT_EQ(Count(Game().FindAll("StoreHouseUIForm/m_icon")), 4);
 
     Game().Tap("StoreHouseUIForm/m_btnGem");
@@ -106,7 +108,7 @@ TEST_F(StrongholdFormsTest, SoulsAreSpentOnlyOnConfirmationAndComeBackForAnAdver
 
     Game().Tap("m_soulSacrificeItemSet[1]");
     Game().Tap("SoulSacrificeUIForm/m_btnConfirm");
-    EXPECT_EQ(State().GetSoulSacrificeCount(SoulSacrificeType::ReflectDamage), 1);
+    EXPECT_EQ(Souls::GetSoulSacrificeCount(SoulSacrificeType::ReflectDamage), 1);
     EXPECT_TRUE(surplusIs(9));
     // The top bar counts all souls; the form names that number beside what is left.
     EXPECT_EQ(Game().TextOf("MainUIForm/m_txtSoul"), "10");

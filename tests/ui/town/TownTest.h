@@ -9,6 +9,7 @@
 #include "framework/EventBus.h"
 #include "framework/Localize.h"
 #include "state/Access.h"
+#include "state/Bag.h"
 #include "state/Writable.h"
 #include "support/GameTest.h"
 
@@ -27,7 +28,7 @@ protected:
     }
 
     static std::int64_t Gold() { return State().CurrentHeroGold(); }
-    static int Owned(int dataRowID) { return State().GetBagResCountByDataRowID(dataRowID); }
+    static int Owned(int dataRowID) { return Bag::GetBagResCountByDataRowID(dataRowID); }
 
     static void SetGold(std::int64_t gold) {
         const std::int64_t before = std::exchange(Write().CurrentHeroGold(), gold);
@@ -35,11 +36,11 @@ protected:
     }
 
     static std::int64_t GivePiece(int dataRowID = 100000001, int qualityLevel = 0) {
-        return State().AddEquipmentToBag(dataRowID, qualityLevel, 0, 0, 0);
+        return Bag::AddEquipmentToBag(dataRowID, qualityLevel, 0, 0, 0);
     }
 
     static void FillBag() {
-        while (State().HasBagEmptyGrid()) GivePiece();
+        while (Bag::HasBagEmptyGrid()) GivePiece();
     }
 
     void Open(UIFormId form, UserData data = {}) {

@@ -1,6 +1,8 @@
 #include "WindowTest.h"
 #include "events/BagEvents.h"
 #include "presentation/ResSlotItem.h"
+#include "state/Bag.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/Writable.h"
 
@@ -17,14 +19,14 @@ protected:
         ShowTab("Bag");
     }
 
-    static std::int64_t AddHelmet() { return State().AddEquipmentToBag(Helmet, 1, 0, 1, 0); }
+    static std::int64_t AddHelmet() { return Bag::AddEquipmentToBag(Helmet, 1, 0, 1, 0); }
     static std::string SlotName(int position) { return Format("BagWindow/m_allResSlots[{0}]", position); }
     ResIconItem& Icon(int position) { return Game().Require(SlotName(position)).Require<ResSlotItem>().Icon(); }
 };
 
 TEST_F(BagWindowTest, AFilterPacksItsKindAndForbidsSorting) {
     const auto helmet = AddHelmet();
-    const auto potion = State().AddPotionToBag(Potion, 5);
+    const auto potion = Bag::AddPotionToBag(Potion, 5);
 
     Tap("BagWindow/m_btnPotion");
     EXPECT_EQ(Icon(0).ResID(), potion);
@@ -40,8 +42,8 @@ TEST_F(BagWindowTest, AFilterPacksItsKindAndForbidsSorting) {
 
 TEST_F(BagWindowTest, SelectAllSellsWhatIsNeitherSpecialNorInAWorkshop) {
     const auto helmet = AddHelmet(), inWorkshop = AddHelmet();
-    const auto potion = State().AddPotionToBag(Potion, 5);
-    const auto fruit = State().AddGeneralResToBag(Fruit, 1, false);
+    const auto potion = Bag::AddPotionToBag(Potion, 5);
+    const auto fruit = Bag::AddGeneralResToBag(Fruit, 1, false);
     Fire<RequestEnableBagResIconMaskEventArgs>(std::vector{inWorkshop});
     const auto expectedGold = Gold() + Prices::Sell(helmet, 1) + Prices::Sell(potion, 5);
 
@@ -56,30 +58,30 @@ TEST_F(BagWindowTest, SelectAllSellsWhatIsNeitherSpecialNorInAWorkshop) {
     Tap("MessageUIForm/m_btnConfirm");
 
     EXPECT_EQ(Gold(), expectedGold);
-    EXPECT_FALSE(State().HasResInHeroBag(helmet) || State().HasResInHeroBag(potion));
-    EXPECT_TRUE(State().HasResInHeroBag(inWorkshop) && State().HasResInHeroBag(fruit));
-    EXPECT_EQ(State().GetBagResCountByDataRowID(GameDataComponent::MagicLightDataRowID), 1);
+    EXPECT_FALSE(Bag::HasResInHeroBag(helmet) || Bag::HasResInHeroBag(potion));
+    EXPECT_TRUE(Bag::HasResInHeroBag(inWorkshop) && Bag::HasResInHeroBag(fruit));
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(KnownRows::MagicLightDataRowID), 1);
     EXPECT_TRUE(Shows("BagWindow/m_btnSell"));
-    for (int grid = 0; grid < 4; ++grid) EXPECT_EQ(Icon(grid).ResID(), State().GetBagGridResID(grid));
+    for (int grid = 0; grid < 4; ++grid) EXPECT_EQ(Icon(grid).ResID(), Bag::GetBagGridResID(grid));
 }
 
 TEST_F(BagWindowTest, ASaleFollowsTheBagWhileTheDialogIsOpen) {
-    const auto drunk = State().AddPotionToBag(Potion, 1);
-    const auto gems = State().AddGemToBag(GemType::InlayGem, Ruby, 2);
+    const auto drunk = Bag::AddPotionToBag(Potion, 1);
+    const auto gems = Bag::AddGemToBag(GemType::InlayGem, Ruby, 2);
     Tap("BagWindow/m_btnSell");
     Tap("BagWindow/m_btnSelectAll");
     Tap("BagWindow/m_btnConfirm");
 
-    State().ConsumeResData(drunk, 1);
+    Bag::ConsumeResData(drunk, 1);
     const auto dropped = AddHelmet();
-    ASSERT_EQ(State().GetGridNumber(dropped), 0);
-    State().AddGemToBag(GemType::InlayGem, Ruby, 3);
+    ASSERT_EQ(Bag::GetGridNumber(dropped), 0);
+    Bag::AddGemToBag(GemType::InlayGem, Ruby, 3);
     const auto expectedGold = Gold() + Prices::Sell(gems, 5);
     Tap("MessageUIForm/m_btnConfirm");
 
-    EXPECT_TRUE(State().HasResInHeroBag(dropped));
+    EXPECT_TRUE(Bag::HasResInHeroBag(dropped));
     EXPECT_EQ(Gold(), expectedGold);
-    EXPECT_EQ(State().GetBagResCountByDataRowID(GameDataComponent::MagicLightDataRowID), 0);
+    EXPECT_EQ(Bag::GetBagResCountByDataRowID(KnownRows::MagicLightDataRowID), 0);
 }
 
 TEST_F(BagWindowTest, ATickMovesWithItsItemWhenAFilteredViewIsRepacked) {
@@ -88,17 +90,17 @@ TEST_F(BagWindowTest, ATickMovesWithItsItemWhenAFilteredViewIsRepacked) {
     Tap("BagWindow/m_btnSell");
     Tap(SlotName(1) + "/m_icon");
 
-    State().ConsumeResData(first, 1);
+    Bag::ConsumeResData(first, 1);
     EXPECT_TRUE(Icon(0).Selected());
     EXPECT_FALSE(Icon(1).Selected());
     Tap("BagWindow/m_btnConfirm");
     Tap("MessageUIForm/m_btnConfirm");
-    EXPECT_FALSE(State().HasResInHeroBag(ticked));
-    EXPECT_TRUE(State().HasResInHeroBag(last));
+    EXPECT_FALSE(Bag::HasResInHeroBag(ticked));
+    EXPECT_TRUE(Bag::HasResInHeroBag(last));
 }
 
 TEST_F(BagWindowTest, SellModeEndsWithoutADialogAndGivesWayToTheStoreHouse) {
-    const auto potion = State().AddPotionToBag(Potion, 5);
+    const auto potion = Bag::AddPotionToBag(Potion, 5);
     for (const char* leave : {"BagWindow/m_btnConfirm", "BagWindow/m_btnCancel"}) {
         Tap("BagWindow/m_btnSell");
         Tap(leave);
@@ -109,7 +111,7 @@ TEST_F(BagWindowTest, SellModeEndsWithoutADialogAndGivesWayToTheStoreHouse) {
     Fire<RequestSetStoreHouseBatchModeStatusEventArgs>(true);
     Tap("BagWindow/m_btnSell");
     Tap(SlotName(0) + "/m_icon");
-    EXPECT_FALSE(State().HasResInHeroBag(potion));
+    EXPECT_FALSE(Bag::HasResInHeroBag(potion));
 }
 
 }  // namespace

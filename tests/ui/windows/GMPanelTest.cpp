@@ -1,7 +1,13 @@
 #include "WindowTest.h"
 #include "engine/controls/InputField.h"
 #include "framework/DebuggerComponent.h"
+#include "state/Equipment.h"
+#include "state/HeroValues.h"
+#include "state/Partners.h"
+#include "state/Potions.h"
 #include "state/ResComponent.h"
+#include "state/Skills.h"
+#include "state/Souls.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -20,15 +26,15 @@ protected:
 
 TEST_F(GMPanelTest, EachPairOfCommandsRaisesAndLowersItsValue) {
     const ResEquipmentData& weapon =
-        *MyGameEntry::MyRes->GetEquipmentData(State().GetHeroPositionEquipment(EquipPartType::MainWeapon));
+        *MyGameEntry::MyRes->GetEquipmentData(Equipment::GetHeroPositionEquipment(EquipPartType::MainWeapon));
     const struct {
         const char *Raise, *Lower;
         std::function<std::int64_t()> Value;
     } pairs[] = {
         {"AddGold", "ClearGold", Gold},
-        {"AddSoul", "ClearSoul", [] { return State().CurrentHeroSoul(); }},
+        {"AddSoul", "ClearSoul", [] { return Souls::CurrentHeroSoul(); }},
         {"AddGoodEvil", "ClearGoodEvil", [] { return State().GoodEvil(); }},
-        {"LearnSkill", "ClearSkill", [] { return Count(State().GetHeroAllActiveSkillIDSet()); }},
+        {"LearnSkill", "ClearSkill", [] { return Count(Skills::GetHeroAllActiveSkillIDSet()); }},
         {"StrengthenAdd", "StrengthenMinus", [&] { return weapon.StrengthenLevel; }},
         {"QualityAdd", "QualityMinus", [&] { return weapon.QualityLevel; }},
         {"StarAdd", "StarMinus", [&] { return weapon.StarCount; }},
@@ -55,13 +61,13 @@ TEST_F(GMPanelTest, EachPairOfCommandsRaisesAndLowersItsValue) {
 
 TEST_F(GMPanelTest, ResetsTheRunAndMaxesThePartner) {
     Write().CurrentHeroData().ScrollData.ScrollDataSet.push_back({PropertiesScrollType::HpScroll});
-    State().SetBattleMapHpPotionDrinkCount(50);
+    Potions::SetBattleMapHpPotionDrinkCount(50);
     ShowTab("Partner");
     Tap("PartnerWindow/m_btnCall");
     for (const char* command : {"ClearScroll", "ResetHpPotionData", "PartnerMaxLevel"}) Run(command);
-    EXPECT_EQ(State().GetScrollCount(PropertiesScrollType::HpScroll), 0);
+    EXPECT_EQ(HeroValues::GetScrollCount(PropertiesScrollType::HpScroll), 0);
     EXPECT_EQ(State().MapDrinkHpPotionCached(), 0);
-    EXPECT_GT(State().GetSelectedPartnerData()->StarLevel, 0);
+    EXPECT_GT(Partners::GetSelectedPartnerData()->StarLevel, 0);
 }
 
 TEST_F(GMPanelTest, OpensTheTownAndTravels) {

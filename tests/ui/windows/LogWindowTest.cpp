@@ -2,6 +2,8 @@
 #include "common/Notices.h"
 #include "engine/controls/ScrollView.h"
 #include "events/MapEvents.h"
+#include "state/Economy.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -49,7 +51,7 @@ TEST_F(LogWindowTest, KeepsAHundredLinesAndFollowsThemUnlessScrolledUp) {
 TEST_F(LogWindowTest, PagesCatchUpWithWhatHappenedWhileHidden) {
     Tap("m_btnStatistics");
     ShowTab("Bag");
-    State().SetStatisticsValue(StatisticsType::AddUpWatchAds, 1234567);
+    Economy::SetStatisticsValue(StatisticsType::AddUpWatchAds, 1234567);
     State().SetMapChallengeData(2, 0, 3725.9f);
     ShowTab("Log");
     EXPECT_THAT(TextOf("m_allStatisticsSet[26]"), EndsWith("：1,234,567"));
@@ -67,14 +69,14 @@ TEST_F(LogWindowTest, PagesCatchUpWithWhatHappenedWhileHidden) {
 
 TEST_F(LogWindowTest, ACollectedKindIsLockedClaimedAndThenPreviewed) {
     constexpr int Ring = 100000006;
-    State().AddEquipmentCollect(Ring);
+    Tasks::AddEquipmentCollect(Ring);
     Tap("m_btnEquipmentCollect");
     const std::string ringTab = "m_allEquipMentCollectPartButton[5]";
     EXPECT_TRUE(Shows(ringTab + "/RedPointCommon"));
     Tap(ringTab);
 
     Tap("m_allEquipmentCollectItemSet[0]/m_btnLock");
-    EXPECT_TRUE(State().EquipmentCollectLockStatus(Ring));
+    EXPECT_TRUE(Tasks::EquipmentCollectLockStatus(Ring));
     const auto gold = Gold();
     Tap("m_allEquipmentCollectItemSet[1]/m_btnSelect");
     EXPECT_EQ(Gold(), gold);

@@ -11,6 +11,9 @@
 #include "events/WindowEvents.h"
 #include "framework/LocalizationComponent.h"
 #include "shell/procedures/ProcedureCheckVersion.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/Skills.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -127,7 +130,7 @@ TEST_F(OptionFormsTest, AThresholdIsClampedOrPutBack) {
 }
 
 TEST_F(OptionFormsTest, AutoBattleSwitchesSkillsAndPerks) {
-    for (const int skill : {2003, 2001}) State().StudySkill(skill);
+    for (const int skill : {2003, 2001}) Skills::StudySkill(skill);
     Tap("m_btnAutoSetting");
     AutoBattleData& settings = Write().AutoData();
     const std::pair<const char*, bool*> switches[] = {
@@ -172,9 +175,9 @@ TEST_F(OptionFormsTest, AutoSellOffersEveryQualityAndGrade) {
 }
 
 TEST_F(OptionFormsTest, SkillsAreListedByIdAndUpgraded) {
-    for (const int skill : {2003, 2001}) State().StudySkill(skill);
-    State().AddGeneralResToBag(10061, 20, false);
-    State().AddGoldValue(100'000'000, false);
+    for (const int skill : {2003, 2001}) Skills::StudySkill(skill);
+    Bag::AddGeneralResToBag(10061, 20, false);
+    Economy::AddGoldValue(100'000'000, false);
     Tap("m_btnSkill");
     Tap("m_btnActiveSkill");
     EXPECT_THAT(TextOf("m_allSkillSet[0]/m_txtDescription"), StartsWith("十字斩Lv.1："));

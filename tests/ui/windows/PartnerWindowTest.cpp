@@ -2,6 +2,9 @@
 #include "data/DataTableCacheComponent.h"
 #include "engine/controls/Text.h"
 #include "events/HeroEvents.h"
+#include "state/Bag.h"
+#include "state/Economy.h"
+#include "state/Partners.h"
 #include "state/Writable.h"
 
 namespace orv {
@@ -40,7 +43,7 @@ TEST_F(PartnerWindowTest, AdvancesThenUpgradesUpToTheTopStar) {
     Write().CurrentHeroGold() = 0;
     ShowTab("Partner");
     EXPECT_THAT(Price(), HasSubstr("#FF0000"));
-    State().AddGoldValue(1'000'000'000'000, false);
+    Economy::AddGoldValue(1'000'000'000'000, false);
     EXPECT_THAT(Price(), HasSubstr("#F9D844"));
 
     for (int taps = 0; Shows("m_goConsume"); ++taps) {
@@ -53,12 +56,12 @@ TEST_F(PartnerWindowTest, AdvancesThenUpgradesUpToTheTopStar) {
 }
 
 TEST_F(PartnerWindowTest, FeedsFoodAndFruitUpToTheLimit) {
-    State().AddPotionToBag(40000001, 1);
-    State().SetPartnerSatiety(Selected().ResID, 1);
+    Bag::AddPotionToBag(40000001, 1);
+    Partners::SetPartnerSatiety(Selected().ResID, 1);
     Tap("m_goPropertiesPanel/m_btnFeed[5]");
     EXPECT_GT(Selected().SatietyValue, 1);
 
-    State().AddGeneralResToBag(10024, 99, false);
+    Bag::AddGeneralResToBag(10024, 99, false);
     PartnerTalentInfo& attack = At(Selected().TalentSet, PartnerTalentType::Attack);
     attack.CurrentValue = attack.MaxValue - 1;
     ShowTab("Partner");

@@ -2,6 +2,8 @@
 #include "data/DataTableCacheComponent.h"
 #include "events/ShopEvents.h"
 #include "events/WindowEvents.h"
+#include "state/Bag.h"
+#include "state/Tasks.h"
 #include "state/Writable.h"
 #include "ui/windows/TaskItems.h"
 #include "ui/windows/TaskRequirement.h"
@@ -58,7 +60,7 @@ TEST_F(TaskWindowTest, ANewSaveShowsItsFirstTaskWhichLightsTheTabFromAnywhere) {
     EXPECT_FALSE(CanFinish());
 
     ShowTab("Bag");
-    State().AdvanceTasks(KillEnemyCount, 3);
+    Tasks::AdvanceTasks(KillEnemyCount, 3);
     EXPECT_TRUE(Shows("m_goTaskRedPoint"));
     ShowTab("Task");
     const auto gold = Gold();
@@ -69,11 +71,11 @@ TEST_F(TaskWindowTest, ANewSaveShowsItsFirstTaskWhichLightsTheTabFromAnywhere) {
 }
 
 TEST_F(TaskWindowTest, AHandInHoldsTheButtonBackAndAFinishedMapCountsAtOnce) {
-    State().AddGeneralResToBag(Herb, 1, false);
+    Bag::AddGeneralResToBag(Herb, 1, false);
     SetMainTask(HerbTask, 30);
     EXPECT_EQ(TextOf("m_allTaskRequirementResSet"), "3/1");
     EXPECT_FALSE(CanFinish());
-    State().AddGeneralResToBag(Herb, 2, false);
+    Bag::AddGeneralResToBag(Herb, 2, false);
     EXPECT_TRUE(CanFinish());
 
     SetMainTask(ForestTask);

@@ -7,6 +7,7 @@
 #include "engine/controls/Button.h"
 #include "framework/Localize.h"
 #include "state/Access.h"
+#include "state/Economy.h"
 #include "support/FrameworkTest.h"
 #include "support/GameTest.h"
 
@@ -42,7 +43,7 @@ protected:
 
     /// The gold, with what a reward form has yet to pay.
     static std::int64_t Gold() {
-        State().SettleAllGold();
+        Economy::SettleAllGold();
         return State().CurrentHeroGold();
     }
 };

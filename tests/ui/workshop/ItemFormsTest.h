@@ -2,6 +2,7 @@
 
 #include "events/FlowEvents.h"
 #include "presentation/ResSlotItem.h"
+#include "state/Bag.h"
 #include "state/ResComponent.h"
 #include "state/StoreHouseComponent.h"
 #include "state/Writable.h"
@@ -25,10 +26,10 @@ protected:
 
     static ResEquipmentData& Piece(std::int64_t resID) { return *WriteRes().GetEquipmentData(resID); }
     static std::int64_t GiveGem(int dataRowID, int count) {
-        return State().AddGemToBag(Tables().GetGemType(dataRowID), dataRowID, count);
+        return Bag::AddGemToBag(Tables().GetGemType(dataRowID), dataRowID, count);
     }
     static std::string Cell(std::int64_t resID) {
-        return Format("BagWindow/m_allResSlots[{0}]", State().GetGridNumber(resID));
+        return Format("BagWindow/m_allResSlots[{0}]", Bag::GetGridNumber(resID));
     }
 
     /// Waits for the node's form to load.

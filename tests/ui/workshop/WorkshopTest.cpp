@@ -1,6 +1,9 @@
 #include "data/UIFormId.h"
 #include "events/FlowEvents.h"
 #include "events/WorkshopEvents.h"
+#include "state/Bag.h"
+#include "state/Equipment.h"
+#include "state/KnownRows.h"
 #include "state/Prices.h"
 #include "state/Writable.h"
 #include "ui/workshop/ItemFormsTest.h"
@@ -14,7 +17,7 @@ protected:
         for (const auto& [dataRowID, count] : cost.Materials) {
             if (count == 0) continue;
             if (Tables().GetGeneralResDataRow(dataRowID)) {
-                State().AddGeneralResToBag(dataRowID, count, false);
+                Bag::AddGeneralResToBag(dataRowID, count, false);
             } else {
                 GiveGem(dataRowID, count);
             }
@@ -55,16 +58,16 @@ TEST_F(WorkshopTest, APieceGoesFromItsBoxThroughAllSevenFormsAndTheStoreHouseToT
     Tap("EquipmentInfoUIForm/m_btnEquip");
     Game().Wait(1);
     EXPECT_FALSE(State().IsOpeningBox());
-    const std::int64_t hat = State().GetHeroPositionEquipment(EquipPartType::Hat);
+    const std::int64_t hat = Equipment::GetHeroPositionEquipment(EquipPartType::Hat);
     ASSERT_GT(hat, 0);
     ResEquipmentData& piece = Piece(hat);
     piece.InlayAttribute.clear();
     const ResEquipmentData fresh = piece;
 
     Tap("MainUIForm/m_btnBag");
-    UseToken(GameDataComponent::SmithyDataRowID);
+    UseToken(KnownRows::SmithyDataRowID);
     const std::int64_t twin =
-        State().AddEquipmentToBag(piece.DataRowId, piece.QualityLevel, 0, piece.PropertiesLevel(), 0);
+        Bag::AddEquipmentToBag(piece.DataRowId, piece.QualityLevel, 0, piece.PropertiesLevel(), 0);
     EnterWithWornHat("Merge");
     PutIn(twin);
     ConfirmForThePriceShown("m_btnMerge", "m_txtConsume");
@@ -89,7 +92,7 @@ TEST_F(WorkshopTest, APieceGoesFromItsBoxThroughAllSevenFormsAndTheStoreHouseToT
 
     Tap("HeroInfoWindow/m_resSlotHat");
     Tap("EquipmentInfoUIForm/m_btnTakeDown");
-    UseToken(GameDataComponent::StoreHouseDataRowID);
+    UseToken(KnownRows::StoreHouseDataRowID);
     Game().Until("StoreHouseUIForm");
     PutIn(hat);
     EXPECT_EQ(MyGameEntry::MyStoreHouse->GetResID(0), hat);
@@ -97,7 +100,7 @@ TEST_F(WorkshopTest, APieceGoesFromItsBoxThroughAllSevenFormsAndTheStoreHouseToT
     Tap("m_btnTakeOut");
     Tap("StoreHouseUIForm/m_btnClose");
 
-    UseToken(GameDataComponent::GroceriesDataRowID);
+    UseToken(KnownRows::GroceriesDataRowID);
     Game().Until("GroceriesUIForm");
     Tap(Cell(hat));
     Game().Until("m_txtSellPrice");
@@ -105,7 +108,7 @@ TEST_F(WorkshopTest, APieceGoesFromItsBoxThroughAllSevenFormsAndTheStoreHouseToT
     Tap("EquipmentInfoUIForm/m_btnSell");
     Game().Wait(GoldFormSeconds);
     EXPECT_EQ(Gold(), expected);
-    EXPECT_FALSE(State().HasResInHeroBag(hat));
+    EXPECT_FALSE(Bag::HasResInHeroBag(hat));
 }
 
 TEST_F(WorkshopTest, TheSmithyGuardsRecastingAndHandsOnItsAutomaticClose) {
@@ -138,10 +141,10 @@ TEST_F(WorkshopTest, TheBagMarksThePieceInTheSlotAndTheCostShowsWhatIsShort) {
 
     const Cost cost = Prices::Strengthen(Piece(second));
     SetGold(cost.Gold - 1);
-    EXPECT_EQ(ColorOf("m_txtConsumeCount"), GameDataComponent::NotHasGold);
+    EXPECT_EQ(ColorOf("m_txtConsumeCount"), KnownRows::NotHasGold);
     SetGold(cost.Gold);
     GiveGem(StrengthGem, 1);
-    EXPECT_EQ(ColorOf("m_txtConsumeCount"), GameDataComponent::HasGold);
+    EXPECT_EQ(ColorOf("m_txtConsumeCount"), KnownRows::HasGold);
     EXPECT_EQ(ColorOf("m_processResSet[0]/m_txtName"), Colors::Red);
     EXPECT_EQ(ColorOf("m_processResSet[1]/m_txtName"), Colors::White);
     Tap("m_btnConfirm");
@@ -161,7 +164,7 @@ TEST_F(WorkshopTest, TheBagMarksThePieceInTheSlotAndTheCostShowsWhatIsShort) {
 
 TEST_F(WorkshopTest, APreviewComesTrueAndTheLastStepEndsTheOffer) {
     Write().CurrentHeroData().SamsaraCount = 1;
-    const std::int64_t id = State().AddEquipmentToBag(Hat, Config().MaxEquipmentQualityLevel - 1, 14, 6, 2);
+    const std::int64_t id = Bag::AddEquipmentToBag(Hat, Config().MaxEquipmentQualityLevel - 1, 14, 6, 2);
     Piece(id).StarLevel = 1;
     Piece(id).StarCount = Tables().MaxEquipmentStarCount - 1;
 
@@ -229,8 +232,8 @@ TEST_F(WorkshopTest, InlayingCountsPendingGemsAgainstTheBagAndKeepsThemWhenRefus
 }
 
 TEST_F(WorkshopTest, InlayingFollowsAPieceThatGainsASlotOrIsSold) {
-    const std::int64_t id = State().AddEquipmentToBag(Hat, 0, 0, 0, 1), ruby = GiveGem(Ruby, 2);
-    State().AddGeneralResToBag(Hammer, 1, false);
+    const std::int64_t id = Bag::AddEquipmentToBag(Hat, 0, 0, 0, 1), ruby = GiveGem(Ruby, 2);
+    Bag::AddGeneralResToBag(Hammer, 1, false);
     Open(UIFormId::InlayEquipmentUIForm);
     PutIn(id);
     Open(UIFormId::AddSlotEquipmentUIForm, WorkshopUIFormData{{}, id});
@@ -254,8 +257,8 @@ TEST_F(WorkshopTest, MergingTakesOnlyTwinsAndLetsGoOfAPieceThatIsPutOn) {
     const std::pair<std::int64_t, std::string_view> refusals[] = {
         {main, "Do not repeat the addition"},
         {GivePiece(Armor, 1), "Please put in the same type of equipment"},
-        {State().AddEquipmentToBag(Hat, 1, 0, 1, 0), "Please add the same quality of equipment"},
-        {State().AddEquipmentToBag(Hat, 0, 0, 1, 0), "Please put in the equipment with the same attribute level"}};
+        {Bag::AddEquipmentToBag(Hat, 1, 0, 1, 0), "Please add the same quality of equipment"},
+        {Bag::AddEquipmentToBag(Hat, 0, 0, 1, 0), "Please put in the equipment with the same attribute level"}};
     for (const auto& [piece, tip] : refusals) {
         PutIn(piece);
         EXPECT_EQ(LastTip(), Localize(tip));

@@ -1,5 +1,6 @@
 #include "common/SoundExtension.h"
 #include "engine/Time.h"
+#include "state/Equipment.h"
 #include "state/Rules.h"
 #include "ui/town/popups/PopupTools.h"
 #include "ui/workshop/EquipmentInfoItemUIForm.h"
@@ -47,7 +48,7 @@ class EquipmentInfoUIForm : public UGuiForm {
     std::int64_t PieceToCompare() const {
         const ResEquipmentData* piece = Registry().GetEquipmentData(m_data.ResID);
         if (!piece || m_data.Slot != ResSlotType::BagSlot) return 0;
-        return State().GetHeroPositionEquipment(RowOf(*piece).Part);
+        return Equipment::GetHeroPositionEquipment(RowOf(*piece).Part);
     }
 
     /// The delay keeps a player who taps box after box from dismissing a good piece unseen.

@@ -2,7 +2,7 @@
 
 #include "common/MyGameEntry.h"
 #include "shell/GameManagerComponent.h"
-#include "state/GameDataComponent.h"
+#include "state/Bag.h"
 #include "state/StoreHouseComponent.h"
 #include "ui/FormTools.h"
 
@@ -18,7 +18,7 @@ bool IsFormOpen(UIFormId form) { return MyGameEntry::MyGameManager->IsOpenedUIFo
 
 bool IsStillThere(const StackInfoUIFormData& place) {
     switch (place.Slot) {
-        case ResSlotType::BagSlot: return MyGameEntry::MyGameData->GetBagGridResID(place.GridNumber) == place.ResID;
+        case ResSlotType::BagSlot: return Bag::GetBagGridResID(place.GridNumber) == place.ResID;
         case ResSlotType::StoreHouseSlot: return MyGameEntry::MyStoreHouse->GetResID(place.GridNumber) == place.ResID;
         default: return false;
     }

@@ -1,5 +1,7 @@
 #include "events/BagEvents.h"
 #include "presentation/CooldownMask.h"
+#include "state/Bag.h"
+#include "state/Potions.h"
 #include "state/Rules.h"
 #include "ui/FormTools.h"
 #include "ui/town/popups/StackInfoUIForm.h"
@@ -34,7 +36,7 @@ private:
 
     void UpdateCooldown() {
         m_cooldown->ShowPotion(DataRowID());
-        m_btnDrinking->SetInteractable(State().PotionCDTimeIsReady(m_data.ResID));
+        m_btnDrinking->SetInteractable(Potions::PotionCDTimeIsReady(m_data.ResID));
     }
 
     void ShowOwnButtons() override {
@@ -58,7 +60,7 @@ private:
     }
 
     void CloseIfDrunkUp() {
-        if (State().GetBagGridResCount(m_data.GridNumber) <= 0) Close(true);
+        if (Bag::GetBagGridResCount(m_data.GridNumber) <= 0) Close(true);
     }
 
     Button *m_btnDrinking{}, *m_btnFunctionSlot{};

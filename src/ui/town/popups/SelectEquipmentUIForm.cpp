@@ -2,6 +2,7 @@
 #include "events/WorkshopEvents.h"
 #include "framework/Localize.h"
 #include "presentation/ResSlotItem.h"
+#include "state/Equipment.h"
 #include "state/Rules.h"
 #include "ui/FormTools.h"
 #include "ui/town/popups/PopupTools.h"
@@ -36,7 +37,7 @@ class SelectEquipmentUIForm : public PopupForm {
 
     void UpdateEquipment() {
         for (ResSlotItem* slot : m_equipmentSlots) {
-            const std::int64_t worn = State().GetHeroPositionEquipment(PartOf(*slot));
+            const std::int64_t worn = Equipment::GetHeroPositionEquipment(PartOf(*slot));
             slot->SetRes(worn, slot->GridNumber());
             slot->GetNode().Child("Icon").SetActive(worn <= 0);
         }
@@ -44,7 +45,7 @@ class SelectEquipmentUIForm : public PopupForm {
 
     void OnClickedSelectEquipmentButton(EquipPartType part) {
         SoundExtension::PlayUISound(UISoundID::Select);
-        const std::int64_t worn = State().GetHeroPositionEquipment(part);
+        const std::int64_t worn = Equipment::GetHeroPositionEquipment(part);
         if (worn <= 0) return;
         Fire<AddSelectEquipmentEventArgs>(worn);
         Close(true);

@@ -2,6 +2,7 @@
 
 #include "framework/Localize.h"
 #include "presentation/ItemView.h"
+#include "state/Bag.h"
 #include "state/Rules.h"
 
 namespace orv {
@@ -40,7 +41,7 @@ StackTexts DescribeGeneralRes(int dataRowID) {
     const std::pair<bool, std::string_view> notes[] = {{row.AllowSell, "DontSell"},
                                                        {row.AllowDelete, "DontDelete"},
                                                        {row.AllowTakeInStoreHouse, "DontTakeInStoreHouse"}};
-    std::string description = State().GetGeneralResDescription(dataRowID);
+    std::string description = Bag::GetGeneralResDescription(dataRowID);
     for (const auto& [allowed, key] : notes) {
         if (!allowed) description += "\n<color=#FFFF00>(" + Localize(key) + ")</color>";
     }

@@ -9,6 +9,7 @@
 #include "framework/Localize.h"
 #include "framework/UIComponent.h"
 #include "presentation/ItemView.h"
+#include "state/Bag.h"
 #include "state/Prices.h"
 #include "state/Rules.h"
 #include "state/StoreHouseComponent.h"
@@ -50,14 +51,14 @@ int StackInfoUIForm::DataRowID() const { return Registry().GetDataRowID(m_data.R
 
 int StackInfoUIForm::ResCount() const {
     switch (m_data.Slot) {
-        case ResSlotType::BagSlot: return State().GetBagGridResCount(m_data.GridNumber);
+        case ResSlotType::BagSlot: return Bag::GetBagGridResCount(m_data.GridNumber);
         case ResSlotType::StoreHouseSlot: return MyGameEntry::MyStoreHouse->GetGridResCount(m_data.GridNumber);
-        default: return State().GetBagResCount(m_data.ResID);
+        default: return Bag::GetBagResCount(m_data.ResID);
     }
 }
 
 std::string StackInfoUIForm::CountLine() const {
-    const int inGrid = ResCount(), inBag = State().GetBagResCount(m_data.ResID);
+    const int inGrid = ResCount(), inBag = Bag::GetBagResCount(m_data.ResID);
     const std::string line = Localize("Count") + "：" + ExtendTool::GetFormatNumber(inGrid);
     return inBag == inGrid ? line : line + "/" + ExtendTool::GetFormatNumber(inBag);
 }
