@@ -321,6 +321,8 @@ const std::vector<PixelRect>& Display::DrawnAreas() const { return m_output->can
 
 std::size_t Display::PictureBytes() const { return m_output->canvas->PictureBytes(); }
 
+std::size_t Display::SheetBytes() const { return m_output->canvas->SheetBytes(); }
+
 Pixels Display::Shown() const {
     const PixelRect viewport = m_output->Viewport();
     Pixels pixels(viewport.width, viewport.height);

@@ -42,6 +42,8 @@ public:
     const std::vector<PixelRect>& DrawnAreas() const;
     /// What the pictures made for texts and flashes take, that are kept for the frames that draw them again.
     std::size_t PictureBytes() const;
+    /// What the sheets, and the pieces cut from them, take.
+    std::size_t SheetBytes() const;
     /// What the output shows of the screen.
     Pixels Shown() const;
     /// Draws the stage and writes it as a PNG, scaled to `size` pixels if given. Throws when it cannot be written.

@@ -236,6 +236,32 @@ TEST(Blit, APictureStretchedOnceAndCopiedLaysTheSamePixelsAsAStretchedCopy) {
     }
 }
 
+TEST(Blit, APieceCutFromASheetIsStretchedToTheSamePixelsAsTheWholeSheetWouldBe) {
+    // Far into a large sheet, where a sample's place in it has fewer bits after the point than in the piece.
+    Pixels sheet(2048, 2048);
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x)
+            sheet.Row(y)[x] = 0xFF000000 | std::uint32_t(x * 6151 + y * 40503) % 0x1000000;
+    }
+    const PixelRect sprite{1531, 1777, 97, 89};
+    Pixels piece(sprite.width, sprite.height);
+    for (int y = 0; y < sprite.height; ++y) std::copy_n(sheet.Row(sprite.y + y) + sprite.x, sprite.width, piece.Row(y));
+    const PixelRect whole{0, 0, sprite.width, sprite.height};
+    for (const auto& [width, height] : {std::pair{37, 29}, {97, 41}, {150, 133}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        EXPECT_EQ(Stretched(piece, whole, width, height, sprite.x, sprite.y).argb,
+                  Stretched(sheet, sprite, width, height).argb);
+        for (const bool mirrored : {false, true}) {
+            Output fromSheet(160, 140, 0x204060), fromPiece(160, 140, 0x204060);
+            const PixelRect onto{2, 3, width, height}, clip{0, 0, 160, 140};
+            CopyPixels(fromSheet.target(), sheet, sprite, onto, clip, {0xFFFFFFFF, false, mirrored});
+            CopyPixels(fromPiece.target(), piece, whole, onto, clip,
+                       {0xFFFFFFFF, false, mirrored, 0, {}, sprite.x, sprite.y});
+            EXPECT_EQ(fromPiece.pixels.argb, fromSheet.pixels.argb) << "mirrored " << mirrored;
+        }
+    }
+}
+
 TEST(Blit, AMirroredCopyIsTheCopyTurnedOverFromLeftToRight) {
     const SpriteOnASheet sprite({3, 4, 5, 3});
     for (const PixelRect rect : {PixelRect{6, 7, 5, 3}, PixelRect{5, 6, 11, 7}}) {

@@ -375,17 +375,20 @@ TEST_F(StageTest, APictureIsKeptUnusedForAsManyFramesAsDrewIt) {
     Node& steady = *root.FindDescendant("Steady");
     const auto display = Display::Offscreen(1);
     // Each step of the growing text is a picture that one frame draws; frames 1 to 90 draw the steady text's.
-    std::size_t most = 0;
+    std::size_t most = 0, atNinety = 0;
     for (int frame = 1; frame <= 120; ++frame) {
         growing.SetScale(1 + std::min(frame, 60) / 60.f);
         steady.SetActive(frame <= 90);
         Frames(1);
         display->Draw(stage);
         most = std::max(most, display->PictureBytes());
+        if (frame == 90) atNinety = display->PictureBytes();
     }
-    // The sweep at frame 120 took the steps that frames 1 to 59 drew, and kept the steady text, unused for 30 frames.
+    // The sweep at frame 90 took the steps that frames 1 to 59 drew; that at 120 kept the steady text, unused for 30
+    // frames.
     const std::size_t swept = display->PictureBytes();
-    EXPECT_LT(swept * 10, most);
+    EXPECT_LT(atNinety * 10, most);
+    EXPECT_EQ(atNinety, swept);
     steady.SetActive(true);
     display->Draw(stage);
     EXPECT_EQ(display->PictureBytes(), swept) << "the steady text is kept, and not made again";
@@ -422,6 +425,81 @@ TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere)
     EXPECT_EQ(Pixels::DecodeCount() - before, 1u);
     EXPECT_EQ(Pixels::DecodeCountHere() - beforeHere, 0u);
     EXPECT_FALSE(aside->Draw(stage));
+}
+
+TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndTheRestInflatedWhenDrawn) {
+    Node& root = Build(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Image rect="20 20 200 120" sprite="Common/ButtonGold"/>
+               <Node name="Struck" rect="300 20 100 50"/>
+               <Image name="Later" rect="300 200 40 40" sprite="Common/Close" active="false"/>
+               <Image name="Stretched" rect="20 300 90 37" sprite="Common/Plus" active="false"/>
+               <Image name="Swept" rect="100 500 120 120" sprite="Common/Circle" fillMethod="Radial"
+                      fillAmount="0.3" active="false"/>
+             </Node>)");
+    SpriteRenderer& struck = root.FindDescendant("Struck")->Add<SpriteRenderer>();
+    struck.SetSprite(Sprite::Load("Common/Plus"));
+    struck.SetFlash(true);
+    const auto display = Display::Offscreen(0.5f);
+    const auto drawUntil = [&](int last) {
+        for (static int frame = 1; frame <= last; ++frame) display->Draw(stage);
+    };
+    // Drawn as by a display that never cut the sheet, and without reading it again.
+    const auto expectAsUncut = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const std::uint64_t reads = Pixels::DecodeCount();
+        display->Draw(stage);
+        EXPECT_EQ(Pixels::DecodeCount(), reads);
+        const auto fresh = Display::Offscreen(0.5f);
+        fresh->Draw(stage);
+        EXPECT_EQ(display->Shown().argb, fresh->Shown().argb);
+    };
+    drawUntil(1);
+    const Pixels first = display->Shown();
+    const std::size_t whole = display->SheetBytes();
+    EXPECT_EQ(whole, 1026u * 395 * 4);
+    EXPECT_GT(display->PictureBytes(), 0u) << "the struck sprite's flash";
+
+    // Cut by the frame after the first sweep 600 frames after the last new sprite, drawing the same from the pieces.
+    drawUntil(720);
+    EXPECT_EQ(display->SheetBytes(), whole);
+    drawUntil(721);
+    const std::size_t cut = display->SheetBytes();
+    EXPECT_LT(cut * 5, whole);
+    display->Draw(stage);
+    EXPECT_EQ(display->Shown().argb, first.argb);
+
+    // A sprite that was not cut, and one stretched across, are inflated from the tiles they lie on by the very next
+    // frame: the sheet stays cut.
+    root.FindDescendant("Later")->SetActive(true);
+    expectAsUncut("not cut");
+    root.FindDescendant("Stretched")->SetActive(true);
+    expectAsUncut("stretched");
+    EXPECT_GT(display->SheetBytes(), cut);
+    EXPECT_LT(display->SheetBytes() * 5, whole);
+
+    // One drawn as part of a turn makes it whole again from its tiles, and a sheet with such a sprite stays whole.
+    root.FindDescendant("Swept")->SetActive(true);
+    expectAsUncut("swept");
+    EXPECT_GT(display->SheetBytes(), whole);
+    drawUntil(2400);
+    EXPECT_GT(display->SheetBytes(), whole);
+    expectAsUncut("still whole");
+}
+
+TEST_F(StageTest, ASheetStaysWholeWhereMostOfItIsDrawnOrASpriteOfItIsSwept) {
+    for (const char* images : {R"(<Image rect="0 0 600 400" sprite="MapCommon/Cover"/>
+                                   <Image rect="0 500 60 60" sprite="MapCommon/Open_5"/>)",
+                               R"(<Image rect="100 500 120 120" sprite="Common/Circle" fillMethod="Radial"
+                                         fillAmount="0.3"/>)"}) {
+        SCOPED_TRACE(images);
+        Build(Format(R"(<Node stretch="0">{0}</Node>)", images));
+        const auto display = Display::Offscreen(0.5f);
+        display->Draw(stage);
+        const std::size_t whole = display->SheetBytes();
+        for (int frame = 2; frame <= 1200; ++frame) display->Draw(stage);
+        EXPECT_EQ(display->SheetBytes(), whole);
+    }
 }
 
 TEST_F(StageTest, TheSheetsNamedBeforeAWindowOpensAreReadAsItOpensAndDrawnByTheFirstFrame) {

@@ -178,8 +178,10 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
 
 /// `source` of the picture stretched onto `rect`: for each row of `shown`, from the top, `lay(y, pixels, line)` with
 /// the row's pixels before any tint, and a row of room of the same width. A stretched picture keeps its edges: samples
-/// beyond them take the edge's own pixel. Where each column samples is the same on every row.
-void StretchRows(const Pixels& picture, PixelRect source, PixelRect rect, PixelRect shown, bool mirrored, auto lay) {
+/// beyond them take the edge's own pixel. Where each column samples is the same on every row. Where the samples fall
+/// is reckoned in the sheet that the picture was cut from at (`originX`, `originY`).
+void StretchRows(const Pixels& picture, PixelRect source, PixelRect rect, PixelRect shown, bool mirrored, int originX,
+                 int originY, auto lay) {
     const float scaleX = static_cast<float>(source.width) / rect.width;
     const float scaleY = static_cast<float>(source.height) / rect.height;
     struct Column {
@@ -188,17 +190,19 @@ void StretchRows(const Pixels& picture, PixelRect source, PixelRect rect, PixelR
     };
     thread_local std::vector<Column> columns;
     columns.resize(static_cast<std::size_t>(shown.width));
-    const int right = source.x + source.width - 1, bottom = source.y + source.height - 1;
-    const auto split = [](float at, int low, int high, int& first, int& second, std::uint32_t& weight) {
+    const int left = source.x + originX, top = source.y + originY;
+    const int right = left + source.width - 1, bottom = top + source.height - 1;
+    const auto split = [](float at, int low, int high, int origin, int& first, int& second, std::uint32_t& weight) {
         at = std::clamp(at, float(low), float(high));
         first = std::min(static_cast<int>(at), high);
         second = std::min(first + 1, high);
         weight = static_cast<std::uint32_t>((at - first) * 256);
+        first -= origin, second -= origin;
     };
     for (int x = shown.x; x < shown.x + shown.width; ++x) {
         const int column = mirrored ? rect.width - 1 - (x - rect.x) : x - rect.x;
         Column& sample = columns[x - shown.x];
-        split(source.x + (column + 0.5f) * scaleX - 0.5f, source.x, right, sample.first, sample.second, sample.weight);
+        split(left + (column + 0.5f) * scaleX - 0.5f, left, right, originX, sample.first, sample.second, sample.weight);
     }
     // A row of the picture stretched across, kept while the next target rows lie beside it too.
     struct Stretched {
@@ -224,7 +228,7 @@ void StretchRows(const Pixels& picture, PixelRect source, PixelRect rect, PixelR
     for (int y = shown.y; y < shown.y + shown.height; ++y) {
         int upper = 0, lower = 0;
         std::uint32_t weight = 0;
-        split(source.y + (y - rect.y + 0.5f) * scaleY - 0.5f, source.y, bottom, upper, lower, weight);
+        split(top + (y - rect.y + 0.5f) * scaleY - 0.5f, top, bottom, originY, upper, lower, weight);
         const std::uint32_t* above = across(upper, -1);
         const std::uint32_t* mixed = above;
         std::uint32_t* line = Line(shown.width);
@@ -362,25 +366,25 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
     }
     if (source.width == rect.width && !style.mirrored && modulate.none) {
         // Stretched only up and down, as the sides of a framed panel are: each row lies between two of the picture.
-        const int bottom = source.y + source.height - 1;
+        const int top = source.y + style.originY, bottom = top + source.height - 1;
         for (int y = shown.y; y < shown.y + shown.height; ++y) {
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch + shown.x;
-            const float at = std::clamp(source.y + (y - rect.y + 0.5f) * scaleY - 0.5f, float(source.y), float(bottom));
+            const float at = std::clamp(top + (y - rect.y + 0.5f) * scaleY - 0.5f, float(top), float(bottom));
             const int upper = std::min(static_cast<int>(at), bottom), lower = std::min(upper + 1, bottom);
             const auto weight = static_cast<std::uint32_t>((at - upper) * 256);
-            const std::uint32_t* above = picture.Row(upper) + source.x + (shown.x - rect.x);
+            const std::uint32_t* above = picture.Row(upper - style.originY) + source.x + (shown.x - rect.x);
             if (weight == 0) {
                 PutRow(row, above, shown.width, style.blended);
                 continue;
             }
-            const std::uint32_t* below = picture.Row(lower) + source.x + (shown.x - rect.x);
+            const std::uint32_t* below = picture.Row(lower - style.originY) + source.x + (shown.x - rect.x);
             std::uint32_t* line = Line(shown.width);
             LerpRows(line, above, below, shown.width, weight);
             PutRow(row, line, shown.width, style.blended);
         }
         return;
     }
-    StretchRows(picture, source, rect, shown, style.mirrored,
+    StretchRows(picture, source, rect, shown, style.mirrored, style.originX, style.originY,
                 [&](int y, const std::uint32_t* mixed, std::uint32_t* line) {
                     if (!modulate.none) {
                         modulate.Row(line, mixed, shown.width);
@@ -390,13 +394,13 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                 });
 }
 
-Pixels Stretched(const Pixels& picture, PixelRect source, int width, int height) {
+Pixels Stretched(const Pixels& picture, PixelRect source, int width, int height, int originX, int originY) {
     Pixels stretched(width, height);
     const PixelRect whole{0, 0, width, height};
     if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return stretched;
-    StretchRows(picture, source, whole, whole, false, [&](int y, const std::uint32_t* mixed, std::uint32_t*) {
-        std::copy(mixed, mixed + width, stretched.Row(y));
-    });
+    StretchRows(
+        picture, source, whole, whole, false, originX, originY,
+        [&](int y, const std::uint32_t* mixed, std::uint32_t*) { std::copy(mixed, mixed + width, stretched.Row(y)); });
     return stretched;
 }
 

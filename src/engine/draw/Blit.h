@@ -21,6 +21,9 @@ struct CopyStyle {
     /// Clockwise, about `center`, which is measured from the target's top left corner.
     double degrees = 0;
     Vec2 center;
+    /// Where the picture's top left pixel lies in the sheet it was cut from, if it was: a stretch weighs each pixel as
+    /// it would in the whole sheet, to the last bit.
+    int originX = 0, originY = 0;
 };
 
 struct BlitVertex {
@@ -37,7 +40,7 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                 const CopyStyle& style);
 /// `source` of `picture` stretched to `width` x `height` as `CopyPixels` stretches it, before any tint: copied unscaled
 /// from there, it lays the same pixels.
-Pixels Stretched(const Pixels& picture, PixelRect source, int width, int height);
+Pixels Stretched(const Pixels& picture, PixelRect source, int width, int height, int originX = 0, int originY = 0);
 /// A triangle of `picture`, each target pixel taking the nearest one of the picture.
 void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corners)[3], PixelRect clip,
                   std::uint32_t color);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -22,8 +23,15 @@ namespace {
 constexpr std::size_t PictureBudget = 16 << 20, SheetBudget = 64 << 20;
 constexpr int FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
 /// A picture is kept unused for as many frames as drew it, and at least this many: the steps of a growing text, a
-/// number that floats up once or a struck sprite's flash in one of its frames are seldom drawn again, and go soon.
+/// number that floats up once or a struck sprite's flash in one of its frames are seldom drawn again, and go soon. The
+/// pictures are looked over as often, as a fight makes a few of them each second.
 constexpr int FramesKeptAfterBriefUse = 30;
+/// A sheet is cut down to the sprites drawn from it once this many frames have drawn none for the first time, and only
+/// when they take at most this part of it.
+constexpr std::int64_t FramesBeforeCut = 600, MostFramesBeforeCut = 16 * FramesBeforeCut;
+constexpr float MostCutPart = 0.75f;
+/// The side of a cut sheet's deflated tiles: a sprite inflates the few that it lies on, of 16 KB each.
+constexpr int TileSide = 64;
 /// A sprite stretched across to more pixels than this is stretched as it is copied, rather than kept stretched.
 constexpr std::int64_t MostStretchedPixels = 512 * 256;
 /// A larger picture is made at this size and stretched.
@@ -442,7 +450,8 @@ void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Ta
     }
     CopyPixels(target, picture, command.source, command.target, clip,
                {command.color, command.blended, command.mirrored, command.angle,
-                Vec2(static_cast<float>(command.centerX), static_cast<float>(command.centerY))});
+                Vec2(static_cast<float>(command.centerX), static_cast<float>(command.centerY)), command.originX,
+                command.originY});
 }
 
 PixelRect Canvas::ClipOf(const Paint& paint) {
@@ -483,7 +492,7 @@ Canvas::Placement Canvas::Place(const Paint& paint, Rect rect) const {
 }
 
 void Canvas::AddCopy(const Paint& paint, Picture& picture, PixelRect source, const Placement& place,
-                     std::uint32_t color, bool opaque) {
+                     std::uint32_t color, bool opaque, int originX, int originY) {
     Command& command = m_commands.emplace_back();
     command.picture = &picture;
     command.texture = picture.texture.get();
@@ -498,6 +507,8 @@ void Canvas::AddCopy(const Paint& paint, Picture& picture, PixelRect source, con
     command.angle = place.clockwise;
     command.centerX = place.target.width / 2;
     command.centerY = place.target.height / 2;
+    command.originX = originX;
+    command.originY = originY;
 }
 
 void Canvas::DrawPicture(const Paint& paint, Rect rect, std::uint64_t source, std::uint64_t variant, float alpha,
@@ -550,6 +561,12 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
     if (entry == m_sheets.end()) {
         const SpriteSheet& sheet = *sprite.sheet;
         std::optional<Pixels> read = sheet.pixels;
+        if (const auto packed = m_packed.find(sprite.sheet); !read && packed != m_packed.end()) {
+            // Its tiles are at hand: no file is read again.
+            read = Unpack(packed->second, {0, 0, packed->second.width, packed->second.height});
+            m_sheetBytes -= packed->second.Bytes();
+            m_packed.erase(packed);
+        }
         if (!read) {
             std::future<std::optional<Pixels>>& reading = m_reading[sprite.sheet];
             if (!reading.valid()) {
@@ -568,6 +585,12 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
         }
         entry = m_sheets.emplace(sprite.sheet, Upload(std::move(*read))).first;
         m_sheetBytes += entry->second.bytes;
+        if (const auto use = m_sheetUses.find(sprite.sheet); use != m_sheetUses.end()) {
+            use->second.drawn.clear();
+            // Cut too soon: a sprite that was left out was wanted after all.
+            if (std::exchange(use->second.wasCut, false))
+                use->second.patience = std::min(use->second.patience * 2, MostFramesBeforeCut);
+        }
     }
     Picture& sheet = entry->second;
     sheet.lastUse = m_frame;
@@ -577,15 +600,169 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
     return inside ? &sheet : nullptr;
 }
 
-Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, Picture& sheet, std::uint32_t tint) {
+std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, bool swept) {
+    if (const auto piece = swept ? m_pieces.end() : m_pieces.find(sprite.id); piece != m_pieces.end()) {
+        piece->second.lastUse = m_frame;
+        return SpriteSource{
+            &piece->second, {0, 0, piece->second.width, piece->second.height}, sprite.area.x, sprite.area.y};
+    }
+    if (const auto packed = swept ? m_packed.end() : m_packed.find(sprite.sheet); packed != m_packed.end()) {
+        // Left out of the cut sheet's pieces: inflated from its tiles, for this frame to draw.
+        PackedSheet& tiles = packed->second;
+        const PixelRect& area = sprite.area;
+        if (area.x < 0 || area.y < 0 || area.width > tiles.width - area.x || area.height > tiles.height - area.y)
+            return std::nullopt;
+        Picture& piece = m_pieces.emplace(sprite.id, Upload(Unpack(tiles, area))).first->second;
+        m_sheetBytes += piece.bytes;
+        tiles.pieces.push_back(sprite.id);
+        tiles.lastUse = m_frame;
+        return SpriteSource{&piece, {0, 0, piece.width, piece.height}, area.x, area.y};
+    }
+    Picture* sheet = SheetPicture(sprite);
+    if (!sheet) return std::nullopt;
+    // Only pixels in memory can be cut, and only from a sheet that can be read again.
+    if (sheet->pixels && !sprite.sheet->file.empty()) {
+        SheetUse& use = m_sheetUses[sprite.sheet];
+        if (use.drawn.try_emplace(sprite.id, sprite.area).second) use.lastNew = m_frame;
+        use.swept = use.swept || swept;
+    }
+    return SpriteSource{sheet, sprite.area};
+}
+
+void Canvas::CutSheets() {
+    for (auto& [sheet, use] : m_sheetUses) {
+        const auto whole = m_sheets.find(sheet);
+        if (whole == m_sheets.end() || !whole->second.pixels || use.drawn.empty() || use.swept ||
+            m_packing.contains(sheet))
+            continue;
+        if (use.patience == 0) use.patience = FramesBeforeCut;
+        if (m_frame - use.lastNew < use.patience) continue;
+        const Pixels& pixels = *whole->second.pixels;
+        std::int64_t drawn = 0;
+        for (const auto& [id, area] : use.drawn) drawn += std::int64_t{area.width} * area.height;
+        if (drawn > std::int64_t{pixels.width} * pixels.height * MostCutPart) {
+            // Most of it is drawn: it stays whole, and is not weighed again until a new sprite comes.
+            use.drawn.clear();
+            continue;
+        }
+        // The whole stays until its tiles are packed, and no one changes its pixels meanwhile. Unless sheets are read
+        // aside, the next frame packs them.
+        m_packing.emplace(sheet, std::async(m_readsAside ? std::launch::async : std::launch::deferred,
+                                            [&pixels] { return Pack(pixels); }));
+    }
+}
+
+std::size_t Canvas::FinishPacks() {
+    std::size_t freed = 0;
+    for (auto packing = m_packing.begin(); packing != m_packing.end();) {
+        if (packing->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+            ++packing;
+            continue;
+        }
+        PackedSheet packed = packing->second.get();
+        const std::shared_ptr<const SpriteSheet> sheet = packing->first;
+        packing = m_packing.erase(packing);
+        const auto whole = m_sheets.find(sheet);
+        SheetUse& use = m_sheetUses[sheet];
+        // A sprite drawn as part of a turn since, or tiles that could not be made, keep it whole.
+        if (whole == m_sheets.end() || !whole->second.pixels || packed.ends.empty() || use.swept) continue;
+        const Pixels& pixels = *whole->second.pixels;
+        for (const auto& [id, area] : use.drawn) {
+            packed.pieces.push_back(id);
+            if (m_pieces.contains(id)) continue;
+            Pixels piece(area.width, area.height);
+            for (int y = 0; y < area.height; ++y)
+                std::ranges::copy_n(pixels.Row(area.y + y) + area.x, area.width, piece.Row(y));
+            Picture& cut = m_pieces.emplace(id, Upload(std::move(piece))).first->second;
+            m_sheetBytes += cut.bytes;
+        }
+        use.drawn.clear();
+        use.wasCut = true;
+        packed.lastUse = m_frame;
+        m_sheetBytes += packed.Bytes();
+        m_sheetBytes -= whole->second.bytes;
+        freed += whole->second.bytes;
+        m_sheets.erase(whole);
+        m_packed.insert_or_assign(sheet, std::move(packed));
+        // The copies recorded from the whole sheet name a picture that is gone: each is drawn again, from its piece.
+        m_serial = NewSerial();
+    }
+    return freed;
+}
+
+void Canvas::DropUnusedPacks(std::int64_t frames) {
+    for (auto entry = m_packed.begin(); entry != m_packed.end();) {
+        PackedSheet& packed = entry->second;
+        std::erase_if(packed.pieces, [&](std::uint64_t id) {
+            const auto piece = m_pieces.find(id);
+            if (piece == m_pieces.end()) return true;
+            packed.lastUse = std::max(packed.lastUse, piece->second.lastUse);
+            return false;
+        });
+        if (m_frame - packed.lastUse <= frames) {
+            ++entry;
+            continue;
+        }
+        m_sheetBytes -= packed.Bytes();
+        entry = m_packed.erase(entry);
+    }
+}
+
+Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
+    PackedSheet packed{pixels.width, pixels.height};
+    std::vector<std::uint32_t> tile(std::size_t{TileSide} * TileSide);
+    std::vector<std::uint8_t> deflated(compressBound(uLong(tile.size() * sizeof(std::uint32_t))));
+    for (int y = 0; y < pixels.height; y += TileSide) {
+        for (int x = 0; x < pixels.width; x += TileSide) {
+            const int width = std::min(TileSide, pixels.width - x), height = std::min(TileSide, pixels.height - y);
+            for (int row = 0; row < height; ++row)
+                std::copy_n(pixels.Row(y + row) + x, width, tile.data() + std::size_t(row) * width);
+            uLongf length = deflated.size();
+            if (compress2(deflated.data(), &length, reinterpret_cast<const Bytef*>(tile.data()),
+                          uLong(width) * height * sizeof(std::uint32_t), Z_BEST_SPEED) != Z_OK)
+                return {};
+            packed.bytes.insert(packed.bytes.end(), deflated.data(), deflated.data() + length);
+            packed.ends.push_back(static_cast<std::uint32_t>(packed.bytes.size()));
+        }
+    }
+    packed.bytes.shrink_to_fit();
+    return packed;
+}
+
+Pixels Canvas::Unpack(const PackedSheet& packed, PixelRect area) {
+    Pixels pixels(area.width, area.height);
+    std::array<std::uint32_t, TileSide * TileSide> tile;
+    const int across = (packed.width + TileSide - 1) / TileSide;
+    for (int tileY = area.y / TileSide; tileY * TileSide < area.y + area.height; ++tileY) {
+        for (int tileX = area.x / TileSide; tileX * TileSide < area.x + area.width; ++tileX) {
+            const int left = tileX * TileSide, top = tileY * TileSide;
+            const int width = std::min(TileSide, packed.width - left), height = std::min(TileSide, packed.height - top);
+            const std::size_t index = std::size_t(tileY) * across + tileX, begin = index ? packed.ends[index - 1] : 0;
+            uLongf length = uLongf(width) * height * sizeof(std::uint32_t);
+            if (uncompress(reinterpret_cast<Bytef*>(tile.data()), &length, packed.bytes.data() + begin,
+                           packed.ends[index] - begin) != Z_OK ||
+                length != uLongf(width) * height * sizeof(std::uint32_t))
+                Fail("A sheet's tile {0} cannot be inflated.", index);
+            const PixelRect shared = Intersection(area, {left, top, width, height});
+            for (int y = shared.y; y < shared.y + shared.height; ++y) {
+                std::copy_n(tile.data() + std::size_t(y - top) * width + (shared.x - left), shared.width,
+                            pixels.Row(y - area.y) + (shared.x - area.x));
+            }
+        }
+    }
+    return pixels;
+}
+
+Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, const SpriteSource& source, std::uint32_t tint) {
     const PictureKey key{sprite.id, std::uint64_t{tint} | std::uint64_t{1} << 32, sprite.area.width,
                          sprite.area.height};
+    const Picture& sheet = *source.picture;
     auto entry = m_pictures.find(key);
     if (entry == m_pictures.end() && sheet.pixels) {
         // Tinted as a copy tints, then lightened.
         Pixels pixels(key.width, key.height);
         for (int y = 0; y < key.height; ++y) {
-            const std::uint32_t* from = sheet.pixels->Row(sprite.area.y + y) + sprite.area.x;
+            const std::uint32_t* from = sheet.pixels->Row(source.area.y + y) + source.area.x;
             std::ranges::transform(from, from + key.width, pixels.Row(y),
                                    [&](std::uint32_t pixel) { return Tinted(pixel, 0xFF000000 | tint); });
         }
@@ -601,11 +778,11 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, Picture& sheet
         Pixels pixels(key.width, key.height);
         SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
         if (!scratch || SDL_SetRenderTarget(m_renderer, scratch.get()) != 0) return nullptr;
-        const SDL_Rect source = ToSdl(sprite.area);
+        const SDL_Rect area = ToSdl(source.area);
         SDL_SetTextureBlendMode(sheet.texture.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(sheet.texture.get(), tint >> 16 & 255, tint >> 8 & 255, tint & 255);
         SDL_SetTextureAlphaMod(sheet.texture.get(), 255);
-        SDL_RenderCopy(m_renderer, sheet.texture.get(), &source, nullptr);
+        SDL_RenderCopy(m_renderer, sheet.texture.get(), &area, nullptr);
         const bool read =
             SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(), key.width * 4) == 0;
         SDL_SetRenderTarget(m_renderer, target);
@@ -618,12 +795,17 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, Picture& sheet
     return &entry->second;
 }
 
-Canvas::Picture* Canvas::StretchedPicture(const SpriteData& sprite, const Picture& sheet, int width, int height) {
+Canvas::Picture* Canvas::StretchedPicture(const SpriteData& sprite, const SpriteSource& source, int width, int height) {
+    const Picture& sheet = *source.picture;
     if (!m_drawsHere || !sheet.pixels || std::int64_t{width} * height > MostStretchedPixels) return nullptr;
     const PictureKey key{sprite.id, std::uint64_t{2} << 32, width, height};
     auto entry = m_pictures.find(key);
     if (entry == m_pictures.end()) {
-        entry = m_pictures.emplace(key, Upload(Stretched(*sheet.pixels, sprite.area, width, height))).first;
+        entry =
+            m_pictures
+                .emplace(key,
+                         Upload(Stretched(*sheet.pixels, source.area, width, height, source.originX, source.originY)))
+                .first;
         m_pictureBytes += entry->second.bytes;
     }
     entry->second.lastUse = m_frame;
@@ -685,17 +867,18 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
     Placement place = Place(paint, shown);
     if (place.target.width <= 0 || place.target.height <= 0) return;
 
-    Picture* sheet = SheetPicture(data);
+    const std::optional<SpriteSource> source = SourceOf(data, style.sweep < 1);
     // Left out until the sheet is there, or for good when the sprite lies outside it: either is asked again.
-    if (!sheet) {
+    if (!source) {
         m_unrepeatable = true;
         return;
     }
+    Picture* sheet = source->picture;
     const std::uint32_t tint = PackRgb(Shaded(style.color, paint.shade));
-    const PixelRect& area = data.area;
+    const PixelRect& area = source->area;
     if (style.sweep < 1) return AddSweep(paint, shown, *sheet, area, Argb(tint, opacity), style.sweep);
     if (style.flash) {
-        Picture* flashed = FlashedPicture(data, *sheet, tint);
+        Picture* flashed = FlashedPicture(data, *source, tint);
         if (!flashed) {
             m_unrepeatable = true;
             return;
@@ -711,14 +894,14 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
         // Stretching across costs most where a picture is drawn again at every step of a glow or a sprite's move, and
         // the stretch is the same each time.
         if (place.target.width != area.width && place.clockwise == 0) {
-            if (Picture* stretched = StretchedPicture(data, *sheet, place.target.width, place.target.height)) {
+            if (Picture* stretched = StretchedPicture(data, *source, place.target.width, place.target.height)) {
                 AddCopy(paint, *stretched, {0, 0, stretched->width, stretched->height}, place, Argb(tint, opacity),
                         data.opaque);
                 m_commands.back().sheet = sheet;
                 return;
             }
         }
-        return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque);
+        return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque, source->originX, source->originY);
     }
     // Nine parts: the corners keep their size, the edges stretch along, the middle both ways.
     const float across = place.target.width / shown.Size().x, down = place.target.height / shown.Size().y;
@@ -736,7 +919,7 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
             const int left = place.mirrored ? place.target.width - targetX - toX[column] : targetX;
             part.target = {place.target.x + left, targetY, toX[column], toY[row]};
             AddCopy(paint, *sheet, {sourceX, sourceY, fromX[column], fromY[row]}, part, Argb(tint, opacity),
-                    data.opaque);
+                    data.opaque, source->originX, source->originY);
             m_commands.back().centerX = place.target.width / 2 - left;
             m_commands.back().centerY = place.target.height / 2 - (targetY - place.target.y);
         }
@@ -775,16 +958,30 @@ void Canvas::DropUnusedPictures() {
             return stale;
         });
     };
-    if (m_frame % FramesBetweenSweeps == 0) {
+    if (m_frame % FramesKeptAfterBriefUse == 0)
         dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused, FramesKeptAfterBriefUse);
+    if (!m_packing.empty()) {
+        dropped += FinishPacks();
+        // A sheet being packed stays while it is, as if drawn.
+        for (const auto& [sheet, packing] : m_packing) {
+            if (const auto whole = m_sheets.find(sheet); whole != m_sheets.end()) whole->second.lastUse = m_frame;
+        }
+    }
+    if (m_frame % FramesBetweenSweeps == 0) {
         dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
+        dropOlderThan(m_pieces, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
+        DropUnusedPacks(FramesKeptUnused);
+        CutSheets();
     }
     // The budget is for the reference size; a larger window has larger pictures.
     const float budget = PictureBudget * std::max(1.f, m_toOutput.xAxis.x * m_toOutput.xAxis.x);
     for (int frames = FramesKeptUnused / 4; m_pictureBytes > budget && frames > 0; frames /= 4)
         dropOlderThan(m_pictures, m_pictureBytes, frames, frames);
-    for (int frames = FramesKeptUnused / 4; m_sheetBytes > SheetBudget && frames > 0; frames /= 4)
+    for (int frames = FramesKeptUnused / 4; m_sheetBytes > SheetBudget && frames > 0; frames /= 4) {
         dropOlderThan(m_sheets, m_sheetBytes, frames, frames);
+        dropOlderThan(m_pieces, m_sheetBytes, frames, frames);
+        DropUnusedPacks(frames);
+    }
     // Small pictures live among the other small allocations, which the system gets back only when asked.
     if (dropped > 0) malloc_trim(0);
 }
@@ -804,9 +1001,14 @@ bool Canvas::AwaitSheets() {
 }
 
 void Canvas::DropPictures() {
+    for (auto& [sheet, packing] : m_packing) packing.wait();
+    m_packing.clear();
+    m_packed.clear();
     m_pictures.clear();
     m_pictureBytes = 0;
     m_sheets.clear();
+    m_pieces.clear();
+    m_sheetUses.clear();
     m_sheetBytes = 0;
     m_groups.clear();
     m_whole = true;

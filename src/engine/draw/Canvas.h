@@ -36,6 +36,13 @@ struct SpriteStyle {
 ///
 /// With `readsAside` a sheet is read on a thread of its own, so that no frame waits for one: until its pixels are
 /// there, its sprites are left out, and the first frame after draws them. Once on the renderer, the pixels are let go.
+///
+/// Where the pictures are kept in memory, a sheet that has gone a while without a sprite drawn from it for the first
+/// time is cut down to the sprites that were drawn, each kept as a piece of its own, when they cover much less of it.
+/// The rest of the sheet is kept deflated, in square tiles, packed on a thread of its own. A sprite that was not among
+/// the pieces is inflated from the tiles it lies on by the frame that first draws it, and that sheet is kept whole for
+/// twice as long before the next cut; one drawn as part of a turn inflates the whole sheet. No file is read again
+/// while the tiles are kept.
 class Canvas {
 public:
     /// `output` is what a software renderer draws into, when it is no window's.
@@ -51,6 +58,8 @@ public:
     const std::vector<PixelRect>& DrawnAreas() const { return m_drawnAreas; }
     /// What the pictures made for texts and flashes take, that are kept for the frames that draw them again.
     std::size_t PictureBytes() const { return m_pictureBytes; }
+    /// What the sheets and the pieces cut from them take.
+    std::size_t SheetBytes() const { return m_sheetBytes; }
     /// Waits until the sheets being read are there, and answers whether there were any.
     bool AwaitSheets();
     /// Reads a sheet's pixels on a thread of its own.
@@ -100,6 +109,8 @@ private:
         double angle = 0;
         /// What it turns about, from the target's top left corner.
         int centerX = 0, centerY = 0;
+        /// Where the picture lay in the sheet that it was cut from.
+        int originX = 0, originY = 0;
         int firstVertex = 0, vertexCount = 0;
         /// The picture copied and the sheet that it was made from, which a frame that copies it again uses too.
         Picture *picture = nullptr, *sheet = nullptr;
@@ -128,20 +139,62 @@ private:
     };
     Placement Place(const Paint& paint, Rect rect) const;
     static std::uint64_t NewSerial();
+    /// Where a sprite's pixels are at hand: its area of the whole sheet, or the whole of a piece cut from it.
+    struct SpriteSource {
+        Picture* picture;
+        PixelRect area;
+        /// Where a piece lay in its sheet, so that it is stretched as the whole would be.
+        int originX = 0, originY = 0;
+    };
+    /// What has been drawn from a sheet since it was read whole, to cut it down to.
+    struct SheetUse {
+        /// Each sprite's area, by id.
+        std::unordered_map<std::uint64_t, PixelRect> drawn;
+        std::int64_t lastNew = 0;
+        /// How many frames without a new sprite the sheet waits before it is cut; twice as many each time a cut made it
+        /// whole again.
+        std::int64_t patience = 0;
+        bool wasCut = false;
+        /// A part of a turn is laid by where it falls in the whole sheet, and drawn from a piece it could fall on
+        /// another pixel: such a sheet stays whole.
+        bool swept = false;
+    };
     Picture Upload(Pixels pixels) const;
     /// Where the canvas draws by itself this frame; none where the renderer draws.
     Target SoftwareTarget() const;
     static bool IsOpaqueOver(const Command& command, const PixelRect& area);
     void ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const;
     Picture* SheetPicture(const SpriteData& sprite);
-    Picture* FlashedPicture(const SpriteData& sprite, Picture& sheet, std::uint32_t tint);
+    /// None while the sheet is being read, or when the sprite lies outside it.
+    std::optional<SpriteSource> SourceOf(const SpriteData& sprite, bool swept);
+    void CutSheets();
+    /// The sheet deflated in tiles, for its sprites that are not cut yet.
+    struct PackedSheet {
+        int width = 0, height = 0;
+        /// Tile i's deflated pixels are `bytes[ends[i - 1]]` up to `bytes[ends[i]]`; the tiles go row by row.
+        std::vector<std::uint8_t> bytes;
+        std::vector<std::uint32_t> ends;
+        /// The pieces cut or inflated from it, which keep it while they are drawn.
+        std::vector<std::uint64_t> pieces;
+        std::int64_t lastUse = 0;
+
+        std::size_t Bytes() const { return bytes.capacity() + ends.capacity() * sizeof(std::uint32_t); }
+    };
+    static PackedSheet Pack(const Pixels& pixels);
+    /// Inflates `area` of a packed sheet; the whole of it when it is the sheet's.
+    static Pixels Unpack(const PackedSheet& packed, PixelRect area);
+    /// Lets the whole sheets go whose tiles have been packed. Answers how many bytes it let go.
+    std::size_t FinishPacks();
+    /// Lets the tiles of sheets go when none of their pieces has been drawn for `frames` frames.
+    void DropUnusedPacks(std::int64_t frames);
+    Picture* FlashedPicture(const SpriteData& sprite, const SpriteSource& source, std::uint32_t tint);
     /// The sprite stretched across to the size it has on the output, where the canvas draws by itself.
-    Picture* StretchedPicture(const SpriteData& sprite, const Picture& sheet, int width, int height);
+    Picture* StretchedPicture(const SpriteData& sprite, const SpriteSource& source, int width, int height);
     /// Draws what the item's graphic draws, or copies again what it drew in the last frame when nothing it draws from
     /// has changed since.
     void DrawItem(const DrawList::Item& item);
     void AddCopy(const Paint& paint, Picture& picture, PixelRect source, const Placement& place, std::uint32_t color,
-                 bool opaque);
+                 bool opaque, int originX = 0, int originY = 0);
     void AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect source, std::uint32_t color, float sweep);
     PixelRect ClipOf(const Paint& paint);
     std::vector<PixelRect> ChangedAreas(const std::vector<Group>& before, bool& changed) const;
@@ -172,6 +225,13 @@ private:
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
     std::size_t m_pictureBytes = 0;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, Picture> m_sheets;
+    std::unordered_map<std::shared_ptr<const SpriteSheet>, SheetUse> m_sheetUses;
+    /// The pieces cut from sheets, by sprite id.
+    std::unordered_map<std::uint64_t, Picture> m_pieces;
+    std::unordered_map<std::shared_ptr<const SpriteSheet>, PackedSheet> m_packed;
+    /// Sheets whose tiles are being packed from their whole, which is kept meanwhile. Declared after `m_sheets`, so
+    /// that a canvas let go waits for them before their pixels go.
+    std::unordered_map<std::shared_ptr<const SpriteSheet>, std::future<PackedSheet>> m_packing;
     bool m_readsAside;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, std::future<std::optional<Pixels>>> m_reading;
     std::size_t m_sheetBytes = 0;
