@@ -207,6 +207,8 @@ TEST_F(StageTest, AChangeDeepInsideWhatTheLastFrameDrewShowsAsIfTheWholeWereDraw
     struct Case {
         std::string_view name;
         std::function<void(Node& root)> change;
+        /// How the tree is before its first frame, if not as built.
+        std::function<void(Node& root)> before = [](Node&) {};
     };
     const auto at = [](Node& root, std::string_view name) -> Node& { return *root.FindDescendant(name); };
     const std::vector<Case> cases{
@@ -223,6 +225,10 @@ TEST_F(StageTest, AChangeDeepInsideWhatTheLastFrameDrewShowsAsIfTheWholeWereDraw
              at(r, "Deep").SetScale({-1, 1.5f});
          }},
         {"rotation", [&](Node& r) { at(r, "Deep").SetRotation(180); }},
+        // A turned copy reaches past its upright rectangle, at the corners, both where it was and where it goes.
+        {"turned a little", [&](Node& r) { at(r, "Deep").SetRotation(30); }},
+        {"turned again", [&](Node& r) { at(r, "Deep").SetRotation(-50); },
+         [&](Node& r) { at(r, "Deep").SetRotation(35); }},
         {"anchors",
          [&](Node& r) {
              at(r, "Deep").SetAnchors({1, 1}, {1, 1});
@@ -265,10 +271,12 @@ TEST_F(StageTest, AChangeDeepInsideWhatTheLastFrameDrewShowsAsIfTheWholeWereDraw
              at(r, "Outer").SetSize({500, 700});
          }},
         {"ancestor turned", [&](Node& r) { at(r, "Outer").SetRotation(180); }},
+        {"ancestor turned a little", [&](Node& r) { at(r, "Outer").SetRotation(20); }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Node& root = Build(xml);
+        test.before(root);
         auto kept = Display::Offscreen(0.5f);
         ASSERT_TRUE(kept->Draw(stage));
         EXPECT_FALSE(kept->Draw(stage));

@@ -74,6 +74,30 @@ bool operator==(const PixelRect& a, const PixelRect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
+/// Where a copy to `target`, turned by `degrees` about (`centerX`, `centerY`) from its top left corner, can lay pixels:
+/// past its upright rectangle at the corners, by up to a pixel more where its edges are rounded. A part of a picture in
+/// nine parts turns about the centre of the whole, which may lie outside the part.
+PixelRect TurnedReach(const PixelRect& target, double degrees, int centerX, int centerY) {
+    if (degrees == 0) return target;
+    const double turn = degrees * std::numbers::pi / 180;
+    const double cosine = std::cos(turn), sine = std::sin(turn);
+    double left = target.x, right = target.x + target.width, top = target.y, bottom = target.y + target.height;
+    for (const int x : {0, target.width}) {
+        for (const int y : {0, target.height}) {
+            const double dx = x - centerX, dy = y - centerY;
+            // Either way round, so that the reach does not hang on which way the screen turns.
+            for (const double side : {1.0, -1.0}) {
+                const double turnedX = target.x + centerX + dx * cosine - side * dy * sine;
+                const double turnedY = target.y + centerY + side * dx * sine + dy * cosine;
+                left = std::min(left, turnedX), right = std::max(right, turnedX);
+                top = std::min(top, turnedY), bottom = std::max(bottom, turnedY);
+            }
+        }
+    }
+    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+}
+
 std::int64_t Area(const PixelRect& rect) { return IsEmpty(rect) ? 0 : std::int64_t{rect.width} * rect.height; }
 
 std::uint32_t Argb(std::uint32_t rgb, int opacity) { return std::uint32_t(opacity) << 24 | rgb; }
@@ -289,7 +313,10 @@ void Canvas::DrawItem(const DrawList::Item& item) {
     PixelRect bounds{};
     for (std::size_t i = first; i < m_commands.size(); ++i) {
         const Command& command = m_commands[i];
-        bounds = Union(bounds, Intersection(command.target, command.clip));
+        const PixelRect reach = command.vertexCount > 0
+                                    ? command.target
+                                    : TurnedReach(command.target, command.angle, command.centerX, command.centerY);
+        bounds = Union(bounds, Intersection(reach, command.clip));
     }
     const std::size_t hash = count > 0 ? HashOf(m_commands.begin() + first, m_commands.end(), m_vertices) : 0;
     if (count > 0) m_groups.push_back({item.node, hash, bounds});
