@@ -8,6 +8,7 @@
 #include "shell/panels/TipUIForm.h"
 #include "state/GameDataComponent.h"
 #include "state/Writable.h"
+#include "support/RisingTips.h"
 
 namespace orv {
 namespace {
@@ -67,64 +68,14 @@ TEST_F(Panels, TipsAtTheLoginRiseUnderTheTitleApartAndLetTapsThrough) {
     EXPECT_FALSE(Game().Find("TipUIForm"));
 }
 
-/// The tips that the player can read now, and where their words stand, from the top of the screen.
-std::vector<SeenText> SeenTips() {
-    std::vector<SeenText> tips;
-    for (const SeenText& seen : SeenTexts()) {
-        if (seen.owner->Name() == "TipUIForm") tips.push_back(seen);
-    }
-    return tips;
-}
-float Top(const Rect& rect) { return ScreenSize.y - rect.max.y; }
-float Bottom(const Rect& rect) { return ScreenSize.y - rect.min.y; }
-
 TEST_F(Panels, TipsRiseUnderTheTitleAndHurryAndPushTheOlderOnesUpAndNeverLieOnEachOther) {
     SettleAtLogin();
-    // The box of the tip that says `text`, on the screen.
-    const auto tipAt = [&](std::string_view text) -> std::optional<Rect> {
-        for (const SeenText& seen : SeenTips()) {
-            if (seen.text == text) return seen.node->Parent()->ScreenRect();
-        }
-        return std::nullopt;
-    };
-    // Three within half a second, in one frame: the first is pushed up twice and drifts at twice the speed, the second
-    // once at one and a half times, the third at the speed of a lone tip.
-    for (const char* text : {"一", "二", "三"}) ShowTipText(text);
-    Game().Step();
-    const auto first = tipAt("一"), second = tipAt("二"), third = tipAt("三");
-    ASSERT_TRUE(first && second && third);
-    EXPECT_NEAR(Bottom(*third) - Bottom(*second), TipUIForm::PushHeight, 2);
-    EXPECT_NEAR(Bottom(*second) - Bottom(*first), TipUIForm::PushHeight, 2);
-    // The newest opens at the foot of its band.
-    EXPECT_LE(Bottom(*third), TipUIForm::PictureBottom);
-    EXPECT_NEAR(Bottom(*third), TipUIForm::PictureBottom - TipUIForm::Gap, 2);
-
-    Game().Wait(0.5f);
-    const auto risen = [](const Rect& before, const Rect& after) { return Bottom(before) - Bottom(after); };
-    EXPECT_NEAR(risen(*first, *tipAt("一")) / 0.5f, 120, 8);
-    EXPECT_NEAR(risen(*second, *tipAt("二")) / 0.5f, 90, 8);
-    EXPECT_NEAR(risen(*third, *tipAt("三")) / 0.5f, 60, 8);
-
-    // Another, later: it hurries all three but pushes none, and the youngest still clears it.
-    ShowTipText("这一条比前面几条都长得多，四");
-    float seconds = 0;
-    for (; Game().Find("TipUIForm"); seconds += Driver::FrameSeconds) {
-        Game().Step();
-        const std::vector<SeenText> tips = SeenTips();
-        for (std::size_t i = 0; i < tips.size(); ++i) {
-            // In its band; one that reaches its top has faded before the edge cuts its words.
-            EXPECT_GE(Top(tips[i].rect), TipUIForm::PictureTop - 0.5f) << tips[i].text;
-            EXPECT_LE(Bottom(tips[i].rect), TipUIForm::PictureBottom + 0.5f) << tips[i].text;
-            const Rect whole = const_cast<Node*>(tips[i].node)->Require<Text>().ScreenWordsRect();
-            EXPECT_NEAR(tips[i].rect.Size().y, whole.Size().y, 0.5f) << tips[i].text;
-            for (std::size_t j = i + 1; j < tips.size(); ++j) {
-                EXPECT_TRUE(tips[i].rect.Intersection(tips[j].rect).IsEmpty()) << tips[i].text << tips[j].text;
-            }
-        }
-        ASSERT_LT(seconds, 5);
-    }
-    // Its two seconds and its fade of one.
-    EXPECT_NEAR(seconds, 3, 0.1f);
+    // One that reaches the band's top has faded before the edge cuts its words.
+    ExpectTipsToRiseInTheirBand(Game(), TipUIForm::PictureTop, TipUIForm::PictureBottom, 0.5f, 8,
+                                [](const SeenText& tip) {
+                                    const Rect whole = const_cast<Node*>(tip.node)->Require<Text>().ScreenWordsRect();
+                                    EXPECT_NEAR(tip.rect.Size().y, whole.Size().y, 0.5f) << tip.text;
+                                });
 }
 
 TEST_F(Panels, TheUpdatePanelCountsDotsAndBytes) {

@@ -15,6 +15,7 @@
 #include "state/TimeBuffs.h"
 #include "state/Writable.h"
 #include "support/MainScreenTest.h"
+#include "support/RisingTips.h"
 #include "ui/BattleMapUIPanel.h"
 #include "ui/FormTools.h"
 #include "ui/MiddleUIFormBase.h"
@@ -74,13 +75,8 @@ std::vector<SeenText> SeenOf(std::initializer_list<std::string_view> forms) {
     return seen;
 }
 
-/// The coloured notices and gold popups of the notice band, and the plain tips.
+/// The coloured notices and gold popups of the notice band.
 std::vector<SeenText> SeenNotices() { return SeenOf({"SuperTipUIForm", "RewardGoldUIForm"}); }
-std::vector<SeenText> SeenTips() { return SeenOf({"TipUIForm"}); }
-
-/// From the top of the screen.
-float Top(const Rect& rect) { return ScreenSize.y - rect.max.y; }
-float Bottom(const Rect& rect) { return ScreenSize.y - rect.min.y; }
 
 void ExpectToCoverNothing(const SeenText& seen) {
     for (const Covering& covering : FindCoverings()) {
@@ -223,53 +219,9 @@ TEST_F(DialogsTest, InAFightANoticeFitsBesideTheEnemysNameOrTakesItsRoomAndARefu
     }
 }
 
-/// The box of the tip that says `text`, on the screen, if it can be read.
-std::optional<Rect> TipAt(std::string_view text) {
-    for (const SeenText& seen : SeenTips()) {
-        if (seen.text == text) return seen.node->Parent()->ScreenRect();
-    }
-    return std::nullopt;
-}
-
 TEST_F(DialogsTest, TipsRiseOverTheRoadAndHurryAndPushTheOlderOnesUpAndNeverLieOnEachOther) {
-    // Three in one frame: the first is pushed up twice and drifts at twice the speed, the second once at one and a
-    // half times, the third at the speed of a lone tip.
-    for (const char* text : {"一", "二", "三"}) ShowTipText(text);
-    Game().Step();
-    const auto first = TipAt("一"), second = TipAt("二"), third = TipAt("三");
-    ASSERT_TRUE(first && second && third);
-    EXPECT_NEAR(Bottom(*third) - Bottom(*second), TipUIForm::PushHeight, 2);
-    EXPECT_NEAR(Bottom(*second) - Bottom(*first), TipUIForm::PushHeight, 2);
-    // The newest opens at the foot of the road, clear of the hero's messages under it.
-    EXPECT_NEAR(Bottom(*third), NoticeBand::RoadBottom - TipUIForm::Gap, 2);
-
-    // A quarter of a second on, before the first nears the top of the road.
-    Game().Wait(0.25f);
-    const auto speed = [](const Rect& before, const Rect& after) { return (Bottom(before) - Bottom(after)) / 0.25f; };
-    ASSERT_TRUE(TipAt("一") && TipAt("二") && TipAt("三"));
-    EXPECT_NEAR(speed(*first, *TipAt("一")), 120, 12);
-    EXPECT_NEAR(speed(*second, *TipAt("二")), 90, 12);
-    EXPECT_NEAR(speed(*third, *TipAt("三")), 60, 12);
-
-    // Another, later: it hurries all three but pushes none, and the youngest still clears it.
-    ShowTipText("这一条比前面几条都长得多，四");
-    float seconds = 0;
-    for (; Game().Find("TipUIForm"); seconds += Driver::FrameSeconds) {
-        Game().Step();
-        const std::vector<SeenText> tips = SeenTips();
-        for (std::size_t i = 0; i < tips.size(); ++i) {
-            // Inside the road, where it covers nothing of the interface.
-            EXPECT_GE(Top(tips[i].rect), NoticeBand::RoadTop - 0.5f) << tips[i].text;
-            EXPECT_LE(Bottom(tips[i].rect), NoticeBand::RoadBottom + 0.5f) << tips[i].text;
-            ExpectToCoverNothing(tips[i]);
-            for (std::size_t j = i + 1; j < tips.size(); ++j) {
-                EXPECT_TRUE(tips[i].rect.Intersection(tips[j].rect).IsEmpty()) << tips[i].text << tips[j].text;
-            }
-        }
-        ASSERT_LT(seconds, 5);
-    }
-    // Its two seconds and its fade of one.
-    EXPECT_NEAR(seconds, 3, 0.1f);
+    // Over the road, clear of the hero's messages under it and covering nothing of the interface.
+    ExpectTipsToRiseInTheirBand(Game(), NoticeBand::RoadTop, NoticeBand::RoadBottom, 0.25f, 12, ExpectToCoverNothing);
 }
 
 TEST_F(DialogsTest, ATipRisesUnderWhatStandsOverTheRoadAndWhileTheRoadIsCoveredTakesItsTurnInTheLine) {
