@@ -29,6 +29,7 @@ public:
     explicit Audio(bool useDevice);
     ~Audio();
 
+    /// While the device rests, a sound at no volume that does not loop cannot be heard and is over at once.
     std::optional<Voice> Play(const std::filesystem::path& file, const Options& options);
     void SetVolume(Voice voice, float volume);
     void Stop(Voice voice);
