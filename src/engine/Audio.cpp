@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 #include <string>
 
@@ -126,13 +127,25 @@ struct Audio::Mixer {
     /// How long the music went on unheard while the device rested, to be skipped when it is heard again.
     double UnheardSeconds = 0;
 
+    /// The device let go to rest, while SDL waits for what it sent to be played out: up to two seconds, on a thread
+    /// of its own so that no frame waits. Nothing of the mixer is called meanwhile, as it is closed.
+    std::future<void> Closing;
+
     ~Mixer() {
-        if (!IsOpen) return;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        FinishClosing();
+        if (IsOpen) {
+            Mix_HaltChannel(-1);
+            Mix_HaltMusic();
+        }
         Tracks.clear();
         Decoded.clear();
-        CloseDevice();
+        if (IsOpen) CloseDevice();
+    }
+
+    void FinishClosing() {
+        if (!Closing.valid()) return;
+        Closing.get();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     int ChannelOf(Voice voice) const {
@@ -196,7 +209,7 @@ struct Audio::Mixer {
 
     /// Lets the device go. What goes on playing is remembered, each at its level: the music, with the place in the
     /// track that is heard, and the sounds that loop. The other sounds are over.
-    void Close() {
+    void Close(bool aside = false) {
         if (const auto audible = Tracks.find(AudibleTrack); audible != Tracks.end())
             audible->second.ResumeSeconds = std::max(Mix_GetMusicPosition(audible->second.Source.get()), 0.0);
         Mix_HaltChannel(-1);
@@ -205,7 +218,12 @@ struct Audio::Mixer {
         for (auto& [voice, track] : Tracks) track.Source.reset();
         for (Channel& channel : Channels)
             if (!channel.Loop) channel.Owner = NoVoice;
-        CloseDevice();
+        if (aside) {
+            SDL_DelEventWatch(HearRemoval, nullptr);
+            Closing = std::async(std::launch::async, Mix_CloseAudio);
+        } else {
+            CloseDevice();
+        }
         IsOpen = false;
     }
 
@@ -252,10 +270,11 @@ struct Audio::Mixer {
     /// heard for `RestAfter`, the device is let go as if it had gone away, and it is opened again for the next thing
     /// to be heard.
     void Rest(Clock::time_point now) {
+        if (Closing.valid() && Closing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishClosing();
         if (!IsOpen || s_deviceGone || IsAudible()) return SilentSince.reset();
         if (!SilentSince) SilentSince = now;
         if (now - *SilentSince < RestAfter) return;
-        Close();
+        Close(true);
         Resting = true;
         RestedAt = now;
         SilentSince.reset();
@@ -267,6 +286,7 @@ struct Audio::Mixer {
         Resting = false;
         UnheardSeconds = std::max(std::chrono::duration<double>(Clock::now() - RestedAt).count(), 0.0);
         NextReopen = Clock::now() + ReopenInterval;
+        FinishClosing();
         if (OpenDevice()) Resume();
     }
 
@@ -278,6 +298,7 @@ struct Audio::Mixer {
             Log::Warning("The sound device went away; the game listens for it again.");
             Close();
         }
+        FinishClosing();
         if (!OpenDevice()) return;
         Log::Info("The sound device is back.");
         Resume();

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -25,6 +26,15 @@ std::filesystem::path AnyFileIn(const char* folder) {
 }
 
 bool IsDeviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+
+/// A device let go to rest closes on a thread of its own, which the frames look at.
+bool ClosesBy(Audio& audio, Audio::Clock::time_point now) {
+    for (int look = 0; look < 500 && SDL_WasInit(SDL_INIT_AUDIO); ++look) {
+        audio.Update(now);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !SDL_WasInit(SDL_INIT_AUDIO) && !IsDeviceOpen();
+}
 
 std::vector<int> PlayingLevels() {
     std::vector<int> levels;
@@ -96,7 +106,7 @@ TEST(AudioTest, LetsTheDeviceRestWhileNothingIsHeardAndHearsTheMusicWhereItWould
     audio.Update(begun + Audio::RestAfter - std::chrono::milliseconds(1));
     EXPECT_TRUE(IsDeviceOpen());
     audio.Update(begun + Audio::RestAfter);
-    EXPECT_FALSE(IsDeviceOpen());
+    EXPECT_TRUE(ClosesBy(audio, begun + Audio::RestAfter));
     EXPECT_TRUE(audio.IsPlaying(*music));
 
     // What cannot be heard does not open it: a muted sound is over at once, and a muted track is noted.
@@ -134,7 +144,7 @@ TEST(AudioTest, StaysOpenWhileAnythingIsHeardAndOpensForTheNextSoundThatIs) {
     audio.Update(begun + Audio::RestAfter * 3);
     EXPECT_TRUE(IsDeviceOpen());
     audio.Update(begun + Audio::RestAfter * 4 + std::chrono::seconds(1));
-    EXPECT_FALSE(IsDeviceOpen());
+    EXPECT_TRUE(ClosesBy(audio, begun + Audio::RestAfter * 4 + std::chrono::seconds(1)));
     EXPECT_TRUE(audio.IsPlaying(*looped));
 
     // A sound to be heard opens it, and the muted loop plays on beside it, still muted.
