@@ -155,6 +155,22 @@ TEST(AudioTest, StaysOpenWhileAnythingIsHeardAndOpensForTheNextSoundThatIs) {
     EXPECT_EQ(PlayingLevels(), (std::vector{0, MIX_MAX_VOLUME}));
 }
 
+TEST(AudioTest, EndsWhileItsDeviceClosesToRestAndAnotherOpensAfterIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        Audio audio(true);
+        ASSERT_TRUE(audio.Play(AnyFileIn("Music"), {.Loop = true, .Stream = true, .Volume = 0}));
+        const Audio::Clock::time_point begun = Audio::Clock::now();
+        audio.Update(begun);
+        audio.Update(begun + Audio::RestAfter);
+    }
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO));
+    Audio next(true);
+    const auto effect = next.Play(AnyFileIn("Sounds"), {.Loop = true});
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(next.IsPlaying(*effect));
+}
+
 TEST(AudioTest, IsSilentWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     const LogRecorder log;
