@@ -659,6 +659,30 @@ TEST_F(DialogsTest, UnderAFormATipGoesAheadOfTheNoticesInTheLineAndTheNoticeShow
     }
 }
 
+TEST_F(DialogsTest, UnderAFormTwoTipsToldAtOnceTakeTheLineInTheirOrderAheadOfTheNotices) {
+    UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+    Game().Until("SmithyUIForm");
+    ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
+    ShowSuperTip("魔法之光 +3", Color::FromRgb(0x00C0FF));
+    Game().Wait(0.3f);
+    ShowTipText("金币不足");
+    ShowTipText("背包已满");
+    std::vector<std::string> order;
+    for (float time = 0; Game().Find("TipUIForm") || Game().Find("SuperTipUIForm"); time += Driver::FrameSeconds) {
+        Game().Step();
+        std::vector<SeenText> seen = SeenTips();
+        for (const SeenText& notice : SeenNotices()) seen.push_back(notice);
+        ASSERT_LE(seen.size(), 1u) << time;
+        if (!seen.empty() && (order.empty() || order.back() != seen[0].text)) order.push_back(seen[0].text);
+        // The first tip in the frame after it was told.
+        if (time == 0) {
+            EXPECT_EQ(order, std::vector<std::string>{"金币不足"});
+        }
+        ASSERT_LT(time, 10);
+    }
+    EXPECT_THAT(order, testing::ElementsAre("金币不足", "背包已满", "旅人护手：强化成功", "魔法之光 +3"));
+}
+
 TEST_F(DialogsTest, TheScreenCheckLetsATipHideTheWorldsLabelsButNotTheInterface) {
     ShowTipText("背包已满");
     Game().Step();
