@@ -23,8 +23,9 @@ std::vector<NoticeBand*>& Queue() {
 
 struct Line {
     Handle<Node> left, right, holder;
-    /// The notice for which what stands at the right end has stepped aside.
+    /// The notice for which what stands at the right end has stepped aside, and the tip for which the countdown has.
     const NoticeBand* asideFor = nullptr;
+    const NoticeBand* holderAsideFor = nullptr;
     /// The hero's message line, and the tips for which it has stepped aside, from the left.
     Handle<Node> message;
     std::vector<NoticeBand*> inMessageLine;
@@ -112,6 +113,14 @@ void StepAside(const NoticeBand* notice) {
     if (line.asideFor == notice) return;
     line.asideFor = notice;
     if (Node* right = line.right.Get()) right->SetAlpha(notice ? 0 : 1);
+}
+
+/// The countdown steps aside for `tip`, or comes back when `tip` is null. Its text and its clock run on meanwhile.
+void HolderStepsAside(const NoticeBand* tip) {
+    Line& line = SharedLine();
+    if (line.holderAsideFor == tip) return;
+    line.holderAsideFor = tip;
+    if (Node* holder = line.holder.Get()) holder->SetAlpha(tip ? 0 : 1);
 }
 
 }  // namespace
@@ -248,6 +257,7 @@ void NoticeBand::Leave() {
     m_slot = nullptr;
     Line& line = SharedLine();
     if (line.asideFor == this) StepAside(nullptr);
+    if (line.holderAsideFor == this) HolderStepsAside(nullptr);
     if (IsInMessageLine()) {
         std::erase(line.inMessageLine, this);
         if (Node* message = line.message.Get(); message && line.inMessageLine.empty()) message->SetActive(true);
@@ -265,15 +275,20 @@ NoticeBand::Where NoticeBand::Seat() const {
     if (IsInMessageLine()) return Where::MessageLine;
     const std::vector<NoticeBand*>& queue = Queue();
     if (queue.empty() || !m_slot.Get()) return Where::Hidden;
-    const bool lineIsFree = !IsLineHeld();
-    if (queue.front() == this && lineIsFree) return Where::Line;
+    const bool isHeld = IsLineHeld();
+    const auto hasLine = [&](const NoticeBand* notice) {
+        return notice == queue.front() && (!isHeld || notice->TakesHeldLine());
+    };
+    if (hasLine(this)) return Where::Line;
     if (m_kind != Kind::Tip) return Where::Hidden;
     // Only the first tip that waits, so that tips keep their order.
-    const auto waits = [&](const NoticeBand* notice) {
-        return notice->m_kind == Kind::Tip && !(notice == queue.front() && lineIsFree);
-    };
+    const auto waits = [&](const NoticeBand* notice) { return notice->m_kind == Kind::Tip && !hasLine(notice); };
     const auto first = std::ranges::find_if(queue, waits);
     return first != queue.end() && *first == this && HasRoomInMessageLine() ? Where::MessageLine : Where::Hidden;
+}
+
+bool NoticeBand::TakesHeldLine() const {
+    return m_kind == Kind::Tip && (SharedLine().holderAsideFor == this || !IsMessageLineClear());
 }
 
 NoticeBand::Turn NoticeBand::Advance(float elapseSeconds) {
@@ -296,7 +311,12 @@ bool NoticeBand::ShouldGiveWay() const {
         return tipWaits && Time::Reached(m_seenSeconds, ReadSeconds);
     }
     if (queue.empty() || queue.front() != this || queue.size() == 1) return false;
-    const std::size_t waiting = queue.size() - 1;
+    // While the countdown has stepped aside for it, the notices behind it would wait for the countdown all the same.
+    const std::size_t waiting =
+        SharedLine().holderAsideFor == this && IsLineHeld()
+            ? std::ranges::count_if(queue, [](const NoticeBand* next) { return next->m_kind == Kind::Tip; }) - 1
+            : queue.size() - 1;
+    if (waiting == 0) return false;
     return Time::Reached(m_seenSeconds, waiting >= Crowd ? HurriedReadSeconds : ReadSeconds);
 }
 
@@ -305,6 +325,7 @@ void NoticeBand::Show(Where where) {
     if (!slot) return;
     slot->SetActive(where != Where::Hidden);
     if (where != Where::Line && SharedLine().asideFor == this) StepAside(nullptr);
+    if (where != Where::Line && SharedLine().holderAsideFor == this) HolderStepsAside(nullptr);
     if (where == Where::Hidden) return;
     slot->SetScale(1);
     const Vec2 size = slot->Size();
@@ -338,6 +359,9 @@ void NoticeBand::Show(Where where) {
         // Rather than wait for the fight to end, a notice that the enemy's name would squeeze takes the name's room
         // while it is seen.
         StepAside(place.squeezed ? this : nullptr);
+        // Under a form the line is a tip's only place: the countdown steps aside for it until it has gone, and one
+        // that begins meanwhile is not seen either.
+        HolderStepsAside(TakesHeldLine() ? this : nullptr);
     }
     m_fit = place.scale;
     m_seen = true;

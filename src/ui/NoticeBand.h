@@ -30,7 +30,11 @@ class Node;
 /// for `ReadSeconds`. While a form other than the main one (or a panel of the map's) covers the message line, the line
 /// is a tip's only place: the tips go ahead of the notices there, in the order they were told, and the notice that
 /// showed steps back to wait at the head of the rest, hidden, with its time standing still, until the tips have gone.
-/// A tip that shows there gives way as a notice does.
+/// Nor does a tip wait there for the countdown: the countdown steps aside while the tip is seen, as the enemy's name
+/// does for a squeezed notice, and one that begins meanwhile is not seen either; its clock runs on, so that what it
+/// counts down to happens on time, and it shows again once the tip has gone, if it still counts. A tip that has taken
+/// the line so keeps it for the rest of its time, though the form closes. A tip that shows there gives way as a notice
+/// does, though while the countdown stands aside for it only to another tip: the notices would wait for the countdown.
 class NoticeBand {
 public:
     /// The least time that a notice shows while others wait, and while at least `Crowd` others wait.
@@ -129,6 +133,9 @@ private:
     /// While the message line is covered, the tips that wait go ahead of the notices, and the notice that showed
     /// steps back to wait at the head of the rest. Shows what is to be seen now; false when nothing moved.
     static bool PutTipsFirst();
+    /// A tip that has the line while the countdown would hold it: the message line is covered, or the countdown has
+    /// stepped aside for it already.
+    bool TakesHeldLine() const;
 
     Handle<Node> m_slot;
     Kind m_kind = Kind::Notice;

@@ -355,9 +355,9 @@ TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitInTh
         bool counting = false;
     };
     const Case cases[] = {
-        {"behind the countdown", 0, false, true, true},
-        // Read in the line already, ahead of the notices or with the line to itself, it stays there for the rest of
-        // its time.
+        // Read in the line already, ahead of the notices, with the line to itself, or where the countdown stepped
+        // aside for it, it stays there for the rest of its time.
+        {"where the countdown steps aside for it", 0, false, false, true},
         {"ahead of a coloured notice and a gold popup", 2, false, false},
         {"with the line to itself", 0, false, false},
         // Read over the road before the popup covered it, it lives out its time in the line, ahead of the notices.
@@ -681,6 +681,104 @@ TEST_F(DialogsTest, UnderAFormTwoTipsToldAtOnceTakeTheLineInTheirOrderAheadOfThe
         ASSERT_LT(time, 10);
     }
     EXPECT_THAT(order, testing::ElementsAre("金币不足", "背包已满", "旅人护手：强化成功", "魔法之光 +3"));
+}
+
+TEST_F(DialogsTest, UnderAFormTheCountdownStepsAsideForATipAndComesBackAfterItOnItsOwnClock) {
+    const Node& countdown = Game().Require("m_txtAutoBattleTip");
+    const auto counting = [&] { return !countdown.Require<Text>().GetText().empty(); };
+    const auto countdownIsSeen = [&] {
+        return std::ranges::any_of(SeenTexts(), [&](const SeenText& seen) { return seen.node == &countdown; });
+    };
+    const auto choosing = [this] {
+        return Game().Require("m_mapUIPanel").Require<BattleMapUIPanel>().IsShowScrollSelectPanel();
+    };
+    struct Case {
+        const char* what;
+        /// The tip is told this long after the choice's countdown began, or before the scroll drops when negative.
+        float toldAt;
+        float tipSeconds;
+        /// The form closes this long after the tip was told; else it stays open until the choice is made.
+        std::optional<float> formClosesAt;
+        /// A coloured notice is told with it, and waits behind it.
+        bool notice = false;
+    };
+    const float delay = static_cast<float>(Config().AutoBattleDelayTime);
+    const Case cases[] = {
+        {"the tip goes while the countdown still counts", 0.2f, 0.3f, {}},
+        {"the countdown ends while the tip shows", delay - 0.6f, 2, {}},
+        {"the form closes while the tip shows", 0.2f, 0.6f, 0.3f},
+        {"the countdown begins while the tip shows", -1, 3, {}},
+        // It would wait for the countdown all the same: the tip does not give way to it.
+        {"a coloured notice waits behind it", 0.2f, 1.2f, {}, true},
+    };
+    Write().AutoBattleStatus() = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+        Game().Until("SmithyUIForm");
+        const auto tell = [&] {
+            if (c.notice) ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
+            UIExtension::OpenUIForm(UIFormId::TipUIForm,
+                                    TipUIFormData{.Content = "金币不足", .DelayHideTime = c.tipSeconds});
+        };
+        if (c.toldAt < 0) tell();
+        Fire<RequestShowScrollSelectPanelEventArgs>(Vec2{2, -3.5f});
+
+        std::optional<float> countdownBegan, toldAt, firstSeen, lastSeen, chosenAt, tipGone, countdownBack;
+        bool countedWhileSeen = false, seenBeforeCountdown = false;
+        float seconds = 0, tipSeen = 0;
+        for (; choosing() || !chosenAt || Game().Find("TipUIForm") || Game().Find("SuperTipUIForm");
+             seconds += Driver::FrameSeconds) {
+            if (countdownBegan && !toldAt && seconds - *countdownBegan >= c.toldAt) {
+                tell();
+                toldAt = seconds;
+            }
+            if (c.toldAt < 0 && !toldAt) toldAt = 0.f;
+            if (c.formClosesAt && toldAt && seconds - *toldAt >= *c.formClosesAt && Game().Find("SmithyUIForm"))
+                UIExtension::CloseUIForm(Game().Require("SmithyUIForm").Require<UGuiForm>());
+            Game().Step();
+            if (!countdownBegan && counting()) countdownBegan = seconds;
+            if (countdownBegan && !chosenAt && !choosing()) chosenAt = seconds;
+
+            const std::vector<SeenText> tips = SeenTips();
+            ASSERT_LE(tips.size(), 1u) << seconds;
+            for (const SeenText& tip : tips) {
+                // In the line under the stars, covering nothing and covered by nothing.
+                EXPECT_GE(Top(tip.rect), 100) << seconds;
+                EXPECT_LE(Bottom(tip.rect), 130) << seconds;
+                ExpectToCoverNothing(tip);
+                if (!firstSeen) firstSeen = seconds;
+                lastSeen = seconds;
+                tipSeen += Driver::FrameSeconds;
+                countedWhileSeen = countedWhileSeen || counting();
+                if (!countdownBegan) seenBeforeCountdown = true;
+            }
+            EXPECT_FALSE(counting() && !SeenNotices().empty()) << seconds;
+            // Never both at once; and back as soon as the tip has faded out and gone, while it still counts.
+            EXPECT_FALSE(!tips.empty() && countdownIsSeen()) << seconds;
+            if (lastSeen && !Game().Find("TipUIForm") && counting()) {
+                if (!tipGone) tipGone = seconds;
+                if (!countdownBack && countdownIsSeen()) countdownBack = seconds;
+            }
+            ASSERT_LT(seconds, 10);
+        }
+        // The tip was seen in the frame after it was told, while the countdown counted.
+        ASSERT_TRUE(firstSeen && toldAt && countdownBegan && chosenAt);
+        EXPECT_LE(*firstSeen - *toldAt, Driver::FrameSeconds);
+        EXPECT_TRUE(countedWhileSeen);
+        EXPECT_GE(tipSeen, c.tipSeconds);
+        EXPECT_EQ(seenBeforeCountdown, c.toldAt < 0);
+        // The countdown's own clock ran on: the scroll was chosen on time.
+        EXPECT_NEAR(*chosenAt - *countdownBegan, delay, 2 * Driver::FrameSeconds);
+        // Once the tip had faded out, if it still counted, the countdown came back with the frame after.
+        EXPECT_EQ(tipGone.has_value(), c.tipSeconds + 1 < delay - c.toldAt);
+        if (tipGone) {
+            ASSERT_TRUE(countdownBack);
+            EXPECT_LE(*countdownBack - *tipGone, Driver::FrameSeconds);
+        }
+        if (Node* form = Game().Find("SmithyUIForm")) UIExtension::CloseUIForm(form->Require<UGuiForm>());
+        Game().Wait(0.5f);
+    }
 }
 
 TEST_F(DialogsTest, TheScreenCheckLetsATipHideTheWorldsLabelsButNotTheInterface) {
