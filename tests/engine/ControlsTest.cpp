@@ -495,6 +495,56 @@ TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndTheRestInflatedWhenDrawn)
     expectAsUncut("still whole");
 }
 
+TEST_F(StageTest, ACutSheetsPiecesGoBeforeItsTilesAndComeBackFromThemWithoutAReading) {
+    Node& root = Build(R"(<Node stretch="0">
+               <Image name="Shown" rect="20 20 200 120" sprite="Common/ButtonGold"/>
+               <Image name="Close" rect="300 20 40 40" sprite="Common/Close"/>
+             </Node>)");
+    Node& shown = *root.FindDescendant("Shown");
+    const auto display = Display::Offscreen(0.5f);
+    int frame = 0;
+    const auto drawUntil = [&](int last) {
+        while (frame < last) ++frame, display->Draw(stage);
+    };
+    drawUntil(1);
+    const Pixels first = display->Shown();
+    drawUntil(721);
+    const std::size_t cut = display->SheetBytes();
+    ASSERT_LT(cut * 5, 1026u * 395 * 4) << "cut by the frame after the sweep at 720";
+
+    // Its last frame is 840: the sweep at 1440 is 600 frames after and keeps the piece, the one at 1560 lets it go.
+    drawUntil(840);
+    shown.SetActive(false);
+    drawUntil(1440);
+    EXPECT_EQ(display->SheetBytes(), cut);
+    drawUntil(1560);
+    const std::size_t tilesAndOne = display->SheetBytes();
+    EXPECT_LT(tilesAndOne, cut);
+
+    // Long after, and after the other piece went too, the tiles are still there: it is drawn again from them, the same.
+    root.FindDescendant("Close")->SetActive(false);
+    drawUntil(6000);
+    EXPECT_GT(display->SheetBytes(), 0u);
+    EXPECT_LT(display->SheetBytes(), tilesAndOne);
+    shown.SetActive(true);
+    root.FindDescendant("Close")->SetActive(true);
+    const std::uint64_t reads = Pixels::DecodeCount();
+    drawUntil(6001);
+    EXPECT_EQ(Pixels::DecodeCount(), reads);
+    EXPECT_EQ(display->Shown().argb, first.argb);
+
+    // Ten minutes without a sprite of it let the tiles go as well, and then the sheet is read again.
+    shown.SetActive(false);
+    root.FindDescendant("Close")->SetActive(false);
+    drawUntil(6001 + 36000 + 120);
+    EXPECT_EQ(display->SheetBytes(), 0u);
+    shown.SetActive(true);
+    root.FindDescendant("Close")->SetActive(true);
+    display->Draw(stage);
+    EXPECT_EQ(Pixels::DecodeCount(), reads + 1);
+    EXPECT_EQ(display->Shown().argb, first.argb);
+}
+
 TEST_F(StageTest, ASheetStaysWholeWhereMostOfItIsDrawnOrASpriteOfItIsSwept) {
     for (const char* images : {R"(<Image rect="0 0 600 400" sprite="MapCommon/Cover"/>
                                    <Image rect="0 500 60 60" sprite="MapCommon/Open_5"/>)",

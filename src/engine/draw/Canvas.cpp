@@ -32,6 +32,10 @@ constexpr std::int64_t FramesBeforeCut = 600, MostFramesBeforeCut = 16 * FramesB
 constexpr float MostCutPart = 0.75f;
 /// The side of a cut sheet's deflated tiles: a sprite inflates the few that it lies on, of 16 KB each.
 constexpr int TileSide = 64;
+/// A piece is inflated again from its sheet's tiles at little cost, so it is kept unused for less time than a picture
+/// that would have to be made again. The tiles, a fraction of the sheet, are kept far longer than their pieces: a sheet
+/// drawn again after a while is inflated from them, rather than read, decoded and deflated once more.
+constexpr int FramesPieceKeptUnused = 600, FramesTilesKeptUnused = 36000;
 /// A sprite stretched across to more pixels than this is stretched as it is copied, rather than kept stretched.
 constexpr std::int64_t MostStretchedPixels = 512 * 256;
 /// A larger picture is made at this size and stretched.
@@ -996,8 +1000,8 @@ void Canvas::DropUnusedPictures() {
     }
     if (m_frame % FramesBetweenSweeps == 0) {
         dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
-        dropOlderThan(m_pieces, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
-        DropUnusedPacks(FramesKeptUnused);
+        dropOlderThan(m_pieces, m_sheetBytes, FramesPieceKeptUnused, FramesPieceKeptUnused);
+        DropUnusedPacks(FramesTilesKeptUnused);
         CutSheets();
     }
     // The budget is for the reference size; a larger window has larger pictures.

@@ -42,7 +42,7 @@ struct SpriteStyle {
 /// The rest of the sheet is kept deflated, in square tiles, packed on a thread of its own. A sprite that was not among
 /// the pieces is inflated from the tiles it lies on by the frame that first draws it, and that sheet is kept whole for
 /// twice as long before the next cut; one drawn as part of a turn inflates the whole sheet. No file is read again
-/// while the tiles are kept.
+/// while the tiles are kept, and they outlive the pieces by far: a piece is soon inflated again.
 class Canvas {
 public:
     /// `output` is what a software renderer draws into, when it is no window's.
