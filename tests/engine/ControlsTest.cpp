@@ -468,10 +468,10 @@ TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndTheRestInflatedWhenDrawn)
     EXPECT_EQ(whole, 1026u * 395 * 4);
     EXPECT_GT(display->PictureBytes(), 0u) << "the struck sprite's flash";
 
-    // Cut by the frame after the first sweep 600 frames after the last new sprite, drawing the same from the pieces.
-    drawUntil(720);
+    // Cut by the frame after the first sweep 180 frames after the last new sprite, drawing the same from the pieces.
+    drawUntil(240);
     EXPECT_EQ(display->SheetBytes(), whole);
-    drawUntil(721);
+    drawUntil(241);
     const std::size_t cut = display->SheetBytes();
     EXPECT_LT(cut * 5, whole);
     display->Draw(stage);
@@ -508,9 +508,9 @@ TEST_F(StageTest, ACutSheetsPiecesGoBeforeItsTilesAndComeBackFromThemWithoutARea
     };
     drawUntil(1);
     const Pixels first = display->Shown();
-    drawUntil(721);
+    drawUntil(241);
     const std::size_t cut = display->SheetBytes();
-    ASSERT_LT(cut * 5, 1026u * 395 * 4) << "cut by the frame after the sweep at 720";
+    ASSERT_LT(cut * 5, 1026u * 395 * 4) << "cut by the frame after the sweep at 240";
 
     // Its last frame is 840: the sweep at 1440 is 600 frames after and keeps the piece, the one at 1560 lets it go.
     drawUntil(840);

@@ -27,8 +27,9 @@ constexpr int FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
 /// pictures are looked over as often, as a fight makes a few of them each second.
 constexpr int FramesKeptAfterBriefUse = 30;
 /// A sheet is cut down to the sprites drawn from it once this many frames have drawn none for the first time, and only
-/// when they take at most this part of it.
-constexpr std::int64_t FramesBeforeCut = 600, MostFramesBeforeCut = 16 * FramesBeforeCut;
+/// when they take at most this part of it. A sprite that comes after the cut is inflated from the tiles, which costs
+/// far less than holding the whole sheet the while: a fight's new sheets are whole for seconds, not for half a minute.
+constexpr std::int64_t FramesBeforeCut = 180, MostFramesBeforeCut = 9600;
 constexpr float MostCutPart = 0.75f;
 /// The side of a cut sheet's deflated tiles: a sprite inflates the few that it lies on, of 16 KB each.
 constexpr int TileSide = 64;
