@@ -545,6 +545,34 @@ TEST_F(StageTest, ACutSheetsPiecesGoBeforeItsTilesAndComeBackFromThemWithoutARea
     EXPECT_EQ(display->Shown().argb, first.argb);
 }
 
+TEST_F(StageTest, ASheetWhoseSpritesGoOnComingIsCutOnceItHasBeenWholeThreeTimesTheWait) {
+    Node& root = Build(R"(<Node stretch="0">
+               <Image rect="0 0 40 40" sprite="Common/Close"/>
+               <Image name="At100" rect="50 0 40 40" sprite="Common/Plus" active="false"/>
+               <Image name="At200" rect="100 0 40 40" sprite="Common/Star" active="false"/>
+               <Image name="At300" rect="150 0 40 40" sprite="Common/ArrowUp" active="false"/>
+               <Image name="At400" rect="200 0 40 40" sprite="Common/ArrowLeft" active="false"/>
+               <Image name="At500" rect="250 0 40 40" sprite="Common/White" active="false"/>
+               <Image name="At700" rect="300 0 40 40" sprite="Common/Glow" active="false"/>
+             </Node>)");
+    const auto display = Display::Offscreen(0.5f);
+    std::size_t whole = 0;
+    for (int frame = 1; frame <= 700; ++frame) {
+        if (Node* next = root.FindDescendant(Format("At{0}", frame))) next->SetActive(true);
+        display->Draw(stage);
+        if (frame == 1) whole = display->SheetBytes();
+        // Never 180 frames without a new sprite: the sweep at 600 is the first 540 frames after the sheet came.
+        if (frame == 600) {
+            EXPECT_EQ(display->SheetBytes(), whole);
+        } else if (frame == 601) {
+            EXPECT_LT(display->SheetBytes() * 5, whole);
+        }
+    }
+    const auto fresh = Display::Offscreen(0.5f);
+    fresh->Draw(stage);
+    EXPECT_EQ(display->Shown().argb, fresh->Shown().argb) << "the sprite that came after the cut too";
+}
+
 TEST_F(StageTest, ASheetStaysWholeWhereMostOfItIsDrawnOrASpriteOfItIsSwept) {
     for (const char* images : {R"(<Image rect="0 0 600 400" sprite="MapCommon/Cover"/>
                                    <Image rect="0 500 60 60" sprite="MapCommon/Open_5"/>)",

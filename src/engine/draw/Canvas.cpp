@@ -30,6 +30,9 @@ constexpr int FramesKeptAfterBriefUse = 30;
 /// when they take at most this part of it. A sprite that comes after the cut is inflated from the tiles, which costs
 /// far less than holding the whole sheet the while: a fight's new sheets are whole for seconds, not for half a minute.
 constexpr std::int64_t FramesBeforeCut = 180, MostFramesBeforeCut = 9600;
+/// A sheet whose sprites go on coming for the first time, as a fight's do, is cut all the same once it has been whole
+/// this many times as long.
+constexpr std::int64_t MostWaitsWhole = 3;
 constexpr float MostCutPart = 0.75f;
 /// The side of a cut sheet's deflated tiles: a sprite inflates the few that it lies on, of 16 KB each.
 constexpr int TileSide = 64;
@@ -619,6 +622,7 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
         m_sheetBytes += entry->second.bytes;
         if (const auto use = m_sheetUses.find(sprite.sheet); use != m_sheetUses.end()) {
             use->second.drawn.clear();
+            use->second.keptWhole = false;
             // Cut too soon: a sprite that was left out was wanted after all.
             if (std::exchange(use->second.wasCut, false))
                 use->second.patience = std::min(use->second.patience * 2, MostFramesBeforeCut);
@@ -668,13 +672,16 @@ void Canvas::CutSheets() {
             m_packing.contains(sheet))
             continue;
         if (use.patience == 0) use.patience = FramesBeforeCut;
-        if (m_frame - use.lastNew < use.patience) continue;
+        const bool settled = m_frame - use.lastNew >= use.patience;
+        if (!settled && (use.keptWhole || m_frame - whole->second.firstUse < use.patience * MostWaitsWhole)) continue;
         const Pixels& pixels = *whole->second.pixels;
         std::int64_t drawn = 0;
         for (const auto& [id, area] : use.drawn) drawn += std::int64_t{area.width} * area.height;
         if (drawn > std::int64_t{pixels.width} * pixels.height * MostCutPart) {
-            // Most of it is drawn: it stays whole, and is not weighed again until a new sprite comes.
+            // Most of it is drawn: it stays whole, and is not weighed again until a new sprite comes and then none for
+            // a while.
             use.drawn.clear();
+            use.keptWhole = true;
             continue;
         }
         // The whole stays until its tiles are packed, and no one changes its pixels meanwhile. Unless sheets are read
