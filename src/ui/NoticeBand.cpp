@@ -6,6 +6,7 @@
 #include "common/MyGameEntry.h"
 #include "engine/Node.h"
 #include "engine/Stage.h"
+#include "engine/Time.h"
 #include "engine/controls/Text.h"
 #include "framework/UIComponent.h"
 #include "framework/UIFormLogic.h"
@@ -24,6 +25,9 @@ struct Line {
     Handle<Node> left, right, holder;
     /// The notice for which what stands at the right end has stepped aside.
     const NoticeBand* asideFor = nullptr;
+    /// The hero's message line, and the tips for which it has stepped aside, from the left.
+    Handle<Node> message;
+    std::vector<NoticeBand*> inMessageLine;
 };
 
 Line& SharedLine() {
@@ -78,6 +82,30 @@ bool Reaches(Node& form, float top, float bottom) {
 
 bool IsInWorld() { return MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld(); }
 
+/// The main form stands over the road only with the top bar and the messages, which leave the road free, and the
+/// notices stand in the line over it, though a gold popup's pop-in may reach past the line for a moment.
+bool IsBesideTheRoad(const Node& form) {
+    static constexpr std::string_view Beside[] = {"MainUIForm", "TipUIForm", "SuperTipUIForm", "RewardGoldUIForm"};
+    return std::ranges::find(Beside, form.Name()) != std::end(Beside);
+}
+
+/// A form other than those beside the road is drawn across these rows of the screen.
+bool IsFormAcross(float top, float bottom) {
+    for (const Handle<UIFormLogic>& form : MyGameEntry::UI->GetAllLoadedUIForms()) {
+        Node* node = form ? &form->GetNode() : nullptr;
+        if (node && node->IsActive() && !IsBesideTheRoad(*node) && Reaches(*node, top, bottom)) return true;
+    }
+    return false;
+}
+
+/// The rows of the hero's message line, from the top of the screen, while its window is shown.
+std::optional<NoticeBand::Road> MessageRows() {
+    Node* message = SharedLine().message.Get();
+    if (!IsInWorld() || !message || !message->Parent() || !message->Parent()->IsActive()) return std::nullopt;
+    const Rect rect = message->ScreenRect();
+    return NoticeBand::Road{ScreenSize.y - rect.max.y, ScreenSize.y - rect.min.y};
+}
+
 /// What stands at the right end of the line steps aside for `notice`, or comes back when `notice` is null.
 void StepAside(const NoticeBand* notice) {
     Line& line = SharedLine();
@@ -114,15 +142,51 @@ std::optional<NoticeBand::Road> NoticeBand::FreeRoad(float left, float right) {
     }
     for (const Handle<Node>& node : parts.standing)
         road.top = std::max(road.top, SeenBottom(*node.Get(), left - Gap, right + Gap) + Gap);
-    // The main form stands over the road only with the top bar and the messages, which leave the road free, and the
-    // notices stand in the line over it, though a gold popup's pop-in may reach past the line for a moment.
-    static constexpr std::string_view Beside[] = {"MainUIForm", "TipUIForm", "SuperTipUIForm", "RewardGoldUIForm"};
-    for (const Handle<UIFormLogic>& form : MyGameEntry::UI->GetAllLoadedUIForms()) {
-        Node* node = form ? &form->GetNode() : nullptr;
-        if (!node || !node->IsActive() || std::ranges::find(Beside, node->Name()) != std::end(Beside)) continue;
-        if (Reaches(*node, road.top, road.bottom)) return std::nullopt;
-    }
+    if (IsFormAcross(road.top, road.bottom)) return std::nullopt;
     return road;
+}
+
+void NoticeBand::ShareMessageLine(Node& message) { SharedLine().message = &message; }
+
+/// The message line is shown, and no panel of the map's or form other than the main one reaches into it.
+static bool IsMessageLineClear() {
+    const std::optional<NoticeBand::Road> rows = MessageRows();
+    if (!rows) return false;
+    for (const Handle<Node>& panel : SharedRoad().covers) {
+        if (Node* node = panel.Get(); node && node->IsActive() && Reaches(*node, rows->top, rows->bottom)) return false;
+    }
+    // Any other form, though it may not reach the line yet as it pops in: the tips keep their turns under forms.
+    return !IsFormAcross(0, ScreenSize.y);
+}
+
+bool NoticeBand::IsMessageLineFree() { return SharedLine().inMessageLine.empty() && IsMessageLineClear(); }
+
+float NoticeBand::MessageLineScale() const {
+    const Vec2 size = m_slot.Get() ? m_slot.Get()->Size() : Vec2{};
+    return std::min({1.f, (ScreenSize.x - 2 * Gap) / std::max(size.x, 1.f), Height / std::max(size.y, 1.f)});
+}
+
+float NoticeBand::MessageLineWidth() const { return m_slot.Get() ? m_slot.Get()->Size().x * MessageLineScale() : 0; }
+
+bool NoticeBand::HasRoomInMessageLine() const {
+    const Line& line = SharedLine();
+    if (line.inMessageLine.empty()) return IsMessageLineFree();
+    // Beside those told at once, which the form manager may open a frame or two apart, while the row fits across the
+    // screen as it is. A tip seen for longer is not moved aside for another.
+    if (line.inMessageLine.front()->m_seenSeconds > TogetherSeconds || !IsMessageLineClear()) return false;
+    float width = MessageLineWidth();
+    for (const NoticeBand* tip : line.inMessageLine) width += Gap + tip->MessageLineWidth();
+    return width <= ScreenSize.x - 2 * Gap;
+}
+
+void NoticeBand::KeepClear() {
+    Line& line = SharedLine();
+    if (!IsInMessageLine() || IsMessageLineClear()) return;
+    // They have been seen: they go on at the head of the line in the order they were told, where the notices wait.
+    const std::vector<NoticeBand*> seen = std::exchange(line.inMessageLine, {});
+    if (Node* message = line.message.Get()) message->SetActive(true);
+    Queue().insert(Queue().begin(), seen.begin(), seen.end());
+    for (NoticeBand* next : std::vector(Queue())) next->Show(next->Seat());
 }
 
 NoticeBand::Place NoticeBand::PlaceFor(float width, float height) {
@@ -155,29 +219,53 @@ NoticeBand::Place NoticeBand::PlaceFor(float width, float height) {
     return {x, y, scale, squeezed};
 }
 
-void NoticeBand::Join(Node& slot, std::function<void()> onSeen) {
+void NoticeBand::Join(Node& slot, std::function<void()> onSeen, Kind kind) {
     Leave();
     m_slot = &slot;
     m_onSeen = std::move(onSeen);
+    m_kind = kind;
     m_seenSeconds = 0;
     m_begun = m_seen = false;
     slot.SetPivot({0.5f, 0.5f});
     Queue().push_back(this);
-    Show(Queue().front() == this && !IsLineHeld());
+    Show(Seat());
 }
 
 void NoticeBand::Leave() {
-    const bool wasFirst = !Queue().empty() && Queue().front() == this;
     std::erase(Queue(), this);
     m_slot = nullptr;
-    if (SharedLine().asideFor == this) StepAside(nullptr);
-    // The next one shows in the same frame, so that the band does not flicker empty.
-    if (wasFirst && !Queue().empty()) Queue().front()->Show(!IsLineHeld());
+    Line& line = SharedLine();
+    if (line.asideFor == this) StepAside(nullptr);
+    if (IsInMessageLine()) {
+        std::erase(line.inMessageLine, this);
+        if (Node* message = line.message.Get(); message && line.inMessageLine.empty()) message->SetActive(true);
+    }
+    // The next ones show in the same frame, so that neither place flickers empty.
+    for (NoticeBand* next : std::vector(Queue())) next->Show(next->Seat());
+}
+
+bool NoticeBand::IsInMessageLine() const {
+    const std::vector<NoticeBand*>& tips = SharedLine().inMessageLine;
+    return std::ranges::find(tips, this) != tips.end();
+}
+
+NoticeBand::Where NoticeBand::Seat() const {
+    if (IsInMessageLine()) return Where::MessageLine;
+    const std::vector<NoticeBand*>& queue = Queue();
+    if (queue.empty() || !m_slot.Get()) return Where::Hidden;
+    const bool lineIsFree = !IsLineHeld();
+    if (queue.front() == this && lineIsFree) return Where::Line;
+    if (m_kind != Kind::Tip) return Where::Hidden;
+    // Only the first tip that waits, so that tips keep their order.
+    const auto waits = [&](const NoticeBand* notice) {
+        return notice->m_kind == Kind::Tip && !(notice == queue.front() && lineIsFree);
+    };
+    const auto first = std::ranges::find_if(queue, waits);
+    return first != queue.end() && *first == this && HasRoomInMessageLine() ? Where::MessageLine : Where::Hidden;
 }
 
 NoticeBand::Turn NoticeBand::Advance(float elapseSeconds) {
-    const bool isFirst = !Queue().empty() && Queue().front() == this;
-    Show(isFirst && !IsLineHeld());
+    Show(Seat());
     Node* slot = m_slot.Get();
     if (!slot || !slot->IsActiveSelf()) return Turn::Waiting;
     if (!std::exchange(m_begun, true)) return Turn::Begun;
@@ -186,25 +274,58 @@ NoticeBand::Turn NoticeBand::Advance(float elapseSeconds) {
 }
 
 bool NoticeBand::ShouldGiveWay() const {
-    const std::size_t waiting = Queue().size() - 1;
-    if (Queue().empty() || Queue().front() != this || waiting == 0) return false;
+    const std::vector<NoticeBand*>& queue = Queue();
+    if (IsInMessageLine()) {
+        // To the next tip that waits for the message line, rather than to the notices.
+        const bool tipWaits = std::ranges::any_of(queue, [&](const NoticeBand* notice) {
+            return notice->m_kind == Kind::Tip && notice->Seat() != Where::Line;
+        });
+        return tipWaits && Time::Reached(m_seenSeconds, ReadSeconds);
+    }
+    if (queue.empty() || queue.front() != this || queue.size() == 1) return false;
+    const std::size_t waiting = queue.size() - 1;
     return Time::Reached(m_seenSeconds, waiting >= Crowd ? HurriedReadSeconds : ReadSeconds);
 }
 
-void NoticeBand::Show(bool shown) {
+void NoticeBand::Show(Where where) {
     Node* slot = m_slot.Get();
     if (!slot) return;
-    slot->SetActive(shown);
-    if (!shown) {
-        if (SharedLine().asideFor == this) StepAside(nullptr);
-        return;
-    }
+    slot->SetActive(where != Where::Hidden);
+    if (where != Where::Line && SharedLine().asideFor == this) StepAside(nullptr);
+    if (where == Where::Hidden) return;
     slot->SetScale(1);
     const Vec2 size = slot->Size();
-    const Place place = PlaceFor(size.x, size.y);
-    // Rather than wait for the fight to end, a notice that the enemy's name would squeeze takes the name's room while
-    // it is seen.
-    StepAside(place.squeezed ? this : nullptr);
+    Place place;
+    if (where == Where::MessageLine) {
+        Line& line = SharedLine();
+        if (!IsInMessageLine()) {
+            // Out of the line's turns, so that the notices behind it need not wait for it.
+            line.inMessageLine.push_back(this);
+            std::erase(Queue(), this);
+            if (Node* message = line.message.Get()) message->SetActive(false);
+            // Side by side, in the order they were told, the row in the middle. Those that took it a moment before
+            // move aside for it; each then keeps its place, though another leaves.
+            float row = -Gap;
+            for (const NoticeBand* tip : line.inMessageLine) row += Gap + tip->MessageLineWidth();
+            float left = ScreenSize.x / 2 - row / 2;
+            for (NoticeBand* tip : line.inMessageLine) {
+                tip->m_messageLineX = left + tip->MessageLineWidth() / 2;
+                left += tip->MessageLineWidth() + Gap;
+            }
+            for (NoticeBand* tip : std::vector(line.inMessageLine)) {
+                if (tip != this) tip->Show(Where::MessageLine);
+            }
+            for (NoticeBand* next : std::vector(Queue())) next->Show(next->Seat());
+        }
+        const std::optional<Road> rows = MessageRows();
+        const float y = rows ? (rows->top + rows->bottom) / 2 : WorldLine;
+        place = {m_messageLineX, y, MessageLineScale()};
+    } else {
+        place = PlaceFor(size.x, size.y);
+        // Rather than wait for the fight to end, a notice that the enemy's name would squeeze takes the name's room
+        // while it is seen.
+        StepAside(place.squeezed ? this : nullptr);
+    }
     m_fit = place.scale;
     m_seen = true;
     slot->SetScale(m_fit);
