@@ -287,9 +287,7 @@ NoticeBand::Where NoticeBand::Seat() const {
     return first != queue.end() && *first == this && HasRoomInMessageLine() ? Where::MessageLine : Where::Hidden;
 }
 
-bool NoticeBand::TakesHeldLine() const {
-    return m_kind == Kind::Tip && (SharedLine().holderAsideFor == this || !IsMessageLineClear());
-}
+bool NoticeBand::TakesHeldLine() const { return m_kind == Kind::Tip && !IsMessageLineClear(); }
 
 NoticeBand::Turn NoticeBand::Advance(float elapseSeconds) {
     PutTipsFirst();
@@ -359,8 +357,8 @@ void NoticeBand::Show(Where where) {
         // Rather than wait for the fight to end, a notice that the enemy's name would squeeze takes the name's room
         // while it is seen.
         StepAside(place.squeezed ? this : nullptr);
-        // Under a form the line is a tip's only place: the countdown steps aside for it until it has gone, and one
-        // that begins meanwhile is not seen either.
+        // Under a form the line is a tip's only place: the countdown steps aside for it while the form is open and
+        // the tip is seen, and one that begins meanwhile is not seen either.
         HolderStepsAside(TakesHeldLine() ? this : nullptr);
     }
     m_fit = place.scale;

@@ -32,9 +32,9 @@ class Node;
 /// showed steps back to wait at the head of the rest, hidden, with its time standing still, until the tips have gone.
 /// Nor does a tip wait there for the countdown: the countdown steps aside while the tip is seen, as the enemy's name
 /// does for a squeezed notice, and one that begins meanwhile is not seen either; its clock runs on, so that what it
-/// counts down to happens on time, and it shows again once the tip has gone, if it still counts. A tip that has taken
-/// the line so keeps it for the rest of its time, though the form closes. A tip that shows there gives way as a notice
-/// does, though while the countdown stands aside for it only to another tip: the notices would wait for the countdown.
+/// counts down to happens on time, and it shows again once the tip has gone, or once the form has, and then the tip
+/// goes on in the message line. A tip that shows in the line gives way as a notice does, though while the
+/// countdown stands aside for it only to another tip: the notices would wait for the countdown all the same.
 class NoticeBand {
 public:
     /// The least time that a notice shows while others wait, and while at least `Crowd` others wait.
@@ -133,8 +133,7 @@ private:
     /// While the message line is covered, the tips that wait go ahead of the notices, and the notice that showed
     /// steps back to wait at the head of the rest. Shows what is to be seen now; false when nothing moved.
     static bool PutTipsFirst();
-    /// A tip that has the line while the countdown would hold it: the message line is covered, or the countdown has
-    /// stepped aside for it already.
+    /// A tip that has the line while the countdown would hold it, as the message line is covered.
     bool TakesHeldLine() const;
 
     Handle<Node> m_slot;

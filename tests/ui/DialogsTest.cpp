@@ -706,11 +706,13 @@ TEST_F(DialogsTest, UnderAFormTheCountdownStepsAsideForATipAndComesBackAfterItOn
     const Case cases[] = {
         {"the tip goes while the countdown still counts", 0.2f, 0.3f, {}},
         {"the countdown ends while the tip shows", delay - 0.6f, 2, {}},
+        // The message line is free again: the tip goes on there, and the countdown shows beside it.
         {"the form closes while the tip shows", 0.2f, 0.6f, 0.3f},
         {"the countdown begins while the tip shows", -1, 3, {}},
         // It would wait for the countdown all the same: the tip does not give way to it.
         {"a coloured notice waits behind it", 0.2f, 1.2f, {}, true},
     };
+    const Rect message = Game().Require("HeroInfoWindow/m_txtMessage").ScreenRect();
     Write().AutoBattleStatus() = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -724,7 +726,7 @@ TEST_F(DialogsTest, UnderAFormTheCountdownStepsAsideForATipAndComesBackAfterItOn
         if (c.toldAt < 0) tell();
         Fire<RequestShowScrollSelectPanelEventArgs>(Vec2{2, -3.5f});
 
-        std::optional<float> countdownBegan, toldAt, firstSeen, lastSeen, chosenAt, tipGone, countdownBack;
+        std::optional<float> countdownBegan, toldAt, firstSeen, lastSeen, chosenAt, stoodAside, countdownBack;
         bool countedWhileSeen = false, seenBeforeCountdown = false;
         float seconds = 0, tipSeen = 0;
         for (; choosing() || !chosenAt || Game().Find("TipUIForm") || Game().Find("SuperTipUIForm");
@@ -740,12 +742,15 @@ TEST_F(DialogsTest, UnderAFormTheCountdownStepsAsideForATipAndComesBackAfterItOn
             if (!countdownBegan && counting()) countdownBegan = seconds;
             if (countdownBegan && !chosenAt && !choosing()) chosenAt = seconds;
 
+            const bool formOpen = Game().Find("SmithyUIForm");
             const std::vector<SeenText> tips = SeenTips();
             ASSERT_LE(tips.size(), 1u) << seconds;
             for (const SeenText& tip : tips) {
-                // In the line under the stars, covering nothing and covered by nothing.
-                EXPECT_GE(Top(tip.rect), 100) << seconds;
-                EXPECT_LE(Bottom(tip.rect), 130) << seconds;
+                // Covering nothing and covered by nothing: in the line under the stars, or in the message line once
+                // that is free while the countdown counts.
+                const bool inMessageLine = !formOpen && counting();
+                EXPECT_GE(Top(tip.rect), inMessageLine ? Top(message) - 2 : 100) << seconds;
+                EXPECT_LE(Bottom(tip.rect), inMessageLine ? Bottom(message) + 2 : 130) << seconds;
                 ExpectToCoverNothing(tip);
                 if (!firstSeen) firstSeen = seconds;
                 lastSeen = seconds;
@@ -754,10 +759,13 @@ TEST_F(DialogsTest, UnderAFormTheCountdownStepsAsideForATipAndComesBackAfterItOn
                 if (!countdownBegan) seenBeforeCountdown = true;
             }
             EXPECT_FALSE(counting() && !SeenNotices().empty()) << seconds;
-            // Never both at once; and back as soon as the tip has faded out and gone, while it still counts.
-            EXPECT_FALSE(!tips.empty() && countdownIsSeen()) << seconds;
-            if (lastSeen && !Game().Find("TipUIForm") && counting()) {
-                if (!tipGone) tipGone = seconds;
+            // Never both at once under the form; and back as soon as the tip has faded out and gone, or the form
+            // has, while it still counts.
+            if (formOpen) {
+                EXPECT_FALSE(!tips.empty() && countdownIsSeen()) << seconds;
+            }
+            if (lastSeen && (!Game().Find("TipUIForm") || !formOpen) && counting()) {
+                if (!stoodAside) stoodAside = seconds;
                 if (!countdownBack && countdownIsSeen()) countdownBack = seconds;
             }
             ASSERT_LT(seconds, 10);
@@ -770,11 +778,11 @@ TEST_F(DialogsTest, UnderAFormTheCountdownStepsAsideForATipAndComesBackAfterItOn
         EXPECT_EQ(seenBeforeCountdown, c.toldAt < 0);
         // The countdown's own clock ran on: the scroll was chosen on time.
         EXPECT_NEAR(*chosenAt - *countdownBegan, delay, 2 * Driver::FrameSeconds);
-        // Once the tip had faded out, if it still counted, the countdown came back with the frame after.
-        EXPECT_EQ(tipGone.has_value(), c.tipSeconds + 1 < delay - c.toldAt);
-        if (tipGone) {
+        // Once the tip or the form had gone, if it still counted, the countdown came back with the frame after.
+        EXPECT_EQ(stoodAside.has_value(), c.formClosesAt || c.tipSeconds + 1 < delay - c.toldAt);
+        if (stoodAside) {
             ASSERT_TRUE(countdownBack);
-            EXPECT_LE(*countdownBack - *tipGone, Driver::FrameSeconds);
+            EXPECT_LE(*countdownBack - *stoodAside, Driver::FrameSeconds);
         }
         if (Node* form = Game().Find("SmithyUIForm")) UIExtension::CloseUIForm(form->Require<UGuiForm>());
         Game().Wait(0.5f);

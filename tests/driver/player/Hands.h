@@ -33,8 +33,11 @@ public:
     /// Switches auto battle off and on, where a dialog has made it wait.
     void WalkOn();
 
-    /// Whether auto battle shows its count-down: the hero stands, and will go on unless the player steps in.
-    bool IsCountingDown() const { return !Game.TextOf("m_txtAutoBattleTip").empty(); }
+    /// Whether auto battle shows its count-down: the hero stands, and will go on unless the player steps in. While it
+    /// has stepped aside for a tip the player cannot tell.
+    bool IsCountingDown() const {
+        return Game.Find("m_txtAutoBattleTip") && !Game.TextOf("m_txtAutoBattleTip").empty();
+    }
 
     Driver& Game;
 };
