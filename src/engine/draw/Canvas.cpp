@@ -230,19 +230,32 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
 
     stage.UpdateLayout();
     m_list.CollectGraphics(stage);
-    for (const DrawList::Item& item : m_list.Items()) DrawItem(item);
+    // What a graphic recorded lies apart from the last one's in memory: it is asked for a few items ahead, so that it
+    // has come in by the time its item is drawn.
+    constexpr std::size_t Ahead = 4;
+    const std::vector<DrawList::Item>& items = m_list.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i + Ahead < items.size()) {
+            const Graphic& next = *items[i + Ahead].node->GetGraphic();
+            __builtin_prefetch(&next.m_changes);
+            __builtin_prefetch(reinterpret_cast<const char*>(&next.m_changes) + 64);
+            __builtin_prefetch(&next.m_recorded.bounds);
+        }
+        DrawItem(items[i]);
+    }
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
     const PixelRect output{0, 0, width, height};
     bool changed = m_whole;
-    std::vector<PixelRect> areas;
     if (m_whole || !m_keepsPixels) {
-        if (!changed) ChangedAreas(before, changed);
-        if (changed) areas.push_back(output);
+        if (!changed) FindChangedAreas(before, changed);
+        m_areas.clear();
+        if (changed) m_areas.push_back(output);
     } else {
-        areas = ChangedAreas(before, changed);
+        FindChangedAreas(before, changed);
     }
+    const std::vector<PixelRect>& areas = m_areas;
     m_whole = false;
     m_drawnAreas.clear();
     for (const PixelRect& area : areas) {
@@ -336,9 +349,11 @@ void Canvas::DrawItem(const DrawList::Item& item) {
                 .bounds = bounds};
 }
 
-std::vector<PixelRect> Canvas::ChangedAreas(const std::vector<Group>& before, bool& changed) const {
-    std::vector<bool> matched(before.size());
-    std::vector<PixelRect> areas;
+void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
+    std::vector<bool>& matched = m_matched;
+    matched.assign(before.size(), false);
+    std::vector<PixelRect>& areas = m_areas;
+    areas.clear();
     const auto add = [&](const PixelRect& rect) {
         changed = true;
         if (!IsEmpty(rect)) areas.push_back(rect);
@@ -383,13 +398,14 @@ std::vector<PixelRect> Canvas::ChangedAreas(const std::vector<Group>& before, bo
         return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
                outer.y + outer.height >= inner.y + inner.height;
     };
-    std::vector<PixelRect> distinct;
+    std::vector<PixelRect>& distinct = m_distinct;
+    distinct.clear();
     for (const PixelRect& area : areas) {
         if (std::ranges::any_of(distinct, [&](const PixelRect& kept) { return contains(kept, area); })) continue;
         std::erase_if(distinct, [&](const PixelRect& kept) { return contains(area, kept); });
         distinct.push_back(area);
     }
-    areas = std::move(distinct);
+    std::swap(areas, distinct);
     if (areas.size() > 4 * MostAreas) {
         for (std::size_t i = 1; i < areas.size(); ++i) areas[0] = Union(areas[0], areas[i]);
         areas.resize(1);
@@ -409,7 +425,6 @@ std::vector<PixelRect> Canvas::ChangedAreas(const std::vector<Group>& before, bo
         areas[first] = Union(areas[first], areas[second]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
     }
-    return areas;
 }
 
 void Canvas::Execute(const Command& command, const PixelRect& area) {

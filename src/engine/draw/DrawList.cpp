@@ -9,6 +9,7 @@ namespace orv {
 
 void DrawList::Walk(Node& node, Paint paint, int order, Vec2 parentSize, auto& enters, auto& takes) {
     if (!node.IsActiveSelf() || !enters(node)) return;
+    for (const Node* child : node.Children()) child->PrefetchForWalk();
     // Each node's size is found once on the way down, rather than again from the root for each child.
     const Vec2 size = node.SizeWithin(parentSize);
     paint.toScreen = paint.toScreen * node.ToParentWithin(parentSize);
