@@ -66,6 +66,9 @@ public:
     bool IsInside(const Node& ancestor) const;
     /// Hides and detaches the node and empties all handles into it now; its memory lasts until the frame's end.
     void Destroy();
+    /// For a root, a number that changes whenever the tree below it changes its shape: a node made, moved, reordered
+    /// or removed. No two trees, nor two shapes of one, have had the same number.
+    std::uint64_t Shape() const { return m_shape; }
 
     /// Whether this node and all its ancestors are switched on.
     bool IsActive() const { return m_active; }
@@ -236,6 +239,12 @@ private:
         if (m_worldKnown) ForgetWorld();
     }
     void ForgetWorld();
+    /// Gives the root above a new shape.
+    void Reshaped() {
+        Node* root = this;
+        while (root->m_parent) root = root->m_parent;
+        root->m_shape = ++s_shapes;
+    }
 
     // What a walk down the tree reads of each node lies together at the front, so that it comes in two or three cache
     // lines; see `PrefetchForWalk`.
@@ -251,6 +260,9 @@ private:
     float m_rotation = 0;
     std::string m_name, m_tag;
     std::vector<std::unique_ptr<Behaviour>> m_behaviours;
+    std::uint64_t m_shape = ++s_shapes;
+    /// The last shape given to any tree. Nodes belong to the main thread.
+    static inline std::uint64_t s_shapes = 0;
     // Known only where the parent's is known too, so forgetting can stop at a node that knows none.
     mutable bool m_worldKnown = false;
     mutable Affine m_world;
