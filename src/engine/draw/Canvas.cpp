@@ -264,15 +264,10 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     if (m_drawsHere) {
         const Target target = SoftwareTarget();
         if (target.pixels) {
-            // Each area looks through every copy for those it meets: their targets side by side are read in far fewer
-            // cache lines than the copies.
-            m_targets.clear();
-            for (const Command& command : m_commands) m_targets.push_back(command.target);
             for (const PixelRect& area : areas) {
                 bool covered = false;
-                for (std::size_t i = 0; i < m_targets.size(); ++i) {
-                    if (!Intersects(m_targets[i], area)) continue;
-                    const Command& command = m_commands[i];
+                for (const Command& command : m_commands) {
+                    if (!Intersects(command.target, area)) continue;
                     // What lies under an opaque copy over the whole area needs no background.
                     covered = covered || IsOpaqueOver(command, area);
                     if (!covered) FillPixels(target, area, area, Argb(PackRgb(Letterbox), 255));

@@ -224,7 +224,7 @@ private:
     std::vector<Group> m_groups, m_lastGroups;
     std::vector<PixelRect> m_drawnAreas;
     /// The places drawn again this frame, and what finding them works in, kept so that a frame allocates none.
-    std::vector<PixelRect> m_areas, m_distinct, m_targets;
+    std::vector<PixelRect> m_areas, m_distinct;
     std::vector<bool> m_matched;
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
     std::size_t m_pictureBytes = 0;
