@@ -460,20 +460,45 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
                 first = std::max<double>(first, std::ceil(edge - slack));
             }
         }
-        for (int x = first; x <= last; ++x) {
-            const Vec2 at(x + 0.5f, y + 0.5f);
-            const float wa = cross(b->position, c->position, at), wb = cross(c->position, a->position, at),
-                        wc = cross(a->position, b->position, at);
-            if (wa < 0 || wb < 0 || wc < 0 || (wa == 0 && !ownsA) || (wb == 0 && !ownsB) || (wc == 0 && !ownsC)) {
-                lay();
-                continue;
+        // Four pixels at a time, each weight worked out by the same steps as `cross` takes, so that every test and
+        // every pixel read comes out as it would one at a time.
+        const float atY = y + 0.5f;
+        const auto weights = [&](Vec2 from, Vec2 to, __m128 atX) {
+            const float along = (to.x - from.x) * (atY - from.y);
+            return _mm_sub_ps(_mm_set1_ps(along),
+                              _mm_mul_ps(_mm_set1_ps(to.y - from.y), _mm_sub_ps(atX, _mm_set1_ps(from.x))));
+        };
+        const auto outside = [](__m128 weight, bool owned) {
+            const __m128 zero = _mm_setzero_ps();
+            const __m128 out = _mm_cmplt_ps(weight, zero);
+            return _mm_movemask_ps(owned ? out : _mm_or_ps(out, _mm_cmpeq_ps(weight, zero)));
+        };
+        const __m128 width = _mm_set1_ps(static_cast<float>(picture.width)),
+                     height = _mm_set1_ps(static_cast<float>(picture.height)), whole = _mm_set1_ps(area);
+        for (int x = first; x <= last; x += 4) {
+            const __m128 atX = _mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3)), _mm_set1_ps(0.5f));
+            const __m128 wa = weights(b->position, c->position, atX), wb = weights(c->position, a->position, atX),
+                         wc = weights(a->position, b->position, atX);
+            const int out = outside(wa, ownsA) | outside(wb, ownsB) | outside(wc, ownsC);
+            const auto blend = [&](float first, float second, float third) {
+                return _mm_div_ps(
+                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(wa, _mm_set1_ps(first)), _mm_mul_ps(wb, _mm_set1_ps(second))),
+                               _mm_mul_ps(wc, _mm_set1_ps(third))),
+                    whole);
+            };
+            alignas(16) std::int32_t columns[4], lines[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(columns),
+                            _mm_cvttps_epi32(_mm_mul_ps(blend(a->uv.x, b->uv.x, c->uv.x), width)));
+            _mm_store_si128(reinterpret_cast<__m128i*>(lines),
+                            _mm_cvttps_epi32(_mm_mul_ps(blend(a->uv.y, b->uv.y, c->uv.y), height)));
+            for (int i = 0; i < 4 && x + i <= last; ++i) {
+                if (out >> i & 1) {
+                    lay();
+                    continue;
+                }
+                if (count == 0) start = x + i;
+                read[count++] = picture.Row(std::clamp(lines[i], 0, lastY))[std::clamp(columns[i], 0, lastX)];
             }
-            const float u = (wa * a->uv.x + wb * b->uv.x + wc * c->uv.x) / area;
-            const float v = (wa * a->uv.y + wb * b->uv.y + wc * c->uv.y) / area;
-            const int px = std::clamp(static_cast<int>(u * picture.width), 0, lastX);
-            const int py = std::clamp(static_cast<int>(v * picture.height), 0, lastY);
-            if (count == 0) start = x;
-            read[count++] = picture.Row(py)[px];
         }
         lay();
     }
