@@ -1,6 +1,7 @@
 #include "engine/draw/Blit.h"
 
 #include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -84,9 +85,49 @@ inline void Over(std::uint32_t& under, std::uint32_t pixel) {
     under = 0xFF000000 | green << 8 | redBlue;
 }
 
-/// `Over` for a row of pixels, four at a time where it can.
-void OverRow(std::uint32_t* under, const std::uint32_t* pixels, int count) {
+/// Each 16-bit channel of `from` laid over that of `to` by `from`'s alpha, as `OverRow` does four at a time.
+[[gnu::target("avx2")]] inline __m256i BlendEights(__m256i from, __m256i to) {
+    const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(from, 0xFF), 0xFF);
+    __m256i sum =
+        _mm256_add_epi16(_mm256_mullo_epi16(from, alpha), _mm256_mullo_epi16(to, _mm256_sub_epi16(full, alpha)));
+    sum = _mm256_add_epi16(sum, half);
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_srli_epi16(sum, 8)), 8);
+}
+
+/// `Over` for the first pixels of a row, eight at a time, on a processor that can: answers how many it laid. Each four
+/// come out as they would four at a time, to the byte, where they are not all laid alike.
+[[gnu::target("avx2")]] int OverEights(std::uint32_t* under, const std::uint32_t* pixels, int count) {
     int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000)), solid = _mm256_set1_epi32(255);
+    for (; i + 8 <= count; i += 8) {
+        const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+        const __m256i alphas = _mm256_srli_epi32(from, 24);
+        const auto clear = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)));
+        if (clear == 0xFFFFFFFF) continue;
+        __m256i* to = reinterpret_cast<__m256i*>(under + i);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, solid)) == -1) {
+            _mm256_storeu_si256(to, from);
+            continue;
+        }
+        // Unpacking and packing keep to each half, so the pixels stay in their order.
+        const __m256i was = _mm256_loadu_si256(to);
+        const __m256i low = BlendEights(_mm256_unpacklo_epi8(from, zero), _mm256_unpacklo_epi8(was, zero));
+        const __m256i high = BlendEights(_mm256_unpackhi_epi8(from, zero), _mm256_unpackhi_epi8(was, zero));
+        __m256i laid = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
+        // Four with nothing to lay are left as they were.
+        if ((clear & 0xFFFF) == 0xFFFF) laid = _mm256_blend_epi32(laid, was, 0x0F);
+        if (clear >> 16 == 0xFFFF) laid = _mm256_blend_epi32(laid, was, 0xF0);
+        _mm256_storeu_si256(to, laid);
+    }
+    return i;
+}
+
+/// `Over` for a row of pixels, eight or four at a time where it can.
+void OverRow(std::uint32_t* under, const std::uint32_t* pixels, int count) {
+    static const bool eights = __builtin_cpu_supports("avx2");
+    int i = eights ? OverEights(under, pixels, count) : 0;
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
     const auto blend = [&](__m128i from, __m128i to) {
