@@ -24,6 +24,7 @@
 #include "state/Equipment.h"
 #include "state/KnownRows.h"
 #include "state/MapRun.h"
+#include "ui/NoticeBand.h"
 
 namespace orv {
 namespace {
@@ -76,6 +77,8 @@ REGISTER_BEHAVIOUR(HeroInfoWindow);
 
 void HeroInfoWindow::Initia() {
     SizeDelta = {640, 320};
+    // A tip that cannot be seen in the notice line shows here instead.
+    NoticeBand::ShareMessageLine(m_txtMessage->GetNode());
     OnClickWithSound(*m_btnPower, OfferPower);
     m_btnSkill->Clicked.Add(OpenSkills);
     OnClickWithSound(*m_btnAutoSetting,

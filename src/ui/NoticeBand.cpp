@@ -24,6 +24,9 @@ struct Line {
     Handle<Node> left, right, holder;
     /// The notice for which what stands at the right end has stepped aside.
     const NoticeBand* asideFor = nullptr;
+    /// The hero's message line, and the tip for which it has stepped aside.
+    Handle<Node> message;
+    const NoticeBand* inMessageLine = nullptr;
 };
 
 Line& SharedLine() {
@@ -78,6 +81,30 @@ bool Reaches(Node& form, float top, float bottom) {
 
 bool IsInWorld() { return MyGameEntry::MyGameData && MyGameEntry::MyGameData->IsEnterGameWorld(); }
 
+/// The main form stands over the road only with the top bar and the messages, which leave the road free, and the
+/// notices stand in the line over it, though a gold popup's pop-in may reach past the line for a moment.
+bool IsBesideTheRoad(const Node& form) {
+    static constexpr std::string_view Beside[] = {"MainUIForm", "TipUIForm", "SuperTipUIForm", "RewardGoldUIForm"};
+    return std::ranges::find(Beside, form.Name()) != std::end(Beside);
+}
+
+/// A form other than those beside the road is drawn across these rows of the screen.
+bool IsFormAcross(float top, float bottom) {
+    for (const Handle<UIFormLogic>& form : MyGameEntry::UI->GetAllLoadedUIForms()) {
+        Node* node = form ? &form->GetNode() : nullptr;
+        if (node && node->IsActive() && !IsBesideTheRoad(*node) && Reaches(*node, top, bottom)) return true;
+    }
+    return false;
+}
+
+/// The rows of the hero's message line, from the top of the screen, while its window is shown.
+std::optional<NoticeBand::Road> MessageRows() {
+    Node* message = SharedLine().message.Get();
+    if (!IsInWorld() || !message || !message->Parent() || !message->Parent()->IsActive()) return std::nullopt;
+    const Rect rect = message->ScreenRect();
+    return NoticeBand::Road{ScreenSize.y - rect.max.y, ScreenSize.y - rect.min.y};
+}
+
 /// What stands at the right end of the line steps aside for `notice`, or comes back when `notice` is null.
 void StepAside(const NoticeBand* notice) {
     Line& line = SharedLine();
@@ -114,15 +141,33 @@ std::optional<NoticeBand::Road> NoticeBand::FreeRoad(float left, float right) {
     }
     for (const Handle<Node>& node : parts.standing)
         road.top = std::max(road.top, SeenBottom(*node.Get(), left - Gap, right + Gap) + Gap);
-    // The main form stands over the road only with the top bar and the messages, which leave the road free, and the
-    // notices stand in the line over it, though a gold popup's pop-in may reach past the line for a moment.
-    static constexpr std::string_view Beside[] = {"MainUIForm", "TipUIForm", "SuperTipUIForm", "RewardGoldUIForm"};
-    for (const Handle<UIFormLogic>& form : MyGameEntry::UI->GetAllLoadedUIForms()) {
-        Node* node = form ? &form->GetNode() : nullptr;
-        if (!node || !node->IsActive() || std::ranges::find(Beside, node->Name()) != std::end(Beside)) continue;
-        if (Reaches(*node, road.top, road.bottom)) return std::nullopt;
-    }
+    if (IsFormAcross(road.top, road.bottom)) return std::nullopt;
     return road;
+}
+
+void NoticeBand::ShareMessageLine(Node& message) { SharedLine().message = &message; }
+
+/// The message line is shown, and no panel of the map's or form other than the main one reaches into it.
+static bool IsMessageLineClear() {
+    const std::optional<NoticeBand::Road> rows = MessageRows();
+    if (!rows) return false;
+    for (const Handle<Node>& panel : SharedRoad().covers) {
+        if (Node* node = panel.Get(); node && node->IsActive() && Reaches(*node, rows->top, rows->bottom)) return false;
+    }
+    // Any other form, though it may not reach the line yet as it pops in: the tips keep their turns under forms.
+    return !IsFormAcross(0, ScreenSize.y);
+}
+
+bool NoticeBand::IsMessageLineFree() { return !SharedLine().inMessageLine && IsMessageLineClear(); }
+
+void NoticeBand::KeepClear() {
+    Line& line = SharedLine();
+    if (line.inMessageLine != this || IsMessageLineClear()) return;
+    // It has been seen: it goes on at the head of the line, where the notices wait for it.
+    line.inMessageLine = nullptr;
+    if (Node* message = line.message.Get()) message->SetActive(true);
+    Queue().insert(Queue().begin(), this);
+    for (NoticeBand* next : std::vector(Queue())) next->Show(next->Seat());
 }
 
 NoticeBand::Place NoticeBand::PlaceFor(float width, float height) {
@@ -155,29 +200,50 @@ NoticeBand::Place NoticeBand::PlaceFor(float width, float height) {
     return {x, y, scale, squeezed};
 }
 
-void NoticeBand::Join(Node& slot, std::function<void()> onSeen) {
+void NoticeBand::Join(Node& slot, std::function<void()> onSeen, Kind kind) {
     Leave();
     m_slot = &slot;
     m_onSeen = std::move(onSeen);
+    m_kind = kind;
     m_seenSeconds = 0;
     m_begun = m_seen = false;
     slot.SetPivot({0.5f, 0.5f});
     Queue().push_back(this);
-    Show(Queue().front() == this && !IsLineHeld());
+    Show(Seat());
 }
 
 void NoticeBand::Leave() {
-    const bool wasFirst = !Queue().empty() && Queue().front() == this;
     std::erase(Queue(), this);
     m_slot = nullptr;
-    if (SharedLine().asideFor == this) StepAside(nullptr);
-    // The next one shows in the same frame, so that the band does not flicker empty.
-    if (wasFirst && !Queue().empty()) Queue().front()->Show(!IsLineHeld());
+    Line& line = SharedLine();
+    if (line.asideFor == this) StepAside(nullptr);
+    if (line.inMessageLine == this) {
+        line.inMessageLine = nullptr;
+        if (Node* message = line.message.Get()) message->SetActive(true);
+    }
+    // The next ones show in the same frame, so that neither place flickers empty.
+    for (NoticeBand* next : std::vector(Queue())) next->Show(next->Seat());
+}
+
+bool NoticeBand::IsInMessageLine() const { return SharedLine().inMessageLine == this; }
+
+NoticeBand::Where NoticeBand::Seat() const {
+    if (IsInMessageLine()) return Where::MessageLine;
+    const std::vector<NoticeBand*>& queue = Queue();
+    if (queue.empty() || !m_slot.Get()) return Where::Hidden;
+    const bool lineIsFree = !IsLineHeld();
+    if (queue.front() == this && lineIsFree) return Where::Line;
+    if (m_kind != Kind::Tip) return Where::Hidden;
+    // Only the first tip that waits, so that tips keep their order.
+    const auto waits = [&](const NoticeBand* notice) {
+        return notice->m_kind == Kind::Tip && !(notice == queue.front() && lineIsFree);
+    };
+    const auto first = std::ranges::find_if(queue, waits);
+    return first != queue.end() && *first == this && IsMessageLineFree() ? Where::MessageLine : Where::Hidden;
 }
 
 NoticeBand::Turn NoticeBand::Advance(float elapseSeconds) {
-    const bool isFirst = !Queue().empty() && Queue().front() == this;
-    Show(isFirst && !IsLineHeld());
+    Show(Seat());
     Node* slot = m_slot.Get();
     if (!slot || !slot->IsActiveSelf()) return Turn::Waiting;
     if (!std::exchange(m_begun, true)) return Turn::Begun;
@@ -186,25 +252,47 @@ NoticeBand::Turn NoticeBand::Advance(float elapseSeconds) {
 }
 
 bool NoticeBand::ShouldGiveWay() const {
-    const std::size_t waiting = Queue().size() - 1;
-    if (Queue().empty() || Queue().front() != this || waiting == 0) return false;
+    const std::vector<NoticeBand*>& queue = Queue();
+    if (IsInMessageLine()) {
+        // To the next tip that waits for the message line, rather than to the notices.
+        const bool tipWaits = std::ranges::any_of(queue, [&](const NoticeBand* notice) {
+            return notice->m_kind == Kind::Tip && notice->Seat() != Where::Line;
+        });
+        return tipWaits && Time::Reached(m_seenSeconds, ReadSeconds);
+    }
+    if (queue.empty() || queue.front() != this || queue.size() == 1) return false;
+    const std::size_t waiting = queue.size() - 1;
     return Time::Reached(m_seenSeconds, waiting >= Crowd ? HurriedReadSeconds : ReadSeconds);
 }
 
-void NoticeBand::Show(bool shown) {
+void NoticeBand::Show(Where where) {
     Node* slot = m_slot.Get();
     if (!slot) return;
-    slot->SetActive(shown);
-    if (!shown) {
-        if (SharedLine().asideFor == this) StepAside(nullptr);
-        return;
-    }
+    slot->SetActive(where != Where::Hidden);
+    if (where != Where::Line && SharedLine().asideFor == this) StepAside(nullptr);
+    if (where == Where::Hidden) return;
     slot->SetScale(1);
     const Vec2 size = slot->Size();
-    const Place place = PlaceFor(size.x, size.y);
-    // Rather than wait for the fight to end, a notice that the enemy's name would squeeze takes the name's room while
-    // it is seen.
-    StepAside(place.squeezed ? this : nullptr);
+    Place place;
+    if (where == Where::MessageLine) {
+        Line& line = SharedLine();
+        if (!IsInMessageLine()) {
+            // Out of the line's turns, so that the notices behind it need not wait for it.
+            line.inMessageLine = this;
+            std::erase(Queue(), this);
+            if (Node* message = line.message.Get()) message->SetActive(false);
+            for (NoticeBand* next : std::vector(Queue())) next->Show(next->Seat());
+        }
+        const std::optional<Road> rows = MessageRows();
+        const float y = rows ? (rows->top + rows->bottom) / 2 : WorldLine;
+        place = {ScreenSize.x / 2, y,
+                 std::min({1.f, (ScreenSize.x - 2 * Gap) / std::max(size.x, 1.f), Height / std::max(size.y, 1.f)})};
+    } else {
+        place = PlaceFor(size.x, size.y);
+        // Rather than wait for the fight to end, a notice that the enemy's name would squeeze takes the name's room
+        // while it is seen.
+        StepAside(place.squeezed ? this : nullptr);
+    }
     m_fit = place.scale;
     m_seen = true;
     slot->SetScale(m_fit);

@@ -21,6 +21,12 @@ class Node;
 /// Each notice form holds one. The notice at the head shows and lives out its time; while another waits it gives way
 /// once it has been seen for `ReadSeconds`, or `HurriedReadSeconds` while a crowd waits. Waiting, and while the
 /// countdown has the line, a notice is hidden and its time stands still.
+///
+/// A tip is not to wait at all: when the countdown has the line, or notices stand ahead of it, the first tip that waits
+/// shows in the hero's message line under the road instead, while no form is open, and the message steps aside while
+/// the tip is seen there (its own time runs on, and it comes back once the tip has gone). A tip that shows there stays
+/// until its time is over, out of the line's turns; another tip that waits for it has it once it has been seen for
+/// `ReadSeconds`.
 class NoticeBand {
 public:
     /// The least time that a notice shows while others wait, and while at least `Crowd` others wait.
@@ -47,9 +53,12 @@ public:
     NoticeBand& operator=(const NoticeBand&) = delete;
     ~NoticeBand() { Leave(); }
 
-    /// Queues the notice whose panel is `slot`. It is placed and shown at once when nothing is ahead of it. `onSeen` is
-    /// called when it is first shown, before it is drawn.
-    void Join(Node& slot, std::function<void()> onSeen = {});
+    /// Tips may show in the message line rather than wait.
+    enum class Kind { Notice, Tip };
+
+    /// Queues the notice whose panel is `slot`. It is placed and shown at once when nothing is ahead of it, or, for a
+    /// tip, in the message line when that is free. `onSeen` is called when it is first shown, before it is drawn.
+    void Join(Node& slot, std::function<void()> onSeen = {}, Kind kind = Kind::Notice);
     /// Out of the queue; the next notice shows.
     void Leave();
     /// In each update of the notice: places and shows it when it is its turn, and counts the time that it was seen.
@@ -60,6 +69,10 @@ public:
     float Fit() const { return m_fit; }
     /// It has been shown since it joined.
     bool IsSeen() const { return m_seen; }
+    /// A tip that shows in the message line.
+    bool IsInMessageLine() const;
+    /// Once a form has come over the message line, a tip that shows there goes on at the head of the line.
+    void KeepClear();
 
     /// What stands at the left end of the line in the world.
     static void ShareLineLeft(Node& left);
@@ -75,6 +88,11 @@ public:
     static Place PlaceFor(float width, float height);
     /// The countdown has the line.
     static bool IsLineHeld();
+    /// The hero's message line, which steps aside for a tip that cannot be seen in the line.
+    static void ShareMessageLine(Node& message);
+    /// No tip shows in the message line, and nothing covers it: its window is shown, no panel of the map's reaches
+    /// into it, and no form other than the main one is open.
+    static bool IsMessageLineFree();
 
     /// The road in the world, from the top of the screen: under the line and over the hero's messages.
     static constexpr float RoadTop = WorldLine + Height / 2 + 1, RoadBottom = 328;
@@ -92,9 +110,14 @@ public:
     static std::optional<Road> FreeRoad(float left, float right);
 
 private:
-    void Show(bool shown);
+    enum class Where { Hidden, Line, MessageLine };
+    /// Where it shows now: the head of the queue in the line while the countdown leaves it that, the first tip that
+    /// waits in the message line while that is free.
+    Where Seat() const;
+    void Show(Where where);
 
     Handle<Node> m_slot;
+    Kind m_kind = Kind::Notice;
     std::function<void()> m_onSeen;
     double m_seenSeconds = 0;
     float m_fit = 1;

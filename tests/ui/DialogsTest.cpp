@@ -388,7 +388,9 @@ TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitBehi
             for (const SeenText& tip : SeenTips()) {
                 ExpectToCoverNothing(tip);
                 seen += Driver::FrameSeconds;
-                if (!overRoad && Top(tip.rect) >= NoticeBand::RoadTop) overRoad = seconds;
+                // Under the road is the message line, where a tip may stand rather than wait behind the notices.
+                const bool onRoad = Top(tip.rect) >= NoticeBand::RoadTop && Bottom(tip.rect) <= NoticeBand::RoadBottom;
+                if (!overRoad && onRoad) overRoad = seconds;
             }
             ASSERT_LT(seconds, 8);
         }
@@ -401,6 +403,103 @@ TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitBehi
         } else {
             EXPECT_FALSE(overRoad);
         }
+        Game().Wait(6);
+    }
+}
+
+TEST_F(DialogsTest, ATipToldDuringTheScrollChoiceShowsAtOnceInTheMessageLineWhichStepsAsideForIt) {
+    const auto panel = [&]() -> BattleMapUIPanel& {
+        return Game().Require("m_mapUIPanel").Require<BattleMapUIPanel>();
+    };
+    Node& choice = *Stage::Current().World().FindDescendant("m_goScrollPanel");
+    const Node& message = Game().Require("HeroInfoWindow/m_txtMessage");
+    const float rowTop = Top(message.ScreenRect()), rowBottom = Bottom(message.ScreenRect());
+    const auto messageIsSeen = [&] {
+        return std::ranges::any_of(SeenTexts(), [&](const SeenText& seen) { return seen.node == &message; });
+    };
+    struct Tip {
+        const char* text;
+        float seconds;
+    };
+    struct Case {
+        const char* what;
+        /// Told in one frame, while the choice's countdown has the line.
+        std::vector<Tip> tips;
+        /// A coloured notice and a gold popup wait in the line meanwhile.
+        bool notices;
+        /// After the tips were told.
+        float choiceEndsAt;
+    };
+    const Case cases[] = {
+        {"the choice ends while it shows", {{"读完技能书·十字斩，学会了新技能", 2}}, false, 1},
+        {"its time ends while the choice is up", {{"存档已上传", 0.5f}}, false, 2.5f},
+        {"two at once", {{"读完技能书·暗影爪，学会了新技能", 2}, {"读完技能书·怒涛，学会了新技能", 2}}, false, 2},
+        {"a coloured notice and a gold popup wait meanwhile", {{"背包已满", 2}}, true, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fire<AddSystemMessageSuccessEventArgs>("敌人掉落了一张卷轴");
+        choice.SetActive(true);
+        panel().ShowAutoBattleTip("2秒后自动选择鹰眼卷轴");
+        if (c.notices) {
+            ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
+            Economy::GrantGold(5000);
+        }
+        Game().Step();
+        ASSERT_TRUE(NoticeBand::IsLineHeld());
+        ASSERT_TRUE(messageIsSeen());
+        for (const Tip& tip : c.tips) {
+            UIExtension::OpenUIForm(UIFormId::TipUIForm,
+                                    TipUIFormData{.Content = tip.text, .DelayHideTime = tip.seconds});
+        }
+
+        std::map<std::string, float> firstSeen;
+        std::map<std::string, Rect> place;
+        std::vector<std::string> notices;
+        bool messageBackInChoice = false;
+        float seconds = 0;
+        for (; Game().Find("TipUIForm") || choice.IsActiveSelf() || (c.notices && notices.size() < 2);
+             seconds += Driver::FrameSeconds) {
+            if (seconds >= c.choiceEndsAt && choice.IsActiveSelf()) {
+                choice.SetActive(false);
+                panel().ShowAutoBattleTip("");
+            }
+            Game().Step();
+            const std::vector<SeenText> tips = SeenTips();
+            // One at a time in the line's place, which is free of everything else.
+            ASSERT_LE(tips.size(), 1u) << seconds;
+            for (const SeenText& tip : tips) {
+                ExpectToCoverNothing(tip);
+                firstSeen.try_emplace(tip.text, seconds);
+                // Where it showed first it stays, though the choice ends.
+                const Rect& first = place.try_emplace(tip.text, tip.rect).first->second;
+                EXPECT_NEAR(Top(tip.rect), Top(first), 0.5f) << seconds;
+                EXPECT_GE(Top(tip.rect), rowTop - 2) << seconds;
+                EXPECT_LE(Bottom(tip.rect), rowBottom + 2) << seconds;
+                EXPECT_FALSE(messageIsSeen()) << seconds;
+            }
+            if (tips.empty() && choice.IsActiveSelf() && messageIsSeen()) messageBackInChoice = true;
+            for (const SeenText& notice : SeenNotices()) {
+                // They keep their turns, after the countdown.
+                EXPECT_FALSE(choice.IsActiveSelf()) << seconds;
+                if (notices.empty() || notices.back() != notice.text) notices.push_back(notice.text);
+            }
+            ASSERT_LT(seconds, 10);
+        }
+        // The first is seen in the frame after it was told, and the next once the first has been read.
+        ASSERT_EQ(firstSeen.size(), c.tips.size());
+        EXPECT_LE(firstSeen[c.tips[0].text], Driver::FrameSeconds);
+        if (c.tips.size() > 1) {
+            EXPECT_LE(firstSeen[c.tips[1].text],
+                      NoticeBand::ReadSeconds + NoticeBand::GiveWayFadeSeconds + 2 * Driver::FrameSeconds);
+        }
+        EXPECT_EQ(messageBackInChoice, c.tips[0].seconds + 1 < c.choiceEndsAt);
+        if (c.notices) {
+            EXPECT_THAT(notices, testing::ElementsAre("旅人护手：强化成功", "5,000"));
+        }
+        // What stepped aside is back.
+        Game().Step();
+        EXPECT_TRUE(messageIsSeen());
         Game().Wait(6);
     }
 }

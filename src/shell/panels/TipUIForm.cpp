@@ -43,7 +43,7 @@ void TipUIForm::OnOpen(const UserData& userData) {
     m_hasRisen = !m_inLine;
     PlaceBand(band);
     if (m_inLine) {
-        m_line.Join(*m_rectf);
+        m_line.Join(*m_rectf, {}, NoticeBand::Kind::Tip);
         return;
     }
     Stack();
@@ -69,6 +69,8 @@ void TipUIForm::OnClose(bool isShutdown, const UserData& userData) {
 }
 
 void TipUIForm::OnUpdate(float elapseSeconds, float) {
+    // The road, once it is free, before the message line.
+    if (m_inLine) FollowRoad();
     if (m_inLine) {
         if (m_line.Advance(elapseSeconds) != NoticeBand::Turn::Showing) return;
         if (m_line.ShouldGiveWay() && !m_invokedClose) {
@@ -93,6 +95,7 @@ std::optional<NoticeBand::Road> TipUIForm::FreeRoad() const {
 void TipUIForm::FollowRoad() {
     if (!m_overRoad || !IsOpen()) return;
     if (m_inLine) {
+        m_line.KeepClear();
         // Opened under a form that has gone since, as a popup that closes on the tap that told it, it need not wait
         // behind the notices: unless it has been seen, it rises over the road now.
         if (m_hasRisen || m_line.IsSeen() || m_invokedClose) return;
@@ -134,7 +137,7 @@ void TipUIForm::IntoLine() {
         return;
     }
     m_rectf->SetAlpha(1);
-    m_line.Join(*m_rectf);
+    m_line.Join(*m_rectf, {}, NoticeBand::Kind::Tip);
 }
 
 void TipUIForm::OnShowTipSuccessEvent(const ShowTipSuccessEventArgs&) {

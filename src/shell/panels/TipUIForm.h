@@ -18,9 +18,10 @@ namespace orv {
 ///
 /// In the world the band is the free part of the road (see NoticeBand::FreeRoad): the tip's plate passes over the
 /// world's labels there, as a form over the road would, and over nothing of the interface. While a form or a panel
-/// covers the road a tip takes its turn in the notice band instead, where it covers nothing and does not move; one
-/// that is rising when the road is covered goes there for the rest of its time, and one that still waits unseen there
-/// when the road is free again rises over it. Before the world the band is the picture under the title.
+/// covers the road a tip takes its turn in the notice band instead, where it covers nothing and does not move (or the
+/// hero's message line, rather than wait behind the countdown or the notices); one that is rising when the road is
+/// covered goes there for the rest of its time, and one that still waits unseen there when the road is free again
+/// rises over it. Before the world the band is the picture under the title.
 class TipUIForm : public UGuiForm {
 public:
     BIND_MEMBERS(UGuiForm, m_band, m_rectf, m_txtContent0, m_maxWidth, m_height, m_moveSpeed, m_moveSpeedPowerOffset,
