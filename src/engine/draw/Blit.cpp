@@ -470,7 +470,12 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                 // Read backwards into a row of its own, which is then laid as an upright one is.
                 std::uint32_t* line = Line(shown.width);
                 const std::uint32_t* last = from + (rect.width - 1 - (shown.x - rect.x));
-                for (int i = 0; i < shown.width; ++i) line[i] = last[-i];
+                int i = 0;
+                for (; i + 4 <= shown.width; i += 4) {
+                    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(last - i - 3));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(line + i), _mm_shuffle_epi32(four, 0x1B));
+                }
+                for (; i < shown.width; ++i) line[i] = last[-i];
                 if (!modulate.none) modulate.Row(line, line, shown.width);
                 PutRow(row + shown.x, line, shown.width, style.blended);
             } else if (modulate.none && style.blended) {
