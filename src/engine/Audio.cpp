@@ -9,6 +9,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <future>
 #include <map>
 #include <string>
 
@@ -108,7 +110,6 @@ struct Audio::Mixer {
         bool Loop = false;
         float Volume = 1;
     };
-    using Clock = std::chrono::steady_clock;
     /// A sound server that restarts takes a moment to listen again.
     static constexpr std::chrono::seconds ReopenInterval{1};
 
@@ -119,14 +120,32 @@ struct Audio::Mixer {
     Voice LastVoice = NoVoice;
     bool IsOpen = true;
     Clock::time_point NextReopen{};
+    /// The device was let go because nothing was heard; see `Rest`.
+    bool Resting = false;
+    std::optional<Clock::time_point> SilentSince;
+    Clock::time_point RestedAt{};
+    /// How long the music went on unheard while the device rested, to be skipped when it is heard again.
+    double UnheardSeconds = 0;
+
+    /// The device let go to rest, while SDL waits for what it sent to be played out: up to two seconds, on a thread
+    /// of its own so that no frame waits. Nothing of the mixer is called meanwhile, as it is closed.
+    std::future<void> Closing;
 
     ~Mixer() {
-        if (!IsOpen) return;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        FinishClosing();
+        if (IsOpen) {
+            Mix_HaltChannel(-1);
+            Mix_HaltMusic();
+        }
         Tracks.clear();
         Decoded.clear();
-        CloseDevice();
+        if (IsOpen) CloseDevice();
+    }
+
+    void FinishClosing() {
+        if (!Closing.valid()) return;
+        Closing.get();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     int ChannelOf(Voice voice) const {
@@ -190,7 +209,7 @@ struct Audio::Mixer {
 
     /// Lets the device go. What goes on playing is remembered, each at its level: the music, with the place in the
     /// track that is heard, and the sounds that loop. The other sounds are over.
-    void Close() {
+    void Close(bool aside = false) {
         if (const auto audible = Tracks.find(AudibleTrack); audible != Tracks.end())
             audible->second.ResumeSeconds = std::max(Mix_GetMusicPosition(audible->second.Source.get()), 0.0);
         Mix_HaltChannel(-1);
@@ -199,7 +218,12 @@ struct Audio::Mixer {
         for (auto& [voice, track] : Tracks) track.Source.reset();
         for (Channel& channel : Channels)
             if (!channel.Loop) channel.Owner = NoVoice;
-        CloseDevice();
+        if (aside) {
+            SDL_DelEventWatch(HearRemoval, nullptr);
+            Closing = std::async(std::launch::async, Mix_CloseAudio);
+        } else {
+            CloseDevice();
+        }
         IsOpen = false;
     }
 
@@ -209,22 +233,72 @@ struct Audio::Mixer {
         for (auto& [voice, track] : Tracks) {
             track.Source.reset(Mix_LoadMUS(track.File.c_str()));
             if (!track.Source) ReportUnreadable(track.File);
+            if (track.Source && track.ResumeSeconds > 0) SkipUnheard(track);
         }
+        UnheardSeconds = 0;
         std::erase_if(Tracks, [](const auto& each) { return !each.second.Source; });
         for (int index = 0; index < ChannelCount; ++index)
             if (Channels[index].Owner != NoVoice) PlayChannel(index);
         ShareStream();
     }
 
-    void KeepOpen() {
-        if (IsOpen && !s_deviceGone) return;
-        const Clock::time_point now = Clock::now();
+    /// A track that went on unheard goes on where it would be by now; one that does not loop and would have ended is
+    /// let go.
+    void SkipUnheard(Track& track) const {
+        if (UnheardSeconds <= 0) return;
+        const double length = Mix_MusicDuration(track.Source.get());
+        double at = track.ResumeSeconds + UnheardSeconds;
+        if (length > 0 && at >= length) {
+            if (!track.Loop) return track.Source.reset();
+            at = std::fmod(at, length);
+        }
+        track.ResumeSeconds = at;
+    }
+
+    bool IsAudible() const {
+        for (const auto& [voice, track] : Tracks) {
+            if (track.Volume > 0 && (voice != AudibleTrack || Mix_PlayingMusic())) return true;
+        }
+        for (int index = 0; index < ChannelCount; ++index) {
+            const Channel& channel = Channels[index];
+            if (channel.Owner != NoVoice && channel.Volume > 0 && Mix_Playing(index)) return true;
+        }
+        return false;
+    }
+
+    /// An open device plays on and wakes the sound server even when all it plays is silence. Once nothing has been
+    /// heard for `RestAfter`, the device is let go as if it had gone away, and it is opened again for the next thing
+    /// to be heard.
+    void Rest(Clock::time_point now) {
+        if (Closing.valid() && Closing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishClosing();
+        if (!IsOpen || s_deviceGone || IsAudible()) return SilentSince.reset();
+        if (!SilentSince) SilentSince = now;
+        if (now - *SilentSince < RestAfter) return;
+        Close(true);
+        Resting = true;
+        RestedAt = now;
+        SilentSince.reset();
+    }
+
+    /// Opens the device that rested. If it does not open, it is looked for again as one that went away.
+    void Wake() {
+        if (!Resting) return;
+        Resting = false;
+        UnheardSeconds = std::max(std::chrono::duration<double>(Clock::now() - RestedAt).count(), 0.0);
+        NextReopen = Clock::now() + ReopenInterval;
+        FinishClosing();
+        if (OpenDevice()) Resume();
+    }
+
+    void KeepOpen(Clock::time_point now) {
+        if (Resting || (IsOpen && !s_deviceGone)) return;
         if (now < NextReopen) return;
         NextReopen = now + ReopenInterval;
         if (IsOpen) {
             Log::Warning("The sound device went away; the game listens for it again.");
             Close();
         }
+        FinishClosing();
         if (!OpenDevice()) return;
         Log::Info("The sound device is back.");
         Resume();
@@ -242,11 +316,14 @@ Audio::~Audio() = default;
 
 std::optional<Audio::Voice> Audio::Play(const std::filesystem::path& file, const Options& options) {
     if (!m_mixer) return std::nullopt;
+    // A track is noted while the device rests, and a sound that cannot be heard is over.
+    if (options.Volume > 0 || (options.Loop && !options.Stream)) m_mixer->Wake();
     return options.Stream ? m_mixer->PlayStreamed(file, options) : m_mixer->PlayDecoded(file, options);
 }
 
 void Audio::SetVolume(Voice voice, float volume) {
     if (!m_mixer) return;
+    if (volume > 0 && (m_mixer->Tracks.contains(voice) || m_mixer->ChannelOf(voice) >= 0)) m_mixer->Wake();
     if (const auto track = m_mixer->Tracks.find(voice); track != m_mixer->Tracks.end()) {
         track->second.Volume = volume;
         m_mixer->ShareStream();
@@ -272,8 +349,10 @@ bool Audio::IsPlaying(Voice voice) const {
     return channel >= 0 && (!m_mixer->IsOpen || Mix_Playing(channel));
 }
 
-void Audio::Update() {
-    if (m_mixer) m_mixer->KeepOpen();
+void Audio::Update(Clock::time_point now) {
+    if (!m_mixer) return;
+    m_mixer->KeepOpen(now);
+    m_mixer->Rest(now);
 }
 
 }  // namespace orv

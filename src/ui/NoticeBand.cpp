@@ -6,6 +6,7 @@
 #include "common/MyGameEntry.h"
 #include "engine/Node.h"
 #include "engine/Stage.h"
+#include "engine/Time.h"
 #include "engine/controls/Text.h"
 #include "framework/UIComponent.h"
 #include "framework/UIFormLogic.h"
@@ -24,9 +25,9 @@ struct Line {
     Handle<Node> left, right, holder;
     /// The notice for which what stands at the right end has stepped aside.
     const NoticeBand* asideFor = nullptr;
-    /// The hero's message line, and the tip for which it has stepped aside.
+    /// The hero's message line, and the tips for which it has stepped aside, from the left.
     Handle<Node> message;
-    const NoticeBand* inMessageLine = nullptr;
+    std::vector<NoticeBand*> inMessageLine;
 };
 
 Line& SharedLine() {
@@ -158,15 +159,33 @@ static bool IsMessageLineClear() {
     return !IsFormAcross(0, ScreenSize.y);
 }
 
-bool NoticeBand::IsMessageLineFree() { return !SharedLine().inMessageLine && IsMessageLineClear(); }
+bool NoticeBand::IsMessageLineFree() { return SharedLine().inMessageLine.empty() && IsMessageLineClear(); }
+
+float NoticeBand::MessageLineScale() const {
+    const Vec2 size = m_slot.Get() ? m_slot.Get()->Size() : Vec2{};
+    return std::min({1.f, (ScreenSize.x - 2 * Gap) / std::max(size.x, 1.f), Height / std::max(size.y, 1.f)});
+}
+
+float NoticeBand::MessageLineWidth() const { return m_slot.Get() ? m_slot.Get()->Size().x * MessageLineScale() : 0; }
+
+bool NoticeBand::HasRoomInMessageLine() const {
+    const Line& line = SharedLine();
+    if (line.inMessageLine.empty()) return IsMessageLineFree();
+    // Beside those told at once, which the form manager may open a frame or two apart, while the row fits across the
+    // screen as it is. A tip seen for longer is not moved aside for another.
+    if (line.inMessageLine.front()->m_seenSeconds > TogetherSeconds || !IsMessageLineClear()) return false;
+    float width = MessageLineWidth();
+    for (const NoticeBand* tip : line.inMessageLine) width += Gap + tip->MessageLineWidth();
+    return width <= ScreenSize.x - 2 * Gap;
+}
 
 void NoticeBand::KeepClear() {
     Line& line = SharedLine();
-    if (line.inMessageLine != this || IsMessageLineClear()) return;
-    // It has been seen: it goes on at the head of the line, where the notices wait for it.
-    line.inMessageLine = nullptr;
+    if (!IsInMessageLine() || IsMessageLineClear()) return;
+    // They have been seen: they go on at the head of the line in the order they were told, where the notices wait.
+    const std::vector<NoticeBand*> seen = std::exchange(line.inMessageLine, {});
     if (Node* message = line.message.Get()) message->SetActive(true);
-    Queue().insert(Queue().begin(), this);
+    Queue().insert(Queue().begin(), seen.begin(), seen.end());
     for (NoticeBand* next : std::vector(Queue())) next->Show(next->Seat());
 }
 
@@ -217,15 +236,18 @@ void NoticeBand::Leave() {
     m_slot = nullptr;
     Line& line = SharedLine();
     if (line.asideFor == this) StepAside(nullptr);
-    if (line.inMessageLine == this) {
-        line.inMessageLine = nullptr;
-        if (Node* message = line.message.Get()) message->SetActive(true);
+    if (IsInMessageLine()) {
+        std::erase(line.inMessageLine, this);
+        if (Node* message = line.message.Get(); message && line.inMessageLine.empty()) message->SetActive(true);
     }
     // The next ones show in the same frame, so that neither place flickers empty.
     for (NoticeBand* next : std::vector(Queue())) next->Show(next->Seat());
 }
 
-bool NoticeBand::IsInMessageLine() const { return SharedLine().inMessageLine == this; }
+bool NoticeBand::IsInMessageLine() const {
+    const std::vector<NoticeBand*>& tips = SharedLine().inMessageLine;
+    return std::ranges::find(tips, this) != tips.end();
+}
 
 NoticeBand::Where NoticeBand::Seat() const {
     if (IsInMessageLine()) return Where::MessageLine;
@@ -239,7 +261,7 @@ NoticeBand::Where NoticeBand::Seat() const {
         return notice->m_kind == Kind::Tip && !(notice == queue.front() && lineIsFree);
     };
     const auto first = std::ranges::find_if(queue, waits);
-    return first != queue.end() && *first == this && IsMessageLineFree() ? Where::MessageLine : Where::Hidden;
+    return first != queue.end() && *first == this && HasRoomInMessageLine() ? Where::MessageLine : Where::Hidden;
 }
 
 NoticeBand::Turn NoticeBand::Advance(float elapseSeconds) {
@@ -278,15 +300,26 @@ void NoticeBand::Show(Where where) {
         Line& line = SharedLine();
         if (!IsInMessageLine()) {
             // Out of the line's turns, so that the notices behind it need not wait for it.
-            line.inMessageLine = this;
+            line.inMessageLine.push_back(this);
             std::erase(Queue(), this);
             if (Node* message = line.message.Get()) message->SetActive(false);
+            // Side by side, in the order they were told, the row in the middle. Those that took it a moment before
+            // move aside for it; each then keeps its place, though another leaves.
+            float row = -Gap;
+            for (const NoticeBand* tip : line.inMessageLine) row += Gap + tip->MessageLineWidth();
+            float left = ScreenSize.x / 2 - row / 2;
+            for (NoticeBand* tip : line.inMessageLine) {
+                tip->m_messageLineX = left + tip->MessageLineWidth() / 2;
+                left += tip->MessageLineWidth() + Gap;
+            }
+            for (NoticeBand* tip : std::vector(line.inMessageLine)) {
+                if (tip != this) tip->Show(Where::MessageLine);
+            }
             for (NoticeBand* next : std::vector(Queue())) next->Show(next->Seat());
         }
         const std::optional<Road> rows = MessageRows();
         const float y = rows ? (rows->top + rows->bottom) / 2 : WorldLine;
-        place = {ScreenSize.x / 2, y,
-                 std::min({1.f, (ScreenSize.x - 2 * Gap) / std::max(size.x, 1.f), Height / std::max(size.y, 1.f)})};
+        place = {m_messageLineX, y, MessageLineScale()};
     } else {
         place = PlaceFor(size.x, size.y);
         // Rather than wait for the fight to end, a notice that the enemy's name would squeeze takes the name's room

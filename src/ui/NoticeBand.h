@@ -24,14 +24,17 @@ class Node;
 ///
 /// A tip is not to wait at all: when the countdown has the line, or notices stand ahead of it, the first tip that waits
 /// shows in the hero's message line under the road instead, while no form is open, and the message steps aside while
-/// the tip is seen there (its own time runs on, and it comes back once the tip has gone). A tip that shows there stays
-/// until its time is over, out of the line's turns; another tip that waits for it has it once it has been seen for
-/// `ReadSeconds`.
+/// the tip is seen there (its own time runs on, and it comes back once the tip has gone). Tips that would wait and
+/// are told at once stand there side by side while the row fits across the screen. A tip that shows there
+/// stays until its time is over, out of the line's turns; another tip that waits for it has it once it has been seen
+/// for `ReadSeconds`.
 class NoticeBand {
 public:
     /// The least time that a notice shows while others wait, and while at least `Crowd` others wait.
     static constexpr float ReadSeconds = 0.8f, HurriedReadSeconds = 0.5f;
     static constexpr std::size_t Crowd = 3;
+    /// Tips that take the message line within this time of the first stand there side by side, as told at once.
+    static constexpr float TogetherSeconds = 0.1f;
     /// How long a notice that gives way takes to fade.
     static constexpr float GiveWayFadeSeconds = 0.15f;
     /// The line in the world, from the top of the screen, and the tallest notice that it takes unscaled.
@@ -115,12 +118,19 @@ private:
     /// waits in the message line while that is free.
     Where Seat() const;
     void Show(Where where);
+    /// The scale and the width at which it shows in the message line.
+    float MessageLineScale() const;
+    float MessageLineWidth() const;
+    /// The message line is free, or the tips that took it at once leave room beside them for this one.
+    bool HasRoomInMessageLine() const;
 
     Handle<Node> m_slot;
     Kind m_kind = Kind::Notice;
     std::function<void()> m_onSeen;
     double m_seenSeconds = 0;
     float m_fit = 1;
+    /// Where its middle stands in the message line.
+    float m_messageLineX = 0;
     bool m_begun = false, m_seen = false;
 };
 

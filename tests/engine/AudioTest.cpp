@@ -4,7 +4,11 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -19,6 +23,25 @@ std::filesystem::path AnyFileIn(const char* folder) {
         if (entry.path().extension() == ".mp3") return entry;
     }
     return {};
+}
+
+bool IsDeviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+
+/// A device let go to rest closes on a thread of its own, which the frames look at.
+bool ClosesBy(Audio& audio, Audio::Clock::time_point now) {
+    for (int look = 0; look < 500 && SDL_WasInit(SDL_INIT_AUDIO); ++look) {
+        audio.Update(now);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !SDL_WasInit(SDL_INIT_AUDIO) && !IsDeviceOpen();
+}
+
+std::vector<int> PlayingLevels() {
+    std::vector<int> levels;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        if (Mix_Playing(channel)) levels.push_back(Mix_Volume(channel, -1));
+    std::ranges::sort(levels);
+    return levels;
 }
 
 TEST(AudioTest, PlaysTheBakedFilesAndSurvivesABrokenOne) {
@@ -65,10 +88,87 @@ TEST(AudioTest, PlaysOnAsItWasOnceADeviceThatWentAwayIsBack) {
     EXPECT_TRUE(audio.IsPlaying(*looped));
     EXPECT_FALSE(audio.IsPlaying(*stopped));
     EXPECT_FALSE(audio.IsPlaying(*once));
-    std::vector<int> levels;
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
-        if (Mix_Playing(channel)) levels.push_back(Mix_Volume(channel, -1));
-    EXPECT_EQ(levels, std::vector{MIX_MAX_VOLUME / 2});
+    EXPECT_EQ(PlayingLevels(), std::vector{MIX_MAX_VOLUME / 2});
+}
+
+TEST(AudioTest, LetsTheDeviceRestWhileNothingIsHeardAndHearsTheMusicWhereItWouldBe) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio audio(true);
+    const auto music = audio.Play(AnyFileIn("Music"), {.Loop = true, .Stream = true, .Volume = 0});
+    ASSERT_TRUE(music);
+    ASSERT_EQ(Mix_SetMusicPosition(5), 0);
+    const double length = Mix_MusicDuration(nullptr);
+    ASSERT_GT(length, 5);
+
+    // The rest begins a minute ago, so that it has lasted 55 s when the music is heard again.
+    const Audio::Clock::time_point begun = Audio::Clock::now() - std::chrono::seconds(60);
+    audio.Update(begun);
+    audio.Update(begun + Audio::RestAfter - std::chrono::milliseconds(1));
+    EXPECT_TRUE(IsDeviceOpen());
+    audio.Update(begun + Audio::RestAfter);
+    EXPECT_TRUE(ClosesBy(audio, begun + Audio::RestAfter));
+    EXPECT_TRUE(audio.IsPlaying(*music));
+
+    // What cannot be heard does not open it: a muted sound is over at once, and a muted track is noted.
+    EXPECT_FALSE(audio.Play(AnyFileIn("Sounds"), {.Volume = 0}));
+    const auto next = audio.Play(AnyFileIn("Music"), {.Loop = true, .Stream = true, .Volume = 0});
+    audio.SetVolume(*music, 0);
+    audio.Update(begun + Audio::RestAfter * 3);
+    EXPECT_FALSE(IsDeviceOpen());
+    ASSERT_TRUE(next);
+    audio.Stop(*next);
+
+    audio.SetVolume(*music, 0.5f);
+    EXPECT_TRUE(IsDeviceOpen());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_NEAR(Mix_GetMusicPosition(nullptr), std::fmod(5 + 55, length), 1);
+}
+
+TEST(AudioTest, StaysOpenWhileAnythingIsHeardAndOpensForTheNextSoundThatIs) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio audio(true);
+    const auto looped = audio.Play(AnyFileIn("Sounds"), {.Loop = true, .Volume = 0.5f});
+    ASSERT_TRUE(looped);
+    const Audio::Clock::time_point begun = Audio::Clock::now();
+    audio.Update(begun);
+    audio.Update(begun + Audio::RestAfter * 2);
+    EXPECT_TRUE(IsDeviceOpen());
+
+    // Heard again within the rest's wait: the wait starts over once it is silent.
+    audio.SetVolume(*looped, 0);
+    audio.Update(begun + Audio::RestAfter * 2);
+    audio.SetVolume(*looped, 0.5f);
+    audio.Update(begun + Audio::RestAfter * 2 + std::chrono::seconds(1));
+    audio.SetVolume(*looped, 0);
+    audio.Update(begun + Audio::RestAfter * 3);
+    EXPECT_TRUE(IsDeviceOpen());
+    audio.Update(begun + Audio::RestAfter * 4 + std::chrono::seconds(1));
+    EXPECT_TRUE(ClosesBy(audio, begun + Audio::RestAfter * 4 + std::chrono::seconds(1)));
+    EXPECT_TRUE(audio.IsPlaying(*looped));
+
+    // A sound to be heard opens it, and the muted loop plays on beside it, still muted.
+    const auto click = audio.Play(AnyFileIn("Sounds"), {.Volume = 1});
+    ASSERT_TRUE(click);
+    EXPECT_TRUE(IsDeviceOpen());
+    EXPECT_TRUE(audio.IsPlaying(*click));
+    EXPECT_EQ(PlayingLevels(), (std::vector{0, MIX_MAX_VOLUME}));
+}
+
+TEST(AudioTest, EndsWhileItsDeviceClosesToRestAndAnotherOpensAfterIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        Audio audio(true);
+        ASSERT_TRUE(audio.Play(AnyFileIn("Music"), {.Loop = true, .Stream = true, .Volume = 0}));
+        const Audio::Clock::time_point begun = Audio::Clock::now();
+        audio.Update(begun);
+        audio.Update(begun + Audio::RestAfter);
+    }
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO));
+    Audio next(true);
+    const auto effect = next.Play(AnyFileIn("Sounds"), {.Loop = true});
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(next.IsPlaying(*effect));
 }
 
 TEST(AudioTest, IsSilentWithoutADevice) {

@@ -429,11 +429,22 @@ TEST_F(DialogsTest, ATipToldDuringTheScrollChoiceShowsAtOnceInTheMessageLineWhic
         bool notices;
         /// After the tips were told.
         float choiceEndsAt;
+        /// The tips are short enough to stand side by side.
+        bool together = false;
     };
     const Case cases[] = {
         {"the choice ends while it shows", {{"读完技能书·十字斩，学会了新技能", 2}}, false, 1},
         {"its time ends while the choice is up", {{"存档已上传", 0.5f}}, false, 2.5f},
-        {"two at once", {{"读完技能书·暗影爪，学会了新技能", 2}, {"读完技能书·怒涛，学会了新技能", 2}}, false, 2},
+        {"two at once", {{"读完技能书·暗影爪，学会了新技能", 2}, {"读完技能书·怒涛，学会了新技能", 2}}, false, 2, true},
+        {"two at once, the first for a shorter time",
+         {{"存档已上传", 0.5f}, {"读完技能书·怒涛，学会了新技能", 2}},
+         false,
+         1,
+         true},
+        {"two at once, too long to stand side by side",
+         {{"背包已满，新得到的装备和宝石已经放进了仓库里", 2}, {"背包已满，新得到的药水和材料已经放进了仓库里", 2}},
+         false,
+         2},
         {"a coloured notice and a gold popup wait meanwhile", {{"背包已满", 2}}, true, 1.5f},
     };
     for (const Case& c : cases) {
@@ -466,14 +477,22 @@ TEST_F(DialogsTest, ATipToldDuringTheScrollChoiceShowsAtOnceInTheMessageLineWhic
             }
             Game().Step();
             const std::vector<SeenText> tips = SeenTips();
-            // One at a time in the line's place, which is free of everything else.
-            ASSERT_LE(tips.size(), 1u) << seconds;
+            // In the line's place, which is free of everything else, and side by side.
+            ASSERT_LE(tips.size(), c.together ? c.tips.size() : 1u) << seconds;
+            for (std::size_t i = 1; i < tips.size(); ++i) {
+                EXPECT_TRUE(tips[i - 1].rect.max.x <= tips[i].rect.min.x ||
+                            tips[i].rect.max.x <= tips[i - 1].rect.min.x)
+                    << seconds;
+            }
             for (const SeenText& tip : tips) {
                 ExpectToCoverNothing(tip);
-                firstSeen.try_emplace(tip.text, seconds);
-                // Where it showed first it stays, though the choice ends.
-                const Rect& first = place.try_emplace(tip.text, tip.rect).first->second;
+                const float seen = seconds - firstSeen.try_emplace(tip.text, seconds).first->second;
+                // Where it showed first it stays, though the choice ends: it moves aside only at once, for a tip
+                // told with it.
+                Rect& first = place.try_emplace(tip.text, tip.rect).first->second;
+                if (seen <= NoticeBand::TogetherSeconds + Driver::FrameSeconds) first = tip.rect;
                 EXPECT_NEAR(Top(tip.rect), Top(first), 0.5f) << seconds;
+                EXPECT_NEAR(tip.rect.min.x, first.min.x, 0.5f) << seconds;
                 EXPECT_GE(Top(tip.rect), rowTop - 2) << seconds;
                 EXPECT_LE(Bottom(tip.rect), rowBottom + 2) << seconds;
                 EXPECT_FALSE(messageIsSeen()) << seconds;
@@ -486,10 +505,14 @@ TEST_F(DialogsTest, ATipToldDuringTheScrollChoiceShowsAtOnceInTheMessageLineWhic
             }
             ASSERT_LT(seconds, 10);
         }
-        // The first is seen in the frame after it was told, and the next once the first has been read.
+        // The first is seen in the frame after it was told, the next with it when both fit, else once the first has
+        // been read.
         ASSERT_EQ(firstSeen.size(), c.tips.size());
         EXPECT_LE(firstSeen[c.tips[0].text], Driver::FrameSeconds);
-        if (c.tips.size() > 1) {
+        if (c.together) {
+            EXPECT_LE(firstSeen[c.tips[1].text], 2 * Driver::FrameSeconds);
+        } else if (c.tips.size() > 1) {
+            EXPECT_GT(firstSeen[c.tips[1].text], NoticeBand::ReadSeconds);
             EXPECT_LE(firstSeen[c.tips[1].text],
                       NoticeBand::ReadSeconds + NoticeBand::GiveWayFadeSeconds + 2 * Driver::FrameSeconds);
         }
