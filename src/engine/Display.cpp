@@ -175,8 +175,10 @@ struct Display::Output {
 };
 
 Display::Display() : m_output(std::make_unique<Output>()) {
-    // Pictures come and go. With a fixed threshold each large one has its own mapping, which the system gets back.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // Pictures come and go. With a fixed threshold each large one has its own mapping, which the system gets back; a
+    // cut sheet's pieces and a text's pictures are mostly under a quarter of a megabyte, and among the small
+    // allocations they left holes that the heap kept.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
     Font::Open();
     s_current = this;
 }

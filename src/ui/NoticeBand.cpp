@@ -159,6 +159,17 @@ static bool IsMessageLineClear() {
     return !IsFormAcross(0, ScreenSize.y);
 }
 
+bool NoticeBand::PutTipsFirst() {
+    std::vector<NoticeBand*>& queue = Queue();
+    const auto isTip = [](const NoticeBand* notice) { return notice->m_kind == Kind::Tip; };
+    const auto firstNotice = std::ranges::find_if_not(queue, isTip);
+    if (std::none_of(firstNotice, queue.end(), isTip) || IsMessageLineClear()) return false;
+    // Stable, so that the tips keep their order among themselves and the notices theirs.
+    std::ranges::stable_partition(queue, isTip);
+    for (NoticeBand* next : std::vector(queue)) next->Show(next->Seat());
+    return true;
+}
+
 bool NoticeBand::IsMessageLineFree() { return SharedLine().inMessageLine.empty() && IsMessageLineClear(); }
 
 float NoticeBand::MessageLineScale() const {
@@ -229,6 +240,7 @@ void NoticeBand::Join(Node& slot, std::function<void()> onSeen, Kind kind) {
     slot.SetPivot({0.5f, 0.5f});
     Queue().push_back(this);
     Show(Seat());
+    PutTipsFirst();
 }
 
 void NoticeBand::Leave() {
@@ -265,6 +277,7 @@ NoticeBand::Where NoticeBand::Seat() const {
 }
 
 NoticeBand::Turn NoticeBand::Advance(float elapseSeconds) {
+    PutTipsFirst();
     Show(Seat());
     Node* slot = m_slot.Get();
     if (!slot || !slot->IsActiveSelf()) return Turn::Waiting;

@@ -27,7 +27,10 @@ class Node;
 /// the tip is seen there (its own time runs on, and it comes back once the tip has gone). Tips that would wait and
 /// are told at once stand there side by side while the row fits across the screen. A tip that shows there
 /// stays until its time is over, out of the line's turns; another tip that waits for it has it once it has been seen
-/// for `ReadSeconds`.
+/// for `ReadSeconds`. While a form other than the main one (or a panel of the map's) covers the message line, the line
+/// is a tip's only place: the tips go ahead of the notices there, in the order they were told, and the notice that
+/// showed steps back to wait at the head of the rest, hidden, with its time standing still, until the tips have gone.
+/// A tip that shows there gives way as a notice does.
 class NoticeBand {
 public:
     /// The least time that a notice shows while others wait, and while at least `Crowd` others wait.
@@ -123,6 +126,9 @@ private:
     float MessageLineWidth() const;
     /// The message line is free, or the tips that took it at once leave room beside them for this one.
     bool HasRoomInMessageLine() const;
+    /// While the message line is covered, the tips that wait go ahead of the notices, and the notice that showed
+    /// steps back to wait at the head of the rest. Shows what is to be seen now; false when nothing moved.
+    static bool PutTipsFirst();
 
     Handle<Node> m_slot;
     Kind m_kind = Kind::Notice;

@@ -468,10 +468,10 @@ TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndTheRestInflatedWhenDrawn)
     EXPECT_EQ(whole, 1026u * 395 * 4);
     EXPECT_GT(display->PictureBytes(), 0u) << "the struck sprite's flash";
 
-    // Cut by the frame after the first sweep 600 frames after the last new sprite, drawing the same from the pieces.
-    drawUntil(720);
+    // Cut by the frame after the first sweep 180 frames after the last new sprite, drawing the same from the pieces.
+    drawUntil(240);
     EXPECT_EQ(display->SheetBytes(), whole);
-    drawUntil(721);
+    drawUntil(241);
     const std::size_t cut = display->SheetBytes();
     EXPECT_LT(cut * 5, whole);
     display->Draw(stage);
@@ -493,6 +493,84 @@ TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndTheRestInflatedWhenDrawn)
     drawUntil(2400);
     EXPECT_GT(display->SheetBytes(), whole);
     expectAsUncut("still whole");
+}
+
+TEST_F(StageTest, ACutSheetsPiecesGoBeforeItsTilesAndComeBackFromThemWithoutAReading) {
+    Node& root = Build(R"(<Node stretch="0">
+               <Image name="Shown" rect="20 20 200 120" sprite="Common/ButtonGold"/>
+               <Image name="Close" rect="300 20 40 40" sprite="Common/Close"/>
+             </Node>)");
+    Node& shown = *root.FindDescendant("Shown");
+    const auto display = Display::Offscreen(0.5f);
+    int frame = 0;
+    const auto drawUntil = [&](int last) {
+        while (frame < last) ++frame, display->Draw(stage);
+    };
+    drawUntil(1);
+    const Pixels first = display->Shown();
+    drawUntil(241);
+    const std::size_t cut = display->SheetBytes();
+    ASSERT_LT(cut * 5, 1026u * 395 * 4) << "cut by the frame after the sweep at 240";
+
+    // Its last frame is 840: the sweep at 1440 is 600 frames after and keeps the piece, the one at 1560 lets it go.
+    drawUntil(840);
+    shown.SetActive(false);
+    drawUntil(1440);
+    EXPECT_EQ(display->SheetBytes(), cut);
+    drawUntil(1560);
+    const std::size_t tilesAndOne = display->SheetBytes();
+    EXPECT_LT(tilesAndOne, cut);
+
+    // Long after, and after the other piece went too, the tiles are still there: it is drawn again from them, the same.
+    root.FindDescendant("Close")->SetActive(false);
+    drawUntil(6000);
+    EXPECT_GT(display->SheetBytes(), 0u);
+    EXPECT_LT(display->SheetBytes(), tilesAndOne);
+    shown.SetActive(true);
+    root.FindDescendant("Close")->SetActive(true);
+    const std::uint64_t reads = Pixels::DecodeCount();
+    drawUntil(6001);
+    EXPECT_EQ(Pixels::DecodeCount(), reads);
+    EXPECT_EQ(display->Shown().argb, first.argb);
+
+    // Ten minutes without a sprite of it let the tiles go as well, and then the sheet is read again.
+    shown.SetActive(false);
+    root.FindDescendant("Close")->SetActive(false);
+    drawUntil(6001 + 36000 + 120);
+    EXPECT_EQ(display->SheetBytes(), 0u);
+    shown.SetActive(true);
+    root.FindDescendant("Close")->SetActive(true);
+    display->Draw(stage);
+    EXPECT_EQ(Pixels::DecodeCount(), reads + 1);
+    EXPECT_EQ(display->Shown().argb, first.argb);
+}
+
+TEST_F(StageTest, ASheetWhoseSpritesGoOnComingIsCutOnceItHasBeenWholeThreeTimesTheWait) {
+    Node& root = Build(R"(<Node stretch="0">
+               <Image rect="0 0 40 40" sprite="Common/Close"/>
+               <Image name="At100" rect="50 0 40 40" sprite="Common/Plus" active="false"/>
+               <Image name="At200" rect="100 0 40 40" sprite="Common/Star" active="false"/>
+               <Image name="At300" rect="150 0 40 40" sprite="Common/ArrowUp" active="false"/>
+               <Image name="At400" rect="200 0 40 40" sprite="Common/ArrowLeft" active="false"/>
+               <Image name="At500" rect="250 0 40 40" sprite="Common/White" active="false"/>
+               <Image name="At700" rect="300 0 40 40" sprite="Common/Glow" active="false"/>
+             </Node>)");
+    const auto display = Display::Offscreen(0.5f);
+    std::size_t whole = 0;
+    for (int frame = 1; frame <= 700; ++frame) {
+        if (Node* next = root.FindDescendant(Format("At{0}", frame))) next->SetActive(true);
+        display->Draw(stage);
+        if (frame == 1) whole = display->SheetBytes();
+        // Never 180 frames without a new sprite: the sweep at 600 is the first 540 frames after the sheet came.
+        if (frame == 600) {
+            EXPECT_EQ(display->SheetBytes(), whole);
+        } else if (frame == 601) {
+            EXPECT_LT(display->SheetBytes() * 5, whole);
+        }
+    }
+    const auto fresh = Display::Offscreen(0.5f);
+    fresh->Draw(stage);
+    EXPECT_EQ(display->Shown().argb, fresh->Shown().argb) << "the sprite that came after the cut too";
 }
 
 TEST_F(StageTest, ASheetStaysWholeWhereMostOfItIsDrawnOrASpriteOfItIsSwept) {

@@ -341,7 +341,8 @@ TEST_F(DialogsTest, ATipRisingWhenTheRoadIsCoveredLivesOutItsTimeInTheLine) {
     }
 }
 
-TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitBehindTheNotices) {
+TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitInTheLine) {
+    Text& countdown = Game().Require("m_txtAutoBattleTip").Require<Text>();
     struct Case {
         const char* what;
         /// Notices that stand in the line before the tip opens.
@@ -350,12 +351,16 @@ TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitBehi
         bool opensOverRoad;
         /// It waits unseen in the line, and rises over the road once the popup has gone.
         bool rises;
+        /// The auto battle's countdown has the line meanwhile.
+        bool counting = false;
     };
     const Case cases[] = {
-        {"behind a coloured notice and a gold popup", 2, false, true},
-        // Read in the line already, it stays there for the rest of its time.
+        {"behind the countdown", 0, false, true, true},
+        // Read in the line already, ahead of the notices or with the line to itself, it stays there for the rest of
+        // its time.
+        {"ahead of a coloured notice and a gold popup", 2, false, false},
         {"with the line to itself", 0, false, false},
-        // Read over the road before the popup covered it, it lives out its time in the line.
+        // Read over the road before the popup covered it, it lives out its time in the line, ahead of the notices.
         {"rising when the popup opens, behind the notices", 2, true, false},
     };
     const auto popup = [this] {
@@ -366,6 +371,7 @@ TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitBehi
         SCOPED_TRACE(c.what);
         if (c.notices > 0) ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
         if (c.notices > 1) Economy::GrantGold(5000);
+        if (c.counting) countdown.SetText("3 秒后自动前进");
         Game().Step();
         if (c.opensOverRoad) {
             ShowTipText("读完技能书·十字斩，学会了新技能");
@@ -378,7 +384,7 @@ TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitBehi
             ShowTipText("读完技能书·十字斩，学会了新技能");
         }
         Game().Step();
-        EXPECT_EQ(SeenTips().empty(), c.rises || c.opensOverRoad);
+        EXPECT_EQ(SeenTips().empty(), c.rises);
         UIExtension::CloseUIForm(Game().Require("SmithyUIForm").Require<UGuiForm>());
 
         std::optional<float> overRoad;
@@ -403,6 +409,7 @@ TEST_F(DialogsTest, ATipToldUnderAClosingPopupRisesOverTheRoadRatherThanWaitBehi
         } else {
             EXPECT_FALSE(overRoad);
         }
+        countdown.SetText("");
         Game().Wait(6);
     }
 }
@@ -553,6 +560,127 @@ TEST_F(DialogsTest, ATipIsSeenAtOnceWhileNoticesWaitForTheirTurns) {
         EXPECT_EQ(coins(), goldSeen ? 1 : 0) << time;
     }
     EXPECT_TRUE(goldSeen);
+}
+
+TEST_F(DialogsTest, UnderAFormATipGoesAheadOfTheNoticesInTheLineAndTheNoticeShowingStepsBack) {
+    const auto& sounds = Record<PlaySoundSuccessEventArgs>();
+    const auto coins = [&] {
+        return std::ranges::count_if(
+            sounds, [](const auto& sound) { return sound.SoundAssetName.find("GoldFragment") != std::string::npos; });
+    };
+    struct Case {
+        const char* what;
+        /// The gold popup, rather than a coloured notice, shows when the tip is told.
+        bool goldShows;
+        /// How long that one has been seen when the tip is told.
+        float shownFor;
+        float tipSeconds;
+        /// The form closes this long after the tip was told; else it stays open.
+        std::optional<float> formClosesAt;
+    };
+    const Case cases[] = {
+        {"a coloured notice steps back", false, 0.3f, 2, {}},
+        {"a gold popup that has rung steps back", true, 0.5f, 2, {}},
+        {"the form closes while the tip shows", false, 0.3f, 2, 0.3f},
+        {"the tip's time ends while the form is still open", false, 0.3f, 0.2f, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+        Game().Until("SmithyUIForm");
+        const auto rungBefore = coins();
+        if (c.goldShows) Economy::GrantGold(5000);
+        ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
+        if (!c.goldShows) Economy::GrantGold(5000);
+        ShowSuperTip("魔法之光 +3", Color::FromRgb(0x00C0FF));
+        const std::string head = c.goldShows ? "5,000" : "旅人护手：强化成功";
+
+        std::vector<std::string> order;
+        std::map<std::string, float> seen;
+        bool goldSeen = false;
+        const auto step = [&] {
+            Game().Step();
+            const std::vector<SeenText> notices = SeenNotices(), tips = SeenTips();
+            // One at a time in the line under the stars, covering nothing.
+            EXPECT_LE(notices.size() + tips.size(), 1u);
+            for (const SeenText& one : notices.empty() ? tips : notices) {
+                EXPECT_GE(Top(one.rect), 100);
+                EXPECT_LE(Bottom(one.rect), 130);
+                ExpectToCoverNothing(one);
+                seen[one.text] += Driver::FrameSeconds;
+            }
+            for (const SeenText& notice : notices) {
+                if (order.empty() || order.back() != notice.text) order.push_back(notice.text);
+                goldSeen = goldSeen || notice.text == "5,000";
+            }
+            // The coin rings when its number is first seen, and not again when it comes back.
+            EXPECT_EQ(coins() - rungBefore, goldSeen ? 1 : 0);
+            return !tips.empty();
+        };
+        while (seen[head] < c.shownFor) step();
+        ASSERT_EQ(order, std::vector{head});
+
+        UIExtension::OpenUIForm(UIFormId::TipUIForm,
+                                TipUIFormData{.Content = "金币不足", .DelayHideTime = c.tipSeconds});
+        const float headBefore = seen[head];
+        // Seen in the next frame, and in each after it until it fades out.
+        float seconds = 0;
+        bool faded = false;
+        for (bool first = true; Game().Find("TipUIForm"); first = false, seconds += Driver::FrameSeconds) {
+            if (c.formClosesAt && seconds >= *c.formClosesAt && Game().Find("SmithyUIForm"))
+                UIExtension::CloseUIForm(Game().Require("SmithyUIForm").Require<UGuiForm>());
+            const bool tipSeen = step();
+            EXPECT_TRUE(tipSeen || !first);
+            EXPECT_FALSE(tipSeen && faded) << seconds;
+            faded = faded || !tipSeen;
+            ASSERT_LT(seconds, 8);
+        }
+        // It gives way as a notice does while a crowd waits, or ends its own shorter time, and then fades.
+        EXPECT_GE(seen["金币不足"], std::min(c.tipSeconds, NoticeBand::HurriedReadSeconds));
+        EXPECT_EQ(seen[head], headBefore);
+
+        // The one that stepped back shows again at once, for the rest of its time, and the others keep their turns.
+        step();
+        const std::vector<SeenText> back = SeenNotices();
+        EXPECT_EQ(back.empty() ? "" : back[0].text, head);
+        for (float time = 0; Game().Find("SuperTipUIForm") || Game().Find("RewardGoldUIForm");
+             time += Driver::FrameSeconds) {
+            step();
+            ASSERT_LT(time, 8);
+        }
+        EXPECT_GE(seen[head], NoticeBand::ReadSeconds);
+        const std::vector<std::string> expected =
+            c.goldShows ? std::vector<std::string>{"5,000", "旅人护手：强化成功", "魔法之光 +3"}
+                        : std::vector<std::string>{"旅人护手：强化成功", "5,000", "魔法之光 +3"};
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(coins() - rungBefore, 1);
+        if (Node* form = Game().Find("SmithyUIForm")) UIExtension::CloseUIForm(form->Require<UGuiForm>());
+        Game().Wait(0.5f);
+    }
+}
+
+TEST_F(DialogsTest, UnderAFormTwoTipsToldAtOnceTakeTheLineInTheirOrderAheadOfTheNotices) {
+    UIExtension::OpenUIForm(UIFormId::SmithyUIForm, SmithyUIFormData{});
+    Game().Until("SmithyUIForm");
+    ShowSuperTip("旅人护手：强化成功", Color::FromRgb(0x00FF80));
+    ShowSuperTip("魔法之光 +3", Color::FromRgb(0x00C0FF));
+    Game().Wait(0.3f);
+    ShowTipText("金币不足");
+    ShowTipText("背包已满");
+    std::vector<std::string> order;
+    for (float time = 0; Game().Find("TipUIForm") || Game().Find("SuperTipUIForm"); time += Driver::FrameSeconds) {
+        Game().Step();
+        std::vector<SeenText> seen = SeenTips();
+        for (const SeenText& notice : SeenNotices()) seen.push_back(notice);
+        ASSERT_LE(seen.size(), 1u) << time;
+        if (!seen.empty() && (order.empty() || order.back() != seen[0].text)) order.push_back(seen[0].text);
+        // The first tip in the frame after it was told.
+        if (time == 0) {
+            EXPECT_EQ(order, std::vector<std::string>{"金币不足"});
+        }
+        ASSERT_LT(time, 10);
+    }
+    EXPECT_THAT(order, testing::ElementsAre("金币不足", "背包已满", "旅人护手：强化成功", "魔法之光 +3"));
 }
 
 TEST_F(DialogsTest, TheScreenCheckLetsATipHideTheWorldsLabelsButNotTheInterface) {

@@ -27,11 +27,19 @@ constexpr int FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
 /// pictures are looked over as often, as a fight makes a few of them each second.
 constexpr int FramesKeptAfterBriefUse = 30;
 /// A sheet is cut down to the sprites drawn from it once this many frames have drawn none for the first time, and only
-/// when they take at most this part of it.
-constexpr std::int64_t FramesBeforeCut = 600, MostFramesBeforeCut = 16 * FramesBeforeCut;
+/// when they take at most this part of it. A sprite that comes after the cut is inflated from the tiles, which costs
+/// far less than holding the whole sheet the while: a fight's new sheets are whole for seconds, not for half a minute.
+constexpr std::int64_t FramesBeforeCut = 180, MostFramesBeforeCut = 9600;
+/// A sheet whose sprites go on coming for the first time, as a fight's do, is cut all the same once it has been whole
+/// this many times as long.
+constexpr std::int64_t MostWaitsWhole = 3;
 constexpr float MostCutPart = 0.75f;
 /// The side of a cut sheet's deflated tiles: a sprite inflates the few that it lies on, of 16 KB each.
 constexpr int TileSide = 64;
+/// A piece is inflated again from its sheet's tiles at little cost, so it is kept unused for less time than a picture
+/// that would have to be made again. The tiles, a fraction of the sheet, are kept far longer than their pieces: a sheet
+/// drawn again after a while is inflated from them, rather than read, decoded and deflated once more.
+constexpr int FramesPieceKeptUnused = 600, FramesTilesKeptUnused = 36000;
 /// A sprite stretched across to more pixels than this is stretched as it is copied, rather than kept stretched.
 constexpr std::int64_t MostStretchedPixels = 512 * 256;
 /// A larger picture is made at this size and stretched.
@@ -614,6 +622,7 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
         m_sheetBytes += entry->second.bytes;
         if (const auto use = m_sheetUses.find(sprite.sheet); use != m_sheetUses.end()) {
             use->second.drawn.clear();
+            use->second.keptWhole = false;
             // Cut too soon: a sprite that was left out was wanted after all.
             if (std::exchange(use->second.wasCut, false))
                 use->second.patience = std::min(use->second.patience * 2, MostFramesBeforeCut);
@@ -663,13 +672,16 @@ void Canvas::CutSheets() {
             m_packing.contains(sheet))
             continue;
         if (use.patience == 0) use.patience = FramesBeforeCut;
-        if (m_frame - use.lastNew < use.patience) continue;
+        const bool settled = m_frame - use.lastNew >= use.patience;
+        if (!settled && (use.keptWhole || m_frame - whole->second.firstUse < use.patience * MostWaitsWhole)) continue;
         const Pixels& pixels = *whole->second.pixels;
         std::int64_t drawn = 0;
         for (const auto& [id, area] : use.drawn) drawn += std::int64_t{area.width} * area.height;
         if (drawn > std::int64_t{pixels.width} * pixels.height * MostCutPart) {
-            // Most of it is drawn: it stays whole, and is not weighed again until a new sprite comes.
+            // Most of it is drawn: it stays whole, and is not weighed again until a new sprite comes and then none for
+            // a while.
             use.drawn.clear();
+            use.keptWhole = true;
             continue;
         }
         // The whole stays until its tiles are packed, and no one changes its pixels meanwhile. Unless sheets are read
@@ -1008,8 +1020,8 @@ void Canvas::DropUnusedPictures() {
     }
     if (m_frame % FramesBetweenSweeps == 0) {
         dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
-        dropOlderThan(m_pieces, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
-        DropUnusedPacks(FramesKeptUnused);
+        dropOlderThan(m_pieces, m_sheetBytes, FramesPieceKeptUnused, FramesPieceKeptUnused);
+        DropUnusedPacks(FramesTilesKeptUnused);
         CutSheets();
     }
     // The budget is for the reference size; a larger window has larger pictures.

@@ -38,11 +38,12 @@ struct SpriteStyle {
 /// there, its sprites are left out, and the first frame after draws them. Once on the renderer, the pixels are let go.
 ///
 /// Where the pictures are kept in memory, a sheet that has gone a while without a sprite drawn from it for the first
-/// time is cut down to the sprites that were drawn, each kept as a piece of its own, when they cover much less of it.
+/// time, or a while longer whole as new ones kept coming, is cut down to the sprites that were drawn, each kept as a
+/// piece of its own, when they cover much less of it.
 /// The rest of the sheet is kept deflated, in square tiles, packed on a thread of its own. A sprite that was not among
 /// the pieces is inflated from the tiles it lies on by the frame that first draws it, and that sheet is kept whole for
 /// twice as long before the next cut; one drawn as part of a turn inflates the whole sheet. No file is read again
-/// while the tiles are kept.
+/// while the tiles are kept, and they outlive the pieces by far: a piece is soon inflated again.
 class Canvas {
 public:
     /// `output` is what a software renderer draws into, when it is no window's.
@@ -155,6 +156,8 @@ private:
         /// whole again.
         std::int64_t patience = 0;
         bool wasCut = false;
+        /// Weighed and left whole, as most of it was drawn.
+        bool keptWhole = false;
         /// A part of a turn is laid by where it falls in the whole sheet, and drawn from a piece it could fall on
         /// another pixel: such a sheet stays whole.
         bool swept = false;
