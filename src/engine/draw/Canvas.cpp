@@ -849,17 +849,16 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, const SpriteSo
     return &entry->second;
 }
 
-Canvas::Picture* Canvas::StretchedPicture(const SpriteData& sprite, const SpriteSource& source, int width, int height) {
+Canvas::Picture* Canvas::StretchedPicture(const SpriteData& sprite, const SpriteSource& source, PixelRect area,
+                                          int part, int width, int height) {
     const Picture& sheet = *source.picture;
     if (!m_drawsHere || !sheet.pixels || std::int64_t{width} * height > MostStretchedPixels) return nullptr;
-    const PictureKey key{sprite.id, std::uint64_t{2} << 32, width, height};
+    const PictureKey key{sprite.id, std::uint64_t{2} << 32 | std::uint32_t(part), width, height};
     auto entry = m_pictures.find(key);
     if (entry == m_pictures.end()) {
-        entry =
-            m_pictures
-                .emplace(key,
-                         Upload(Stretched(*sheet.pixels, source.area, width, height, source.originX, source.originY)))
-                .first;
+        entry = m_pictures
+                    .emplace(key, Upload(Stretched(*sheet.pixels, area, width, height, source.originX, source.originY)))
+                    .first;
         m_pictureBytes += entry->second.bytes;
     }
     entry->second.lastUse = m_frame;
@@ -948,7 +947,8 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
         // Stretching across costs most where a picture is drawn again at every step of a glow or a sprite's move, and
         // the stretch is the same each time.
         if (place.target.width != area.width && place.clockwise == 0) {
-            if (Picture* stretched = StretchedPicture(data, *source, place.target.width, place.target.height)) {
+            if (Picture* stretched =
+                    StretchedPicture(data, *source, area, 0, place.target.width, place.target.height)) {
                 AddCopy(paint, *stretched, {0, 0, stretched->width, stretched->height}, place, Argb(tint, opacity),
                         data.opaque);
                 m_commands.back().sheet = sheet;
@@ -957,7 +957,9 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
         }
         return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque, source->originX, source->originY);
     }
-    // Nine parts: the corners keep their size, the edges stretch along, the middle both ways.
+    // Nine parts: the corners keep their size, the edges stretch along, the middle both ways. A button or a panel is
+    // drawn again under whatever moves over it, so a stretched part is kept at the size it is drawn, as a sprite
+    // stretched across is.
     const float across = place.target.width / shown.Size().x, down = place.target.height / shown.Size().y;
     const float ppu = data.pixelsPerUnit;
     const std::array<int, 3> fromX = Slices(area.width, data.border.left * ppu, data.border.right * ppu);
@@ -972,8 +974,18 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
             Placement part = place;
             const int left = place.mirrored ? place.target.width - targetX - toX[column] : targetX;
             part.target = {place.target.x + left, targetY, toX[column], toY[row]};
-            AddCopy(paint, *sheet, {sourceX, sourceY, fromX[column], fromY[row]}, part, Argb(tint, opacity),
-                    data.opaque, source->originX, source->originY);
+            const PixelRect from{sourceX, sourceY, fromX[column], fromY[row]};
+            Picture* stretched =
+                place.clockwise != 0 || (from.width == toX[column] && from.height == toY[row])
+                    ? nullptr
+                    : StretchedPicture(data, *source, from, 1 + row * 3 + column, toX[column], toY[row]);
+            if (stretched) {
+                AddCopy(paint, *stretched, {0, 0, stretched->width, stretched->height}, part, Argb(tint, opacity),
+                        data.opaque);
+                m_commands.back().sheet = sheet;
+            } else {
+                AddCopy(paint, *sheet, from, part, Argb(tint, opacity), data.opaque, source->originX, source->originY);
+            }
             m_commands.back().centerX = place.target.width / 2 - left;
             m_commands.back().centerY = place.target.height / 2 - (targetY - place.target.y);
         }

@@ -191,8 +191,10 @@ private:
     /// Lets the tiles of sheets go when none of their pieces has been drawn for `frames` frames.
     void DropUnusedPacks(std::int64_t frames);
     Picture* FlashedPicture(const SpriteData& sprite, const SpriteSource& source, std::uint32_t tint);
-    /// The sprite stretched across to the size it has on the output, where the canvas draws by itself.
-    Picture* StretchedPicture(const SpriteData& sprite, const SpriteSource& source, int width, int height);
+    /// `area` of the sprite's source, the whole of it or its `part` of nine (from 1), stretched to the size it has on
+    /// the output, where the canvas draws by itself.
+    Picture* StretchedPicture(const SpriteData& sprite, const SpriteSource& source, PixelRect area, int part, int width,
+                              int height);
     /// Draws what the item's graphic draws, or copies again what it drew in the last frame when nothing it draws from
     /// has changed since.
     void DrawItem(const DrawList::Item& item);
