@@ -28,12 +28,14 @@ Node& Node::CreateChild(std::string name, bool active) {
     Node& child = *m_children.emplace_back(new Node(std::move(name), active));
     child.m_parent = this;
     child.m_active = active && m_active;
+    Reshaped();
     InvalidateLayout();
     return child;
 }
 
 void Node::Detach() {
     Moved();
+    Reshaped();
     std::erase(m_parent->m_children, this);
     std::exchange(m_parent, nullptr)->InvalidateLayout();
 }
@@ -47,6 +49,7 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
     Detach();
     m_parent = &parent;
     parent.m_children.push_back(this);
+    Reshaped();
     if (keepWorldPosition) SetWorldPosition(position);
     OnResized();
     RefreshActive();
@@ -57,6 +60,7 @@ void Node::SetSiblingIndex(int index) {
     std::vector<Node*>& siblings = m_parent->m_children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Clamp(index, 0, Count(siblings)), this);
+    Reshaped();
     m_parent->InvalidateLayout();
 }
 

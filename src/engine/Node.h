@@ -66,6 +66,9 @@ public:
     bool IsInside(const Node& ancestor) const;
     /// Hides and detaches the node and empties all handles into it now; its memory lasts until the frame's end.
     void Destroy();
+    /// For a root, a number that changes whenever the tree below it changes its shape: a node made, moved, reordered
+    /// or removed. No two trees, nor two shapes of one, have had the same number.
+    std::uint64_t Shape() const { return m_shape; }
 
     /// Whether this node and all its ancestors are switched on.
     bool IsActive() const { return m_active; }
@@ -184,6 +187,13 @@ public:
     void SetIgnoresPointer(bool ignores) { m_ignoresPointer = ignores; }
     /// What the node draws, or null.
     Graphic* GetGraphic() const { return m_graphic; }
+    /// Asks the processor for what a walk down the tree reads of this node. Nodes lie apart in memory, so a walk that
+    /// asks for all of a node's children at once waits for their reads together rather than one after another.
+    void PrefetchForWalk() const {
+        __builtin_prefetch(&m_activeSelf);
+        __builtin_prefetch(reinterpret_cast<const char*>(&m_activeSelf) + 64);
+        __builtin_prefetch(&m_rotation);
+    }
 
     /// How layout treats this node. Call InvalidateLayout after changing it.
     struct LayoutHints {
@@ -207,7 +217,7 @@ public:
 private:
     friend class Stage;
 
-    Node(std::string name, bool active) : m_name(std::move(name)), m_activeSelf(active), m_active(active) {}
+    Node(std::string name, bool active) : m_activeSelf(active), m_active(active), m_name(std::move(name)) {}
     ~Node() override;
 
     [[noreturn]] void FailToFind(const std::type_info& type) const;
@@ -229,18 +239,30 @@ private:
         if (m_worldKnown) ForgetWorld();
     }
     void ForgetWorld();
+    /// Gives the root above a new shape.
+    void Reshaped() {
+        Node* root = this;
+        while (root->m_parent) root = root->m_parent;
+        root->m_shape = ++s_shapes;
+    }
 
-    std::string m_name, m_tag;
+    // What a walk down the tree reads of each node lies together at the front, so that it comes in two or three cache
+    // lines; see `PrefetchForWalk`.
+    bool m_activeSelf, m_active;
+    bool m_clips = false, m_hitTarget = false, m_ignoresPointer = false, m_layoutDirty = true, m_destroyed = false;
+    float m_alpha = 1, m_shade = 1;
+    int m_order = 0;
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;
-    std::vector<std::unique_ptr<Behaviour>> m_behaviours;
     Graphic* m_graphic = nullptr;
     Vec2 m_position, m_sizeDelta, m_scale{1, 1};
     Vec2 m_anchorMin{0.5f, 0.5f}, m_anchorMax{0.5f, 0.5f}, m_pivot{0.5f, 0.5f};
-    float m_rotation = 0, m_alpha = 1, m_shade = 1;
-    int m_order = 0;
-    bool m_activeSelf, m_active;
-    bool m_clips = false, m_hitTarget = false, m_ignoresPointer = false, m_layoutDirty = true, m_destroyed = false;
+    float m_rotation = 0;
+    std::string m_name, m_tag;
+    std::vector<std::unique_ptr<Behaviour>> m_behaviours;
+    std::uint64_t m_shape = ++s_shapes;
+    /// The last shape given to any tree. Nodes belong to the main thread.
+    static inline std::uint64_t s_shapes = 0;
     // Known only where the parent's is known too, so forgetting can stop at a node that knows none.
     mutable bool m_worldKnown = false;
     mutable Affine m_world;

@@ -86,7 +86,13 @@ void Stage::Run(Behaviour::Step step, void (Behaviour::*hook)()) {
     StartNewcomers();
     // Those scheduled during the walk are appended, and take this step too.
     const std::vector<Behaviour*>& stepping = Stepping(step);
+    // Behaviours lie apart in memory: the one a few places on is asked for now, so that it has come in by its turn.
+    constexpr std::size_t Ahead = 4;
     for (std::size_t i = 0; i < stepping.size(); ++i) {
+        if (i + Ahead < stepping.size()) {
+            __builtin_prefetch(stepping[i + Ahead]);
+            __builtin_prefetch(&stepping[i + Ahead]->m_steps);
+        }
         Behaviour& behaviour = *stepping[i];
         if (behaviour.m_steps & step && behaviour.m_enabled && behaviour.m_started) Guard([&] { (behaviour.*hook)(); });
     }

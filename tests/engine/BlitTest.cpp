@@ -215,7 +215,8 @@ TEST(Blit, APictureStretchedOnceAndCopiedLaysTheSamePixelsAsAStretchedCopy) {
                 std::uint32_t(x * 37 + y * 11) % 256 << 24 | std::uint32_t(x * 6151 + y * 40503) % 0x1000000;
     }
     const PixelRect sprite{5, 3, 17, 13};
-    for (const auto& [width, height] : {std::pair{51, 13}, {9, 20}, {40, 7}}) {
+    // The last is stretched only up and down, as the sides of a picture in nine parts are.
+    for (const auto& [width, height] : {std::pair{51, 13}, {9, 20}, {40, 7}, {17, 31}}) {
         const Pixels stretched = Stretched(sheet, sprite, width, height);
         for (const CopyStyle& style :
              {CopyStyle{}, CopyStyle{0x80FFB347}, CopyStyle{0xFF6080FF, true, true}, CopyStyle{0xFFFFFFFF, false}}) {

@@ -261,6 +261,15 @@ TEST_F(StageTest, AChangeDeepInsideWhatTheLastFrameDrewShowsAsIfTheWholeWereDraw
              added.Add<Image>().SetSprite(Sprite::Load("Common/White"));
          }},
         {"child destroyed", [&](Node& r) { at(r, "Sweep").Destroy(); }},
+        // Freed before the next frame, and another node made, which may be given the same memory.
+        {"child destroyed and freed",
+         [&](Node& r) {
+             at(r, "Plain").Destroy();
+             Frames(1);
+             Node& again = at(r, "Inner").CreateChild("Again");
+             again.SetSize({80, 80});
+             again.Add<Image>().SetSprite(Sprite::Load("Common/ButtonGold"));
+         }},
         {"moved to another parent", [&](Node& r) { at(r, "Plain").SetParent(r); }},
         {"ancestor moved",
          [&](Node& r) {

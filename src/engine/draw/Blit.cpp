@@ -1,6 +1,7 @@
 #include "engine/draw/Blit.h"
 
 #include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -84,9 +85,49 @@ inline void Over(std::uint32_t& under, std::uint32_t pixel) {
     under = 0xFF000000 | green << 8 | redBlue;
 }
 
-/// `Over` for a row of pixels, four at a time where it can.
-void OverRow(std::uint32_t* under, const std::uint32_t* pixels, int count) {
+/// Each 16-bit channel of `from` laid over that of `to` by `from`'s alpha, as `OverRow` does four at a time.
+[[gnu::target("avx2")]] inline __m256i BlendEights(__m256i from, __m256i to) {
+    const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(from, 0xFF), 0xFF);
+    __m256i sum =
+        _mm256_add_epi16(_mm256_mullo_epi16(from, alpha), _mm256_mullo_epi16(to, _mm256_sub_epi16(full, alpha)));
+    sum = _mm256_add_epi16(sum, half);
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_srli_epi16(sum, 8)), 8);
+}
+
+/// `Over` for the first pixels of a row, eight at a time, on a processor that can: answers how many it laid. Each four
+/// come out as they would four at a time, to the byte, where they are not all laid alike.
+[[gnu::target("avx2")]] int OverEights(std::uint32_t* under, const std::uint32_t* pixels, int count) {
     int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000)), solid = _mm256_set1_epi32(255);
+    for (; i + 8 <= count; i += 8) {
+        const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+        const __m256i alphas = _mm256_srli_epi32(from, 24);
+        const auto clear = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)));
+        if (clear == 0xFFFFFFFF) continue;
+        __m256i* to = reinterpret_cast<__m256i*>(under + i);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, solid)) == -1) {
+            _mm256_storeu_si256(to, from);
+            continue;
+        }
+        // Unpacking and packing keep to each half, so the pixels stay in their order.
+        const __m256i was = _mm256_loadu_si256(to);
+        const __m256i low = BlendEights(_mm256_unpacklo_epi8(from, zero), _mm256_unpacklo_epi8(was, zero));
+        const __m256i high = BlendEights(_mm256_unpackhi_epi8(from, zero), _mm256_unpackhi_epi8(was, zero));
+        __m256i laid = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
+        // Four with nothing to lay are left as they were.
+        if ((clear & 0xFFFF) == 0xFFFF) laid = _mm256_blend_epi32(laid, was, 0x0F);
+        if (clear >> 16 == 0xFFFF) laid = _mm256_blend_epi32(laid, was, 0xF0);
+        _mm256_storeu_si256(to, laid);
+    }
+    return i;
+}
+
+/// `Over` for a row of pixels, eight or four at a time where it can.
+void OverRow(std::uint32_t* under, const std::uint32_t* pixels, int count) {
+    static const bool eights = __builtin_cpu_supports("avx2");
+    int i = eights ? OverEights(under, pixels, count) : 0;
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
     const auto blend = [&](__m128i from, __m128i to) {
@@ -151,6 +192,43 @@ void LerpRows(std::uint32_t* into, const std::uint32_t* first, const std::uint32
         _mm_storeu_si128(reinterpret_cast<__m128i*>(into + i), _mm_packus_epi16(low, high));
     }
     for (; i < count; ++i) into[i] = Lerp(first[i], second[i], weight);
+}
+
+/// The four pixels around a point of a picture, and its weights between them across and down.
+struct Around {
+    std::uint32_t texels[4];
+    std::uint32_t across, down;
+};
+
+/// Each pixel between its four around, as `Lerp` across and then down would give it, two at a time.
+void BilinearRow(std::uint32_t* into, const Around* around, int count) {
+    const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
+    const auto mix = [&](__m128i from, __m128i to, __m128i weights) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(from, _mm_sub_epi16(whole, weights)), _mm_mullo_epi16(to, weights)), 8);
+    };
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const Around &first = around[i], &second = around[i + 1];
+        const __m128i one = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first.texels));
+        const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second.texels));
+        // Each of the four corners of both pixels, with their channels in 16 bits.
+        const __m128i aboves = _mm_unpacklo_epi32(one, two), belows = _mm_unpackhi_epi32(one, two);
+        const auto weights = [](std::uint32_t a, std::uint32_t b) {
+            const __m128i both = _mm_cvtsi32_si128(static_cast<int>(a | b << 16));
+            const __m128i pairs = _mm_unpacklo_epi16(both, both);
+            return _mm_unpacklo_epi32(pairs, pairs);
+        };
+        const __m128i across = weights(first.across, second.across), down = weights(first.down, second.down);
+        const __m128i top = mix(_mm_unpacklo_epi8(aboves, zero), _mm_unpackhi_epi8(aboves, zero), across);
+        const __m128i bottom = mix(_mm_unpacklo_epi8(belows, zero), _mm_unpackhi_epi8(belows, zero), across);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(into + i), _mm_packus_epi16(mix(top, bottom, down), zero));
+    }
+    for (; i < count; ++i) {
+        const Around& one = around[i];
+        into[i] = Lerp(Lerp(one.texels[0], one.texels[1], one.across), Lerp(one.texels[2], one.texels[3], one.across),
+                       one.down);
+    }
 }
 
 /// The picture at (x, y) in its pixels, each channel weighed between the four around it; outside `area` the
@@ -299,12 +377,24 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         const float stepX = cos * scaleX * (style.mirrored ? -1 : 1), stepY = -sin * scaleY;
         const int lastColumn = area.width - 1, lastLine = area.height - 1;
         // The pixels of a row that the picture covers are read into a row of their own, then tinted and laid at once.
+        // Each of them is first found as the four pixels around it, which are weighed together a row at a time.
         std::uint32_t* const read = Line(shown.width);
+        thread_local std::vector<Around> arounds;
+        if (arounds.size() < static_cast<std::size_t>(shown.width))
+            arounds.resize(static_cast<std::size_t>(shown.width));
+        Around* const around = arounds.data();
+        // Where each pixel of a row falls in the picture, with room for a last four beyond the row.
+        thread_local std::vector<float> falls;
+        if (falls.size() < 2 * static_cast<std::size_t>(shown.width) + 8)
+            falls.resize(2 * static_cast<std::size_t>(shown.width) + 8);
+        float* const acrosses = falls.data();
+        float* const downs = acrosses + shown.width + 4;
         for (int y = shown.y; y < shown.y + shown.height; ++y) {
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
             int first = 0, count = 0;
             const auto lay = [&] {
                 if (count == 0) return;
+                BilinearRow(read, around, count);
                 if (!modulate.none) modulate.Row(read, read, count);
                 PutRow(row + first, read, count, style.blended);
                 count = 0;
@@ -314,25 +404,56 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             const float down = center.y + offset.y * cos - offset.x * sin - rect.y;
             float u = (style.mirrored ? rect.width - across : across) * scaleX - 0.5f;
             float v = down * scaleY - 0.5f;
-            for (int x = shown.x; x < shown.x + shown.width; ++x, u += stepX, v += stepY) {
-                if (u <= -1 || v <= -1 || u >= lastColumn + 1 || v >= lastLine + 1) {
+            // Where each pixel falls, a step at a time as before, then four at a time which pixels of the picture lie
+            // around it: the same sums give the same results.
+            for (int i = 0; i < shown.width; ++i, u += stepX, v += stepY) acrosses[i] = u, downs[i] = v;
+            for (int i = 0; i < shown.width; i += 4) {
+                const __m128 us = _mm_loadu_ps(acrosses + i), vs = _mm_loadu_ps(downs + i);
+                const __m128 below = _mm_set1_ps(-1);
+                const int out = _mm_movemask_ps(
+                    _mm_or_ps(_mm_or_ps(_mm_cmple_ps(us, below), _mm_cmple_ps(vs, below)),
+                              _mm_or_ps(_mm_cmpge_ps(us, _mm_set1_ps(static_cast<float>(lastColumn + 1))),
+                                        _mm_cmpge_ps(vs, _mm_set1_ps(static_cast<float>(lastLine + 1))))));
+                if (out == 0xF && i + 4 <= shown.width) {
                     lay();
                     continue;
                 }
                 // Above -1, rounding towards zero is rounding down but for (-1, 0).
-                const int column = static_cast<int>(u) - (u < 0), line = static_cast<int>(v) - (v < 0);
-                std::uint32_t pixel;
-                if (column >= 0 && line >= 0 && column < lastColumn && line < lastLine) {
-                    const std::uint32_t* above = from.Row(line) + column;
-                    const std::uint32_t* below = above + from.width;
-                    const auto wx = static_cast<std::uint32_t>((u - column) * 256);
-                    const auto wy = static_cast<std::uint32_t>((v - line) * 256);
-                    pixel = Lerp(Lerp(above[0], above[1], wx), Lerp(below[0], below[1], wx), wy);
-                } else {
-                    pixel = Sample(from, area, u, v);
+                const __m128 zero = _mm_setzero_ps();
+                const __m128i columns = _mm_add_epi32(_mm_cvttps_epi32(us), _mm_castps_si128(_mm_cmplt_ps(us, zero)));
+                const __m128i lines = _mm_add_epi32(_mm_cvttps_epi32(vs), _mm_castps_si128(_mm_cmplt_ps(vs, zero)));
+                const __m128i none = _mm_set1_epi32(-1);
+                const int inside = _mm_movemask_ps(_mm_castsi128_ps(
+                    _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(columns, none), _mm_cmpgt_epi32(lines, none)),
+                                  _mm_and_si128(_mm_cmplt_epi32(columns, _mm_set1_epi32(lastColumn)),
+                                                _mm_cmplt_epi32(lines, _mm_set1_epi32(lastLine))))));
+                const __m128 whole = _mm_set1_ps(256);
+                alignas(16) std::int32_t column[4], line[4], wx[4], wy[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(column), columns);
+                _mm_store_si128(reinterpret_cast<__m128i*>(line), lines);
+                _mm_store_si128(reinterpret_cast<__m128i*>(wx),
+                                _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(us, _mm_cvtepi32_ps(columns)), whole)));
+                _mm_store_si128(reinterpret_cast<__m128i*>(wy),
+                                _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(vs, _mm_cvtepi32_ps(lines)), whole)));
+                for (int j = 0; j < 4 && i + j < shown.width; ++j) {
+                    if (out >> j & 1) {
+                        lay();
+                        continue;
+                    }
+                    if (count == 0) first = shown.x + i + j;
+                    Around& corners = around[count++];
+                    if (inside >> j & 1) {
+                        const std::uint32_t* above = from.Row(line[j]) + column[j];
+                        const std::uint32_t* under = above + from.width;
+                        corners = {{above[0], above[1], under[0], under[1]},
+                                   static_cast<std::uint32_t>(wx[j]),
+                                   static_cast<std::uint32_t>(wy[j])};
+                    } else {
+                        // At the edge: weighed already, and kept as it is by weights of nothing.
+                        const std::uint32_t pixel = Sample(from, area, acrosses[i + j], downs[i + j]);
+                        corners = {{pixel, pixel, pixel, pixel}, 0, 0};
+                    }
                 }
-                if (count == 0) first = x;
-                read[count++] = pixel;
             }
             lay();
         }
@@ -349,7 +470,12 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                 // Read backwards into a row of its own, which is then laid as an upright one is.
                 std::uint32_t* line = Line(shown.width);
                 const std::uint32_t* last = from + (rect.width - 1 - (shown.x - rect.x));
-                for (int i = 0; i < shown.width; ++i) line[i] = last[-i];
+                int i = 0;
+                for (; i + 4 <= shown.width; i += 4) {
+                    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(last - i - 3));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(line + i), _mm_shuffle_epi32(four, 0x1B));
+                }
+                for (; i < shown.width; ++i) line[i] = last[-i];
                 if (!modulate.none) modulate.Row(line, line, shown.width);
                 PutRow(row + shown.x, line, shown.width, style.blended);
             } else if (modulate.none && style.blended) {
@@ -460,20 +586,45 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
                 first = std::max<double>(first, std::ceil(edge - slack));
             }
         }
-        for (int x = first; x <= last; ++x) {
-            const Vec2 at(x + 0.5f, y + 0.5f);
-            const float wa = cross(b->position, c->position, at), wb = cross(c->position, a->position, at),
-                        wc = cross(a->position, b->position, at);
-            if (wa < 0 || wb < 0 || wc < 0 || (wa == 0 && !ownsA) || (wb == 0 && !ownsB) || (wc == 0 && !ownsC)) {
-                lay();
-                continue;
+        // Four pixels at a time, each weight worked out by the same steps as `cross` takes, so that every test and
+        // every pixel read comes out as it would one at a time.
+        const float atY = y + 0.5f;
+        const auto weights = [&](Vec2 from, Vec2 to, __m128 atX) {
+            const float along = (to.x - from.x) * (atY - from.y);
+            return _mm_sub_ps(_mm_set1_ps(along),
+                              _mm_mul_ps(_mm_set1_ps(to.y - from.y), _mm_sub_ps(atX, _mm_set1_ps(from.x))));
+        };
+        const auto outside = [](__m128 weight, bool owned) {
+            const __m128 zero = _mm_setzero_ps();
+            const __m128 out = _mm_cmplt_ps(weight, zero);
+            return _mm_movemask_ps(owned ? out : _mm_or_ps(out, _mm_cmpeq_ps(weight, zero)));
+        };
+        const __m128 width = _mm_set1_ps(static_cast<float>(picture.width)),
+                     height = _mm_set1_ps(static_cast<float>(picture.height)), whole = _mm_set1_ps(area);
+        for (int x = first; x <= last; x += 4) {
+            const __m128 atX = _mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3)), _mm_set1_ps(0.5f));
+            const __m128 wa = weights(b->position, c->position, atX), wb = weights(c->position, a->position, atX),
+                         wc = weights(a->position, b->position, atX);
+            const int out = outside(wa, ownsA) | outside(wb, ownsB) | outside(wc, ownsC);
+            const auto blend = [&](float first, float second, float third) {
+                return _mm_div_ps(
+                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(wa, _mm_set1_ps(first)), _mm_mul_ps(wb, _mm_set1_ps(second))),
+                               _mm_mul_ps(wc, _mm_set1_ps(third))),
+                    whole);
+            };
+            alignas(16) std::int32_t columns[4], lines[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(columns),
+                            _mm_cvttps_epi32(_mm_mul_ps(blend(a->uv.x, b->uv.x, c->uv.x), width)));
+            _mm_store_si128(reinterpret_cast<__m128i*>(lines),
+                            _mm_cvttps_epi32(_mm_mul_ps(blend(a->uv.y, b->uv.y, c->uv.y), height)));
+            for (int i = 0; i < 4 && x + i <= last; ++i) {
+                if (out >> i & 1) {
+                    lay();
+                    continue;
+                }
+                if (count == 0) start = x + i;
+                read[count++] = picture.Row(std::clamp(lines[i], 0, lastY))[std::clamp(columns[i], 0, lastX)];
             }
-            const float u = (wa * a->uv.x + wb * b->uv.x + wc * c->uv.x) / area;
-            const float v = (wa * a->uv.y + wb * b->uv.y + wc * c->uv.y) / area;
-            const int px = std::clamp(static_cast<int>(u * picture.width), 0, lastX);
-            const int py = std::clamp(static_cast<int>(v * picture.height), 0, lastY);
-            if (count == 0) start = x;
-            read[count++] = picture.Row(py)[px];
         }
         lay();
     }

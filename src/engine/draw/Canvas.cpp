@@ -238,19 +238,32 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
 
     stage.UpdateLayout();
     m_list.CollectGraphics(stage);
-    for (const DrawList::Item& item : m_list.Items()) DrawItem(item);
+    // What a graphic recorded lies apart from the last one's in memory: it is asked for a few items ahead, so that it
+    // has come in by the time its item is drawn.
+    constexpr std::size_t Ahead = 4;
+    const std::vector<DrawList::Item>& items = m_list.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i + Ahead < items.size()) {
+            const Graphic& next = *items[i + Ahead].node->GetGraphic();
+            __builtin_prefetch(&next.m_changes);
+            __builtin_prefetch(reinterpret_cast<const char*>(&next.m_changes) + 64);
+            __builtin_prefetch(&next.m_recorded.bounds);
+        }
+        DrawItem(items[i]);
+    }
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
     const PixelRect output{0, 0, width, height};
     bool changed = m_whole;
-    std::vector<PixelRect> areas;
     if (m_whole || !m_keepsPixels) {
-        if (!changed) ChangedAreas(before, changed);
-        if (changed) areas.push_back(output);
+        if (!changed) FindChangedAreas(before, changed);
+        m_areas.clear();
+        if (changed) m_areas.push_back(output);
     } else {
-        areas = ChangedAreas(before, changed);
+        FindChangedAreas(before, changed);
     }
+    const std::vector<PixelRect>& areas = m_areas;
     m_whole = false;
     m_drawnAreas.clear();
     for (const PixelRect& area : areas) {
@@ -344,9 +357,11 @@ void Canvas::DrawItem(const DrawList::Item& item) {
                 .bounds = bounds};
 }
 
-std::vector<PixelRect> Canvas::ChangedAreas(const std::vector<Group>& before, bool& changed) const {
-    std::vector<bool> matched(before.size());
-    std::vector<PixelRect> areas;
+void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
+    std::vector<bool>& matched = m_matched;
+    matched.assign(before.size(), false);
+    std::vector<PixelRect>& areas = m_areas;
+    areas.clear();
     const auto add = [&](const PixelRect& rect) {
         changed = true;
         if (!IsEmpty(rect)) areas.push_back(rect);
@@ -391,13 +406,14 @@ std::vector<PixelRect> Canvas::ChangedAreas(const std::vector<Group>& before, bo
         return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
                outer.y + outer.height >= inner.y + inner.height;
     };
-    std::vector<PixelRect> distinct;
+    std::vector<PixelRect>& distinct = m_distinct;
+    distinct.clear();
     for (const PixelRect& area : areas) {
         if (std::ranges::any_of(distinct, [&](const PixelRect& kept) { return contains(kept, area); })) continue;
         std::erase_if(distinct, [&](const PixelRect& kept) { return contains(area, kept); });
         distinct.push_back(area);
     }
-    areas = std::move(distinct);
+    std::swap(areas, distinct);
     if (areas.size() > 4 * MostAreas) {
         for (std::size_t i = 1; i < areas.size(); ++i) areas[0] = Union(areas[0], areas[i]);
         areas.resize(1);
@@ -417,7 +433,6 @@ std::vector<PixelRect> Canvas::ChangedAreas(const std::vector<Group>& before, bo
         areas[first] = Union(areas[first], areas[second]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
     }
-    return areas;
 }
 
 void Canvas::Execute(const Command& command, const PixelRect& area) {
@@ -834,17 +849,16 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, const SpriteSo
     return &entry->second;
 }
 
-Canvas::Picture* Canvas::StretchedPicture(const SpriteData& sprite, const SpriteSource& source, int width, int height) {
+Canvas::Picture* Canvas::StretchedPicture(const SpriteData& sprite, const SpriteSource& source, PixelRect area,
+                                          int part, int width, int height) {
     const Picture& sheet = *source.picture;
     if (!m_drawsHere || !sheet.pixels || std::int64_t{width} * height > MostStretchedPixels) return nullptr;
-    const PictureKey key{sprite.id, std::uint64_t{2} << 32, width, height};
+    const PictureKey key{sprite.id, std::uint64_t{2} << 32 | std::uint32_t(part), width, height};
     auto entry = m_pictures.find(key);
     if (entry == m_pictures.end()) {
-        entry =
-            m_pictures
-                .emplace(key,
-                         Upload(Stretched(*sheet.pixels, source.area, width, height, source.originX, source.originY)))
-                .first;
+        entry = m_pictures
+                    .emplace(key, Upload(Stretched(*sheet.pixels, area, width, height, source.originX, source.originY)))
+                    .first;
         m_pictureBytes += entry->second.bytes;
     }
     entry->second.lastUse = m_frame;
@@ -933,7 +947,8 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
         // Stretching across costs most where a picture is drawn again at every step of a glow or a sprite's move, and
         // the stretch is the same each time.
         if (place.target.width != area.width && place.clockwise == 0) {
-            if (Picture* stretched = StretchedPicture(data, *source, place.target.width, place.target.height)) {
+            if (Picture* stretched =
+                    StretchedPicture(data, *source, area, 0, place.target.width, place.target.height)) {
                 AddCopy(paint, *stretched, {0, 0, stretched->width, stretched->height}, place, Argb(tint, opacity),
                         data.opaque);
                 m_commands.back().sheet = sheet;
@@ -942,7 +957,9 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
         }
         return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque, source->originX, source->originY);
     }
-    // Nine parts: the corners keep their size, the edges stretch along, the middle both ways.
+    // Nine parts: the corners keep their size, the edges stretch along, the middle both ways. A button or a panel is
+    // drawn again under whatever moves over it, so a stretched part is kept at the size it is drawn, as a sprite
+    // stretched across is.
     const float across = place.target.width / shown.Size().x, down = place.target.height / shown.Size().y;
     const float ppu = data.pixelsPerUnit;
     const std::array<int, 3> fromX = Slices(area.width, data.border.left * ppu, data.border.right * ppu);
@@ -957,8 +974,18 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
             Placement part = place;
             const int left = place.mirrored ? place.target.width - targetX - toX[column] : targetX;
             part.target = {place.target.x + left, targetY, toX[column], toY[row]};
-            AddCopy(paint, *sheet, {sourceX, sourceY, fromX[column], fromY[row]}, part, Argb(tint, opacity),
-                    data.opaque, source->originX, source->originY);
+            const PixelRect from{sourceX, sourceY, fromX[column], fromY[row]};
+            Picture* stretched =
+                place.clockwise != 0 || (from.width == toX[column] && from.height == toY[row])
+                    ? nullptr
+                    : StretchedPicture(data, *source, from, 1 + row * 3 + column, toX[column], toY[row]);
+            if (stretched) {
+                AddCopy(paint, *stretched, {0, 0, stretched->width, stretched->height}, part, Argb(tint, opacity),
+                        data.opaque);
+                m_commands.back().sheet = sheet;
+            } else {
+                AddCopy(paint, *sheet, from, part, Argb(tint, opacity), data.opaque, source->originX, source->originY);
+            }
             m_commands.back().centerX = place.target.width / 2 - left;
             m_commands.back().centerY = place.target.height / 2 - (targetY - place.target.y);
         }

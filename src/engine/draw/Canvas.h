@@ -191,8 +191,10 @@ private:
     /// Lets the tiles of sheets go when none of their pieces has been drawn for `frames` frames.
     void DropUnusedPacks(std::int64_t frames);
     Picture* FlashedPicture(const SpriteData& sprite, const SpriteSource& source, std::uint32_t tint);
-    /// The sprite stretched across to the size it has on the output, where the canvas draws by itself.
-    Picture* StretchedPicture(const SpriteData& sprite, const SpriteSource& source, int width, int height);
+    /// `area` of the sprite's source, the whole of it or its `part` of nine (from 1), stretched to the size it has on
+    /// the output, where the canvas draws by itself.
+    Picture* StretchedPicture(const SpriteData& sprite, const SpriteSource& source, PixelRect area, int part, int width,
+                              int height);
     /// Draws what the item's graphic draws, or copies again what it drew in the last frame when nothing it draws from
     /// has changed since.
     void DrawItem(const DrawList::Item& item);
@@ -200,7 +202,8 @@ private:
                  bool opaque, int originX = 0, int originY = 0);
     void AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect source, std::uint32_t color, float sweep);
     PixelRect ClipOf(const Paint& paint);
-    std::vector<PixelRect> ChangedAreas(const std::vector<Group>& before, bool& changed) const;
+    /// Writes into `m_areas` the places on the output where this frame's groups differ from `before`.
+    void FindChangedAreas(const std::vector<Group>& before, bool& changed);
     void Execute(const Command& command, const PixelRect& area);
     void DropUnusedPictures();
 
@@ -225,6 +228,9 @@ private:
     bool m_unrepeatable = false;
     std::vector<Group> m_groups, m_lastGroups;
     std::vector<PixelRect> m_drawnAreas;
+    /// The places drawn again this frame, and what finding them works in, kept so that a frame allocates none.
+    std::vector<PixelRect> m_areas, m_distinct;
+    std::vector<bool> m_matched;
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
     std::size_t m_pictureBytes = 0;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, Picture> m_sheets;

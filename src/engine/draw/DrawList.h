@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/draw/Graphic.h"
@@ -25,10 +26,31 @@ public:
     const std::vector<Item>& Items() const { return m_items; }
 
 private:
+    /// A root's tree in the order of a walk down it, kept until its shape changes. The nodes lie apart in memory, and
+    /// a walk over this list can ask for those a few places on before it reaches them, where a walk down the tree
+    /// waits for each child list and each child in turn.
+    struct Flat {
+        const Node* root = nullptr;
+        std::uint64_t shape = 0;
+        std::vector<Node*> nodes;
+        /// Where the subtree of each node ends in `nodes`.
+        std::vector<int> ends;
+    };
+    /// What a node hands down to those below it.
+    struct Inherited {
+        Paint paint;
+        int order;
+        Vec2 size;
+        int end;
+    };
+
     void Collect(const Stage& stage, auto enters, auto takes);
-    void Walk(Node& node, Paint paint, int order, Vec2 parentSize, auto& enters, auto& takes);
+    void Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, auto& takes);
+    static void Flatten(Flat& flat, Node& node);
 
     std::vector<Item> m_items;
+    Flat m_flats[2];
+    std::vector<Inherited> m_inherited;
 };
 
 }  // namespace orv
