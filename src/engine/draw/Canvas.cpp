@@ -618,7 +618,9 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
             m_packed.erase(packed);
         }
         if (!read) {
-            std::future<std::optional<Pixels>>& reading = m_reading[sprite.sheet];
+            Reading& asked = m_reading[sprite.sheet];
+            asked.asked = m_frame;
+            std::future<std::optional<Pixels>>& reading = asked.pixels;
             if (!reading.valid()) {
                 // Unless it is read aside, it is read here, by the frame that asks for it.
                 reading = m_readsAside ? ReadAside(sheet) : std::async(std::launch::deferred, [file = sheet.file] {
@@ -1037,6 +1039,9 @@ void Canvas::DropUnusedPictures() {
         dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
         dropOlderThan(m_pieces, m_sheetBytes, FramesPieceKeptUnused, FramesPieceKeptUnused);
         DropUnusedPacks(FramesTilesKeptUnused);
+        // A sheet that a screen named early but that no frame drew, such as a screen's that this game skips, goes
+        // as a whole sheet unused does; it is read again if a frame asks for it after all.
+        DropUnaskedReadings(FramesKeptUnused);
         CutSheets();
     }
     // The budget is for the reference size; a larger window has larger pictures.
@@ -1058,11 +1063,20 @@ std::future<std::optional<Pixels>> Canvas::ReadAside(const SpriteSheet& sheet) {
 
 void Canvas::TakeReading(std::shared_ptr<const SpriteSheet> sheet, std::future<std::optional<Pixels>> reading) {
     if (!m_sheets.contains(sheet) && !m_reading.contains(sheet))
-        m_reading.emplace(std::move(sheet), std::move(reading));
+        m_reading.emplace(std::move(sheet), Reading{std::move(reading), m_frame});
+}
+
+void Canvas::DropUnaskedReadings(std::int64_t frames) {
+    // One still being read would be waited for as it went: it stays until it is there.
+    std::erase_if(m_reading, [&](const auto& entry) {
+        const Reading& reading = entry.second;
+        return m_frame - reading.asked > frames &&
+               reading.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 bool Canvas::AwaitSheets() {
-    for (auto& [sheet, reading] : m_reading) reading.wait();
+    for (auto& [sheet, reading] : m_reading) reading.pixels.wait();
     return !m_reading.empty();
 }
 
