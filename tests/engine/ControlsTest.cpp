@@ -521,12 +521,12 @@ TEST_F(StageTest, ACutSheetsPiecesGoBeforeItsTilesAndComeBackFromThemWithoutARea
     const std::size_t cut = display->SheetBytes();
     ASSERT_LT(cut * 5, 1026u * 395 * 4) << "cut by the frame after the sweep at 240";
 
-    // Its last frame is 840: the sweep at 1440 is 600 frames after and keeps the piece, the one at 1560 lets it go.
-    drawUntil(840);
+    // Its last frame is 900: the sweep at 1080 is 180 frames after and keeps the piece, the one at 1200 lets it go.
+    drawUntil(900);
     shown.SetActive(false);
-    drawUntil(1440);
+    drawUntil(1080);
     EXPECT_EQ(display->SheetBytes(), cut);
-    drawUntil(1560);
+    drawUntil(1200);
     const std::size_t tilesAndOne = display->SheetBytes();
     EXPECT_LT(tilesAndOne, cut);
 

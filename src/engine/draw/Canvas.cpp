@@ -37,9 +37,11 @@ constexpr float MostCutPart = 0.75f;
 /// The side of a cut sheet's deflated tiles: a sprite inflates the few that it lies on, of 16 KB each.
 constexpr int TileSide = 64;
 /// A piece is inflated again from its sheet's tiles at little cost, so it is kept unused for less time than a picture
-/// that would have to be made again. The tiles, a fraction of the sheet, are kept far longer than their pieces: a sheet
-/// drawn again after a while is inflated from them, rather than read, decoded and deflated once more.
-constexpr int FramesPieceKeptUnused = 600, FramesTilesKeptUnused = 36000;
+/// that would have to be made again: a fight's sprites come back every few seconds, a few hundred kilobytes a second
+/// inflated again, where keeping them ten seconds held two megabytes more. The tiles, a fraction of the sheet, are
+/// kept far longer than their pieces: a sheet drawn again after a while is inflated from them, rather than read,
+/// decoded and deflated once more.
+constexpr int FramesPieceKeptUnused = 180, FramesTilesKeptUnused = 36000;
 /// A sprite stretched across to more pixels than this is stretched as it is copied, rather than kept stretched.
 constexpr std::int64_t MostStretchedPixels = 512 * 256;
 /// A larger picture is made at this size and stretched.
