@@ -238,8 +238,8 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
 
     stage.UpdateLayout();
     m_list.CollectGraphics(stage);
-    // What a graphic recorded, and the node's hints, lie apart from the last one's in memory: they are asked for a few
-    // items ahead, so that they have come in by the time the item is drawn.
+    // What a graphic recorded, and the node's hints, lie apart from the last one's in memory: they are asked
+    // for a few items ahead, so that they have come in by the time the item is drawn.
     constexpr std::size_t Ahead = 4;
     const std::vector<DrawList::Item>& items = m_list.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -376,16 +376,22 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
         changed = true;
         if (!IsEmpty(rect)) areas.push_back(rect);
     };
-    // Most frames draw the same nodes in the same order, so each is looked for where the last one was found.
-    std::unordered_map<const Node*, std::size_t> earlier;
+    // Most frames draw the same nodes in the same order, so each is looked for where the last one was found, and a
+    // few places on, past nodes that went; a node that came, or moved further, in the last frame's nodes by address.
+    // A node is drawn once in a frame, so each way finds the same place.
+    constexpr std::size_t LookAhead = 4;
+    std::vector<std::pair<const Node*, std::size_t>>& byNode = m_byNode;
+    byNode.clear();
     const auto find = [&](const Node* node, std::size_t next) -> std::optional<std::size_t> {
-        if (next < before.size() && before[next].node == node) return next;
-        if (earlier.empty()) {
-            earlier.reserve(before.size());
-            for (std::size_t i = 0; i < before.size(); ++i) earlier.emplace(before[i].node, i);
+        for (std::size_t i = next; i < std::min(before.size(), next + LookAhead); ++i) {
+            if (before[i].node == node) return i;
         }
-        const auto found = earlier.find(node);
-        return found == earlier.end() ? std::nullopt : std::optional(found->second);
+        if (byNode.empty()) {
+            for (std::size_t i = 0; i < before.size(); ++i) byNode.emplace_back(before[i].node, i);
+            std::ranges::sort(byNode);
+        }
+        const auto found = std::ranges::lower_bound(byNode, node, {}, &std::pair<const Node*, std::size_t>::first);
+        return found == byNode.end() || found->first != node ? std::nullopt : std::optional(found->second);
     };
     // A node drawn before another that it used to follow changes what shows where they meet.
     std::size_t next = 0, latest = 0;
