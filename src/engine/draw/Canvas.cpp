@@ -766,15 +766,23 @@ Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
     PackedSheet packed{pixels.width, pixels.height};
     std::vector<std::uint32_t> tile(std::size_t{TileSide} * TileSide);
     std::vector<std::uint8_t> deflated(compressBound(uLong(tile.size() * sizeof(std::uint32_t))));
+    // Each tile is deflated on its own, by one stream reset between them: a stream's state is a quarter of a megabyte,
+    // which would otherwise be mapped, cleared and let go again for every tile.
+    const auto stream = std::make_unique<z_stream>();
+    if (deflateInit(stream.get(), Z_BEST_SPEED) != Z_OK) return {};
+    const std::unique_ptr<z_stream, decltype(&deflateEnd)> ending(stream.get(), deflateEnd);
     for (int y = 0; y < pixels.height; y += TileSide) {
         for (int x = 0; x < pixels.width; x += TileSide) {
             const int width = std::min(TileSide, pixels.width - x), height = std::min(TileSide, pixels.height - y);
             for (int row = 0; row < height; ++row)
                 std::copy_n(pixels.Row(y + row) + x, width, tile.data() + std::size_t(row) * width);
-            uLongf length = deflated.size();
-            if (compress2(deflated.data(), &length, reinterpret_cast<const Bytef*>(tile.data()),
-                          uLong(width) * height * sizeof(std::uint32_t), Z_BEST_SPEED) != Z_OK)
-                return {};
+            if (deflateReset(stream.get()) != Z_OK) return {};
+            stream->next_in = reinterpret_cast<Bytef*>(tile.data());
+            stream->avail_in = uInt(width) * height * sizeof(std::uint32_t);
+            stream->next_out = deflated.data();
+            stream->avail_out = uInt(deflated.size());
+            if (deflate(stream.get(), Z_FINISH) != Z_STREAM_END) return {};
+            const std::size_t length = deflated.size() - stream->avail_out;
             packed.bytes.insert(packed.bytes.end(), deflated.data(), deflated.data() + length);
             packed.ends.push_back(static_cast<std::uint32_t>(packed.bytes.size()));
         }
