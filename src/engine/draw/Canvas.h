@@ -231,6 +231,8 @@ private:
     /// The places drawn again this frame, and what finding them works in, kept so that a frame allocates none.
     std::vector<PixelRect> m_areas, m_distinct;
     std::vector<bool> m_matched;
+    /// The last frame's drawn nodes by address, with where each was drawn, for finding them again when the order moved.
+    std::vector<std::pair<const Node*, std::size_t>> m_byNode;
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
     std::size_t m_pictureBytes = 0;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, Picture> m_sheets;
