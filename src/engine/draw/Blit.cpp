@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 namespace orv {
@@ -528,6 +529,44 @@ Pixels Stretched(const Pixels& picture, PixelRect source, int width, int height,
         picture, source, whole, whole, false, originX, originY,
         [&](int y, const std::uint32_t* mixed, std::uint32_t*) { std::copy(mixed, mixed + width, stretched.Row(y)); });
     return stretched;
+}
+
+PixelRect VisiblePart(const Pixels& picture, PixelRect source) {
+    int left = source.width, right = 0, top = source.height, bottom = 0;
+    for (int y = 0; y < source.height; ++y) {
+        const std::uint32_t* row = picture.Row(source.y + y) + source.x;
+        int first = 0;
+        while (first < source.width && row[first] >> 24 == 0) ++first;
+        if (first == source.width) continue;
+        int last = source.width - 1;
+        while (row[last] >> 24 == 0) --last;
+        left = std::min(left, first), right = std::max(right, last + 1);
+        top = std::min(top, y), bottom = y + 1;
+    }
+    if (left >= right) return {};
+    return {source.x + left, source.y + top, right - left, bottom - top};
+}
+
+PixelRect VisibleReach(PixelRect source, PixelRect visible, PixelRect rect, bool mirrored) {
+    if (visible.width <= 0 || visible.height <= 0) return {};
+    // Along one side, from the part's first and last visible pixels (past them), to the target's.
+    const auto reach = [](int first, int end, int from, int to, int& low, int& high) {
+        if (from == to) {
+            low = first, high = end;
+            return;
+        }
+        // A target pixel weighs the two pixels around where it falls, (i + 0.5) * from / to - 0.5 clamped to the
+        // part: it lays something only where one of them is visible. A pixel more on each side covers the rounding.
+        const double scale = static_cast<double>(from) / to;
+        low = std::max(0, static_cast<int>(std::floor((first - 2) / scale)) - 1);
+        high = std::min(to, static_cast<int>(std::ceil((end + 1) / scale)) + 1);
+    };
+    int left = 0, right = 0, top = 0, bottom = 0;
+    reach(visible.x - source.x, visible.x - source.x + visible.width, source.width, rect.width, left, right);
+    reach(visible.y - source.y, visible.y - source.y + visible.height, source.height, rect.height, top, bottom);
+    if (mirrored) std::tie(left, right) = std::pair(rect.width - right, rect.width - left);
+    if (left >= right || top >= bottom) return {};
+    return {rect.x + left, rect.y + top, right - left, bottom - top};
 }
 
 void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corners)[3], PixelRect clip,

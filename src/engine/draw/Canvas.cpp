@@ -44,6 +44,8 @@ constexpr int FramesPieceKeptUnused = 600, FramesTilesKeptUnused = 36000;
 constexpr std::int64_t MostStretchedPixels = 512 * 256;
 /// A larger picture is made at this size and stretched.
 constexpr int LongestSide = 4096;
+/// How many sources' visible parts are kept found.
+constexpr std::size_t MostVisibleParts = 4096;
 /// Beyond this many separate changed areas, they are drawn as one.
 constexpr std::size_t MostAreas = 12;
 constexpr Color Letterbox = Color::FromRgb(0x0e0b1a);
@@ -334,10 +336,7 @@ void Canvas::DrawItem(const DrawList::Item& item) {
     PixelRect bounds{};
     for (std::size_t i = first; i < m_commands.size(); ++i) {
         const Command& command = m_commands[i];
-        const PixelRect reach = command.vertexCount > 0
-                                    ? command.target
-                                    : TurnedReach(command.target, command.angle, command.centerX, command.centerY);
-        bounds = Union(bounds, Intersection(reach, command.clip));
+        bounds = Union(bounds, Intersection(ReachOf(command), command.clip));
     }
     const std::size_t hash = count > 0 ? HashOf(m_commands.begin() + first, m_commands.end(), m_vertices) : 0;
     if (count > 0) m_groups.push_back({item.node, hash, bounds});
@@ -355,6 +354,23 @@ void Canvas::DrawItem(const DrawList::Item& item) {
                 .commandCount = count,
                 .hash = hash,
                 .bounds = bounds};
+}
+
+PixelRect Canvas::ReachOf(const Command& command) {
+    if (command.vertexCount > 0) return command.target;
+    if (!command.pixels || !command.blended || command.angle != 0)
+        return TurnedReach(command.target, command.angle, command.centerX, command.centerY);
+    // Sprites are drawn in cells with room around them: what moves over the road changes only where it shows.
+    const PixelRect& source = command.source;
+    const PictureKey key{command.serial, std::uint64_t(std::uint32_t(source.x)) << 32 | std::uint32_t(source.y),
+                         source.width, source.height};
+    auto found = m_visibleParts.find(key);
+    if (found == m_visibleParts.end()) {
+        // Serials are never used again, so the parts of pictures let go are forgotten now and then.
+        if (m_visibleParts.size() >= MostVisibleParts) m_visibleParts.clear();
+        found = m_visibleParts.emplace(key, VisiblePart(*command.pixels, source)).first;
+    }
+    return VisibleReach(source, found->second, command.target, command.mirrored);
 }
 
 void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {

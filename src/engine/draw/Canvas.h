@@ -202,6 +202,8 @@ private:
                  bool opaque, int originX = 0, int originY = 0);
     void AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect source, std::uint32_t color, float sweep);
     PixelRect ClipOf(const Paint& paint);
+    /// Where the command can change the output: for a blended upright copy, only where its picture is not clear.
+    PixelRect ReachOf(const Command& command);
     /// Writes into `m_areas` the places on the output where this frame's groups differ from `before`.
     void FindChangedAreas(const std::vector<Group>& before, bool& changed);
     void Execute(const Command& command, const PixelRect& area);
@@ -231,6 +233,8 @@ private:
     /// The places drawn again this frame, and what finding them works in, kept so that a frame allocates none.
     std::vector<PixelRect> m_areas, m_distinct;
     std::vector<bool> m_matched;
+    /// The visible part of each source copied lately, by the picture's serial and the source's place; found once.
+    std::unordered_map<PictureKey, PixelRect, HashKey> m_visibleParts;
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
     std::size_t m_pictureBytes = 0;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, Picture> m_sheets;
