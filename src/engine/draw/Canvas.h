@@ -167,6 +167,10 @@ private:
     Target SoftwareTarget() const;
     static bool IsOpaqueOver(const Command& command, const PixelRect& area);
     void ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const;
+    /// Draws a changed place again into the canvas's own pixels, from a backdrop where one is kept for it.
+    void LayArea(const PixelRect& area, const Target& target, const PixelRect& output);
+    /// Whether two copies lay the same pixels.
+    static bool SameCopy(const Command& a, const Command& b);
     Picture* SheetPicture(const SpriteData& sprite);
     /// None while the sheet is being read, or when the sprite lies outside it.
     std::optional<SpriteSource> SourceOf(const SpriteData& sprite, bool swept);
@@ -228,6 +232,16 @@ private:
     std::uint64_t m_serial;
     /// Whether what the graphic being drawn gave depends on more than it knows of, such as a sheet still being read.
     bool m_unrepeatable = false;
+    /// What lies under the copies that change in a small place drawn again frame after frame, such as a sign that
+    /// turns on a panel: laid once and kept, it is copied rather than laid again while it stays the same.
+    struct Backdrop {
+        PixelRect area;
+        /// The copies that meet the place, from the first, laid into `pixels`.
+        std::vector<Command> under;
+        std::vector<std::uint32_t> pixels;
+        std::int64_t lastUse = 0;
+    };
+    std::vector<Backdrop> m_backdrops;
     std::vector<Group> m_groups, m_lastGroups;
     std::vector<PixelRect> m_drawnAreas;
     /// The places drawn again this frame, and what finding them works in, kept so that a frame allocates none.
