@@ -641,5 +641,41 @@ TEST_F(StageTest, TheSheetsNamedBeforeAWindowOpensAreReadAsItOpensAndDrawnByTheF
     EXPECT_EQ(drawn.argb, waits->Shown().argb);
 }
 
+TEST_F(StageTest, ASheetReadBeforeAWindowOpensGoesWhenNoFrameAsksForItForHalfAMinute) {
+    // Kept while no more than 1,800 frames have gone by without asking for it; the first sweep after that, every 120
+    // frames, lets it go, and a frame that asks for it later has it read again.
+    for (const auto& [framesUnasked, readAgain] : {std::pair{1919, false}, {1920, true}}) {
+        SCOPED_TRACE(framesUnasked);
+        Atlas::Forget();
+        Node& root = Build(R"(<Node stretch="0">
+                                <Image name="Later" rect="20 20 200 120" sprite="Common/ButtonGold" active="false"/>
+                              </Node>)");
+        const std::uint64_t start = Pixels::DecodeCount();
+        const auto aside = Display::Offscreen(0.5f, true);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Pixels::DecodeCount() == start && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(Pixels::DecodeCount() - start, 1u) << "read before any frame asked";
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (int frame = 1; frame <= framesUnasked; ++frame) aside->Draw(stage);
+
+        root.FindDescendant("Later")->SetActive(true);
+        const Pixels expected = [&] {
+            const auto waits = Display::Offscreen(0.5f);
+            waits->Draw(stage);
+            return waits->Shown();
+        }();
+        const std::uint64_t before = Pixels::DecodeCount();
+        for (bool changed = true; changed || aside->Shown().argb != expected.argb;) {
+            changed = aside->Draw(stage);
+            if (std::chrono::steady_clock::now() > giveUp) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(aside->Shown().argb, expected.argb);
+        // The display that waits read it once more.
+        EXPECT_EQ(Pixels::DecodeCount() - before, readAgain ? 1u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace orv

@@ -721,7 +721,9 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
             m_packed.erase(packed);
         }
         if (!read) {
-            std::future<std::optional<Pixels>>& reading = m_reading[sprite.sheet];
+            Reading& asked = m_reading[sprite.sheet];
+            asked.asked = m_frame;
+            std::future<std::optional<Pixels>>& reading = asked.pixels;
             if (!reading.valid()) {
                 // Unless it is read aside, it is read here, by the frame that asks for it.
                 reading = m_readsAside ? ReadAside(sheet) : std::async(std::launch::deferred, [file = sheet.file] {
@@ -869,16 +871,23 @@ Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
     PackedSheet packed{pixels.width, pixels.height};
     std::vector<std::uint32_t> tile(std::size_t{TileSide} * TileSide);
     std::vector<std::uint8_t> deflated(compressBound(uLong(tile.size() * sizeof(std::uint32_t))));
+    // One stream for all the tiles, reset between them: each tile is deflated as on its own, without making and
+    // clearing the stream's quarter of a megabyte of state again for every one.
+    z_stream stream{};
+    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) return {};
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, deflateEnd);
     for (int y = 0; y < pixels.height; y += TileSide) {
         for (int x = 0; x < pixels.width; x += TileSide) {
             const int width = std::min(TileSide, pixels.width - x), height = std::min(TileSide, pixels.height - y);
             for (int row = 0; row < height; ++row)
                 std::copy_n(pixels.Row(y + row) + x, width, tile.data() + std::size_t(row) * width);
-            uLongf length = deflated.size();
-            if (compress2(deflated.data(), &length, reinterpret_cast<const Bytef*>(tile.data()),
-                          uLong(width) * height * sizeof(std::uint32_t), Z_BEST_SPEED) != Z_OK)
-                return {};
-            packed.bytes.insert(packed.bytes.end(), deflated.data(), deflated.data() + length);
+            if (deflateReset(&stream) != Z_OK) return {};
+            stream.next_in = reinterpret_cast<Bytef*>(tile.data());
+            stream.avail_in = uInt(width) * height * sizeof(std::uint32_t);
+            stream.next_out = deflated.data();
+            stream.avail_out = uInt(deflated.size());
+            if (deflate(&stream, Z_FINISH) != Z_STREAM_END) return {};
+            packed.bytes.insert(packed.bytes.end(), deflated.data(), deflated.data() + stream.total_out);
             packed.ends.push_back(static_cast<std::uint32_t>(packed.bytes.size()));
         }
     }
@@ -1140,6 +1149,9 @@ void Canvas::DropUnusedPictures() {
         dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
         dropOlderThan(m_pieces, m_sheetBytes, FramesPieceKeptUnused, FramesPieceKeptUnused);
         DropUnusedPacks(FramesTilesKeptUnused);
+        // A sheet that a screen named early but that no frame drew, such as a screen's that this game skips, goes
+        // as a whole sheet unused does; it is read again if a frame asks for it after all.
+        DropUnaskedReadings(FramesKeptUnused);
         CutSheets();
     }
     // The budget is for the reference size; a larger window has larger pictures.
@@ -1161,11 +1173,20 @@ std::future<std::optional<Pixels>> Canvas::ReadAside(const SpriteSheet& sheet) {
 
 void Canvas::TakeReading(std::shared_ptr<const SpriteSheet> sheet, std::future<std::optional<Pixels>> reading) {
     if (!m_sheets.contains(sheet) && !m_reading.contains(sheet))
-        m_reading.emplace(std::move(sheet), std::move(reading));
+        m_reading.emplace(std::move(sheet), Reading{std::move(reading), m_frame});
+}
+
+void Canvas::DropUnaskedReadings(std::int64_t frames) {
+    // One still being read would be waited for as it went: it stays until it is there.
+    std::erase_if(m_reading, [&](const auto& entry) {
+        const Reading& reading = entry.second;
+        return m_frame - reading.asked > frames &&
+               reading.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 bool Canvas::AwaitSheets() {
-    for (auto& [sheet, reading] : m_reading) reading.wait();
+    for (auto& [sheet, reading] : m_reading) reading.pixels.wait();
     return !m_reading.empty();
 }
 

@@ -260,7 +260,14 @@ private:
     /// that a canvas let go waits for them before their pixels go.
     std::unordered_map<std::shared_ptr<const SpriteSheet>, std::future<PackedSheet>> m_packing;
     bool m_readsAside;
-    std::unordered_map<std::shared_ptr<const SpriteSheet>, std::future<std::optional<Pixels>>> m_reading;
+    /// A sheet being read, or read and not yet taken, and the last frame that asked for it.
+    struct Reading {
+        std::future<std::optional<Pixels>> pixels;
+        std::int64_t asked = 0;
+    };
+    std::unordered_map<std::shared_ptr<const SpriteSheet>, Reading> m_reading;
+    /// Lets the sheets go that were read before any frame asked for them and have not been asked for in `frames`.
+    void DropUnaskedReadings(std::int64_t frames);
     std::size_t m_sheetBytes = 0;
     std::int64_t m_frame = 0;
 };
