@@ -326,6 +326,87 @@ TEST_F(StageTest, ASignTurningOverStillPanelsShowsWhatAWholeFrameShows) {
     }
 }
 
+TEST_F(StageTest, NodesThatComeGoOrMoveInTheOrderAreFoundAgainHoweverFarTheyMoved) {
+    // A row of overlapping pictures, so that where one lies in the order shows where it meets the next. A frame looks
+    // for each node a few places on from where it found the last; these go past that, and up to it.
+    const auto row = [](Node& root) {
+        for (int i = 0; i < 12; ++i) {
+            Node& tile = root.CreateChild(Format("Tile{0}", i));
+            tile.SetPosition({-260 + 48.f * i, -200 + 30.f * (i % 3)});
+            tile.SetSize({96, 96});
+            Image& image = tile.Add<Image>();
+            image.SetSprite(Sprite::Load(i % 2 == 0 ? "Common/ButtonGold" : "Common/White"));
+            image.SetColor(Color::FromRgb(0x204080 + 0x0b1300 * static_cast<std::uint32_t>(i)));
+        }
+    };
+    struct Case {
+        std::string_view name;
+        std::function<void(Node& root)> change;
+        /// Whether the last tile, far from the change, is left as it was: each node after the change is found again.
+        bool lastLeft = true;
+    };
+    const auto tile = [](Node& root, int i) -> Node& { return *root.FindDescendant(Format("Tile{0}", i)); };
+    const auto addCircle = [](Node& root) {
+        Node& added = root.CreateChild("Added");
+        added.SetPosition({-60, -180});
+        added.SetSize({120, 120});
+        added.Add<Image>().SetSprite(Sprite::Load("Common/Circle"));
+        return &added;
+    };
+    const std::vector<Case> cases{
+        {"one goes", [&](Node& r) { tile(r, 3).Destroy(); }},
+        {"four in a row go",
+         [&](Node& r) {
+             for (int i = 3; i < 7; ++i) tile(r, i).Destroy();
+         }},
+        {"five in a row go",
+         [&](Node& r) {
+             for (int i = 3; i < 8; ++i) tile(r, i).Destroy();
+         }},
+        {"one comes between", [&](Node& r) { addCircle(r)->SetSiblingIndex(5); }},
+        {"one comes last", [&](Node& r) { addCircle(r); }},
+        {"moved on four places", [&](Node& r) { tile(r, 2).SetSiblingIndex(6); }},
+        {"moved on five places", [&](Node& r) { tile(r, 2).SetSiblingIndex(7); }},
+        {"moved back five places", [&](Node& r) { tile(r, 9).SetSiblingIndex(4); }},
+        {"first and last swapped",
+         [&](Node& r) {
+             tile(r, 11).SetSiblingIndex(0);
+             tile(r, 0).SetAsLastSibling();
+         },
+         false},
+        {"drawn on top by order", [&](Node& r) { tile(r, 1).SetOrder(3); }},
+        {"goes, and another moves back",
+         [&](Node& r) {
+             tile(r, 2).Destroy();
+             tile(r, 10).SetSiblingIndex(1);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Node& root = Build(R"(<Node stretch="0"><Image stretch="0" sprite="Common/Panel"/></Node>)");
+        row(root);
+        auto kept = Display::Offscreen(0.5f);
+        ASSERT_TRUE(kept->Draw(stage));
+        EXPECT_FALSE(kept->Draw(stage));
+        const Vec2 last = RectOf(tile(root, 11)).Center();
+        test.change(root);
+        EXPECT_TRUE(kept->Draw(stage));
+        const bool lastDrawn = std::ranges::any_of(kept->DrawnAreas(), [&](const PixelRect& area) {
+            const int x = ToInt(last.x / 2), y = ToInt((1280 - last.y) / 2);
+            return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+        });
+        EXPECT_EQ(lastDrawn, !test.lastLeft);
+        EXPECT_FALSE(kept->Draw(stage)) << "the frame after the change is the same";
+        const Pixels drawn = kept->Shown();
+        kept.reset();
+        const auto fresh = Display::Offscreen(0.5f);
+        fresh->Draw(stage);
+        EXPECT_LE(WorstChannel(drawn, fresh->Shown()), 1);
+        root.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(StageTest, EveryPixelThatAFrameChangesLiesInTheAreasItDrewAgain) {
     Node& root = Build(R"(<Node stretch="0">
                <Image stretch="0" sprite="Common/Panel"/>

@@ -244,16 +244,18 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
 
     stage.UpdateLayout();
     m_list.CollectGraphics(stage);
-    // What a graphic recorded lies apart from the last one's in memory: it is asked for a few items ahead, so that it
-    // has come in by the time its item is drawn.
+    // What a graphic recorded, and the node's hints, lie apart from the last one's in memory: they are asked
+    // for a few items ahead, so that they have come in by the time the item is drawn.
     constexpr std::size_t Ahead = 4;
     const std::vector<DrawList::Item>& items = m_list.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i + Ahead < items.size()) {
-            const Graphic& next = *items[i + Ahead].node->GetGraphic();
-            __builtin_prefetch(&next.m_changes);
-            __builtin_prefetch(reinterpret_cast<const char*>(&next.m_changes) + 64);
-            __builtin_prefetch(&next.m_recorded.bounds);
+            const DrawList::Item& next = items[i + Ahead];
+            const char* const from = reinterpret_cast<const char*>(&next.graphic->m_changes);
+            const char* const to = reinterpret_cast<const char*>(&next.graphic->m_recorded + 1);
+            for (const char* line = from; line < to; line += 64) __builtin_prefetch(line);
+            __builtin_prefetch(to - 1);
+            __builtin_prefetch(&next.node->Hints);
         }
         DrawItem(items[i]);
     }
@@ -300,7 +302,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
 }
 
 void Canvas::DrawItem(const DrawList::Item& item) {
-    Graphic& graphic = *item.node->GetGraphic();
+    Graphic& graphic = *item.graphic;
     Graphic::Recorded& recorded = graphic.m_recorded;
     const Rect rect = item.node->LocalRectOf(item.size);
     const Node::LayoutHints& hints = item.node->Hints;
@@ -309,7 +311,15 @@ void Canvas::DrawItem(const DrawList::Item& item) {
     if (recorded.canvas == m_serial && recorded.frame == m_frame - 1 && recorded.changes == graphic.m_changes &&
         same(recorded.paint, item.paint) && same(recorded.size, item.size) && same(recorded.rect, rect) &&
         recorded.fitsWidth == hints.FitsWidth() && recorded.fitsHeight == hints.FitsHeight()) {
+        // The pictures that the copies use lie apart in memory, and the copies of the next items follow these: a few
+        // copies on, their pictures are asked for before they are marked as used.
+        constexpr std::uint32_t Ahead = 8;
+        const std::uint32_t last = static_cast<std::uint32_t>(m_lastCommands.size());
         for (std::uint32_t i = recorded.firstCommand; i < recorded.firstCommand + recorded.commandCount; ++i) {
+            if (i + Ahead < last) {
+                for (const Picture* picture : {m_lastCommands[i + Ahead].picture, m_lastCommands[i + Ahead].sheet})
+                    if (picture) __builtin_prefetch(&picture->lastUse, 1);
+            }
             Command& command = m_commands.emplace_back(m_lastCommands[i]);
             for (Picture* picture : {command.picture, command.sheet}) {
                 if (picture) picture->lastUse = m_frame;
@@ -377,16 +387,22 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
         changed = true;
         if (!IsEmpty(rect)) areas.push_back(rect);
     };
-    // Most frames draw the same nodes in the same order, so each is looked for where the last one was found.
-    std::unordered_map<const Node*, std::size_t> earlier;
+    // Most frames draw the same nodes in the same order, so each is looked for where the last one was found, and a
+    // few places on, past nodes that went; a node that came, or moved further, in the last frame's nodes by address.
+    // A node is drawn once in a frame, so each way finds the same place.
+    constexpr std::size_t LookAhead = 4;
+    std::vector<std::pair<const Node*, std::size_t>>& byNode = m_byNode;
+    byNode.clear();
     const auto find = [&](const Node* node, std::size_t next) -> std::optional<std::size_t> {
-        if (next < before.size() && before[next].node == node) return next;
-        if (earlier.empty()) {
-            earlier.reserve(before.size());
-            for (std::size_t i = 0; i < before.size(); ++i) earlier.emplace(before[i].node, i);
+        for (std::size_t i = next; i < std::min(before.size(), next + LookAhead); ++i) {
+            if (before[i].node == node) return i;
         }
-        const auto found = earlier.find(node);
-        return found == earlier.end() ? std::nullopt : std::optional(found->second);
+        if (byNode.empty()) {
+            for (std::size_t i = 0; i < before.size(); ++i) byNode.emplace_back(before[i].node, i);
+            std::ranges::sort(byNode);
+        }
+        const auto found = std::ranges::lower_bound(byNode, node, {}, &std::pair<const Node*, std::size_t>::first);
+        return found == byNode.end() || found->first != node ? std::nullopt : std::optional(found->second);
     };
     // A node drawn before another that it used to follow changes what shows where they meet.
     std::size_t next = 0, latest = 0;

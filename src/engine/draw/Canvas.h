@@ -249,6 +249,8 @@ private:
     std::vector<bool> m_matched;
     /// The visible part of each source copied lately, by the picture's serial and the source's place; found once.
     std::unordered_map<PictureKey, PixelRect, HashKey> m_visibleParts;
+    /// The last frame's drawn nodes by address, with where each was drawn, for finding them again when the order moved.
+    std::vector<std::pair<const Node*, std::size_t>> m_byNode;
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
     std::size_t m_pictureBytes = 0;
     std::unordered_map<std::shared_ptr<const SpriteSheet>, Picture> m_sheets;

@@ -43,7 +43,8 @@ void DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, au
         down.paint.alpha *= node.Alpha();
         down.paint.shade *= node.Shade();
         down.order += node.Order();
-        if (takes(node, down.paint)) m_items.push_back({&node, down.paint, down.order, Count(m_items), size});
+        if (takes(node, down.paint))
+            m_items.push_back({&node, node.GetGraphic(), down.paint, down.order, Count(m_items), size});
         if (node.Clips()) down.paint.clip = down.paint.clip.Intersection(down.paint.toScreen(node.LocalRectOf(size)));
         if (down.paint.clip.IsEmpty()) {
             i = flat.ends[i];

@@ -14,6 +14,8 @@ class DrawList {
 public:
     struct Item {
         Node* node;
+        /// The node's graphic, as the walk found it, so that drawing need not look in the node again.
+        Graphic* graphic;
         Paint paint;
         int order, index;
         /// The node's size, as the walk found it.
