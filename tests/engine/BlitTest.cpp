@@ -263,6 +263,59 @@ TEST(Blit, APieceCutFromASheetIsStretchedToTheSamePixelsAsTheWholeSheetWouldBe) 
     }
 }
 
+TEST(Blit, ACopyChangesNothingBeyondWhereItsPictureIsVisible) {
+    // A sprite in a cell of its own, in a sheet: an irregular shape, its faintest pixels at its edges, clear around.
+    Pixels sheet(40, 30);
+    const PixelRect cell{5, 3, 24, 20};
+    for (int y = 6; y < 17; ++y) {
+        for (int x = 9 + (y % 3); x < 21 - (y % 2); ++x) {
+            const bool edge = y == 6 || y == 16 || x == 9 + (y % 3) || x == 20 - (y % 2);
+            sheet.Row(y)[x] = (edge ? 0x01000000u : 0xC0000000u) | 0x30A0F0;
+        }
+    }
+    const PixelRect visible = VisiblePart(sheet, cell);
+    EXPECT_EQ(visible.x, 9);
+    EXPECT_EQ(visible.y, 6);
+    EXPECT_EQ(visible.width, 12);
+    EXPECT_EQ(visible.height, 11);
+    Pixels clear(8, 8);
+    EXPECT_EQ(VisiblePart(clear, {0, 0, 8, 8}).width, 0);
+
+    // Unscaled, stretched either way on each side, mirrored, tinted: nothing outside the reach changes, and the reach
+    // is within the target.
+    const struct {
+        PixelRect rect;
+        bool mirrored;
+        std::uint32_t color;
+    } copies[] = {
+        {{7, 9, 24, 20}, false, 0xFFFFFFFF}, {{7, 9, 24, 20}, true, 0xFFFFFFFF},  {{3, 2, 61, 47}, false, 0xFFFFFFFF},
+        {{3, 2, 61, 47}, true, 0x80FF8040},  {{11, 5, 13, 9}, false, 0xFFFFFFFF}, {{11, 5, 13, 9}, true, 0xFFFFFFFF},
+        {{2, 4, 24, 53}, true, 0xFFFFFFFF},  {{6, 1, 70, 20}, false, 0xFFFFFFFF}, {{4, 4, 17, 37}, false, 0xC0FFFFFF},
+    };
+    for (const auto& copy : copies) {
+        Output output(80, 60, 0x102030);
+        CopyPixels(output.target(), sheet, cell, copy.rect, {0, 0, 80, 60},
+                   {.color = copy.color, .mirrored = copy.mirrored});
+        const PixelRect reach = VisibleReach(cell, visible, copy.rect, copy.mirrored);
+        EXPECT_GE(reach.x, copy.rect.x);
+        EXPECT_GE(reach.y, copy.rect.y);
+        EXPECT_LE(reach.x + reach.width, copy.rect.x + copy.rect.width);
+        EXPECT_LE(reach.y + reach.height, copy.rect.y + copy.rect.height);
+        EXPECT_LT(std::int64_t{reach.width} * reach.height, std::int64_t{copy.rect.width} * copy.rect.height);
+        int changed = 0, outside = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                if (output.at(x, y) == 0x102030) continue;
+                ++changed;
+                outside += x < reach.x || y < reach.y || x >= reach.x + reach.width || y >= reach.y + reach.height;
+            }
+        }
+        EXPECT_GT(changed, 0);
+        EXPECT_EQ(outside, 0) << copy.rect.width << "x" << copy.rect.height << (copy.mirrored ? ", mirrored" : "");
+    }
+    EXPECT_EQ(VisibleReach({0, 0, 8, 8}, {}, {0, 0, 16, 16}, false).width, 0);
+}
+
 TEST(Blit, AMirroredCopyIsTheCopyTurnedOverFromLeftToRight) {
     const SpriteOnASheet sprite({3, 4, 5, 3});
     for (const PixelRect rect : {PixelRect{6, 7, 5, 3}, PixelRect{5, 6, 11, 7}}) {

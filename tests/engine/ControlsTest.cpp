@@ -303,6 +303,29 @@ TEST_F(StageTest, AChangeDeepInsideWhatTheLastFrameDrewShowsAsIfTheWholeWereDraw
     }
 }
 
+TEST_F(StageTest, ASignTurningOverStillPanelsShowsWhatAWholeFrameShows) {
+    // What lies under the sign is kept laid from one frame to the next; the button under it changes once, and the
+    // sign moves off it and back.
+    Node& root = Build(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Image name="Button" rect="100 300 160 100" sprite="Common/ButtonGold"/>
+               <Image name="Sign" rect="150 320 60 60" sprite="Common/Star"/>
+             </Node>)");
+    Node& button = *root.FindDescendant("Button");
+    Node& sign = *root.FindDescendant("Sign");
+    const auto kept = Display::Offscreen(0.5f);
+    for (int frame = 0; frame < 16; ++frame) {
+        sign.SetRotation(frame * 7.f);
+        if (frame == 6) button.SetAlpha(0.6f);
+        if (frame == 10) sign.SetPosition(sign.Position() + Vec2{40, 0});
+        if (frame == 12) sign.SetPosition(sign.Position() - Vec2{40, 0});
+        ASSERT_TRUE(kept->Draw(stage));
+        const auto fresh = Display::Offscreen(0.5f);
+        fresh->Draw(stage);
+        EXPECT_LE(WorstChannel(kept->Shown(), fresh->Shown()), 1) << "frame " << frame;
+    }
+}
+
 TEST_F(StageTest, NodesThatComeGoOrMoveInTheOrderAreFoundAgainHoweverFarTheyMoved) {
     // A row of overlapping pictures, so that where one lies in the order shows where it meets the next. A frame looks
     // for each node a few places on from where it found the last; these go past that, and up to it.

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/Format.h"
 #include "engine/draw/Font.h"
 #include "engine/draw/TextLayout.h"
@@ -61,6 +63,36 @@ TEST(TextLayoutTest, ChineseWrapsWithoutSpacesButKeepsPunctuationAndWordsTogethe
     EXPECT_THAT(Lines("一（二三", glyph * 2.5f), ElementsAre(U"一", U"（二", U"三"));
     EXPECT_THAT(Lines("一二 Orvanthe", glyph * 5), ElementsAre(U"一二 ", U"Orvanthe"));
     EXPECT_THAT(Lines("一\n\n二", glyph * 5), ElementsAre(U"一\n", U"\n", U"二"));
+}
+
+TEST(TextLayoutTest, AnOutlineCoversEachPixelAsTheInkNearItWeighedByItsDistance) {
+    for (const auto& [codePoint, size] : {std::pair{U'未', 60}, {U'5', 23}}) {
+        const Font::Glyph& ink = Font::Rasterize(codePoint, size, true, 0);
+        const auto inkAt = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= ink.width || y >= ink.height ? 0 : ink.coverage[y * ink.width + x];
+        };
+        for (const float radius : {1.f, 2.5f, 3.5f}) {
+            const Font::Glyph& grown = Font::Rasterize(codePoint, size, true, radius);
+            const int reach = ToInt(std::ceil(radius));
+            ASSERT_EQ(grown.width, ink.width + 2 * reach);
+            ASSERT_EQ(grown.height, ink.height + 2 * reach);
+            EXPECT_EQ(grown.left, ink.left - reach);
+            int wrong = 0;
+            for (int y = 0; y < grown.height; ++y) {
+                for (int x = 0; x < grown.width; ++x) {
+                    int most = 0;
+                    for (int dy = -reach; dy <= reach; ++dy) {
+                        for (int dx = -reach; dx <= reach; ++dx) {
+                            const int weight = ToInt(256 * Clamp01(radius + 1 - Vec2(dx, dy).Length()));
+                            most = std::max(most, inkAt(x - reach - dx, y - reach - dy) * weight >> 8);
+                        }
+                    }
+                    wrong += grown.coverage[y * grown.width + x] != most;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << size << " at " << radius;
+        }
+    }
 }
 
 }  // namespace

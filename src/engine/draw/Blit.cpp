@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 namespace orv {
@@ -152,6 +153,48 @@ void OverRow(std::uint32_t* under, const std::uint32_t* pixels, int count) {
         _mm_storeu_si128(to, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
     }
     for (; i < count; ++i) Over(under[i], pixels[i]);
+}
+
+/// One edge of a triangle along a row of pixels: a pixel at x is weighed `along - down * (x + 0.5 - fromX)` by it, and
+/// lies inside where every weight is above 0, or at 0 on an edge that `owned` gives it.
+struct EdgeOnRow {
+    float along, down, fromX;
+    bool owned;
+};
+
+/// The weights' share of each corner's place in the picture, in parts of it, eight pixels at a time.
+[[gnu::target("avx2")]] inline __m256 Weighed(const __m256 (&weights)[3], const float (&at)[3], float area) {
+    const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(weights[0], _mm256_set1_ps(at[0])),
+                                                   _mm256_mul_ps(weights[1], _mm256_set1_ps(at[1]))),
+                                     _mm256_mul_ps(weights[2], _mm256_set1_ps(at[2])));
+    return _mm256_div_ps(sum, _mm256_set1_ps(area));
+}
+
+/// For the eight pixels of a row from `x`, a bit for each that lies outside the triangle of `edges`, and the column and
+/// line of its picture that each falls on: the same steps as four at a time take, lane for lane.
+[[gnu::target("avx2")]] int TriangleEights(const EdgeOnRow (&edges)[3], const float (&us)[3], const float (&vs)[3],
+                                           float area, float width, float height, int x, std::int32_t* columns,
+                                           std::int32_t* lines) {
+    const __m256 atX = _mm256_add_ps(
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
+        _mm256_set1_ps(0.5f));
+    const __m256 zero = _mm256_setzero_ps();
+    __m256 weights[3];
+    int out = 0;
+    for (int i = 0; i < 3; ++i) {
+        const EdgeOnRow& edge = edges[i];
+        weights[i] =
+            _mm256_sub_ps(_mm256_set1_ps(edge.along),
+                          _mm256_mul_ps(_mm256_set1_ps(edge.down), _mm256_sub_ps(atX, _mm256_set1_ps(edge.fromX))));
+        const __m256 below = _mm256_cmp_ps(weights[i], zero, _CMP_LT_OQ);
+        out |=
+            _mm256_movemask_ps(edge.owned ? below : _mm256_or_ps(below, _mm256_cmp_ps(weights[i], zero, _CMP_EQ_OQ)));
+    }
+    _mm256_store_si256(reinterpret_cast<__m256i*>(columns),
+                       _mm256_cvttps_epi32(_mm256_mul_ps(Weighed(weights, us, area), _mm256_set1_ps(width))));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lines),
+                       _mm256_cvttps_epi32(_mm256_mul_ps(Weighed(weights, vs, area), _mm256_set1_ps(height))));
+    return out;
 }
 
 void PutRow(std::uint32_t* under, const std::uint32_t* pixels, int count, bool blended) {
@@ -530,6 +573,44 @@ Pixels Stretched(const Pixels& picture, PixelRect source, int width, int height,
     return stretched;
 }
 
+PixelRect VisiblePart(const Pixels& picture, PixelRect source) {
+    int left = source.width, right = 0, top = source.height, bottom = 0;
+    for (int y = 0; y < source.height; ++y) {
+        const std::uint32_t* row = picture.Row(source.y + y) + source.x;
+        int first = 0;
+        while (first < source.width && row[first] >> 24 == 0) ++first;
+        if (first == source.width) continue;
+        int last = source.width - 1;
+        while (row[last] >> 24 == 0) --last;
+        left = std::min(left, first), right = std::max(right, last + 1);
+        top = std::min(top, y), bottom = y + 1;
+    }
+    if (left >= right) return {};
+    return {source.x + left, source.y + top, right - left, bottom - top};
+}
+
+PixelRect VisibleReach(PixelRect source, PixelRect visible, PixelRect rect, bool mirrored) {
+    if (visible.width <= 0 || visible.height <= 0) return {};
+    // Along one side, from the part's first and last visible pixels (past them), to the target's.
+    const auto reach = [](int first, int end, int from, int to, int& low, int& high) {
+        if (from == to) {
+            low = first, high = end;
+            return;
+        }
+        // A target pixel weighs the two pixels around where it falls, (i + 0.5) * from / to - 0.5 clamped to the
+        // part: it lays something only where one of them is visible. A pixel more on each side covers the rounding.
+        const double scale = static_cast<double>(from) / to;
+        low = std::max(0, static_cast<int>(std::floor((first - 2) / scale)) - 1);
+        high = std::min(to, static_cast<int>(std::ceil((end + 1) / scale)) + 1);
+    };
+    int left = 0, right = 0, top = 0, bottom = 0;
+    reach(visible.x - source.x, visible.x - source.x + visible.width, source.width, rect.width, left, right);
+    reach(visible.y - source.y, visible.y - source.y + visible.height, source.height, rect.height, top, bottom);
+    if (mirrored) std::tie(left, right) = std::pair(rect.width - right, rect.width - left);
+    if (left >= right || top >= bottom) return {};
+    return {rect.x + left, rect.y + top, right - left, bottom - top};
+}
+
 void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corners)[3], PixelRect clip,
                   std::uint32_t color) {
     const BlitVertex* a = &corners[0];
@@ -559,6 +640,9 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
     const PixelRect shown = Clipped(target, box, clip);
     const Modulation modulate(color);
     const int lastX = picture.width - 1, lastY = picture.height - 1;
+    static const bool eights = __builtin_cpu_supports("avx2");
+    const float us[3] = {a->uv.x, b->uv.x, c->uv.x}, vs[3] = {a->uv.y, b->uv.y, c->uv.y};
+    const float width = static_cast<float>(picture.width), height = static_cast<float>(picture.height);
     const float farthest = std::max(std::abs(shown.x - left), std::abs(shown.x + shown.width - left)) + (right - left);
     // The pixels of a row that the triangle covers are read into a row of their own, then tinted and laid at once.
     std::uint32_t* const read = Line(shown.width);
@@ -586,38 +670,16 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
                 first = std::max<double>(first, std::ceil(edge - slack));
             }
         }
-        // Four pixels at a time, each weight worked out by the same steps as `cross` takes, so that every test and
-        // every pixel read comes out as it would one at a time.
+        // Four pixels at a time, or eight where the processor can, each weight worked out by the same steps as
+        // `cross` takes, so that every test and every pixel read comes out as it would one at a time.
         const float atY = y + 0.5f;
-        const auto weights = [&](Vec2 from, Vec2 to, __m128 atX) {
-            const float along = (to.x - from.x) * (atY - from.y);
-            return _mm_sub_ps(_mm_set1_ps(along),
-                              _mm_mul_ps(_mm_set1_ps(to.y - from.y), _mm_sub_ps(atX, _mm_set1_ps(from.x))));
+        const auto edge = [&](Vec2 from, Vec2 to, bool owned) {
+            return EdgeOnRow{(to.x - from.x) * (atY - from.y), to.y - from.y, from.x, owned};
         };
-        const auto outside = [](__m128 weight, bool owned) {
-            const __m128 zero = _mm_setzero_ps();
-            const __m128 out = _mm_cmplt_ps(weight, zero);
-            return _mm_movemask_ps(owned ? out : _mm_or_ps(out, _mm_cmpeq_ps(weight, zero)));
-        };
-        const __m128 width = _mm_set1_ps(static_cast<float>(picture.width)),
-                     height = _mm_set1_ps(static_cast<float>(picture.height)), whole = _mm_set1_ps(area);
-        for (int x = first; x <= last; x += 4) {
-            const __m128 atX = _mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3)), _mm_set1_ps(0.5f));
-            const __m128 wa = weights(b->position, c->position, atX), wb = weights(c->position, a->position, atX),
-                         wc = weights(a->position, b->position, atX);
-            const int out = outside(wa, ownsA) | outside(wb, ownsB) | outside(wc, ownsC);
-            const auto blend = [&](float first, float second, float third) {
-                return _mm_div_ps(
-                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(wa, _mm_set1_ps(first)), _mm_mul_ps(wb, _mm_set1_ps(second))),
-                               _mm_mul_ps(wc, _mm_set1_ps(third))),
-                    whole);
-            };
-            alignas(16) std::int32_t columns[4], lines[4];
-            _mm_store_si128(reinterpret_cast<__m128i*>(columns),
-                            _mm_cvttps_epi32(_mm_mul_ps(blend(a->uv.x, b->uv.x, c->uv.x), width)));
-            _mm_store_si128(reinterpret_cast<__m128i*>(lines),
-                            _mm_cvttps_epi32(_mm_mul_ps(blend(a->uv.y, b->uv.y, c->uv.y), height)));
-            for (int i = 0; i < 4 && x + i <= last; ++i) {
+        const EdgeOnRow edges[3] = {edge(b->position, c->position, ownsA), edge(c->position, a->position, ownsB),
+                                    edge(a->position, b->position, ownsC)};
+        const auto take = [&](int x, int out, const std::int32_t* columns, const std::int32_t* lines, int lanes) {
+            for (int i = 0; i < lanes && x + i <= last; ++i) {
                 if (out >> i & 1) {
                     lay();
                     continue;
@@ -625,6 +687,39 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
                 if (count == 0) start = x + i;
                 read[count++] = picture.Row(std::clamp(lines[i], 0, lastY))[std::clamp(columns[i], 0, lastX)];
             }
+        };
+        if (eights) {
+            for (int x = first; x <= last; x += 8) {
+                alignas(32) std::int32_t columns[8], lines[8];
+                take(x, TriangleEights(edges, us, vs, area, width, height, x, columns, lines), columns, lines, 8);
+            }
+            lay();
+            continue;
+        }
+        const auto weights = [&](const EdgeOnRow& on, __m128 atX) {
+            return _mm_sub_ps(_mm_set1_ps(on.along),
+                              _mm_mul_ps(_mm_set1_ps(on.down), _mm_sub_ps(atX, _mm_set1_ps(on.fromX))));
+        };
+        const auto outside = [](__m128 weight, bool owned) {
+            const __m128 zero = _mm_setzero_ps();
+            const __m128 out = _mm_cmplt_ps(weight, zero);
+            return _mm_movemask_ps(owned ? out : _mm_or_ps(out, _mm_cmpeq_ps(weight, zero)));
+        };
+        const __m128 across = _mm_set1_ps(width), down = _mm_set1_ps(height), whole = _mm_set1_ps(area);
+        for (int x = first; x <= last; x += 4) {
+            const __m128 atX = _mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3)), _mm_set1_ps(0.5f));
+            const __m128 wa = weights(edges[0], atX), wb = weights(edges[1], atX), wc = weights(edges[2], atX);
+            const int out = outside(wa, ownsA) | outside(wb, ownsB) | outside(wc, ownsC);
+            const auto blend = [&](const float(&at)[3]) {
+                return _mm_div_ps(
+                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(wa, _mm_set1_ps(at[0])), _mm_mul_ps(wb, _mm_set1_ps(at[1]))),
+                               _mm_mul_ps(wc, _mm_set1_ps(at[2]))),
+                    whole);
+            };
+            alignas(16) std::int32_t columns[4], lines[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(columns), _mm_cvttps_epi32(_mm_mul_ps(blend(us), across)));
+            _mm_store_si128(reinterpret_cast<__m128i*>(lines), _mm_cvttps_epi32(_mm_mul_ps(blend(vs), down)));
+            take(x, out, columns, lines, 4);
         }
         lay();
     }

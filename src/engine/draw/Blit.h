@@ -41,6 +41,12 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
 /// `source` of `picture` stretched to `width` x `height` as `CopyPixels` stretches it, before any tint: copied unscaled
 /// from there, it lays the same pixels.
 Pixels Stretched(const Pixels& picture, PixelRect source, int width, int height, int originX = 0, int originY = 0);
+/// The smallest part of `source` outside which every pixel of `picture` is wholly clear; empty where all of it is.
+PixelRect VisiblePart(const Pixels& picture, PixelRect source);
+/// Where an upright, blended copy of `source` onto `rect` can change the target, given the `visible` part of `source`:
+/// elsewhere it lays only clear pixels, which leave the target as it was. A stretched copy weighs each pixel between
+/// its neighbours, so its reach is widened by a pixel or two.
+PixelRect VisibleReach(PixelRect source, PixelRect visible, PixelRect rect, bool mirrored);
 /// A triangle of `picture`, each target pixel taking the nearest one of the picture.
 void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corners)[3], PixelRect clip,
                   std::uint32_t color);

@@ -46,6 +46,12 @@ constexpr int FramesPieceKeptUnused = 180, FramesTilesKeptUnused = 36000;
 constexpr std::int64_t MostStretchedPixels = 512 * 256;
 /// A larger picture is made at this size and stretched.
 constexpr int LongestSide = 4096;
+/// How many backdrops are kept, how large each may be, and how far past its changed place it reaches.
+constexpr std::size_t MostBackdrops = 8;
+constexpr std::int64_t MostBackdropPixels = 128 * 128;
+constexpr int BackdropMargin = 8;
+/// How many sources' visible parts are kept found.
+constexpr std::size_t MostVisibleParts = 4096;
 /// Beyond this many separate changed areas, they are drawn as one.
 constexpr std::size_t MostAreas = 12;
 constexpr Color Letterbox = Color::FromRgb(0x0e0b1a);
@@ -276,19 +282,10 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     if (m_drawsHere) {
         const Target target = SoftwareTarget();
         if (target.pixels) {
-            for (const PixelRect& area : areas) {
-                bool covered = false;
-                for (const Command& command : m_commands) {
-                    if (!Intersects(command.target, area)) continue;
-                    // What lies under an opaque copy over the whole area needs no background.
-                    covered = covered || IsOpaqueOver(command, area);
-                    if (!covered) FillPixels(target, area, area, Argb(PackRgb(Letterbox), 255));
-                    covered = true;
-                    ExecuteHere(command, area, target);
-                }
-                if (!covered) FillPixels(target, area, area, Argb(PackRgb(Letterbox), 255));
-            }
+            const PixelRect laid = Intersection(output, {0, 0, target.width, target.height});
+            for (const PixelRect& area : areas) LayArea(area, target, laid);
         }
+        std::erase_if(m_backdrops, [&](const Backdrop& backdrop) { return backdrop.lastUse < m_frame - 1; });
         DropUnusedPictures();
         return changed;
     }
@@ -346,10 +343,7 @@ void Canvas::DrawItem(const DrawList::Item& item) {
     PixelRect bounds{};
     for (std::size_t i = first; i < m_commands.size(); ++i) {
         const Command& command = m_commands[i];
-        const PixelRect reach = command.vertexCount > 0
-                                    ? command.target
-                                    : TurnedReach(command.target, command.angle, command.centerX, command.centerY);
-        bounds = Union(bounds, Intersection(reach, command.clip));
+        bounds = Union(bounds, Intersection(ReachOf(command), command.clip));
     }
     const std::size_t hash = count > 0 ? HashOf(m_commands.begin() + first, m_commands.end(), m_vertices) : 0;
     if (count > 0) m_groups.push_back({item.node, hash, bounds});
@@ -367,6 +361,23 @@ void Canvas::DrawItem(const DrawList::Item& item) {
                 .commandCount = count,
                 .hash = hash,
                 .bounds = bounds};
+}
+
+PixelRect Canvas::ReachOf(const Command& command) {
+    if (command.vertexCount > 0) return command.target;
+    if (!command.pixels || !command.blended || command.angle != 0)
+        return TurnedReach(command.target, command.angle, command.centerX, command.centerY);
+    // Sprites are drawn in cells with room around them: what moves over the road changes only where it shows.
+    const PixelRect& source = command.source;
+    const PictureKey key{command.serial, std::uint64_t(std::uint32_t(source.x)) << 32 | std::uint32_t(source.y),
+                         source.width, source.height};
+    auto found = m_visibleParts.find(key);
+    if (found == m_visibleParts.end()) {
+        // Serials are never used again, so the parts of pictures let go are forgotten now and then.
+        if (m_visibleParts.size() >= MostVisibleParts) m_visibleParts.clear();
+        found = m_visibleParts.emplace(key, VisiblePart(*command.pixels, source)).first;
+    }
+    return VisibleReach(source, found->second, command.target, command.mirrored);
 }
 
 void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
@@ -498,6 +509,98 @@ bool Canvas::IsOpaqueOver(const Command& command, const PixelRect& area) {
                                        : !command.texture && command.color >> 24 == 255;
     return opaque && covers.x <= area.x && covers.y <= area.y && covers.x + covers.width >= area.x + area.width &&
            covers.y + covers.height >= area.y + area.height;
+}
+
+bool Canvas::SameCopy(const Command& a, const Command& b) {
+    const auto same = [](const PixelRect& one, const PixelRect& other) { return one == other; };
+    return a.vertexCount == 0 && b.vertexCount == 0 && a.pixels == b.pixels && a.serial == b.serial &&
+           a.texture == b.texture && same(a.source, b.source) && same(a.target, b.target) && same(a.clip, b.clip) &&
+           a.color == b.color && a.blended == b.blended && a.mirrored == b.mirrored && a.angle == b.angle &&
+           a.centerX == b.centerX && a.centerY == b.centerY && a.originX == b.originX && a.originY == b.originY;
+}
+
+void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRect& output) {
+    const std::uint32_t letterbox = Argb(PackRgb(Letterbox), 255);
+    const auto contains = [](const PixelRect& outer, const PixelRect& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+               outer.y + outer.height >= inner.y + inner.height;
+    };
+    // The copies that follow those a backdrop holds: its pixels, then theirs, are what the area shows. One made
+    // before the output shrank may reach past it.
+    for (Backdrop& backdrop : m_backdrops) {
+        if (!contains(backdrop.area, area) || !contains(output, area)) continue;
+        std::size_t matched = 0, next = 0;
+        for (; next < m_commands.size() && matched < backdrop.under.size(); ++next) {
+            const Command& command = m_commands[next];
+            if (!Intersects(command.target, backdrop.area)) continue;
+            if (!SameCopy(command, backdrop.under[matched])) break;
+            ++matched;
+        }
+        if (matched < backdrop.under.size()) continue;
+        backdrop.lastUse = m_frame;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            const std::uint32_t* from = backdrop.pixels.data() +
+                                        std::size_t(y - backdrop.area.y) * backdrop.area.width +
+                                        (area.x - backdrop.area.x);
+            std::memcpy(target.pixels + std::size_t(y) * target.pitch + area.x, from, std::size_t(area.width) * 4);
+        }
+        for (std::size_t i = next; i < m_commands.size(); ++i) {
+            if (Intersects(m_commands[i].target, area)) ExecuteHere(m_commands[i], area, target);
+        }
+        return;
+    }
+
+    bool covered = false;
+    std::int64_t layers = 0;
+    for (const Command& command : m_commands) {
+        if (!Intersects(command.target, area)) continue;
+        // What lies under an opaque copy over the whole area needs no background.
+        covered = covered || IsOpaqueOver(command, area);
+        if (!covered) FillPixels(target, area, area, letterbox);
+        covered = true;
+        ExecuteHere(command, area, target);
+        layers += Area(Intersection(Intersection(command.target, command.clip), area));
+    }
+    if (!covered) FillPixels(target, area, area, letterbox);
+
+    // A small place that changed over copies that were the same in the last frame is likely to change again over
+    // them: they are laid once more, a little wider, and kept, where that saves laying them more than twice.
+    if (m_backdrops.size() >= MostBackdrops || layers < 3 * Area(area)) return;
+    const PixelRect wider = Intersection(output, {area.x - BackdropMargin, area.y - BackdropMargin,
+                                                  area.width + 2 * BackdropMargin, area.height + 2 * BackdropMargin});
+    if (Area(wider) > MostBackdropPixels) return;
+    std::size_t under = 0, last = 0, before = 0, meeting = 0;
+    std::int64_t laid = Area(wider);
+    for (std::size_t i = 0; i < m_commands.size(); ++i) {
+        const Command& command = m_commands[i];
+        if (!Intersects(command.target, wider)) continue;
+        ++meeting;
+        if (under < meeting - 1) continue;
+        while (before < m_lastCommands.size() && !Intersects(m_lastCommands[before].target, wider)) ++before;
+        if (before == m_lastCommands.size() || !SameCopy(command, m_lastCommands[before])) continue;
+        ++before, ++under, last = i;
+        laid += Area(Intersection(Intersection(command.target, command.clip), wider));
+    }
+    if (under == 0 || under == meeting || laid < 3 * Area(wider)) return;
+    Backdrop& backdrop = m_backdrops.emplace_back();
+    backdrop.area = wider;
+    backdrop.lastUse = m_frame;
+    FillPixels(target, wider, wider, letterbox);
+    for (std::size_t i = 0; i <= last; ++i) {
+        const Command& command = m_commands[i];
+        if (!Intersects(command.target, wider)) continue;
+        backdrop.under.push_back(command);
+        ExecuteHere(command, wider, target);
+    }
+    backdrop.pixels.resize(std::size_t(wider.width) * wider.height);
+    for (int y = wider.y; y < wider.y + wider.height; ++y) {
+        std::memcpy(backdrop.pixels.data() + std::size_t(y - wider.y) * wider.width,
+                    target.pixels + std::size_t(y) * target.pitch + wider.x, std::size_t(wider.width) * 4);
+    }
+    for (std::size_t i = last + 1; i < m_commands.size(); ++i) {
+        if (Intersects(m_commands[i].target, wider)) ExecuteHere(m_commands[i], wider, target);
+    }
+    m_drawnAreas.push_back(wider);
 }
 
 void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const {
@@ -1111,6 +1214,7 @@ void Canvas::DropPictures() {
     m_packed.clear();
     m_pictures.clear();
     m_pictureBytes = 0;
+    m_backdrops.clear();
     m_sheets.clear();
     m_pieces.clear();
     m_sheetUses.clear();

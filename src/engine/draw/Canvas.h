@@ -167,6 +167,10 @@ private:
     Target SoftwareTarget() const;
     static bool IsOpaqueOver(const Command& command, const PixelRect& area);
     void ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const;
+    /// Draws a changed place again into the canvas's own pixels, from a backdrop where one is kept for it.
+    void LayArea(const PixelRect& area, const Target& target, const PixelRect& output);
+    /// Whether two copies lay the same pixels.
+    static bool SameCopy(const Command& a, const Command& b);
     Picture* SheetPicture(const SpriteData& sprite);
     /// None while the sheet is being read, or when the sprite lies outside it.
     std::optional<SpriteSource> SourceOf(const SpriteData& sprite, bool swept);
@@ -202,6 +206,8 @@ private:
                  bool opaque, int originX = 0, int originY = 0);
     void AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect source, std::uint32_t color, float sweep);
     PixelRect ClipOf(const Paint& paint);
+    /// Where the command can change the output: for a blended upright copy, only where its picture is not clear.
+    PixelRect ReachOf(const Command& command);
     /// Writes into `m_areas` the places on the output where this frame's groups differ from `before`.
     void FindChangedAreas(const std::vector<Group>& before, bool& changed);
     void Execute(const Command& command, const PixelRect& area);
@@ -226,11 +232,23 @@ private:
     std::uint64_t m_serial;
     /// Whether what the graphic being drawn gave depends on more than it knows of, such as a sheet still being read.
     bool m_unrepeatable = false;
+    /// What lies under the copies that change in a small place drawn again frame after frame, such as a sign that
+    /// turns on a panel: laid once and kept, it is copied rather than laid again while it stays the same.
+    struct Backdrop {
+        PixelRect area;
+        /// The copies that meet the place, from the first, laid into `pixels`.
+        std::vector<Command> under;
+        std::vector<std::uint32_t> pixels;
+        std::int64_t lastUse = 0;
+    };
+    std::vector<Backdrop> m_backdrops;
     std::vector<Group> m_groups, m_lastGroups;
     std::vector<PixelRect> m_drawnAreas;
     /// The places drawn again this frame, and what finding them works in, kept so that a frame allocates none.
     std::vector<PixelRect> m_areas, m_distinct;
     std::vector<bool> m_matched;
+    /// The visible part of each source copied lately, by the picture's serial and the source's place; found once.
+    std::unordered_map<PictureKey, PixelRect, HashKey> m_visibleParts;
     /// The last frame's drawn nodes by address, with where each was drawn, for finding them again when the order moved.
     std::vector<std::pair<const Node*, std::size_t>> m_byNode;
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;

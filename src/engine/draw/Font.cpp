@@ -2,6 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <memory>
 #include <unordered_map>
 
@@ -68,6 +72,23 @@ Glyph Render(TTF_Font* font, char32_t codePoint) {
     return glyph;
 }
 
+/// Each of `to` becomes the larger of itself and the same of `from` weighed by `weight` (at most 256), sixteen at a
+/// time where the processor can.
+void SweepRow(const std::uint8_t* from, std::uint8_t* to, int count, int weight) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(weight)), zero = _mm_setzero_si128();
+    for (; x + 16 <= count; x += 16) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(source, zero), factor), 8);
+        const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(source, zero), factor), 8);
+        auto* target = reinterpret_cast<__m128i*>(to + x);
+        _mm_storeu_si128(target, _mm_max_epu8(_mm_loadu_si128(target), _mm_packus_epi16(low, high)));
+    }
+#endif
+    for (; x < count; ++x) to[x] = std::max(to[x], static_cast<std::uint8_t>(from[x] * weight >> 8));
+}
+
 /// Sweeps a soft disc over the glyph.
 Glyph Grow(const Glyph& glyph, float radius) {
     const int reach = ToInt(std::ceil(radius));
@@ -78,10 +99,8 @@ Glyph Grow(const Glyph& glyph, float radius) {
             const int weight = ToInt(256 * Clamp01(radius + 1 - Vec2(dx, dy).Length()));
             for (int y = 0; weight && y < glyph.height; ++y) {
                 const std::uint8_t* from = glyph.coverage.data() + y * glyph.width;
-                std::uint8_t* to = grown.coverage.data() + (y + reach + dy) * grown.width + reach + dx;
-                for (int x = 0; x < glyph.width; ++x) {
-                    if (const int swept = from[x] * weight >> 8; swept > to[x]) to[x] = swept;
-                }
+                SweepRow(from, grown.coverage.data() + (y + reach + dy) * grown.width + reach + dx, glyph.width,
+                         weight);
             }
         }
     }
