@@ -1,5 +1,6 @@
 #include "framework/web/WebClient.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -7,6 +8,7 @@
 
 #include "framework/Files.h"
 #include "framework/web/HttpDate.h"
+#include "framework/web/WebMessage.h"
 #include "support/TemporaryFolder.h"
 
 namespace orv {
@@ -49,8 +51,56 @@ TEST(HttpDateTest, ReadsAllThreeFormsAndRefusesTheRest) {
     for (const char* text :
          {"Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT", "Sun Nov  6 08:49:37 1994"})
         EXPECT_TRUE(ParseHttpDate(text) == SampleTime) << text;
-    for (const char* text : {"", "soon", "Sun, 06 Nov 1994", "Sun, 06 Nov 1994 25:49:37 GMT"})
+    for (const char* text :
+         {"", "soon", "Sun, 06 Nov 1994", "Sun, 06 Nov 1994 25:49:37 GMT", "Sun, 31 Nov 1994 08:49:37 GMT",
+          "Sun, 06 Nov 1994 08:49:60 GMT", "Sun, 06 Nov 1994 08:49:37 PST", "Sun, 06 Nov 1994 8:49:37 GMT",
+          "Sun, 06 Nov 94x 08:49:37 GMT", "Sun Nov  6 08:49:37 1994 GMT", "06 Nov 1994 08:49:37 GMT"})
         EXPECT_FALSE(ParseHttpDate(text)) << text;
+    EXPECT_TRUE(ParseHttpDate("Thu, 01 Jan 1970 00:00:00 GMT") == std::chrono::sys_seconds{});
+    EXPECT_TRUE(ParseHttpDate("Thu, 29 Feb 2024 23:59:59 GMT") ==
+                std::chrono::sys_days{std::chrono::March / 1 / 2024} - 1s);
+    EXPECT_TRUE(ParseHttpDate("Thursday, 01-Jan-70 00:00:00 GMT") == std::chrono::sys_seconds{});
+    EXPECT_TRUE(ParseHttpDate("Tuesday, 01-Jan-69 00:00:00 GMT") ==
+                std::chrono::sys_days{std::chrono::January / 1 / 2069});
+}
+
+TEST(PercentTest, EncodesAllButUnreservedAndDecodesOnlyWholeEscapes) {
+    const std::pair<std::string, std::string> encoded[] = {
+        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"a b/c?d=e&f+g%", "a%20b%2Fc%3Fd%3De%26f%2Bg%25"},
+        {std::string("\0\x7f\xff", 3), "%00%7F%FF"},
+        {"\xe5\x9c\xb0", "%E5%9C%B0"},
+    };
+    for (const auto& [plain, escaped] : encoded) {
+        EXPECT_EQ(PercentEncode(plain), escaped) << plain;
+        EXPECT_EQ(PercentDecode(escaped), plain) << escaped;
+    }
+    const std::pair<std::string, std::string> decoded[] = {
+        {"%2f%2F", "//"}, {"a+b", "a+b"}, {"%", "%"},     {"%4", "%4"},
+        {"%4g", "%4g"},   {"%%41", "%A"}, {"50%", "50%"}, {"%41%4", "A%4"},
+    };
+    for (const auto& [escaped, plain] : decoded) EXPECT_EQ(PercentDecode(escaped), plain) << escaped;
+}
+
+// In a process of its own: a game that talks only to its own folder never maps the network library.
+TEST(NetworkLibraryTest, IsNotLoadedForLocalAddresses) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TemporaryFolder folder;
+            folder.Write("lists/a b.txt", "list");
+            WebClient client;
+            client.Local().Mount("lists", folder.Path() / "lists", LocalServer::Access::ReadOnly);
+            const WebCall call = client.Send({.Url = "local:lists/a%20b.txt"});
+            while (!call.IsDone()) client.Update(SampleTime, 10ms);
+            // The game sets its clock from the date of the local answer.
+            const auto* date = call.Response().Header("date");
+            const bool dated = date && ParseHttpDate(*date) == SampleTime;
+            const bool loaded = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+            std::exit(call.Response().Body == "list" && dated && !loaded ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(WebClientTest, LocalAddressesAnswerLikeAServerAndStayInTheirFolder) {

@@ -1,6 +1,5 @@
 #include "framework/update/VersionList.h"
 
-#include <curl/curl.h>
 #include <zlib.h>
 
 #include "engine/Assets.h"
@@ -8,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/Sha256.h"
 #include "framework/Json.h"
+#include "framework/web/Curl.h"
 
 namespace orv {
 namespace {
@@ -28,13 +28,15 @@ std::string Inflate(std::string_view download, int zipLength, int length) {
     return content;
 }
 
-/// The host as the transfer itself will understand it; empty for a malformed address.
+/// The host as the transfer itself will understand it; empty for a malformed address, or without the network library.
 std::string HostOf(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    const Curl* curl = Curl::Load();
+    if (!curl) return {};
+    const std::unique_ptr<CURLU, decltype(curl->url_cleanup)> parts(curl->url(), curl->url_cleanup);
     char* host = nullptr;
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
-    if (curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return {};
-    return std::unique_ptr<char, decltype(&curl_free)>(host, curl_free).get();
+    if (curl->url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    if (curl->url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return {};
+    return std::unique_ptr<char, decltype(curl->free)>(host, curl->free).get();
 }
 
 bool IsOnThisMachine(std::string_view url) {

@@ -12,30 +12,30 @@ constexpr long MostRedirects = 5;
 
 }  // namespace
 
-HttpSession::HttpSession() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    m_multi = curl_multi_init();
+HttpSession::HttpSession(const Curl& curl) : m_curl(curl) {
+    m_curl.global_init(CURL_GLOBAL_DEFAULT);
+    m_multi = m_curl.multi_init();
 }
 
 HttpSession::~HttpSession() {
-    curl_multi_cleanup(m_multi);
-    curl_global_cleanup();
+    m_curl.multi_cleanup(m_multi);
+    m_curl.global_cleanup();
 }
 
 void HttpSession::Advance(int waitMilliseconds) {
-    if (waitMilliseconds > 0) curl_multi_poll(m_multi, nullptr, 0, waitMilliseconds, nullptr);
+    if (waitMilliseconds > 0) m_curl.multi_poll(m_multi, nullptr, 0, waitMilliseconds, nullptr);
     int count = 0;
-    curl_multi_perform(m_multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(m_multi, &count)) {
+    m_curl.multi_perform(m_multi, &count);
+    while (const CURLMsg* message = m_curl.multi_info_read(m_multi, &count)) {
         HttpTransfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        m_curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (message->msg == CURLMSG_DONE) transfer->Finish(message->data.result);
     }
 }
 
 HttpTransfer::HttpTransfer(HttpSession& session, const WebRequest& request)
-    : m_session(session), m_request(request), m_easy(curl_easy_init()) {
-    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(m_easy, option, value); };
+    : m_session(session), m_request(request), m_easy(session.m_curl.easy_init()) {
+    const auto set = [this](CURLoption option, auto value) { m_session.m_curl.easy_setopt(m_easy, option, value); };
     set(CURLOPT_PRIVATE, this);
     set(CURLOPT_URL, request.Url.c_str());
     set(CURLOPT_USERAGENT, "Orvanthe");
@@ -62,20 +62,20 @@ HttpTransfer::HttpTransfer(HttpSession& session, const WebRequest& request)
     for (const auto& [name, value] : request.Headers) AddHeader(name, value);
     if (request.Signing) Sign(*request.Signing);
     set(CURLOPT_HTTPHEADER, m_requestHeaders);
-    curl_multi_add_handle(session.m_multi, m_easy);
+    m_session.m_curl.multi_add_handle(session.m_multi, m_easy);
 }
 
 HttpTransfer::~HttpTransfer() {
-    curl_multi_remove_handle(m_session.m_multi, m_easy);
-    curl_easy_cleanup(m_easy);
-    curl_slist_free_all(m_requestHeaders);
+    m_session.m_curl.multi_remove_handle(m_session.m_multi, m_easy);
+    m_session.m_curl.easy_cleanup(m_easy);
+    m_session.m_curl.slist_free_all(m_requestHeaders);
 }
 
 std::pair<std::size_t, std::size_t> HttpTransfer::Progress() const {
     const bool sending = !m_request.Body.empty();
     curl_off_t done = 0, total = 0;
-    curl_easy_getinfo(m_easy, sending ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &done);
-    curl_easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    m_session.m_curl.easy_getinfo(m_easy, sending ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &done);
+    m_session.m_curl.easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     return {done, sending ? m_request.Body.size() : std::max<curl_off_t>(total, 0)};
 }
 
@@ -100,24 +100,24 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t, std::size_t size, vo
 }
 
 void HttpTransfer::AddHeader(std::string_view name, std::string_view value) {
-    m_requestHeaders = curl_slist_append(m_requestHeaders, fmt::format("{}: {}", name, value).c_str());
+    m_requestHeaders = m_session.m_curl.slist_append(m_requestHeaders, fmt::format("{}: {}", name, value).c_str());
 }
 
 void HttpTransfer::Sign(const S3Credentials& credentials) {
-    curl_easy_setopt(m_easy, CURLOPT_AWS_SIGV4, fmt::format("aws:amz:{}:s3", credentials.Region).c_str());
-    curl_easy_setopt(m_easy, CURLOPT_USERNAME, credentials.AccessKeyId.c_str());
-    curl_easy_setopt(m_easy, CURLOPT_PASSWORD, credentials.SecretKey.c_str());
+    m_session.m_curl.easy_setopt(m_easy, CURLOPT_AWS_SIGV4, fmt::format("aws:amz:{}:s3", credentials.Region).c_str());
+    m_session.m_curl.easy_setopt(m_easy, CURLOPT_USERNAME, credentials.AccessKeyId.c_str());
+    m_session.m_curl.easy_setopt(m_easy, CURLOPT_PASSWORD, credentials.SecretKey.c_str());
     AddHeader("x-amz-content-sha256", Sha256Text(m_request.Body));
 }
 
 void HttpTransfer::Finish(CURLcode code) {
     if (code != CURLE_OK) {
-        m_response =
-            WebResponse::Failed(code == CURLE_WRITE_ERROR ? "The answer is too large." : curl_easy_strerror(code));
+        m_response = WebResponse::Failed(code == CURLE_WRITE_ERROR ? "The answer is too large."
+                                                                   : m_session.m_curl.easy_strerror(code));
         return;
     }
     long status = 0;
-    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    m_session.m_curl.easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
     m_response = WebResponse::Answered(static_cast<int>(status), std::move(m_headers), std::move(m_body));
 }
 

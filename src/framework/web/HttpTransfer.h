@@ -1,10 +1,9 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <memory>
 #include <optional>
 
+#include "framework/web/Curl.h"
 #include "framework/web/WebMessage.h"
 
 namespace orv {
@@ -12,7 +11,7 @@ namespace orv {
 /// The connections that all transfers share. It never blocks, except in `Advance` when asked to wait.
 class HttpSession {
 public:
-    HttpSession();
+    explicit HttpSession(const Curl& curl);
     ~HttpSession();
     HttpSession(const HttpSession&) = delete;
 
@@ -21,6 +20,7 @@ public:
 
 private:
     friend class HttpTransfer;
+    const Curl& m_curl;
     CURLM* m_multi;
 };
 

@@ -40,7 +40,12 @@ WebCall WebClient::Send(WebRequest request) {
     auto state = std::make_shared<WebCall::State>();
     state->Request = std::move(request);
     if (!state->Request.Url.empty() && !LocalServer::Serves(state->Request.Url)) {
-        if (!m_session) m_session = std::make_shared<HttpSession>();
+        const Curl* curl = m_session ? nullptr : Curl::Load();
+        if (!m_session && !curl) {
+            state->Finish(WebResponse::Failed(Curl::LoadError()));
+            return WebCall(std::move(state));
+        }
+        if (!m_session) m_session = std::make_shared<HttpSession>(*curl);
         state->Session = m_session;
         state->Transfer = std::make_unique<HttpTransfer>(*m_session, state->Request);
         m_usesNetwork = true;
