@@ -139,6 +139,31 @@ TEST_F(StageTest, DrawsInOrderWithClippingAndGroupAlphaAtAnyZoom) {
     }
 }
 
+/// The largest difference of a colour channel between two shots of the same size.
+int WorstChannel(const Pixels& a, const Pixels& b) {
+    int worst = 0;
+    for (std::size_t i = 0; i < a.argb.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8)
+            worst = std::max(worst, std::abs(int(a.argb[i] >> shift & 255) - int(b.argb[i] >> shift & 255)));
+    }
+    return worst;
+}
+
+/// The stage as a display made for it draws it, whole, in its first frame.
+Pixels DrawnWhole(Stage& stage) {
+    const auto whole = Display::Offscreen(0.5f);
+    whole->Draw(stage);
+    return whole->Shown();
+}
+
+/// How far what a display drew frame by frame lies from the same stage drawn whole, once that display has gone. The
+/// blenders may round a channel apart where a copy is cut short, and no further.
+int WorstAgainstWhole(std::unique_ptr<Display> kept, Stage& stage) {
+    const Pixels drawn = kept->Shown();
+    kept.reset();
+    return WorstChannel(drawn, DrawnWhole(stage));
+}
+
 TEST_F(StageTest, DrawsOnlyWhatChangedAndThatLooksAsIfItDrewTheWhole) {
     Node& root = Build(R"(<Node stretch="0">
                <Image name="Back" stretch="0" sprite="Common/Panel"/>
@@ -162,31 +187,7 @@ TEST_F(StageTest, DrawsOnlyWhatChangedAndThatLooksAsIfItDrewTheWhole) {
     named("Label").Require<Text>().SetText("金币 98");
     named("Hidden").SetActive(false);
     EXPECT_TRUE(kept->Draw(stage));
-    const Pixels drawn = kept->Shown();
-    kept.reset();
-
-    const auto whole = Display::Offscreen(0.5f);
-    whole->Draw(stage);
-    const Pixels expected = whole->Shown();
-    // The blenders may round a channel apart where a copy is cut short, and no further.
-    int worst = 0;
-    for (std::size_t i = 0; i < drawn.argb.size(); ++i) {
-        for (int shift = 0; shift < 24; shift += 8) {
-            const int difference = int(drawn.argb[i] >> shift & 255) - int(expected.argb[i] >> shift & 255);
-            worst = std::max(worst, std::abs(difference));
-        }
-    }
-    EXPECT_LE(worst, 1);
-}
-
-/// The largest difference of a colour channel between two shots of the same size.
-int WorstChannel(const Pixels& a, const Pixels& b) {
-    int worst = 0;
-    for (std::size_t i = 0; i < a.argb.size(); ++i) {
-        for (int shift = 0; shift < 24; shift += 8)
-            worst = std::max(worst, std::abs(int(a.argb[i] >> shift & 255) - int(b.argb[i] >> shift & 255)));
-    }
-    return worst;
+    EXPECT_LE(WorstAgainstWhole(std::move(kept), stage), 1);
 }
 
 TEST_F(StageTest, AChangeDeepInsideWhatTheLastFrameDrewShowsAsIfTheWholeWereDrawnAgain) {
@@ -292,12 +293,7 @@ TEST_F(StageTest, AChangeDeepInsideWhatTheLastFrameDrewShowsAsIfTheWholeWereDraw
         test.change(root);
         EXPECT_TRUE(kept->Draw(stage));
         EXPECT_FALSE(kept->Draw(stage)) << "the frame after the change is the same";
-        const Pixels drawn = kept->Shown();
-        kept.reset();
-        const auto fresh = Display::Offscreen(0.5f);
-        fresh->Draw(stage);
-        // The blenders may round a channel apart where a copy is cut short, and no further.
-        EXPECT_LE(WorstChannel(drawn, fresh->Shown()), 1);
+        EXPECT_LE(WorstAgainstWhole(std::move(kept), stage), 1);
         root.Destroy();
         Frames(1);
     }
@@ -320,9 +316,7 @@ TEST_F(StageTest, ASignTurningOverStillPanelsShowsWhatAWholeFrameShows) {
         if (frame == 10) sign.SetPosition(sign.Position() + Vec2{40, 0});
         if (frame == 12) sign.SetPosition(sign.Position() - Vec2{40, 0});
         ASSERT_TRUE(kept->Draw(stage));
-        const auto fresh = Display::Offscreen(0.5f);
-        fresh->Draw(stage);
-        EXPECT_LE(WorstChannel(kept->Shown(), fresh->Shown()), 1) << "frame " << frame;
+        EXPECT_LE(WorstChannel(kept->Shown(), DrawnWhole(stage)), 1) << "frame " << frame;
     }
 }
 
@@ -397,11 +391,7 @@ TEST_F(StageTest, NodesThatComeGoOrMoveInTheOrderAreFoundAgainHoweverFarTheyMove
         });
         EXPECT_EQ(lastDrawn, !test.lastLeft);
         EXPECT_FALSE(kept->Draw(stage)) << "the frame after the change is the same";
-        const Pixels drawn = kept->Shown();
-        kept.reset();
-        const auto fresh = Display::Offscreen(0.5f);
-        fresh->Draw(stage);
-        EXPECT_LE(WorstChannel(drawn, fresh->Shown()), 1);
+        EXPECT_LE(WorstAgainstWhole(std::move(kept), stage), 1);
         root.Destroy();
         Frames(1);
     }
@@ -571,9 +561,7 @@ TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndTheRestInflatedWhenDrawn)
         const std::uint64_t reads = Pixels::DecodeCount();
         display->Draw(stage);
         EXPECT_EQ(Pixels::DecodeCount(), reads);
-        const auto fresh = Display::Offscreen(0.5f);
-        fresh->Draw(stage);
-        EXPECT_EQ(display->Shown().argb, fresh->Shown().argb);
+        EXPECT_EQ(display->Shown().argb, DrawnWhole(stage).argb);
     };
     drawUntil(1);
     const Pixels first = display->Shown();
@@ -681,9 +669,7 @@ TEST_F(StageTest, ASheetWhoseSpritesGoOnComingIsCutOnceItHasBeenWholeThreeTimesT
             EXPECT_LT(display->SheetBytes() * 5, whole);
         }
     }
-    const auto fresh = Display::Offscreen(0.5f);
-    fresh->Draw(stage);
-    EXPECT_EQ(display->Shown().argb, fresh->Shown().argb) << "the sprite that came after the cut too";
+    EXPECT_EQ(display->Shown().argb, DrawnWhole(stage).argb) << "the sprite that came after the cut too";
 }
 
 TEST_F(StageTest, ASheetStaysWholeWhereMostOfItIsDrawnOrASpriteOfItIsSwept) {
