@@ -116,6 +116,11 @@ PixelRect TurnedReach(const PixelRect& target, double degrees, int centerX, int 
 
 std::int64_t Area(const PixelRect& rect) { return IsEmpty(rect) ? 0 : std::int64_t{rect.width} * rect.height; }
 
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
 std::uint32_t Argb(std::uint32_t rgb, int opacity) { return std::uint32_t(opacity) << 24 | rgb; }
 
 void SetDrawColor(SDL_Renderer* renderer, std::uint32_t argb) {
@@ -431,15 +436,11 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
     }
 
     // A node that changed in place gives the same area twice, and a small change often lies inside a larger one.
-    const auto contains = [](const PixelRect& outer, const PixelRect& inner) {
-        return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
-               outer.y + outer.height >= inner.y + inner.height;
-    };
     std::vector<PixelRect>& distinct = m_distinct;
     distinct.clear();
     for (const PixelRect& area : areas) {
-        if (std::ranges::any_of(distinct, [&](const PixelRect& kept) { return contains(kept, area); })) continue;
-        std::erase_if(distinct, [&](const PixelRect& kept) { return contains(area, kept); });
+        if (std::ranges::any_of(distinct, [&](const PixelRect& kept) { return Contains(kept, area); })) continue;
+        std::erase_if(distinct, [&](const PixelRect& kept) { return Contains(area, kept); });
         distinct.push_back(area);
     }
     std::swap(areas, distinct);
@@ -507,8 +508,7 @@ bool Canvas::IsOpaqueOver(const Command& command, const PixelRect& area) {
     const PixelRect covers = Intersection(command.target, command.clip);
     const bool opaque = command.pixels ? !command.blended && command.angle == 0 && command.vertexCount == 0
                                        : !command.texture && command.color >> 24 == 255;
-    return opaque && covers.x <= area.x && covers.y <= area.y && covers.x + covers.width >= area.x + area.width &&
-           covers.y + covers.height >= area.y + area.height;
+    return opaque && Contains(covers, area);
 }
 
 bool Canvas::SameCopy(const Command& a, const Command& b) {
@@ -521,14 +521,10 @@ bool Canvas::SameCopy(const Command& a, const Command& b) {
 
 void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRect& output) {
     const std::uint32_t letterbox = Argb(PackRgb(Letterbox), 255);
-    const auto contains = [](const PixelRect& outer, const PixelRect& inner) {
-        return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
-               outer.y + outer.height >= inner.y + inner.height;
-    };
     // The copies that follow those a backdrop holds: its pixels, then theirs, are what the area shows. One made
     // before the output shrank may reach past it.
     for (Backdrop& backdrop : m_backdrops) {
-        if (!contains(backdrop.area, area) || !contains(output, area)) continue;
+        if (!Contains(backdrop.area, area) || !Contains(output, area)) continue;
         std::size_t matched = 0, next = 0;
         for (; next < m_commands.size() && matched < backdrop.under.size(); ++next) {
             const Command& command = m_commands[next];
