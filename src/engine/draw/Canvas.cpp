@@ -886,9 +886,10 @@ Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
     std::vector<std::uint32_t> tile(std::size_t{TileSide} * TileSide);
     std::vector<std::uint8_t> deflated(compressBound(uLong(tile.size() * sizeof(std::uint32_t))));
     // One stream for all the tiles, reset between them: each tile is deflated as on its own, without making and
-    // clearing the stream's quarter of a megabyte of state again for every one.
+    // clearing the stream's quarter of a megabyte of state again for every one. The tiles never leave memory, so they
+    // are raw deflate, with neither header nor checksum.
     z_stream stream{};
-    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) return {};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
     const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, deflateEnd);
     for (int y = 0; y < pixels.height; y += TileSide) {
         for (int x = 0; x < pixels.width; x += TileSide) {
@@ -913,15 +914,22 @@ Pixels Canvas::Unpack(const PackedSheet& packed, PixelRect area) {
     Pixels pixels(area.width, area.height);
     std::array<std::uint32_t, TileSide * TileSide> tile;
     const int across = (packed.width + TileSide - 1) / TileSide;
+    // One stream for the tiles, reset between them, each inflated in one call into its whole: the stream then keeps
+    // no window of its own.
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) Fail("A sheet's tiles cannot be inflated.");
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, inflateEnd);
     for (int tileY = area.y / TileSide; tileY * TileSide < area.y + area.height; ++tileY) {
         for (int tileX = area.x / TileSide; tileX * TileSide < area.x + area.width; ++tileX) {
             const int left = tileX * TileSide, top = tileY * TileSide;
             const int width = std::min(TileSide, packed.width - left), height = std::min(TileSide, packed.height - top);
             const std::size_t index = std::size_t(tileY) * across + tileX, begin = index ? packed.ends[index - 1] : 0;
-            uLongf length = uLongf(width) * height * sizeof(std::uint32_t);
-            if (uncompress(reinterpret_cast<Bytef*>(tile.data()), &length, packed.bytes.data() + begin,
-                           packed.ends[index] - begin) != Z_OK ||
-                length != uLongf(width) * height * sizeof(std::uint32_t))
+            const uInt length = uInt(width) * height * sizeof(std::uint32_t);
+            stream.next_in = const_cast<Bytef*>(packed.bytes.data() + begin);
+            stream.avail_in = packed.ends[index] - begin;
+            stream.next_out = reinterpret_cast<Bytef*>(tile.data());
+            stream.avail_out = length;
+            if (inflateReset(&stream) != Z_OK || inflate(&stream, Z_FINISH) != Z_STREAM_END || stream.avail_out != 0)
                 Fail("A sheet's tile {0} cannot be inflated.", index);
             const PixelRect shared = Intersection(area, {left, top, width, height});
             for (int y = shared.y; y < shared.y + shared.height; ++y) {
