@@ -914,8 +914,8 @@ Pixels Canvas::Unpack(const PackedSheet& packed, PixelRect area) {
     Pixels pixels(area.width, area.height);
     std::array<std::uint32_t, TileSide * TileSide> tile;
     const int across = (packed.width + TileSide - 1) / TileSide;
-    // One stream for the tiles, reset between them, each inflated in one call into its whole: the stream then keeps
-    // no window of its own.
+    // One stream for the tiles, reset between them. A tile is inflated only down to the area's last row in it: a
+    // whole one in one call, which needs no window of the stream's own.
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) Fail("A sheet's tiles cannot be inflated.");
     const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, inflateEnd);
@@ -924,14 +924,17 @@ Pixels Canvas::Unpack(const PackedSheet& packed, PixelRect area) {
             const int left = tileX * TileSide, top = tileY * TileSide;
             const int width = std::min(TileSide, packed.width - left), height = std::min(TileSide, packed.height - top);
             const std::size_t index = std::size_t(tileY) * across + tileX, begin = index ? packed.ends[index - 1] : 0;
-            const uInt length = uInt(width) * height * sizeof(std::uint32_t);
+            const PixelRect shared = Intersection(area, {left, top, width, height});
+            const int rows = shared.y + shared.height - top;
+            const bool whole = rows == height;
             stream.next_in = const_cast<Bytef*>(packed.bytes.data() + begin);
             stream.avail_in = packed.ends[index] - begin;
             stream.next_out = reinterpret_cast<Bytef*>(tile.data());
-            stream.avail_out = length;
-            if (inflateReset(&stream) != Z_OK || inflate(&stream, Z_FINISH) != Z_STREAM_END || stream.avail_out != 0)
+            stream.avail_out = uInt(width) * rows * sizeof(std::uint32_t);
+            if (inflateReset(&stream) != Z_OK ||
+                inflate(&stream, whole ? Z_FINISH : Z_NO_FLUSH) != (whole ? Z_STREAM_END : Z_OK) ||
+                stream.avail_out != 0)
                 Fail("A sheet's tile {0} cannot be inflated.", index);
-            const PixelRect shared = Intersection(area, {left, top, width, height});
             for (int y = shared.y; y < shared.y + shared.height; ++y) {
                 std::copy_n(tile.data() + std::size_t(y - top) * width + (shared.x - left), shared.width,
                             pixels.Row(y - area.y) + (shared.x - area.x));
