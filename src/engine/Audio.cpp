@@ -22,9 +22,9 @@ namespace {
 constexpr int Rate = 44100;
 constexpr int Speakers = 2;
 constexpr int BytesPerFrame = Speakers * sizeof(Sint16);
-// About a tenth of a second: an idle game needs no quicker answer, and the sound server and the mixer wake a quarter as
-// often as with the usual 1024.
-constexpr int BufferFrames = 4096;
+// About a seventh of a second: an idle game needs no quicker answer. The mixer runs seven times a second, and the sound
+// server asks for more about twenty times, where blocks of 4096 frames had it ask forty times.
+constexpr int BufferFrames = 6144;
 constexpr int ChannelCount = 32;
 constexpr Audio::Voice NoVoice = 0;
 
