@@ -6,12 +6,15 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 from xml.etree import ElementTree
 
 from PIL import Image
 
 BAKER = Path(__file__).resolve().parents[2] / "tools" / "bake_art.py"
+sys.path.insert(0, str(BAKER.parent))
+from artbake.raster import write_png  # noqa: E402
 DOT = """<symbol id="Dot" viewBox="0 0 20 20" data-pivot="0.5 0">
            <rect id="spot" x="2" y="4" width="6" height="6" fill="var(--colour, #f00)"/></symbol>"""
 
@@ -73,6 +76,23 @@ class BakeArtTest(unittest.TestCase):
                 result = self.bake()
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(message, result.stderr)
+
+    def test_a_sheet_is_written_with_every_pixel_as_it_is_and_no_row_filtered(self):
+        # Clear pixels with and without colour, half and whole opacity, each channel apart; rows of an odd width.
+        pixels = [(0, 0, 0, 0), (18, 52, 86, 0), (255, 0, 0, 128), (0, 255, 0, 255), (0, 0, 255, 255),
+                  (2, 3, 4, 1), (255, 255, 255, 255), (127, 127, 127, 127), (160, 176, 208, 192), (1, 2, 3, 254),
+                  (255, 255, 0, 64), (0, 255, 255, 255), (32, 48, 64, 16), (255, 0, 255, 255), (60, 90, 120, 159)]
+        image = Image.new("RGBA", (5, 3))
+        image.putdata(pixels)
+        path = self.root / "sheet.png"
+        write_png(image, path)
+        with Image.open(path) as read:
+            self.assertEqual((read.mode, read.size), ("RGBA", (5, 3)))
+            self.assertEqual(list(read.getdata()), pixels)
+        data = path.read_bytes()
+        start = data.index(b"IDAT")
+        rows = zlib.decompress(data[start + 4 : start + 4 + int.from_bytes(data[start - 4 : start], "big")])
+        self.assertEqual([rows[row * 21] for row in range(3)], [0, 0, 0])
 
 
 if __name__ == "__main__":
