@@ -1,0 +1,118 @@
+#include "engine/draw/Stamp.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Math.h"
+
+namespace orv {
+namespace {
+
+int Round(float value) { return ToInt(std::floor(value + 0.5f)); }
+
+/// Lays `over` (0 to 255) of the ink `rgb` on a pixel. Over nothing, or wholly over, the sums come to the ink itself.
+std::uint32_t Laid(std::uint32_t pixel, std::uint32_t rgb, std::uint32_t over) {
+    const std::uint32_t under = (pixel >> 24) * (255 - over) / 255;
+    if (under == 0) return over << 24 | rgb;
+    std::uint32_t result = (over + under) << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+        result |= ((rgb >> shift & 255) * over + (pixel >> shift & 255) * under) / (over + under) << shift;
+    return result;
+}
+
+#if defined(__SSE2__)
+/// Eight pixels at once, to the same sums as Laid: every product stays within 16 bits, x / 255 is x * 0x8081 >> 23
+/// for any such x, and a quotient of whole numbers below 2^16 rounded to a float and cut lands on the whole part, as
+/// the quotient is never nearer than 1/255 to the next whole number. Where nothing covers a pixel it is kept.
+struct Eights {
+    explicit Eights(std::uint32_t rgb, std::uint32_t opacity)
+        : opacity(_mm_set1_epi16(static_cast<short>(opacity))),
+          red(_mm_set1_epi16(static_cast<short>(rgb >> 16 & 255))),
+          green(_mm_set1_epi16(static_cast<short>(rgb >> 8 & 255))),
+          blue(_mm_set1_epi16(static_cast<short>(rgb & 255))) {}
+
+    void Lay(std::uint32_t* line, const std::uint8_t* coverage) const {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i over = _mm_srli_epi16(
+            _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage)), zero),
+                            opacity),
+            8);
+        const __m128i bare = _mm_cmpeq_epi16(over, zero);
+        if (_mm_movemask_epi8(bare) == 0xFFFF) return;
+        auto* at = reinterpret_cast<__m128i*>(line);
+        const __m128i low = _mm_loadu_si128(at), high = _mm_loadu_si128(at + 1);
+        const __m128i byte = _mm_set1_epi32(255);
+        const auto channel = [&](int shift) {
+            return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(low, shift), byte),
+                                   _mm_and_si128(_mm_srli_epi32(high, shift), byte));
+        };
+        const __m128i under =
+            _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(channel(24), _mm_sub_epi16(_mm_set1_epi16(255), over)),
+                                           _mm_set1_epi16(static_cast<short>(0x8081))),
+                           7);
+        const __m128i sum = _mm_add_epi16(over, under);
+        const __m128i divisor = _mm_max_epi16(sum, _mm_set1_epi16(1));
+        const __m128 divisorLow = _mm_cvtepi32_ps(_mm_unpacklo_epi16(divisor, zero));
+        const __m128 divisorHigh = _mm_cvtepi32_ps(_mm_unpackhi_epi16(divisor, zero));
+        const auto mix = [&](__m128i ink, int shift) {
+            const __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(ink, over), _mm_mullo_epi16(channel(shift), under));
+            const __m128i quotientLow =
+                _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(mixed, zero)), divisorLow));
+            const __m128i quotientHigh =
+                _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(mixed, zero)), divisorHigh));
+            return _mm_packs_epi32(quotientLow, quotientHigh);
+        };
+        const __m128i blueGreen = _mm_or_si128(mix(blue, 0), _mm_slli_epi16(mix(green, 8), 8));
+        const __m128i redAlpha = _mm_or_si128(mix(red, 16), _mm_slli_epi16(sum, 8));
+        const __m128i keepLow = _mm_unpacklo_epi16(bare, bare), keepHigh = _mm_unpackhi_epi16(bare, bare);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(keepLow, low),
+                                          _mm_andnot_si128(keepLow, _mm_unpacklo_epi16(blueGreen, redAlpha))));
+        _mm_storeu_si128(at + 1, _mm_or_si128(_mm_and_si128(keepHigh, high),
+                                              _mm_andnot_si128(keepHigh, _mm_unpackhi_epi16(blueGreen, redAlpha))));
+    }
+
+    __m128i opacity, red, green, blue;
+};
+#endif
+
+/// `count` pixels of a row from `line` on; `room` of them (at least `count`) may be read and written back unchanged.
+void StampRow(std::uint32_t* line, const std::uint8_t* coverage, int count, int room, std::uint32_t rgb,
+              std::uint32_t opacity) {
+    int x = 0;
+#if defined(__SSE2__)
+    const Eights eights(rgb, opacity);
+    for (; x + 8 <= count; x += 8) eights.Lay(line + x, coverage + x);
+    // The last few, padded with nothing, where the row goes on far enough.
+    if (x < count && x + 8 <= room) {
+        std::uint8_t last[8] = {};
+        std::copy(coverage + x, coverage + count, last);
+        eights.Lay(line + x, last);
+        return;
+    }
+#else
+    (void)room;
+#endif
+    for (; x < count; ++x) {
+        if (const std::uint32_t over = coverage[x] * opacity >> 8; over != 0) line[x] = Laid(line[x], rgb, over);
+    }
+}
+
+}  // namespace
+
+void Stamp(Pixels& pixels, const Font::Glyph& glyph, int penX, int penY, float slant, Color color) {
+    const std::uint32_t rgb = PackRgb(color), opacity = Round(Clamp01(color.a) * 256);
+    for (int row = std::max(0, -penY - glyph.top); row < glyph.height && penY + glyph.top + row < pixels.height;
+         ++row) {
+        const int left = penX + glyph.left - Round((glyph.top + row) * slant);
+        const int first = std::max(0, -left), end = std::min(glyph.width, pixels.width - left);
+        if (first >= end) continue;
+        StampRow(pixels.Row(penY + glyph.top + row) + left + first, glyph.coverage.data() + row * glyph.width + first,
+                 end - first, pixels.width - left - first, rgb, opacity);
+    }
+}
+
+}  // namespace orv
