@@ -7,7 +7,7 @@
 namespace orv {
 namespace {
 
-/// A part `over` (0 to 255) of the ink laid on a pixel, as one sum per channel, rounded down.
+/// A share `over` (0 to 255) of the ink laid on a pixel, as one sum per channel, rounded down.
 std::uint32_t Over(std::uint32_t pixel, std::uint32_t rgb, std::uint32_t over) {
     if (over == 0) return pixel;
     const std::uint32_t under = (pixel >> 24) * (255 - over) / 255, alpha = over + under;

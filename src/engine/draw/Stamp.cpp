@@ -26,7 +26,7 @@ std::uint32_t Laid(std::uint32_t pixel, std::uint32_t rgb, std::uint32_t over) {
 
 #if defined(__SSE2__)
 /// Eight pixels at once, to the same sums as Laid: every product stays within 16 bits, x / 255 is x * 0x8081 >> 23
-/// for any such x, and a quotient of whole numbers below 2^16 rounded to a float and cut lands on the whole part, as
+/// for any such x, and a quotient of whole numbers below 2^16 rounded to a float and cut lands on its whole number, as
 /// the quotient is never nearer than 1/255 to the next whole number. Where nothing covers a pixel it is kept.
 struct Eights {
     explicit Eights(std::uint32_t rgb, std::uint32_t opacity)
