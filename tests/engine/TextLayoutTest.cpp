@@ -95,5 +95,19 @@ TEST(TextLayoutTest, AnOutlineCoversEachPixelAsTheInkNearItWeighedByItsDistance)
     }
 }
 
+TEST(TextLayoutTest, AGlyphAskedForAgainAfterTheKeptGlyphsOverflowIsTheSameGlyph) {
+    // The large glyphs between overflow what is kept, more than once, and each time all of it goes.
+    const auto copy = [](const Font::Glyph& glyph) {
+        return std::tuple(glyph.left, glyph.top, glyph.width, glyph.coverage);
+    };
+    const auto five = copy(Font::Rasterize(U'5', 23, true, 0)), outlined = copy(Font::Rasterize(U'5', 23, true, 1.5f));
+    EXPECT_GT(std::get<3>(five).size(), 0u);
+    for (char32_t codePoint = U'一'; codePoint < U'一' + 400; ++codePoint) {
+        Font::Rasterize(codePoint, 240, false, 0);
+        ASSERT_EQ(copy(Font::Rasterize(U'5', 23, true, 0)), five) << static_cast<int>(codePoint);
+        ASSERT_EQ(copy(Font::Rasterize(U'5', 23, true, 1.5f)), outlined) << static_cast<int>(codePoint);
+    }
+}
+
 }  // namespace
 }  // namespace orv

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/draw/Font.h"
+#include "engine/draw/Stamp.h"
 
 namespace orv {
 namespace {
@@ -135,32 +136,6 @@ void Recolor(Pixels& pixels, std::uint32_t factors, std::uint32_t offset) {
         for (int shift = 0; shift < 24; shift += 8)
             result |= ((pixel >> shift & 255) * (factors >> shift & 255) + offset) / 255 << shift;
         pixel = result;
-    }
-}
-
-/// Lays a glyph over what is there. `slant` shifts each row by that part of its height above the baseline.
-void Stamp(Pixels& pixels, const Font::Glyph& glyph, int penX, int penY, float slant, Color color) {
-    const std::uint32_t rgb = PackRgb(color), opacity = Round(Clamp01(color.a) * 256);
-    for (int row = std::max(0, -penY - glyph.top); row < glyph.height && penY + glyph.top + row < pixels.height;
-         ++row) {
-        const int left = penX + glyph.left - Round((glyph.top + row) * slant);
-        std::uint32_t* line = pixels.Row(penY + glyph.top + row);
-        const std::uint8_t* coverage = glyph.coverage.data() + row * glyph.width;
-        for (int column = std::max(0, -left); column < glyph.width && left + column < pixels.width; ++column) {
-            const std::uint32_t over = coverage[column] * opacity >> 8;
-            if (over == 0) continue;
-            std::uint32_t& pixel = line[left + column];
-            const std::uint32_t under = (pixel >> 24) * (255 - over) / 255;
-            // Over nothing, or wholly over, the sums below come to the ink itself.
-            if (under == 0) {
-                pixel = over << 24 | rgb;
-                continue;
-            }
-            std::uint32_t result = (over + under) << 24;
-            for (int shift = 0; shift < 24; shift += 8)
-                result |= ((rgb >> shift & 255) * over + (pixel >> shift & 255) * under) / (over + under) << shift;
-            pixel = result;
-        }
     }
 }
 

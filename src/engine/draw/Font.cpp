@@ -6,6 +6,8 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -47,6 +49,14 @@ struct Typeface {
     Face regular, bold;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     std::size_t glyphBytes = 0;
+    /// The glyph last asked for under each of a few keys, so that the letters of a text seldom reach the map.
+    struct Recent {
+        std::uint64_t key = ~std::uint64_t{0};
+        const Glyph* glyph = nullptr;
+    };
+    std::array<Recent, 64> recent;
+
+    static std::size_t RecentSlot(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15) >> 58; }
 };
 
 int s_faceIndex = SimplifiedFace;
@@ -69,6 +79,18 @@ Glyph Render(TTF_Font* font, char32_t codePoint) {
         const auto* row = static_cast<const std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
         for (int x = 0; x < surface->w; ++x) glyph.coverage.push_back(row[x] >> 24);
     }
+    // The rows of nothing above and below the ink would only be walked over, here and wherever it is laid.
+    const auto bare = [&](int y) {
+        const auto row = glyph.coverage.begin() + std::ptrdiff_t(y) * glyph.width;
+        return std::all_of(row, row + glyph.width, [](std::uint8_t c) { return c == 0; });
+    };
+    int top = 0, bottom = glyph.height;
+    while (top < bottom && bare(top)) ++top;
+    while (bottom > top && bare(bottom - 1)) --bottom;
+    glyph.coverage.erase(glyph.coverage.begin() + std::ptrdiff_t(bottom) * glyph.width, glyph.coverage.end());
+    glyph.coverage.erase(glyph.coverage.begin(), glyph.coverage.begin() + std::ptrdiff_t(top) * glyph.width);
+    glyph.top += top;
+    glyph.height = bottom - top;
     return glyph;
 }
 
@@ -135,17 +157,25 @@ const Glyph& Rasterize(char32_t codePoint, int pixelSize, bool bold, float outli
     Face& face = GetFace(bold);
     const std::uint64_t halfPixels = Clamp(ToInt(outline * 2 + 0.5f), 0, 255);
     const std::uint64_t key = codePoint | std::uint64_t(pixelSize) << 32 | halfPixels << 48 | std::uint64_t{bold} << 56;
+    Typeface::Recent& recent = s_typeface->recent[Typeface::RecentSlot(key)];
+    if (recent.key == key) return *recent.glyph;
     auto& glyphs = s_typeface->glyphs;
-    if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
+    if (const auto known = glyphs.find(key); known != glyphs.end()) {
+        recent = {key, &known->second};
+        return known->second;
+    }
 
     Glyph glyph = halfPixels ? Grow(Rasterize(codePoint, pixelSize, bold, 0), halfPixels / 2.f)
                              : Render(face.AtSize(pixelSize), codePoint);
     // Only resizing the window again and again gets this far.
     if ((s_typeface->glyphBytes += glyph.coverage.size()) > MostGlyphBytes) {
         glyphs.clear();
+        s_typeface->recent.fill({});
         s_typeface->glyphBytes = 0;
     }
-    return glyphs[key] = std::move(glyph);
+    Glyph& kept = glyphs[key] = std::move(glyph);
+    s_typeface->recent[Typeface::RecentSlot(key)] = {key, &kept};
+    return kept;
 }
 
 }  // namespace orv::Font
