@@ -66,8 +66,9 @@ public:
     bool IsInside(const Node& ancestor) const;
     /// Hides and detaches the node and empties all handles into it now; its memory lasts until the frame's end.
     void Destroy();
-    /// For a root, a number that changes whenever the tree below it changes its shape: a node made, moved, reordered
-    /// or removed. No two trees, nor two shapes of one, have had the same number.
+    /// A number that changes whenever the tree below this node changes its shape: a node made, moved, reordered or
+    /// removed under it. No number is given again, so a node that has the number it had has all below it as it was, and
+    /// no two trees, nor two shapes of one, have had the same number at their roots.
     std::uint64_t Shape() const { return m_shape; }
 
     /// Whether this node and all its ancestors are switched on.
@@ -239,11 +240,10 @@ private:
         if (m_worldKnown) ForgetWorld();
     }
     void ForgetWorld();
-    /// Gives the root above a new shape.
+    /// Gives this node and all above it a new shape.
     void Reshaped() {
-        Node* root = this;
-        while (root->m_parent) root = root->m_parent;
-        root->m_shape = ++s_shapes;
+        const std::uint64_t shape = ++s_shapes;
+        for (Node* node = this; node; node = node->m_parent) node->m_shape = shape;
     }
 
     // What a walk down the tree reads of each node lies together at the front, so that it comes in two or three cache
