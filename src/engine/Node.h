@@ -159,9 +159,16 @@ public:
     Rect LocalRect() const;
     Affine ToParent() const;
     /// The same three, given the parent's size, for a walk down the tree that knows it already.
-    Vec2 SizeWithin(Vec2 parentSize) const;
+    Vec2 SizeWithin(Vec2 parentSize) const {
+        return (m_parent && m_anchorMin != m_anchorMax ? parentSize * (m_anchorMax - m_anchorMin) : Vec2{}) +
+               m_sizeDelta;
+    }
     Rect LocalRectOf(Vec2 size) const;
-    Affine ToParentWithin(Vec2 parentSize) const;
+    Affine ToParentWithin(Vec2 parentSize) const {
+        if (!m_parent) return {};
+        const Vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
+        return Affine::From(parentSize * (anchor - m_parent->m_pivot) + m_position, m_rotation, m_scale);
+    }
     /// Kept until this node, an ancestor or the size of one moves.
     Affine ToWorld() const;
     /// To screen units from the bottom left corner; for the world, through the camera.
@@ -247,17 +254,17 @@ private:
     }
 
     // What a walk down the tree reads of each node lies together at the front, so that it comes in two or three cache
-    // lines; see `PrefetchForWalk`.
+    // lines; see `PrefetchForWalk`. The walk goes along a list of the tree, not through the children.
     bool m_activeSelf, m_active;
     bool m_clips = false, m_hitTarget = false, m_ignoresPointer = false, m_layoutDirty = true, m_destroyed = false;
     float m_alpha = 1, m_shade = 1;
     int m_order = 0;
     Node* m_parent = nullptr;
-    std::vector<Node*> m_children;
     Graphic* m_graphic = nullptr;
     Vec2 m_position, m_sizeDelta, m_scale{1, 1};
     Vec2 m_anchorMin{0.5f, 0.5f}, m_anchorMax{0.5f, 0.5f}, m_pivot{0.5f, 0.5f};
     float m_rotation = 0;
+    std::vector<Node*> m_children;
     std::string m_name, m_tag;
     std::vector<std::unique_ptr<Behaviour>> m_behaviours;
     std::uint64_t m_shape = ++s_shapes;
