@@ -27,9 +27,8 @@ Node* FindPressTaker(Node* node) { return FindTaker(node, std::mem_fn(&PointerHa
 Node* Input::HitTest(Vec2 position) const {
     Stage& stage = Stage::Current();
     stage.UpdateLayout();
-    DrawList list;
-    list.CollectHitTargets(stage, position);
-    return list.Items().empty() ? nullptr : list.Items().back().node;
+    m_hits.CollectHitTargets(stage, position);
+    return m_hits.Items().empty() ? nullptr : m_hits.Items().back().node;
 }
 
 void Input::Send(const Handle<Node>& node, void (PointerHandler::*hook)(const PointerEvent&)) {

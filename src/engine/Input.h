@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/draw/DrawList.h"
 
 namespace orv {
 
@@ -94,6 +95,8 @@ private:
     std::vector<Handle<Node>> m_hovered;
     Handle<TextReceiver> m_focus;
     std::bitset<static_cast<int>(Key::Count)> m_held, m_pressed;
+    /// Kept from one test to the next, so that a pointer moving over the window does not flatten the trees each time.
+    mutable DrawList m_hits;
 };
 
 }  // namespace orv

@@ -197,16 +197,6 @@ Rect Node::LocalRectOf(Vec2 size) const {
 
 Affine Node::ToParent() const { return m_parent ? ToParentWithin(m_parent->Size()) : Affine{}; }
 
-Vec2 Node::SizeWithin(Vec2 parentSize) const {
-    return (m_parent && m_anchorMin != m_anchorMax ? parentSize * (m_anchorMax - m_anchorMin) : Vec2{}) + m_sizeDelta;
-}
-
-Affine Node::ToParentWithin(Vec2 parentSize) const {
-    if (!m_parent) return {};
-    const Vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
-    return Affine::From(parentSize * (anchor - m_parent->m_pivot) + m_position, m_rotation, m_scale);
-}
-
 Affine Node::ToWorld() const {
     if (!m_worldKnown) {
         if (m_parent) {

@@ -66,8 +66,9 @@ public:
     bool IsInside(const Node& ancestor) const;
     /// Hides and detaches the node and empties all handles into it now; its memory lasts until the frame's end.
     void Destroy();
-    /// For a root, a number that changes whenever the tree below it changes its shape: a node made, moved, reordered
-    /// or removed. No two trees, nor two shapes of one, have had the same number.
+    /// A number that changes whenever the tree below this node changes its shape: a node made, moved, reordered or
+    /// removed under it. No number is given again, so a node that has the number it had has all below it as it was, and
+    /// no two trees, nor two shapes of one, have had the same number at their roots.
     std::uint64_t Shape() const { return m_shape; }
 
     /// Whether this node and all its ancestors are switched on.
@@ -158,9 +159,16 @@ public:
     Rect LocalRect() const;
     Affine ToParent() const;
     /// The same three, given the parent's size, for a walk down the tree that knows it already.
-    Vec2 SizeWithin(Vec2 parentSize) const;
+    Vec2 SizeWithin(Vec2 parentSize) const {
+        return (m_parent && m_anchorMin != m_anchorMax ? parentSize * (m_anchorMax - m_anchorMin) : Vec2{}) +
+               m_sizeDelta;
+    }
     Rect LocalRectOf(Vec2 size) const;
-    Affine ToParentWithin(Vec2 parentSize) const;
+    Affine ToParentWithin(Vec2 parentSize) const {
+        if (!m_parent) return {};
+        const Vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
+        return Affine::From(parentSize * (anchor - m_parent->m_pivot) + m_position, m_rotation, m_scale);
+    }
     /// Kept until this node, an ancestor or the size of one moves.
     Affine ToWorld() const;
     /// To screen units from the bottom left corner; for the world, through the camera.
@@ -239,25 +247,24 @@ private:
         if (m_worldKnown) ForgetWorld();
     }
     void ForgetWorld();
-    /// Gives the root above a new shape.
+    /// Gives this node and all above it a new shape.
     void Reshaped() {
-        Node* root = this;
-        while (root->m_parent) root = root->m_parent;
-        root->m_shape = ++s_shapes;
+        const std::uint64_t shape = ++s_shapes;
+        for (Node* node = this; node; node = node->m_parent) node->m_shape = shape;
     }
 
     // What a walk down the tree reads of each node lies together at the front, so that it comes in two or three cache
-    // lines; see `PrefetchForWalk`.
+    // lines; see `PrefetchForWalk`. The walk goes along a list of the tree, not through the children.
     bool m_activeSelf, m_active;
     bool m_clips = false, m_hitTarget = false, m_ignoresPointer = false, m_layoutDirty = true, m_destroyed = false;
     float m_alpha = 1, m_shade = 1;
     int m_order = 0;
     Node* m_parent = nullptr;
-    std::vector<Node*> m_children;
     Graphic* m_graphic = nullptr;
     Vec2 m_position, m_sizeDelta, m_scale{1, 1};
     Vec2 m_anchorMin{0.5f, 0.5f}, m_anchorMax{0.5f, 0.5f}, m_pivot{0.5f, 0.5f};
     float m_rotation = 0;
+    std::vector<Node*> m_children;
     std::string m_name, m_tag;
     std::vector<std::unique_ptr<Behaviour>> m_behaviours;
     std::uint64_t m_shape = ++s_shapes;

@@ -7,21 +7,72 @@
 
 namespace orv {
 
-void DrawList::Flatten(Flat& flat, Node& node) {
-    const std::size_t at = flat.nodes.size();
+void DrawList::Flat::Clear() {
+    nodes.clear();
+    ends.clear();
+    shapes.clear();
+}
+
+void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
+    const int at = Count(flat.nodes);
     flat.nodes.push_back(&node);
     flat.ends.push_back(0);
-    for (Node* child : node.Children()) Flatten(flat, *child);
+    flat.shapes.push_back(node.Shape());
+    // The node's children in the last list begin after it, each one's subtree after it, up to where its own ends.
+    // Most children keep their order, so each is looked for where the last one was found and a few places on;
+    // one that came or moved further, among all of them by address.
+    constexpr int LookAhead = 4;
+    const int lastEnd = was < 0 ? 0 : last.ends[was];
+    int next = was + 1;
+    std::size_t byNode = m_byNode.size();
+    bool sorted = false;
+    for (Node* child : node.Children()) {
+        int found = -1;
+        if (was >= 0) {
+            for (int i = next, seen = 0; i < lastEnd && seen < LookAhead; i = last.ends[i], ++seen) {
+                if (last.nodes[i] == child) {
+                    found = i;
+                    break;
+                }
+            }
+            if (found < 0) {
+                if (!sorted) {
+                    for (int i = was + 1; i < lastEnd; i = last.ends[i]) m_byNode.emplace_back(last.nodes[i], i);
+                    std::sort(m_byNode.begin() + static_cast<std::ptrdiff_t>(byNode), m_byNode.end());
+                    sorted = true;
+                }
+                const auto begin = m_byNode.begin() + static_cast<std::ptrdiff_t>(byNode);
+                const auto place = std::lower_bound(begin, m_byNode.end(), std::pair<const Node*, int>(child, -1));
+                if (place != m_byNode.end() && place->first == child) found = place->second;
+            }
+        }
+        if (found < 0) {
+            Flatten(flat, last, *child, -1);
+            continue;
+        }
+        next = last.ends[found];
+        if (last.shapes[found] != child->Shape()) {
+            Flatten(flat, last, *child, found);
+            continue;
+        }
+        // Nothing below the child has changed its shape: its subtree lies in the last list as it is now.
+        const int offset = Count(flat.nodes) - found;
+        flat.nodes.insert(flat.nodes.end(), last.nodes.begin() + found, last.nodes.begin() + next);
+        flat.shapes.insert(flat.shapes.end(), last.shapes.begin() + found, last.shapes.begin() + next);
+        for (int i = found; i < next; ++i) flat.ends.push_back(last.ends[i] + offset);
+    }
+    // What was looked up for this node's children is not needed by its parent's.
+    if (sorted) m_byNode.resize(byNode);
     flat.ends[at] = Count(flat.nodes);
 }
 
 void DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, auto& takes) {
     if (flat.root != &root || flat.shape != root.Shape()) {
+        m_making.Clear();
+        Flatten(m_making, flat, root, flat.root == &root && !flat.nodes.empty() ? 0 : -1);
+        std::swap(flat, m_making);
         flat.root = &root;
         flat.shape = root.Shape();
-        flat.nodes.clear();
-        flat.ends.clear();
-        Flatten(flat, root);
     }
     // What a node's ancestors hand down, from the root to its parent; the root's parent hands down the screen.
     m_inherited.clear();

@@ -31,12 +31,20 @@ private:
     /// A root's tree in the order of a walk down it, kept until its shape changes. The nodes lie apart in memory, and
     /// a walk over this list can ask for those a few places on before it reaches them, where a walk down the tree
     /// waits for each child list and each child in turn.
+    ///
+    /// When the shape changes, it is made again from the last one: a subtree whose node has the shape it had is
+    /// copied from there, and only the nodes above the changes are read again. The last list's nodes are compared by
+    /// address alone, as some of them may have gone.
     struct Flat {
         const Node* root = nullptr;
         std::uint64_t shape = 0;
         std::vector<Node*> nodes;
         /// Where the subtree of each node ends in `nodes`.
         std::vector<int> ends;
+        /// Each node's shape when it was put in.
+        std::vector<std::uint64_t> shapes;
+
+        void Clear();
     };
     /// What a node hands down to those below it.
     struct Inherited {
@@ -48,10 +56,15 @@ private:
 
     void Collect(const Stage& stage, auto enters, auto takes);
     void Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, auto& takes);
-    static void Flatten(Flat& flat, Node& node);
+    /// Puts `node` and all below it into `flat`; `was` is where the node lay in `last`, or -1.
+    void Flatten(Flat& flat, const Flat& last, Node& node, int was);
 
     std::vector<Item> m_items;
     Flat m_flats[2];
+    /// The list being made again, kept for its room.
+    Flat m_making;
+    /// The last list's children of a node, by address, while one is looked for there.
+    std::vector<std::pair<const Node*, int>> m_byNode;
     std::vector<Inherited> m_inherited;
 };
 
