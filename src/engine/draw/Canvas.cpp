@@ -338,7 +338,8 @@ void Canvas::DrawItem(const DrawList::Item& item) {
         }
         recorded.frame = m_frame;
         recorded.firstCommand = first;
-        if (recorded.commandCount > 0) m_groups.push_back({item.node, recorded.hash, recorded.bounds});
+        if (recorded.commandCount > 0)
+            m_groups.push_back({item.node, recorded.hash, recorded.bounds, first, recorded.commandCount});
         return;
     }
 
@@ -351,7 +352,7 @@ void Canvas::DrawItem(const DrawList::Item& item) {
         bounds = Union(bounds, Intersection(ReachOf(command), command.clip));
     }
     const std::size_t hash = count > 0 ? HashOf(m_commands.begin() + first, m_commands.end(), m_vertices) : 0;
-    if (count > 0) m_groups.push_back({item.node, hash, bounds});
+    if (count > 0) m_groups.push_back({item.node, hash, bounds, first, count});
     recorded = {};
     if (!drawn || m_unrepeatable) return;
     recorded = {.canvas = m_serial,
@@ -390,6 +391,7 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
     matched.assign(before.size(), false);
     std::vector<PixelRect>& areas = m_areas;
     areas.clear();
+    m_sweptPlaces.clear();
     const auto add = [&](const PixelRect& rect) {
         changed = true;
         if (!IsEmpty(rect)) areas.push_back(rect);
@@ -427,6 +429,14 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
         latest = std::max(latest, *found);
         any = true;
         if (old.hash != group.hash || reordered || !(old.bounds == group.bounds)) {
+            // A sweep that turns on, such as a cooldown's, changes only where its last triangles lie.
+            const std::size_t added = areas.size();
+            if (!reordered && SweptApart(old, group, areas)) {
+                changed = true;
+                if (areas.size() > added) m_sweptPlaces.push_back(group.bounds);
+                continue;
+            }
+            areas.resize(added);
             add(old.bounds);
             add(group.bounds);
         }
@@ -463,6 +473,48 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
         areas[first] = Union(areas[first], areas[second]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
     }
+}
+
+bool Canvas::SweptApart(const Group& old, const Group& group, std::vector<PixelRect>& places) const {
+    if (old.commandCount != group.commandCount || old.firstCommand + old.commandCount > m_lastCommands.size() ||
+        group.firstCommand + group.commandCount > m_commands.size())
+        return false;
+    // As `CopyTriangle` bounds the pixels that it tests.
+    const auto boxOf = [](const Vertex* corners) {
+        float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+        for (int i = 1; i < 3; ++i) {
+            left = std::min(left, corners[i].position.x), right = std::max(right, corners[i].position.x);
+            top = std::min(top, corners[i].position.y), bottom = std::max(bottom, corners[i].position.y);
+        }
+        const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
+        return PixelRect{x, y, static_cast<int>(std::ceil(right)) - x + 1, static_cast<int>(std::ceil(bottom)) - y + 1};
+    };
+    for (std::uint32_t i = 0; i < group.commandCount; ++i) {
+        const Command& was = m_lastCommands[old.firstCommand + i];
+        const Command& is = m_commands[group.firstCommand + i];
+        if (was.vertexCount == 0 || is.vertexCount == 0) {
+            if (!SameCopy(was, is)) return false;
+            continue;
+        }
+        // The same copy but for its triangles.
+        Command wasUpright = was, isUpright = is;
+        wasUpright.vertexCount = isUpright.vertexCount = 0;
+        if (!SameCopy(wasUpright, isUpright)) return false;
+        const PixelRect reach = Intersection(is.target, is.clip);
+        const Vertex* const before = m_lastVertices.data() + was.firstVertex;
+        const Vertex* const now = m_vertices.data() + is.firstVertex;
+        const int triangles = std::max(was.vertexCount, is.vertexCount) / 3;
+        for (int t = 0; t < triangles; ++t) {
+            const bool inBefore = 3 * t + 3 <= was.vertexCount, inNow = 3 * t + 3 <= is.vertexCount;
+            if (inBefore && inNow && std::memcmp(before + 3 * t, now + 3 * t, 3 * sizeof(Vertex)) == 0) continue;
+            for (const Vertex* corners : {inBefore ? before + 3 * t : nullptr, inNow ? now + 3 * t : nullptr}) {
+                if (!corners) continue;
+                if (const PixelRect place = Intersection(boxOf(corners), reach); !IsEmpty(place))
+                    places.push_back(place);
+            }
+        }
+    }
+    return true;
 }
 
 void Canvas::Execute(const Command& command, const PixelRect& area) {
@@ -562,8 +614,14 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
     // A small place that changed over copies that were the same in the last frame is likely to change again over
     // them: they are laid once more, a little wider, and kept, where that saves laying them more than twice.
     if (m_backdrops.size() >= MostBackdrops || layers < 3 * Area(area)) return;
-    const PixelRect wider = Intersection(output, {area.x - BackdropMargin, area.y - BackdropMargin,
-                                                  area.width + 2 * BackdropMargin, area.height + 2 * BackdropMargin});
+    // Where a sweep turns, the backdrop lies under the whole of it.
+    PixelRect around = area;
+    for (const PixelRect& place : m_sweptPlaces) {
+        if (Contains(place, area)) around = place;
+    }
+    const PixelRect wider =
+        Intersection(output, {around.x - BackdropMargin, around.y - BackdropMargin, around.width + 2 * BackdropMargin,
+                              around.height + 2 * BackdropMargin});
     if (Area(wider) > MostBackdropPixels) return;
     std::size_t under = 0, last = 0, before = 0, meeting = 0;
     std::int64_t laid = Area(wider);

@@ -126,6 +126,8 @@ private:
         Node* node;
         std::size_t hash;
         PixelRect bounds;
+        /// Its copies in the frame's list.
+        std::uint32_t firstCommand = 0, commandCount = 0;
     };
 
     /// Writes down a copy of the picture of (source, variant) onto `rect`; `make` paints it when it is not at hand.
@@ -210,6 +212,9 @@ private:
     PixelRect ReachOf(const Command& command);
     /// Writes into `m_areas` the places on the output where this frame's groups differ from `before`.
     void FindChangedAreas(const std::vector<Group>& before, bool& changed);
+    /// Where a group's copies are as they were, but for how far its sweeps turn: answers whether it is so, and adds to
+    /// `places` where the triangles lie that differ, in either frame. Elsewhere the two frames lay the same triangles.
+    bool SweptApart(const Group& old, const Group& group, std::vector<PixelRect>& places) const;
     void Execute(const Command& command, const PixelRect& area);
     void DropUnusedPictures();
 
@@ -242,6 +247,9 @@ private:
         std::int64_t lastUse = 0;
     };
     std::vector<Backdrop> m_backdrops;
+    /// The whole places of the groups whose sweeps alone changed this frame, for a backdrop to reach over: the
+    /// triangles that change lie elsewhere in them from one frame to the next.
+    std::vector<PixelRect> m_sweptPlaces;
     std::vector<Group> m_groups, m_lastGroups;
     std::vector<PixelRect> m_drawnAreas;
     /// The places drawn again this frame, and what finding them works in, kept so that a frame allocates none.
