@@ -171,6 +171,15 @@ private:
     void ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const;
     /// Draws a changed place again into the canvas's own pixels, from a backdrop where one is kept for it.
     void LayArea(const PixelRect& area, const Target& target, const PixelRect& output);
+    /// Where a frame's copies lie, side by side in the order of the copies, so that those that meet a place are found
+    /// without reading the copies; an empty one lies nowhere.
+    struct Targets {
+        std::vector<int> left, top, right, bottom;
+
+        void Of(const std::vector<Command>& commands);
+        /// Writes into `meeting` the copies, in order, that meet `place`.
+        void Meeting(const PixelRect& place, std::vector<std::uint32_t>& meeting) const;
+    };
     /// Whether two copies lay the same pixels.
     static bool SameCopy(const Command& a, const Command& b);
     Picture* SheetPicture(const SpriteData& sprite);
@@ -247,6 +256,12 @@ private:
         std::int64_t lastUse = 0;
     };
     std::vector<Backdrop> m_backdrops;
+    /// Where this frame's copies lie, and the last frame's when a backdrop is weighed; what meets a place, kept so that
+    /// a frame allocates none.
+    Targets m_targets, m_lastTargets;
+    std::int64_t m_targetsFrame = 0;
+    bool m_lastTargetsFound = false;
+    std::vector<std::uint32_t> m_meeting, m_lastMeeting;
     /// The whole places of the groups whose sweeps alone changed this frame, for a backdrop to reach over: the
     /// triangles that change lie elsewhere in them from one frame to the next.
     std::vector<PixelRect> m_sweptPlaces;
