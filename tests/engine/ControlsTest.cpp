@@ -320,6 +320,134 @@ TEST_F(StageTest, ASignTurningOverStillPanelsShowsWhatAWholeFrameShows) {
     }
 }
 
+/// Blended layers over the whole screen, which stay as they are, for places that change frame after frame over them.
+std::string OverStillLayers(std::string_view places) {
+    return Format(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Image stretch="0" color="#3080ff" alpha="0.5"/>
+               <Image stretch="0" sprite="Common/White" color="#ff8000" alpha="0.3"/>
+               {0}
+             </Node>)",
+                  places);
+}
+
+/// How many of the areas drawn reach past `place` by a backdrop's margin each way: the frame laid a backdrop there.
+int BackdropsLaidAround(const Display& display, std::initializer_list<PixelRect> places) {
+    constexpr int Margin = 8;
+    return static_cast<int>(std::ranges::count_if(places, [&](const PixelRect& place) {
+        return std::ranges::any_of(display.DrawnAreas(), [&](const PixelRect& area) {
+            return area.x == place.x - Margin && area.y == place.y - Margin && area.width == place.width + 2 * Margin &&
+                   area.height == place.height + 2 * Margin;
+        });
+    }));
+}
+
+TEST_F(StageTest, ABackdropIsKeptUnderAPlaceUpToItsBoundAndShowsWhatAWholeFrameShows) {
+    // Laid at half size: a place of 112 pixels a side is 128 with its margin, the most a backdrop may hold.
+    struct Case {
+        int side;
+        bool kept;
+    };
+    for (const Case test : {Case{224, true}, Case{226, false}}) {
+        SCOPED_TRACE(test.side);
+        Node& root = Build(
+            OverStillLayers(Format(R"(<Image name="Blink" rect="200 400 {0} {0}" color="#20c040"/>)", test.side)));
+        Image& blink = root.FindDescendant("Blink")->Require<Image>();
+        const PixelRect place{100, 200, test.side / 2, test.side / 2};
+        const auto kept = Display::Offscreen(0.5f);
+        ASSERT_TRUE(kept->Draw(stage));
+        for (int frame = 0; frame < 3; ++frame) {
+            blink.SetColor(Color::FromRgb(0x20c040 + 0x300000 * static_cast<std::uint32_t>(frame + 1)));
+            ASSERT_TRUE(kept->Draw(stage));
+            EXPECT_EQ(BackdropsLaidAround(*kept, {place}), frame == 0 && test.kept) << "frame " << frame;
+            EXPECT_EQ(kept->Shown().argb, DrawnWhole(stage).argb) << "frame " << frame;
+        }
+        root.Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(StageTest, NoMoreBackdropsAreKeptThanTheirCountAndTheRestAreLaidInFull) {
+    std::string places;
+    std::vector<PixelRect> rects;
+    for (int i = 0; i < 9; ++i) {
+        const int x = 40 + 200 * (i % 3), y = 100 + 300 * (i / 3);
+        places += Format(R"(<Image name="Blink{0}" rect="{1} {2} 60 60" color="#20c040"/>)", i, x, y);
+        rects.push_back({x / 2, y / 2, 30, 30});
+    }
+    Node& root = Build(OverStillLayers(places));
+    const auto kept = Display::Offscreen(0.5f);
+    ASSERT_TRUE(kept->Draw(stage));
+    for (int frame = 0; frame < 3; ++frame) {
+        for (int i = 0; i < 9; ++i) {
+            root.FindDescendant(Format("Blink{0}", i))
+                ->Require<Image>()
+                .SetColor(Color::FromRgb(0x204080 + 0x101000 * static_cast<std::uint32_t>(frame + i)));
+        }
+        ASSERT_TRUE(kept->Draw(stage));
+        int laid = 0;
+        for (const PixelRect& rect : rects) laid += BackdropsLaidAround(*kept, {rect});
+        EXPECT_EQ(laid, frame == 0 ? 8 : 0) << "frame " << frame;
+        EXPECT_EQ(kept->Shown().argb, DrawnWhole(stage).argb) << "frame " << frame;
+    }
+}
+
+TEST_F(StageTest, ABackdropGoesAfterTwoFramesUnusedAndIsNotUsedOnceWhatLiesUnderChanges) {
+    Node& root =
+        Build(OverStillLayers(R"(<Image name="Under" rect="190 390 120 120" sprite="Common/White" color="#c0c0ff"/>
+               <Image name="Blink" rect="200 400 100 100" color="#20c040"/>)"));
+    Image& blink = root.FindDescendant("Blink")->Require<Image>();
+    Image& under = root.FindDescendant("Under")->Require<Image>();
+    const PixelRect place{100, 200, 50, 50};
+    const auto kept = Display::Offscreen(0.5f);
+    ASSERT_TRUE(kept->Draw(stage));
+    std::uint32_t tint = 0x20c040;
+    // Each step: the frames drawn with nothing changed before the sign changes, and whether that frame lays a backdrop.
+    struct Step {
+        int idle;
+        bool laid;
+        bool underChanges = false;
+    };
+    const std::vector<Step> steps{{0, true}, {0, false}, {1, false}, {2, true}, {0, false}, {0, false, true}};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (int idle = 0; idle < steps[i].idle; ++idle) EXPECT_FALSE(kept->Draw(stage));
+        if (steps[i].underChanges) under.SetColor(Color::FromRgb(0xffc0c0));
+        blink.SetColor(Color::FromRgb(tint += 0x200000));
+        ASSERT_TRUE(kept->Draw(stage));
+        EXPECT_EQ(BackdropsLaidAround(*kept, {place}), steps[i].laid);
+        EXPECT_EQ(kept->Shown().argb, DrawnWhole(stage).argb);
+    }
+}
+
+TEST_F(StageTest, ASweepThatTurnsOnDrawsAgainOnlyWhereItsTrianglesChangedAndShowsWhatAWholeFrameShows) {
+    // A cooldown's shade, turning back frame after frame past each corner and on again, upright, mirrored and turned.
+    for (const std::string_view how : {"", R"(scale="-1 1")", R"(rotation="30")"}) {
+        SCOPED_TRACE(how);
+        Node& root = Build(OverStillLayers(Format(R"(<Image name="Icon" rect="200 400 120 120" sprite="Common/Star"/>
+               <Image name="Shade" rect="200 400 120 120" sprite="Common/White" color="#000000" alpha="0.6"
+                      fillMethod="Radial" fillAmount="1" {0}/>
+               <Image rect="280 480 40 40" sprite="Common/Circle"/>)",
+                                                  how)));
+        Image& shade = root.FindDescendant("Shade")->Require<Image>();
+        const auto kept = Display::Offscreen(0.5f);
+        ASSERT_TRUE(kept->Draw(stage));
+        std::int64_t smallest = 60 * 60;
+        // Back to nearly nothing, then on again.
+        for (int frame = 1; frame < 48; ++frame) {
+            shade.SetFillAmount(0.02f + static_cast<float>(std::abs(frame - 24)) / 25);
+            ASSERT_TRUE(kept->Draw(stage)) << "frame " << frame;
+            std::int64_t drawn = 0;
+            for (const PixelRect& area : kept->DrawnAreas()) drawn += std::int64_t{area.width} * area.height;
+            smallest = std::min(smallest, drawn);
+            ASSERT_EQ(kept->Shown().argb, DrawnWhole(stage).argb) << "frame " << frame;
+        }
+        EXPECT_LE(smallest, 60 * 60 / 2) << "a step draws no more than the triangles that it changes";
+        root.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(StageTest, NodesThatComeGoOrMoveInTheOrderAreFoundAgainHoweverFarTheyMoved) {
     // A row of overlapping pictures, so that where one lies in the order shows where it meets the next. A frame looks
     // for each node a few places on from where it found the last; these go past that, and up to it.

@@ -1,6 +1,7 @@
 #include "engine/draw/Canvas.h"
 
 #include <SDL.h>
+#include <immintrin.h>
 #include <malloc.h>
 #include <zlib.h>
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -263,6 +265,13 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
         const Target target = SoftwareTarget();
         if (target.pixels) {
             const PixelRect laid = Intersection(output, {0, 0, target.width, target.height});
+            if (!areas.empty()) {
+                // The last frame's copies are where it found them, if it drew.
+                std::swap(m_targets, m_lastTargets);
+                m_lastTargetsFound = m_targetsFrame == m_frame - 1;
+                m_targets.Of(m_commands);
+                m_targetsFrame = m_frame;
+            }
             for (const PixelRect& area : areas) LayArea(area, target, laid);
         }
         std::erase_if(m_backdrops, [&](const Backdrop& backdrop) { return backdrop.lastUse < m_frame - 1; });
@@ -313,7 +322,8 @@ void Canvas::DrawItem(const DrawList::Item& item) {
         }
         recorded.frame = m_frame;
         recorded.firstCommand = first;
-        if (recorded.commandCount > 0) m_groups.push_back({item.node, recorded.hash, recorded.bounds});
+        if (recorded.commandCount > 0)
+            m_groups.push_back({item.node, recorded.hash, recorded.bounds, first, recorded.commandCount});
         return;
     }
 
@@ -326,7 +336,7 @@ void Canvas::DrawItem(const DrawList::Item& item) {
         bounds = Union(bounds, Intersection(ReachOf(command), command.clip));
     }
     const std::size_t hash = count > 0 ? HashOf(m_commands.begin() + first, m_commands.end(), m_vertices) : 0;
-    if (count > 0) m_groups.push_back({item.node, hash, bounds});
+    if (count > 0) m_groups.push_back({item.node, hash, bounds, first, count});
     recorded = {};
     if (!drawn || m_unrepeatable) return;
     recorded = {.canvas = m_serial,
@@ -365,6 +375,7 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
     matched.assign(before.size(), false);
     std::vector<PixelRect>& areas = m_areas;
     areas.clear();
+    m_sweptPlaces.clear();
     const auto add = [&](const PixelRect& rect) {
         changed = true;
         if (!IsEmpty(rect)) areas.push_back(rect);
@@ -402,6 +413,14 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
         latest = std::max(latest, *found);
         any = true;
         if (old.hash != group.hash || reordered || !(old.bounds == group.bounds)) {
+            // A sweep that turns on, such as a cooldown's, changes only where its last triangles lie.
+            const std::size_t added = areas.size();
+            if (!reordered && SweptApart(old, group, areas)) {
+                changed = true;
+                if (areas.size() > added) m_sweptPlaces.push_back(group.bounds);
+                continue;
+            }
+            areas.resize(added);
             add(old.bounds);
             add(group.bounds);
         }
@@ -438,6 +457,48 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
         areas[first] = Union(areas[first], areas[second]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
     }
+}
+
+bool Canvas::SweptApart(const Group& old, const Group& group, std::vector<PixelRect>& places) const {
+    if (old.commandCount != group.commandCount || old.firstCommand + old.commandCount > m_lastCommands.size() ||
+        group.firstCommand + group.commandCount > m_commands.size())
+        return false;
+    // As `CopyTriangle` bounds the pixels that it tests.
+    const auto boxOf = [](const Vertex* corners) {
+        float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+        for (int i = 1; i < 3; ++i) {
+            left = std::min(left, corners[i].position.x), right = std::max(right, corners[i].position.x);
+            top = std::min(top, corners[i].position.y), bottom = std::max(bottom, corners[i].position.y);
+        }
+        const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
+        return PixelRect{x, y, static_cast<int>(std::ceil(right)) - x + 1, static_cast<int>(std::ceil(bottom)) - y + 1};
+    };
+    for (std::uint32_t i = 0; i < group.commandCount; ++i) {
+        const Command& was = m_lastCommands[old.firstCommand + i];
+        const Command& is = m_commands[group.firstCommand + i];
+        if (was.vertexCount == 0 || is.vertexCount == 0) {
+            if (!SameCopy(was, is)) return false;
+            continue;
+        }
+        // The same copy but for its triangles.
+        Command wasUpright = was, isUpright = is;
+        wasUpright.vertexCount = isUpright.vertexCount = 0;
+        if (!SameCopy(wasUpright, isUpright)) return false;
+        const PixelRect reach = Intersection(is.target, is.clip);
+        const Vertex* const before = m_lastVertices.data() + was.firstVertex;
+        const Vertex* const now = m_vertices.data() + is.firstVertex;
+        const int triangles = std::max(was.vertexCount, is.vertexCount) / 3;
+        for (int t = 0; t < triangles; ++t) {
+            const bool inBefore = 3 * t + 3 <= was.vertexCount, inNow = 3 * t + 3 <= is.vertexCount;
+            if (inBefore && inNow && std::memcmp(before + 3 * t, now + 3 * t, 3 * sizeof(Vertex)) == 0) continue;
+            for (const Vertex* corners : {inBefore ? before + 3 * t : nullptr, inNow ? now + 3 * t : nullptr}) {
+                if (!corners) continue;
+                if (const PixelRect place = Intersection(boxOf(corners), reach); !IsEmpty(place))
+                    places.push_back(place);
+            }
+        }
+    }
+    return true;
 }
 
 void Canvas::Execute(const Command& command, const PixelRect& area) {
@@ -494,18 +555,74 @@ bool Canvas::SameCopy(const Command& a, const Command& b) {
            a.centerX == b.centerX && a.centerY == b.centerY && a.originX == b.originX && a.originY == b.originY;
 }
 
+void Canvas::Targets::Of(const std::vector<Command>& commands) {
+    const std::size_t count = commands.size();
+    for (std::vector<int>* side : {&left, &top, &right, &bottom}) side->resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const PixelRect& rect = commands[i].target;
+        // An empty rectangle meets nothing: it lies beyond every side.
+        const bool empty = IsEmpty(rect);
+        left[i] = empty ? std::numeric_limits<int>::max() : rect.x;
+        top[i] = empty ? std::numeric_limits<int>::max() : rect.y;
+        right[i] = empty ? std::numeric_limits<int>::min() : rect.x + rect.width;
+        bottom[i] = empty ? std::numeric_limits<int>::min() : rect.y + rect.height;
+    }
+}
+
+namespace {
+
+[[gnu::target("avx2")]] inline __m256i Load(const int* from) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+}
+
+/// The first copies, eight at a time, whose rectangles meet (`x0`, `y0`) to (`x1`, `y1`): as `Intersects`
+/// finds them. Answers where it stopped.
+[[gnu::target("avx2")]] std::size_t MeetingEights(const int* left, const int* top, const int* right, const int* bottom,
+                                                  std::size_t count, int x0, int y0, int x1, int y1,
+                                                  std::vector<std::uint32_t>& meeting) {
+    const __m256i placeLeft = _mm256_set1_epi32(x0), placeTop = _mm256_set1_epi32(y0);
+    const __m256i placeRight = _mm256_set1_epi32(x1), placeBottom = _mm256_set1_epi32(y1);
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        // left < x1, x0 < right, top < y1 and y0 < bottom.
+        const __m256i meets = _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(placeRight, Load(left + i)),
+                                                                _mm256_cmpgt_epi32(Load(right + i), placeLeft)),
+                                               _mm256_and_si256(_mm256_cmpgt_epi32(placeBottom, Load(top + i)),
+                                                                _mm256_cmpgt_epi32(Load(bottom + i), placeTop)));
+        for (auto bits = static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(meets))); bits != 0;
+             bits &= bits - 1)
+            meeting.push_back(static_cast<std::uint32_t>(i + std::countr_zero(bits)));
+    }
+    return i;
+}
+
+}  // namespace
+
+void Canvas::Targets::Meeting(const PixelRect& place, std::vector<std::uint32_t>& meeting) const {
+    meeting.clear();
+    if (IsEmpty(place)) return;
+    const int x0 = place.x, y0 = place.y, x1 = place.x + place.width, y1 = place.y + place.height;
+    static const bool eights = __builtin_cpu_supports("avx2");
+    std::size_t i = eights ? MeetingEights(left.data(), top.data(), right.data(), bottom.data(), left.size(), x0, y0,
+                                           x1, y1, meeting)
+                           : 0;
+    for (; i < left.size(); ++i) {
+        if (left[i] < x1 && x0 < right[i] && top[i] < y1 && y0 < bottom[i])
+            meeting.push_back(static_cast<std::uint32_t>(i));
+    }
+}
+
 void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRect& output) {
     const std::uint32_t letterbox = Argb(PackRgb(Letterbox), 255);
     // The copies that follow those a backdrop holds: its pixels, then theirs, are what the area shows. One made
     // before the output shrank may reach past it.
+    std::vector<std::uint32_t>& meeting = m_meeting;
     for (Backdrop& backdrop : m_backdrops) {
         if (!Contains(backdrop.area, area) || !Contains(output, area)) continue;
-        std::size_t matched = 0, next = 0;
-        for (; next < m_commands.size() && matched < backdrop.under.size(); ++next) {
-            const Command& command = m_commands[next];
-            if (!Intersects(command.target, backdrop.area)) continue;
-            if (!SameCopy(command, backdrop.under[matched])) break;
-            ++matched;
+        m_targets.Meeting(backdrop.area, meeting);
+        std::size_t matched = 0;
+        for (; matched < meeting.size() && matched < backdrop.under.size(); ++matched) {
+            if (!SameCopy(m_commands[meeting[matched]], backdrop.under[matched])) break;
         }
         if (matched < backdrop.under.size()) continue;
         backdrop.lastUse = m_frame;
@@ -515,16 +632,19 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
                                         (area.x - backdrop.area.x);
             std::memcpy(target.pixels + std::size_t(y) * target.pitch + area.x, from, std::size_t(area.width) * 4);
         }
-        for (std::size_t i = next; i < m_commands.size(); ++i) {
-            if (Intersects(m_commands[i].target, area)) ExecuteHere(m_commands[i], area, target);
+        // What meets the area meets the backdrop's.
+        for (std::size_t i = matched; i < meeting.size(); ++i) {
+            const Command& command = m_commands[meeting[i]];
+            if (Intersects(command.target, area)) ExecuteHere(command, area, target);
         }
         return;
     }
 
+    m_targets.Meeting(area, meeting);
     bool covered = false;
     std::int64_t layers = 0;
-    for (const Command& command : m_commands) {
-        if (!Intersects(command.target, area)) continue;
+    for (const std::uint32_t i : meeting) {
+        const Command& command = m_commands[i];
         // What lies under an opaque copy over the whole area needs no background.
         covered = covered || IsOpaqueOver(command, area);
         if (!covered) FillPixels(target, area, area, letterbox);
@@ -537,29 +657,33 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
     // A small place that changed over copies that were the same in the last frame is likely to change again over
     // them: they are laid once more, a little wider, and kept, where that saves laying them more than twice.
     if (m_backdrops.size() >= MostBackdrops || layers < 3 * Area(area)) return;
-    const PixelRect wider = Intersection(output, {area.x - BackdropMargin, area.y - BackdropMargin,
-                                                  area.width + 2 * BackdropMargin, area.height + 2 * BackdropMargin});
+    // Where a sweep turns, the backdrop lies under the whole of it.
+    PixelRect around = area;
+    for (const PixelRect& place : m_sweptPlaces) {
+        if (Contains(place, area)) around = place;
+    }
+    const PixelRect wider =
+        Intersection(output, {around.x - BackdropMargin, around.y - BackdropMargin, around.width + 2 * BackdropMargin,
+                              around.height + 2 * BackdropMargin});
     if (Area(wider) > MostBackdropPixels) return;
-    std::size_t under = 0, last = 0, before = 0, meeting = 0;
+    if (!m_lastTargetsFound) m_lastTargets.Of(m_lastCommands), m_lastTargetsFound = true;
+    m_targets.Meeting(wider, meeting);
+    m_lastTargets.Meeting(wider, m_lastMeeting);
+    // The copies that meet the wider place, from the first, that are the same as the last frame's there.
+    std::size_t under = 0;
     std::int64_t laid = Area(wider);
-    for (std::size_t i = 0; i < m_commands.size(); ++i) {
-        const Command& command = m_commands[i];
-        if (!Intersects(command.target, wider)) continue;
-        ++meeting;
-        if (under < meeting - 1) continue;
-        while (before < m_lastCommands.size() && !Intersects(m_lastCommands[before].target, wider)) ++before;
-        if (before == m_lastCommands.size() || !SameCopy(command, m_lastCommands[before])) continue;
-        ++before, ++under, last = i;
+    for (; under < meeting.size() && under < m_lastMeeting.size(); ++under) {
+        const Command& command = m_commands[meeting[under]];
+        if (!SameCopy(command, m_lastCommands[m_lastMeeting[under]])) break;
         laid += Area(Intersection(Intersection(command.target, command.clip), wider));
     }
-    if (under == 0 || under == meeting || laid < 3 * Area(wider)) return;
+    if (under == 0 || under == meeting.size() || laid < 3 * Area(wider)) return;
     Backdrop& backdrop = m_backdrops.emplace_back();
     backdrop.area = wider;
     backdrop.lastUse = m_frame;
     FillPixels(target, wider, wider, letterbox);
-    for (std::size_t i = 0; i <= last; ++i) {
-        const Command& command = m_commands[i];
-        if (!Intersects(command.target, wider)) continue;
+    for (std::size_t i = 0; i < under; ++i) {
+        const Command& command = m_commands[meeting[i]];
         backdrop.under.push_back(command);
         ExecuteHere(command, wider, target);
     }
@@ -568,9 +692,7 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
         std::memcpy(backdrop.pixels.data() + std::size_t(y - wider.y) * wider.width,
                     target.pixels + std::size_t(y) * target.pitch + wider.x, std::size_t(wider.width) * 4);
     }
-    for (std::size_t i = last + 1; i < m_commands.size(); ++i) {
-        if (Intersects(m_commands[i].target, wider)) ExecuteHere(m_commands[i], wider, target);
-    }
+    for (std::size_t i = under; i < meeting.size(); ++i) ExecuteHere(m_commands[meeting[i]], wider, target);
     m_drawnAreas.push_back(wider);
 }
 

@@ -126,6 +126,8 @@ private:
         Node* node;
         std::size_t hash;
         PixelRect bounds;
+        /// Its copies in the frame's list.
+        std::uint32_t firstCommand = 0, commandCount = 0;
     };
 
     /// Writes down a copy of the picture of (source, variant) onto `rect`; `make` paints it when it is not at hand.
@@ -169,6 +171,15 @@ private:
     void ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const;
     /// Draws a changed place again into the canvas's own pixels, from a backdrop where one is kept for it.
     void LayArea(const PixelRect& area, const Target& target, const PixelRect& output);
+    /// Where a frame's copies lie, side by side in the order of the copies, so that those that meet a place are found
+    /// without reading the copies; an empty one lies nowhere.
+    struct Targets {
+        std::vector<int> left, top, right, bottom;
+
+        void Of(const std::vector<Command>& commands);
+        /// Writes into `meeting` the copies, in order, that meet `place`.
+        void Meeting(const PixelRect& place, std::vector<std::uint32_t>& meeting) const;
+    };
     /// Whether two copies lay the same pixels.
     static bool SameCopy(const Command& a, const Command& b);
     Picture* SheetPicture(const SpriteData& sprite);
@@ -210,6 +221,9 @@ private:
     PixelRect ReachOf(const Command& command);
     /// Writes into `m_areas` the places on the output where this frame's groups differ from `before`.
     void FindChangedAreas(const std::vector<Group>& before, bool& changed);
+    /// Where a group's copies are as they were, but for how far its sweeps turn: answers whether it is so, and adds to
+    /// `places` where the triangles lie that differ, in either frame. Elsewhere the two frames lay the same triangles.
+    bool SweptApart(const Group& old, const Group& group, std::vector<PixelRect>& places) const;
     void Execute(const Command& command, const PixelRect& area);
     void DropUnusedPictures();
 
@@ -242,6 +256,15 @@ private:
         std::int64_t lastUse = 0;
     };
     std::vector<Backdrop> m_backdrops;
+    /// Where this frame's copies lie, and the last frame's when a backdrop is weighed; what meets a place, kept so that
+    /// a frame allocates none.
+    Targets m_targets, m_lastTargets;
+    std::int64_t m_targetsFrame = 0;
+    bool m_lastTargetsFound = false;
+    std::vector<std::uint32_t> m_meeting, m_lastMeeting;
+    /// The whole places of the groups whose sweeps alone changed this frame, for a backdrop to reach over: the
+    /// triangles that change lie elsewhere in them from one frame to the next.
+    std::vector<PixelRect> m_sweptPlaces;
     std::vector<Group> m_groups, m_lastGroups;
     std::vector<PixelRect> m_drawnAreas;
     /// The places drawn again this frame, and what finding them works in, kept so that a frame allocates none.
