@@ -1022,6 +1022,8 @@ Pixels Canvas::Unpack(const PackedSheet& packed, PixelRect area) {
             const int width = std::min(TileSide, packed.width - left), height = std::min(TileSide, packed.height - top);
             const std::size_t index = std::size_t(tileY) * across + tileX, begin = index ? packed.ends[index - 1] : 0;
             const PixelRect shared = Intersection(area, {left, top, width, height});
+            // An empty area needs no tile, and would ask for rows above it.
+            if (IsEmpty(shared)) continue;
             const int rows = shared.y + shared.height - top;
             const bool whole = rows == height;
             stream.next_in = const_cast<Bytef*>(packed.bytes.data() + begin);
