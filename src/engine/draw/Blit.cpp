@@ -127,7 +127,7 @@ inline void Over(std::uint32_t& under, std::uint32_t pixel) {
 
 /// `Over` for a row of pixels, eight or four at a time where it can.
 void OverRow(std::uint32_t* under, const std::uint32_t* pixels, int count) {
-    static const bool eights = __builtin_cpu_supports("avx2");
+    const bool eights = EightsAtATime();
     int i = eights ? OverEights(under, pixels, count) : 0;
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
@@ -362,6 +362,11 @@ void StretchRows(const Pixels& picture, PixelRect source, PixelRect rect, PixelR
 }
 
 }  // namespace
+
+bool EightsAtATime() {
+    static const bool eights = __builtin_cpu_supports("avx2");
+    return eights;
+}
 
 std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t argb) { return Modulation(argb)(pixel); }
 
@@ -640,7 +645,7 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
     const PixelRect shown = Clipped(target, box, clip);
     const Modulation modulate(color);
     const int lastX = picture.width - 1, lastY = picture.height - 1;
-    static const bool eights = __builtin_cpu_supports("avx2");
+    const bool eights = EightsAtATime();
     const float us[3] = {a->uv.x, b->uv.x, c->uv.x}, vs[3] = {a->uv.y, b->uv.y, c->uv.y};
     const float width = static_cast<float>(picture.width), height = static_cast<float>(picture.height);
     const float farthest = std::max(std::abs(shown.x - left), std::abs(shown.x + shown.width - left)) + (right - left);

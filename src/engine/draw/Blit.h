@@ -31,6 +31,9 @@ struct BlitVertex {
     Vec2 position, uv;
 };
 
+/// Whether the processor can take eight pixels at a time (AVX2), asked once.
+bool EightsAtATime();
+
 /// Each channel of the pixel multiplied by that of 0xAARRGGBB, as a copy tints.
 std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t argb);
 /// Fills `rect`, within `clip`, with 0xAARRGGBB, blended where it is not opaque.

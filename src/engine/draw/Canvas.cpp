@@ -602,10 +602,9 @@ void Canvas::Targets::Meeting(const PixelRect& place, std::vector<std::uint32_t>
     meeting.clear();
     if (IsEmpty(place)) return;
     const int x0 = place.x, y0 = place.y, x1 = place.x + place.width, y1 = place.y + place.height;
-    static const bool eights = __builtin_cpu_supports("avx2");
-    std::size_t i = eights ? MeetingEights(left.data(), top.data(), right.data(), bottom.data(), left.size(), x0, y0,
-                                           x1, y1, meeting)
-                           : 0;
+    std::size_t i = EightsAtATime() ? MeetingEights(left.data(), top.data(), right.data(), bottom.data(), left.size(),
+                                                    x0, y0, x1, y1, meeting)
+                                    : 0;
     for (; i < left.size(); ++i) {
         if (left[i] < x1 && x0 < right[i] && top[i] < y1 && y0 < bottom[i])
             meeting.push_back(static_cast<std::uint32_t>(i));
