@@ -686,10 +686,11 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
         backdrop.under.push_back(command);
         ExecuteHere(command, wider, target);
     }
-    backdrop.pixels.resize(std::size_t(wider.width) * wider.height);
+    // Taken row by row as they were laid, with no room cleared first.
+    backdrop.pixels.reserve(std::size_t(wider.width) * wider.height);
     for (int y = wider.y; y < wider.y + wider.height; ++y) {
-        std::memcpy(backdrop.pixels.data() + std::size_t(y - wider.y) * wider.width,
-                    target.pixels + std::size_t(y) * target.pitch + wider.x, std::size_t(wider.width) * 4);
+        const std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch + wider.x;
+        backdrop.pixels.insert(backdrop.pixels.end(), row, row + wider.width);
     }
     for (std::size_t i = under; i < meeting.size(); ++i) ExecuteHere(m_commands[meeting[i]], wider, target);
     m_drawnAreas.push_back(wider);
