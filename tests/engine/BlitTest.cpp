@@ -316,6 +316,47 @@ TEST(Blit, ACopyChangesNothingBeyondWhereItsPictureIsVisible) {
     EXPECT_EQ(VisibleReach({0, 0, 8, 8}, {}, {0, 0, 16, 16}, false).width, 0);
 }
 
+TEST(Blit, ATurnedCopyLaysTheSamePixelsEightAtATimeAsFourAtATime) {
+    if (!EightsAtATime()) GTEST_SKIP() << "the processor takes four at a time only";
+    // Runs of clear, of opaque and of every opacity between, in a whole picture and in a piece of a larger sheet.
+    Pixels sheet(53, 41);
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x) {
+            const std::uint32_t alpha = (x / 3 + y / 2) % 5 == 0 ? 0
+                                        : (x / 4 + y) % 3 == 0   ? 255
+                                                                 : (x * 29 + y * 7) % 256;
+            sheet.Row(y)[x] = alpha << 24 | std::uint32_t(x * 6151 + y * 40503) % 0x1000000;
+        }
+    }
+    const PixelRect whole{0, 0, sheet.width, sheet.height};
+    const struct {
+        PixelRect source, rect;
+        CopyStyle style;
+    } copies[] = {
+        {whole, {9, 6, 53, 41}, {.degrees = 7.5, .center = {26.5f, 20.5f}}},
+        {whole, {3, 11, 37, 29}, {.color = 0xC080FF40, .degrees = 200.3, .center = {18, 14}}},
+        {{7, 5, 31, 27}, {20, 15, 23, 19}, {.mirrored = true, .degrees = -33, .center = {11.5f, 9.5f}}},
+        {{7, 5, 31, 27}, {-9, 30, 61, 44}, {.blended = false, .degrees = 90, .center = {30, 22}}},
+        {{40, 30, 13, 11}, {19, 18, 9, 7}, {.color = 0xFFFFFF80, .degrees = 135, .center = {4.5f, 3.5f}}},
+        // Parts too thin to have pixels inside their edges, and one with only a pixel's worth inside.
+        {{40, 30, 1, 5}, {20, 17, 3, 9}, {.degrees = 60, .center = {1.5f, 4.5f}}},
+        {{10, 10, 2, 2}, {17, 16, 11, 11}, {.degrees = 17, .center = {5.5f, 5.5f}}},
+        {{33, 20, 3, 2}, {15, 19, 13, 8}, {.mirrored = true, .degrees = -100, .center = {6.5f, 4}}},
+    };
+    for (const auto& copy : copies) {
+        for (const PixelRect& clip : {PixelRect{0, 0, 77, 63}, PixelRect{13, 9, 29, 37}, PixelRect{22, 20, 3, 5}}) {
+            Output eights(77, 63, 0x204060), fours(77, 63, 0x204060);
+            CopyPixels(eights.target(), sheet, copy.source, copy.rect, clip, copy.style);
+            LayFourAtATime(true);
+            CopyPixels(fours.target(), sheet, copy.source, copy.rect, clip, copy.style);
+            LayFourAtATime(false);
+            ASSERT_TRUE(EightsAtATime());
+            EXPECT_EQ(eights.pixels.argb, fours.pixels.argb) << copy.style.degrees << " degrees, clip " << clip.x << ","
+                                                             << clip.y << " " << clip.width << "x" << clip.height;
+        }
+    }
+}
+
 TEST(Blit, AMirroredCopyIsTheCopyTurnedOverFromLeftToRight) {
     const SpriteOnASheet sprite({3, 4, 5, 3});
     for (const PixelRect rect : {PixelRect{6, 7, 5, 3}, PixelRect{5, 6, 11, 7}}) {

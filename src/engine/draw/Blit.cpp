@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -274,13 +276,9 @@ void BilinearRow(std::uint32_t* into, const Around* around, int count) {
     }
 }
 
-/// The picture at (x, y) in its pixels, each channel weighed between the four around it; outside `area` the
-/// nearest colour inside with no opacity, so that edges fade out rather than darken.
-std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, float y) {
-    const float fx = std::floor(x), fy = std::floor(y);
-    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-    const std::uint32_t wx = static_cast<std::uint32_t>((x - fx) * 256),
-                        wy = static_cast<std::uint32_t>((y - fy) * 256);
+/// `Sample` of the point `wx` and `wy` of 256 past the pixel at (`x0`, `y0`).
+std::uint32_t SampleNear(const Pixels& picture, const PixelRect& area, int x0, int y0, std::uint32_t wx,
+                         std::uint32_t wy) {
     const int right = area.x + area.width - 1, bottom = area.y + area.height - 1;
     std::uint32_t texels[4];
     for (int i = 0; i < 4; ++i) {
@@ -295,6 +293,117 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
         result |= ((top * (256 - wy) + low * wy + (1 << 15)) >> 16) << shift;
     }
     return result;
+}
+
+/// The picture at (x, y) in its pixels, each channel weighed between the four around it; outside `area` the
+/// nearest colour inside with no opacity, so that edges fade out rather than darken.
+std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, float y) {
+    const float fx = std::floor(x), fy = std::floor(y);
+    return SampleNear(picture, area, static_cast<int>(fx), static_cast<int>(fy),
+                      static_cast<std::uint32_t>((x - fx) * 256), static_cast<std::uint32_t>((y - fy) * 256));
+}
+
+/// Each 16-bit channel `weights` of 256 of the way from `from` to `to`, as `BilinearRow` mixes them.
+[[gnu::target("avx2")]] inline __m256i MixEights(__m256i from, __m256i to, __m256i weights) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(from, _mm256_sub_epi16(_mm256_set1_epi16(256), weights)),
+                         _mm256_mullo_epi16(to, weights)),
+        8);
+}
+
+/// The pairs of pixels of `pixels` from each of the four places in `at`, the first lowest.
+[[gnu::target("avx2")]] inline __m256i FourPairs(const std::uint32_t* pixels, __m128i at) {
+    return _mm256_i32gather_epi64(reinterpret_cast<const long long*>(pixels), at, 4);
+}
+
+/// The even pixels of each half of `first`, then those of `last`, half by half; `Odds` the odd ones.
+[[gnu::target("avx2")]] inline __m256i Evens(__m256i first, __m256i last) {
+    return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(first), _mm256_castsi256_ps(last), 0x88));
+}
+
+[[gnu::target("avx2")]] inline __m256i Odds(__m256i first, __m256i last) {
+    return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(first), _mm256_castsi256_ps(last), 0xDD));
+}
+
+/// For the eight pixels of a row of a turned copy from `acrosses` and `downs`, where each falls in `from`, whose whole
+/// is `area`: each weighed between the four around it, as `BilinearRow` weighs them, or as `Sample` weighs it at the
+/// edge, into `into`. Answers a bit for each of the first `count` that falls on the picture; the others are not laid.
+[[gnu::target("avx2")]] int TurnedEights(const Pixels& from, const PixelRect& area, const float* acrosses,
+                                         const float* downs, int count, std::uint32_t* into) {
+    const __m256 us = _mm256_loadu_ps(acrosses), vs = _mm256_loadu_ps(downs);
+    const int lastColumn = area.width - 1, lastLine = area.height - 1;
+    const __m256 below = _mm256_set1_ps(-1);
+    const __m256 out =
+        _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(us, below, _CMP_LE_OQ), _mm256_cmp_ps(vs, below, _CMP_LE_OQ)),
+                     _mm256_or_ps(_mm256_cmp_ps(us, _mm256_set1_ps(static_cast<float>(lastColumn + 1)), _CMP_GE_OQ),
+                                  _mm256_cmp_ps(vs, _mm256_set1_ps(static_cast<float>(lastLine + 1)), _CMP_GE_OQ)));
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const int on = ~_mm256_movemask_ps(out) & _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
+    if (on == 0) return 0;
+    // Above -1, rounding towards zero is rounding down but for (-1, 0).
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256i columns =
+        _mm256_add_epi32(_mm256_cvttps_epi32(us), _mm256_castps_si256(_mm256_cmp_ps(us, zero, _CMP_LT_OQ)));
+    const __m256i lines =
+        _mm256_add_epi32(_mm256_cvttps_epi32(vs), _mm256_castps_si256(_mm256_cmp_ps(vs, zero, _CMP_LT_OQ)));
+    const __m256i none = _mm256_set1_epi32(-1);
+    const __m256i inside = _mm256_and_si256(
+        _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(columns, none), _mm256_cmpgt_epi32(lines, none)),
+                         _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(lastColumn), columns),
+                                          _mm256_cmpgt_epi32(_mm256_set1_epi32(lastLine), lines))),
+        lanes);
+    const __m256 whole = _mm256_set1_ps(256);
+    const __m256i across = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(us, _mm256_cvtepi32_ps(columns)), whole));
+    const __m256i down = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(vs, _mm256_cvtepi32_ps(lines)), whole));
+    // The four around each pixel, gathered two beside two where they lie in the picture. Those that are not inside read
+    // the nearest place inside, and are weighed at the edge or not laid.
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(inside)) != 0) {
+        const __m256i nowhere = _mm256_setzero_si256();
+        const __m256i column = _mm256_min_epi32(_mm256_max_epi32(columns, nowhere), _mm256_set1_epi32(lastColumn - 1));
+        const __m256i line = _mm256_min_epi32(_mm256_max_epi32(lines, nowhere), _mm256_set1_epi32(lastLine - 1));
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(line, _mm256_set1_epi32(from.width)), column);
+        const __m128i firstAt = _mm256_castsi256_si128(at), lastAt = _mm256_extracti128_si256(at, 1);
+        // Taken apart into the left and right of each pair, the pixels lie in the order 0, 1, 4, 5 and 2, 3, 6, 7; the
+        // weights are put in that order too, and the pixels weighed back in theirs.
+        const std::uint32_t* const upper = from.argb.data();
+        const std::uint32_t* const lower = upper + from.width;
+        const __m256i aboveFirst = FourPairs(upper, firstAt), aboveLast = FourPairs(upper, lastAt);
+        const __m256i belowFirst = FourPairs(lower, firstAt), belowLast = FourPairs(lower, lastAt);
+        const __m256i aboveLeft = Evens(aboveFirst, aboveLast), aboveRight = Odds(aboveFirst, aboveLast);
+        const __m256i belowLeft = Evens(belowFirst, belowLast), belowRight = Odds(belowFirst, belowLast);
+        const __m256i nothing = _mm256_setzero_si256();
+        // Each channel in 16 bits, its pixel's weight beside it: unpacking keeps to each half, so the low halves hold
+        // pixels 0, 1, 2 and 3, the high 4, 5, 6 and 7.
+        const __m256i acrossPairs =
+            _mm256_permute4x64_epi64(_mm256_or_si256(across, _mm256_slli_epi32(across, 16)), 0xD8);
+        const __m256i downPairs = _mm256_permute4x64_epi64(_mm256_or_si256(down, _mm256_slli_epi32(down, 16)), 0xD8);
+        const __m256i acrossLow = _mm256_unpacklo_epi32(acrossPairs, acrossPairs),
+                      acrossHigh = _mm256_unpackhi_epi32(acrossPairs, acrossPairs);
+        const __m256i low = MixEights(
+            MixEights(_mm256_unpacklo_epi8(aboveLeft, nothing), _mm256_unpacklo_epi8(aboveRight, nothing), acrossLow),
+            MixEights(_mm256_unpacklo_epi8(belowLeft, nothing), _mm256_unpacklo_epi8(belowRight, nothing), acrossLow),
+            _mm256_unpacklo_epi32(downPairs, downPairs));
+        const __m256i high = MixEights(
+            MixEights(_mm256_unpackhi_epi8(aboveLeft, nothing), _mm256_unpackhi_epi8(aboveRight, nothing), acrossHigh),
+            MixEights(_mm256_unpackhi_epi8(belowLeft, nothing), _mm256_unpackhi_epi8(belowRight, nothing), acrossHigh),
+            _mm256_unpackhi_epi32(downPairs, downPairs));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(into),
+                            _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xD8));
+    }
+    // At the edge, each is weighed as `Sample` weighs it: where it falls was rounded down above as there.
+    if (const int edges = on & ~_mm256_movemask_ps(_mm256_castsi256_ps(inside)); edges != 0) {
+        alignas(32) std::int32_t column[8], line[8], wx[8], wy[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(column), columns);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(line), lines);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(wx), across);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(wy), down);
+        for (int edge = edges; edge != 0; edge &= edge - 1) {
+            const int j = std::countr_zero(static_cast<unsigned>(edge));
+            into[j] = SampleNear(from, area, column[j], line[j], static_cast<std::uint32_t>(wx[j]),
+                                 static_cast<std::uint32_t>(wy[j]));
+        }
+    }
+    return on;
 }
 
 /// `source` of the picture stretched onto `rect`: for each row of `shown`, from the top, `lay(y, pixels, line)` with
@@ -363,10 +472,19 @@ void StretchRows(const Pixels& picture, PixelRect source, PixelRect rect, PixelR
 
 }  // namespace
 
-bool EightsAtATime() {
-    static const bool eights = __builtin_cpu_supports("avx2");
+namespace {
+
+/// Asked on any thread that lays pixels; a test may set it meanwhile.
+std::atomic<bool>& Eights() {
+    static std::atomic<bool> eights = __builtin_cpu_supports("avx2");
     return eights;
 }
+
+}  // namespace
+
+bool EightsAtATime() { return Eights().load(std::memory_order_relaxed); }
+
+void LayFourAtATime(bool four) { Eights().store(!four && __builtin_cpu_supports("avx2"), std::memory_order_relaxed); }
 
 std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t argb) { return Modulation(argb)(pixel); }
 
@@ -426,17 +544,19 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         const int lastColumn = area.width - 1, lastLine = area.height - 1;
         // The pixels of a row that the picture covers are read into a row of their own, then tinted and laid at once.
         // Each of them is first found as the four pixels around it, which are weighed together a row at a time.
-        std::uint32_t* const read = Line(shown.width);
+        // Eight at a time, they are weighed where they lie in the row, with room for a last eight beyond it.
+        const bool eights = EightsAtATime();
+        std::uint32_t* const read = Line(shown.width + 8);
         thread_local std::vector<Around> arounds;
         if (arounds.size() < static_cast<std::size_t>(shown.width))
             arounds.resize(static_cast<std::size_t>(shown.width));
         Around* const around = arounds.data();
-        // Where each pixel of a row falls in the picture, with room for a last four beyond the row.
+        // Where each pixel of a row falls in the picture, with room for a last eight beyond the row.
         thread_local std::vector<float> falls;
-        if (falls.size() < 2 * static_cast<std::size_t>(shown.width) + 8)
-            falls.resize(2 * static_cast<std::size_t>(shown.width) + 8);
+        if (falls.size() < 2 * static_cast<std::size_t>(shown.width) + 16)
+            falls.resize(2 * static_cast<std::size_t>(shown.width) + 16);
         float* const acrosses = falls.data();
-        float* const downs = acrosses + shown.width + 4;
+        float* const downs = acrosses + shown.width + 8;
         for (int y = shown.y; y < shown.y + shown.height; ++y) {
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
             int first = 0, count = 0;
@@ -455,6 +575,32 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             // Where each pixel falls, a step at a time as before, then four at a time which pixels of the picture lie
             // around it: the same sums give the same results.
             for (int i = 0; i < shown.width; ++i, u += stepX, v += stepY) acrosses[i] = u, downs[i] = v;
+            if (eights) {
+                // Each run of pixels that falls on the picture is tinted and laid from where it lies in the row.
+                const auto layFrom = [&] {
+                    if (count == 0) return;
+                    if (!modulate.none) modulate.Row(read + first, read + first, count);
+                    PutRow(row + shown.x + first, read + first, count, style.blended);
+                    count = 0;
+                };
+                for (int i = 0; i < shown.width; i += 8) {
+                    const int on = TurnedEights(from, area, acrosses + i, downs + i, shown.width - i, read + i);
+                    if (on == 0xFF) {
+                        if (count == 0) first = i;
+                        count += 8;
+                        continue;
+                    }
+                    for (int j = 0; j < 8 && i + j < shown.width; ++j) {
+                        if (!(on >> j & 1)) {
+                            layFrom();
+                        } else if (count++ == 0) {
+                            first = i + j;
+                        }
+                    }
+                }
+                layFrom();
+                continue;
+            }
             for (int i = 0; i < shown.width; i += 4) {
                 const __m128 us = _mm_loadu_ps(acrosses + i), vs = _mm_loadu_ps(downs + i);
                 const __m128 below = _mm_set1_ps(-1);

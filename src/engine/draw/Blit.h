@@ -33,6 +33,9 @@ struct BlitVertex {
 
 /// Whether the processor can take eight pixels at a time (AVX2), asked once.
 bool EightsAtATime();
+/// Lays four pixels at a time even where the processor could take eight, or again as it can: one way is tested
+/// against the other.
+void LayFourAtATime(bool four);
 
 /// Each channel of the pixel multiplied by that of 0xAARRGGBB, as a copy tints.
 std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t argb);
