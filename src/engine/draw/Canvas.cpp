@@ -1058,14 +1058,24 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, const SpriteSo
     const Picture& sheet = *source.picture;
     auto entry = m_pictures.find(key);
     if (entry == m_pictures.end() && sheet.pixels) {
-        // Tinted as a copy tints, then lightened.
+        // Tinted as a copy tints, then lightened: each channel of either step hangs on that channel alone, so both are
+        // worked out once for each value of each channel.
+        std::array<std::array<std::uint32_t, 256>, 4> flashed;
+        Pixels one(1, 1);
+        for (std::uint32_t value = 0; value < 256; ++value) {
+            one.argb[0] = Tinted(value * 0x01010101, 0xFF000000 | tint);
+            Recolor(one, FlashFactors, FlashOffset);
+            for (int channel = 0; channel < 4; ++channel)
+                flashed[channel][value] = one.argb[0] & std::uint32_t{255} << channel * 8;
+        }
         Pixels pixels(key.width, key.height);
         for (int y = 0; y < key.height; ++y) {
             const std::uint32_t* from = sheet.pixels->Row(source.area.y + y) + source.area.x;
-            std::ranges::transform(from, from + key.width, pixels.Row(y),
-                                   [&](std::uint32_t pixel) { return Tinted(pixel, 0xFF000000 | tint); });
+            std::ranges::transform(from, from + key.width, pixels.Row(y), [&](std::uint32_t pixel) {
+                return flashed[3][pixel >> 24] | flashed[2][pixel >> 16 & 255] | flashed[1][pixel >> 8 & 255] |
+                       flashed[0][pixel & 255];
+            });
         }
-        Recolor(pixels, FlashFactors, FlashOffset);
         entry = m_pictures.emplace(key, Upload(std::move(pixels))).first;
         m_pictureBytes += entry->second.bytes;
     }
