@@ -640,6 +640,42 @@ TEST_F(StageTest, APictureIsKeptUnusedForAsManyFramesAsDrewIt) {
     EXPECT_LT(display->PictureBytes(), swept);
 }
 
+TEST_F(StageTest, TextsAlikeShareAPictureAndATextShownAgainFindsItsOwn) {
+    Node& root = Build(R"(<Node stretch="0">
+               <Text name="First" rect="40 200 400 60" text="1,234" font="32" outline="2"/>
+               <Text name="Second" rect="40 400 400 60" text="1,234" font="32" outline="2" active="false"/>
+               <Text name="Thicker" rect="40 600 400 60" text="1,234" font="32" outline="3" active="false"/>
+               <Text name="Darker" rect="40 800 400 60" text="1,234" font="32" outline="2" outlineColor="#202020"
+                     active="false"/>
+             </Node>)");
+    Node& second = *root.FindDescendant("Second");
+    const auto display = Display::Offscreen(0.5f);
+    display->Draw(stage);
+    const std::size_t one = display->PictureBytes();
+    ASSERT_GT(one, 0u);
+
+    second.SetActive(true);
+    display->Draw(stage);
+    EXPECT_EQ(display->PictureBytes(), one) << "the same words, drawn alike, in another node";
+    Text& text = second.Require<Text>();
+    text.SetText("5,678");
+    display->Draw(stage);
+    const std::size_t two = display->PictureBytes();
+    EXPECT_GT(two, one);
+    text.SetText("1,234");
+    display->Draw(stage);
+    EXPECT_EQ(display->PictureBytes(), two) << "back to the words it had, it finds their picture";
+
+    // The outline is the style's, not the arrangement's: a thicker or another colour of it is a picture of its own.
+    for (const char* name : {"Thicker", "Darker"}) {
+        const std::size_t before = display->PictureBytes();
+        root.FindDescendant(name)->SetActive(true);
+        display->Draw(stage);
+        EXPECT_GT(display->PictureBytes(), before) << name;
+    }
+    EXPECT_EQ(display->Shown().argb, DrawnWhole(stage).argb);
+}
+
 TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere) {
     Build(R"(<Node stretch="0">
                <Image stretch="0" sprite="Common/Panel"/>

@@ -95,6 +95,32 @@ TEST(TextLayoutTest, AnOutlineCoversEachPixelAsTheInkNearItWeighedByItsDistance)
     }
 }
 
+TEST(TextLayoutTest, ArrangementsAlikeShareTheirIdAndAnyDifferenceInWhatIsLaidSetsThemApart) {
+    const auto id = [](std::string_view text, TextStyle style = {}, float width = TextLayout::Unbounded,
+                       float zoom = 1) { return TextLayout::Arrange(text, style, width, zoom).id; };
+    EXPECT_EQ(id("12/340"), id("12/340"));
+    EXPECT_EQ(id("<b>12</b>/340"), id("<b>12</b>/340"));
+    EXPECT_EQ(id("12/340", {}, 500), id("12/340", {}, 800)) << "wrapped nowhere at either width";
+
+    const std::vector<std::tuple<const char*, std::uint64_t, std::uint64_t>> apart = {
+        {"a digit", id("12/340"), id("12/341")},
+        {"two swapped", id("12/340"), id("21/340")},
+        {"bold", id("12/340"), id("12/340", {.bold = true})},
+        {"a bold tag", id("12/340"), id("<b>12</b>/340")},
+        {"italic", id("12/340"), id("<i>12/340</i>")},
+        {"a tag's colour", id("12/340"), id("12/<color=#ff0000>340</color>")},
+        {"another colour", id("12/<color=#ff0000>340</color>"), id("12/<color=#ff0001>340</color>")},
+        {"the font size", id("12/340"), id("12/340", {.fontSize = 21})},
+        {"the zoom", id("12/340"), id("12/340", {}, TextLayout::Unbounded, 1.25f)},
+        {"a size tag", id("12/340"), id("12/<size=21>340</size>")},
+        {"where it wraps", id("12 340"), id("12 340", {}, 30)},
+        {"the line height", id("1\n22"), id("1\n22", {.lineHeight = 1.5f})},
+        {"the alignment", id("1\n22"), id("1\n22", {.align{{1, 0.5f}}})},
+        {"a space more", id("12/340"), id("12/340 ")},
+    };
+    for (const auto& [what, a, b] : apart) EXPECT_NE(a, b) << what;
+}
+
 TEST(TextLayoutTest, AGlyphAskedForAgainAfterTheKeptGlyphsOverflowIsTheSameGlyph) {
     // The large glyphs between overflow what is kept, more than once, and each time all of it goes.
     const auto copy = [](const Font::Glyph& glyph) {

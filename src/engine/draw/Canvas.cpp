@@ -59,8 +59,18 @@ constexpr std::size_t MostVisibleParts = 4096;
 constexpr std::size_t MostAreas = 12;
 constexpr Color Letterbox = Color::FromRgb(0x0e0b1a);
 constexpr std::uint32_t FlashFactors = 0x505050, FlashOffset = (255 - 0x50) * 255;
+/// What marks a text's picture among those made from sprites, whose variants are a flash's (1 << 32 and its tint) or
+/// a stretch's (2 << 32 and its part).
+constexpr std::uint64_t TextVariant = std::uint64_t{3} << 32;
 
 int Round(float value) { return ToInt(std::floor(value + 0.5f)); }
+
+/// Each bit of the result hangs on every bit of `x`, and no two values give the same.
+std::uint64_t Stirred(std::uint64_t x) {
+    x = (x ^ x >> 30) * 0xBF58476D1CE4E5B9;
+    x = (x ^ x >> 27) * 0x94D049BB133111EB;
+    return x ^ x >> 31;
+}
 
 PixelRect ToPixels(Rect rect) {
     const int left = Round(rect.min.x), top = Round(rect.min.y);
@@ -1049,14 +1059,24 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, const SpriteSo
     const Picture& sheet = *source.picture;
     auto entry = m_pictures.find(key);
     if (entry == m_pictures.end() && sheet.pixels) {
-        // Tinted as a copy tints, then lightened.
+        // Tinted as a copy tints, then lightened: each channel of either step hangs on that channel alone, so both are
+        // worked out once for each value of each channel.
+        std::array<std::array<std::uint32_t, 256>, 4> flashed;
+        Pixels one(1, 1);
+        for (std::uint32_t value = 0; value < 256; ++value) {
+            one.argb[0] = Tinted(value * 0x01010101, 0xFF000000 | tint);
+            Recolor(one, FlashFactors, FlashOffset);
+            for (int channel = 0; channel < 4; ++channel)
+                flashed[channel][value] = one.argb[0] & std::uint32_t{255} << channel * 8;
+        }
         Pixels pixels(key.width, key.height);
         for (int y = 0; y < key.height; ++y) {
             const std::uint32_t* from = sheet.pixels->Row(source.area.y + y) + source.area.x;
-            std::ranges::transform(from, from + key.width, pixels.Row(y),
-                                   [&](std::uint32_t pixel) { return Tinted(pixel, 0xFF000000 | tint); });
+            std::ranges::transform(from, from + key.width, pixels.Row(y), [&](std::uint32_t pixel) {
+                return flashed[3][pixel >> 24] | flashed[2][pixel >> 16 & 255] | flashed[1][pixel >> 8 & 255] |
+                       flashed[0][pixel & 255];
+            });
         }
-        Recolor(pixels, FlashFactors, FlashOffset);
         entry = m_pictures.emplace(key, Upload(std::move(pixels))).first;
         m_pictureBytes += entry->second.bytes;
     }
@@ -1232,8 +1252,14 @@ void Canvas::DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout
     if (layout.characters.empty()) return;
     const float margin = style.outline + layout.characters.front().fontSize / 5;
     const Rect rect{topLeft - Vec2{margin, layout.size.y + margin}, topLeft + Vec2{layout.size.x + margin, margin}};
-    const std::uint64_t variant = PackRgb(color) | std::uint64_t(Round(paint.shade * 255)) << 24;
-    DrawPicture(paint, rect, layout.id, variant, color.a, [&](Pixels& pixels, Vec2 zoom) {
+    // The arrangement, and the outline drawn round it: texts alike share a picture. Their variants are marked apart
+    // from those of the pictures made from sprites.
+    std::uint64_t source = layout.id;
+    for (const float value :
+         {style.outline, style.outlineColor.r, style.outlineColor.g, style.outlineColor.b, style.outlineColor.a})
+        source = Stirred(source ^ std::bit_cast<std::uint32_t>(value));
+    const std::uint64_t variant = TextVariant | PackRgb(color) | std::uint64_t(Round(paint.shade * 255)) << 24;
+    DrawPicture(paint, rect, source, variant, color.a, [&](Pixels& pixels, Vec2 zoom) {
         const auto stampAll = [&](float outline) {
             for (const TextLayout::Character& character : layout.characters) {
                 const int pixelSize = Round(character.fontSize * zoom.y);

@@ -27,9 +27,9 @@ struct SpriteStyle {
 /// Draws a stage with an SDL renderer.
 ///
 /// Each sheet is read once into one texture, and a sprite is a region of it: tint, fading, mirroring and turning happen
-/// as it is copied. Text is laid into a picture of its own, at the size it has on the output, and kept while it is
-/// shown. A frame is first written down as a list of copies; when it is the same as the last one nothing is drawn, and
-/// on an output that keeps its pixels only the places where the two differ are drawn again.
+/// as it is copied. Text is laid into a picture at the size it has on the output, one for all the texts laid alike,
+/// and kept while it is shown. A frame is first written down as a list of copies; when it is the same as the last one
+/// nothing is drawn, and on an output that keeps its pixels only the places where the two differ are drawn again.
 ///
 /// A software renderer's output is drawn by the canvas itself, straight into its pixels: the pictures are then kept in
 /// memory rather than on the renderer, which costs the same.

@@ -37,7 +37,9 @@ struct TextLayout {
     Vec2 size;
     /// What the lines add above the first's letters and below the last's; it may be cut off without harm.
     float leading = 0;
-    /// Changes with every arrangement, so it can key the picture.
+    /// The same for arrangements that lay the same characters in the same sizes, colours and places, and (but for a
+    /// chance of one in 2^64) apart for any other, so that it can key the picture: a text shown again, as a number that
+    /// counts back or a timer's digits on their next round, finds the picture made for it while that is kept.
     std::uint64_t id = 0;
 
     /// Wraps at `width`; `zoom` scales every font size.
