@@ -96,6 +96,11 @@ void DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, au
         down.order += node.Order();
         if (takes(node, down.paint))
             m_items.push_back({&node, node.GetGraphic(), down.paint, down.order, Count(m_items), size});
+        // A node with nothing below it hands nothing down.
+        if (flat.ends[i] == i + 1) {
+            ++i;
+            continue;
+        }
         if (node.Clips()) down.paint.clip = down.paint.clip.Intersection(down.paint.toScreen(node.LocalRectOf(size)));
         if (down.paint.clip.IsEmpty()) {
             i = flat.ends[i];
