@@ -124,5 +124,36 @@ TEST_F(DrawListTest, WhatANodeHandsDownEndsWithItsSubtree) {
     }
 }
 
+// Items are drawn by the orders summed down the tree, and in tree order where those are equal; the world is drawn
+// before the screen whatever the orders.
+TEST_F(DrawListTest, ItemsComeByTheirSummedOrderAndThenInTreeOrder) {
+    const auto add = [](Node& parent, const char* name, int order) -> Node& {
+        Node& node = parent.CreateChild(name);
+        node.Add<Mark>();
+        node.SetOrder(order);
+        return node;
+    };
+    const auto names = [](const DrawList& list) {
+        std::vector<std::string> names;
+        for (const DrawList::Item& item : list.Items()) names.push_back(item.node->Name());
+        return names;
+    };
+    DrawList list;
+    add(stage.World(), "World", 5);
+    add(stage.Screen(), "First", 0);
+    add(stage.Screen(), "Second", 0);
+    list.CollectGraphics(stage);
+    EXPECT_EQ(names(list), (std::vector<std::string>{"World", "First", "Second"}));
+
+    Node& raised = add(stage.Screen(), "Raised", 2);
+    add(raised, "Lowered", -2);
+    add(raised, "Kept", 0);
+    add(stage.Screen(), "Last", 0);
+    add(stage.Screen(), "Below", -1);
+    list.CollectGraphics(stage);
+    EXPECT_EQ(names(list),
+              (std::vector<std::string>{"World", "Below", "First", "Second", "Lowered", "Last", "Raised", "Kept"}));
+}
+
 }  // namespace
 }  // namespace orv

@@ -371,7 +371,7 @@ PixelRect Canvas::ReachOf(const Command& command) {
 }
 
 void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
-    std::vector<bool>& matched = m_matched;
+    std::vector<std::uint8_t>& matched = m_matched;
     matched.assign(before.size(), false);
     std::vector<PixelRect>& areas = m_areas;
     areas.clear();
