@@ -99,7 +99,7 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, au
         down.paint.shade *= node.Shade();
         down.order += node.Order();
         if (takes(node, down.paint)) {
-            m_items.push_back({&node, node.GetGraphic(), down.paint, down.order, Count(m_items), size});
+            m_items.emplace_back(&node, node.GetGraphic(), down.paint, down.order, Count(m_items), size);
             inOrder &= down.order >= lastOrder;
             lastOrder = down.order;
         }
