@@ -7,8 +7,7 @@
 
 namespace orv {
 
-Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
-    if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
+Affine Affine::Turned(Vec2 position, float degrees, Vec2 scale) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     const float cos = std::cos(radians), sin = std::sin(radians);
     return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};

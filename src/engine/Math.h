@@ -104,7 +104,12 @@ inline constexpr Color Grey{0.5f, 0.5f, 0.5f}, Clear{0, 0, 0, 0};
 struct Affine {
     Vec2 xAxis{1, 0}, yAxis{0, 1}, origin;
 
-    static Affine From(Vec2 position, float degrees, Vec2 scale);
+    static Affine From(Vec2 position, float degrees, Vec2 scale) {
+        // Most nodes are not turned: the walk down the tree makes one of these for each node that it enters.
+        return degrees == 0 ? Affine{{scale.x, 0}, {0, scale.y}, position} : Turned(position, degrees, scale);
+    }
+    /// The same for any angle, through its sine and cosine.
+    static Affine Turned(Vec2 position, float degrees, Vec2 scale);
     constexpr Vec2 Direction(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     constexpr Vec2 operator()(Vec2 p) const { return Direction(p) + origin; }
     /// The upright box around the mapped rectangle.

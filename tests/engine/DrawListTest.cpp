@@ -1,6 +1,8 @@
 #include "engine/draw/DrawList.h"
 
 #include <random>
+#include <string>
+#include <tuple>
 
 #include "engine/Containers.h"
 #include "engine/StageTest.h"
@@ -74,6 +76,83 @@ TEST_F(DrawListTest, AListKeptWhileTheTreesChangeDrawsWhatANewOneDraws) {
     }
     EXPECT_GT(nodes.size(), 50U);
     EXPECT_GT(hitsFound, 500);
+}
+
+// What a node hands down reaches its own subtree and no further: not a sibling after a node that clips, fades or
+// moves with nothing below it, nor the nodes after a subtree that ends a few levels down.
+TEST_F(DrawListTest, WhatANodeHandsDownEndsWithItsSubtree) {
+    const auto place = [](Node& parent, const char* name, Rect rect, bool clips = false) -> Node& {
+        Node& node = parent.CreateChild(name);
+        node.Add<Mark>();
+        node.SetAnchors({0, 0}, {0, 0});
+        node.SetPivot({0, 0});
+        node.SetPosition(rect.min);
+        node.SetSize(rect.Size());
+        node.SetClips(clips);
+        return node;
+    };
+    Node& panel = place(stage.Screen(), "Panel", {{100, 100}, {300, 300}}, true);
+    panel.SetAlpha(0.5f);
+    place(panel, "ClipsAlone", {{10, 10}, {20, 20}}, true).SetAlpha(0.25f);
+    Node& deep = place(panel, "Deep", {{50, 0}, {150, 100}}, true);
+    place(place(deep, "Middle", {{5, 5}, {15, 15}}, true), "Bottom", {{1, 1}, {2, 2}});
+    place(panel, "After", {{0, 150}, {100, 200}});
+    place(stage.Screen(), "Outside", {{400, 400}, {500, 500}});
+
+    DrawList list;
+    list.CollectGraphics(stage);
+    // Each node's screen origin, the clip it is drawn within, and its opacity.
+    const std::vector<std::tuple<std::string, Vec2, Rect, float>> expected{
+        {"Panel", {100, 100}, {{0, 0}, ScreenSize}, 0.5f},
+        {"ClipsAlone", {110, 110}, {{100, 100}, {300, 300}}, 0.125f},
+        {"Deep", {150, 100}, {{100, 100}, {300, 300}}, 0.5f},
+        {"Middle", {155, 105}, {{150, 100}, {250, 200}}, 0.5f},
+        {"Bottom", {156, 106}, {{155, 105}, {165, 115}}, 0.5f},
+        {"After", {100, 250}, {{100, 100}, {300, 300}}, 0.5f},
+        {"Outside", {400, 400}, {{0, 0}, ScreenSize}, 1.f},
+    };
+    ASSERT_EQ(list.Items().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const DrawList::Item& item = list.Items()[i];
+        const auto& [name, origin, clip, alpha] = expected[i];
+        SCOPED_TRACE(name);
+        EXPECT_EQ(item.node->Name(), name);
+        EXPECT_EQ(item.paint.toScreen(item.node->LocalRect().min), origin);
+        EXPECT_EQ(item.paint.clip.min, clip.min);
+        EXPECT_EQ(item.paint.clip.max, clip.max);
+        EXPECT_EQ(item.paint.alpha, alpha);
+    }
+}
+
+// Items are drawn by the orders summed down the tree, and in tree order where those are equal; the world is drawn
+// before the screen whatever the orders.
+TEST_F(DrawListTest, ItemsComeByTheirSummedOrderAndThenInTreeOrder) {
+    const auto add = [](Node& parent, const char* name, int order) -> Node& {
+        Node& node = parent.CreateChild(name);
+        node.Add<Mark>();
+        node.SetOrder(order);
+        return node;
+    };
+    const auto names = [](const DrawList& list) {
+        std::vector<std::string> names;
+        for (const DrawList::Item& item : list.Items()) names.push_back(item.node->Name());
+        return names;
+    };
+    DrawList list;
+    add(stage.World(), "World", 5);
+    add(stage.Screen(), "First", 0);
+    add(stage.Screen(), "Second", 0);
+    list.CollectGraphics(stage);
+    EXPECT_EQ(names(list), (std::vector<std::string>{"World", "First", "Second"}));
+
+    Node& raised = add(stage.Screen(), "Raised", 2);
+    add(raised, "Lowered", -2);
+    add(raised, "Kept", 0);
+    add(stage.Screen(), "Last", 0);
+    add(stage.Screen(), "Below", -1);
+    list.CollectGraphics(stage);
+    EXPECT_EQ(names(list),
+              (std::vector<std::string>{"World", "Below", "First", "Second", "Lowered", "Last", "Raised", "Kept"}));
 }
 
 }  // namespace

@@ -313,17 +313,21 @@ void Canvas::DrawItem(const DrawList::Item& item) {
         same(recorded.paint, item.paint) && same(recorded.size, item.size) && same(recorded.rect, rect) &&
         recorded.fitsWidth == hints.FitsWidth() && recorded.fitsHeight == hints.FitsHeight()) {
         // The pictures that the copies use lie apart in memory, and the copies of the next items follow these: a few
-        // copies on, their pictures are asked for before they are marked as used.
+        // copies on, their pictures are asked for before they are marked as used. What the loop reads of the canvas is
+        // read once before it: for all the compiler knows, a picture that it marks could lie over it.
         constexpr std::uint32_t Ahead = 8;
+        const Command* const lastCommands = m_lastCommands.data();
         const std::uint32_t last = static_cast<std::uint32_t>(m_lastCommands.size());
-        for (std::uint32_t i = recorded.firstCommand; i < recorded.firstCommand + recorded.commandCount; ++i) {
+        const std::uint32_t end = recorded.firstCommand + recorded.commandCount;
+        const std::int64_t frame = m_frame;
+        for (std::uint32_t i = recorded.firstCommand; i < end; ++i) {
             if (i + Ahead < last) {
-                for (const Picture* picture : {m_lastCommands[i + Ahead].picture, m_lastCommands[i + Ahead].sheet})
+                for (const Picture* picture : {lastCommands[i + Ahead].picture, lastCommands[i + Ahead].sheet})
                     if (picture) __builtin_prefetch(&picture->lastUse, 1);
             }
-            Command& command = m_commands.emplace_back(m_lastCommands[i]);
+            Command& command = m_commands.emplace_back(lastCommands[i]);
             for (Picture* picture : {command.picture, command.sheet}) {
-                if (picture) picture->lastUse = m_frame;
+                if (picture) picture->lastUse = frame;
             }
             if (command.vertexCount == 0) continue;
             const auto from = m_lastVertices.begin() + command.firstVertex;
@@ -381,7 +385,7 @@ PixelRect Canvas::ReachOf(const Command& command) {
 }
 
 void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
-    std::vector<bool>& matched = m_matched;
+    std::vector<std::uint8_t>& matched = m_matched;
     matched.assign(before.size(), false);
     std::vector<PixelRect>& areas = m_areas;
     areas.clear();

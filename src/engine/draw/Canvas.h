@@ -269,7 +269,8 @@ private:
     std::vector<PixelRect> m_drawnAreas;
     /// The places drawn again this frame, and what finding them works in, kept so that a frame allocates none.
     std::vector<PixelRect> m_areas, m_distinct;
-    std::vector<bool> m_matched;
+    /// Whether each of the last frame's groups was found again; a byte each, as a bit each costs a shift and a mask.
+    std::vector<std::uint8_t> m_matched;
     /// The visible part of each source copied lately, by the picture's serial and the source's place; found once.
     std::unordered_map<PictureKey, PixelRect, HashKey> m_visibleParts;
     /// The last frame's drawn nodes by address, with where each was drawn, for finding them again when the order moved.

@@ -1,6 +1,7 @@
 #include "engine/draw/DrawList.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Containers.h"
 #include "engine/Stage.h"
@@ -66,7 +67,7 @@ void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
     flat.ends[at] = Count(flat.nodes);
 }
 
-void DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, auto& takes) {
+bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, auto& takes) {
     if (flat.root != &root || flat.shape != root.Shape()) {
         m_making.Clear();
         Flatten(m_making, flat, root, flat.root == &root && !flat.nodes.empty() ? 0 : -1);
@@ -79,6 +80,9 @@ void DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, au
     m_inherited.push_back({paint, 0, {}, Count(flat.nodes)});
     constexpr int Ahead = 12;
     const int count = Count(flat.nodes);
+    // Items are added in tree order, so they are in the order of drawing while their orders do not fall.
+    bool inOrder = true;
+    int lastOrder = std::numeric_limits<int>::min();
     for (int i = 0; i < count;) {
         if (i + Ahead < count) flat.nodes[i + Ahead]->PrefetchForWalk();
         while (m_inherited.back().end <= i) m_inherited.pop_back();
@@ -94,8 +98,16 @@ void DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, au
         down.paint.alpha *= node.Alpha();
         down.paint.shade *= node.Shade();
         down.order += node.Order();
-        if (takes(node, down.paint))
-            m_items.push_back({&node, node.GetGraphic(), down.paint, down.order, Count(m_items), size});
+        if (takes(node, down.paint)) {
+            m_items.emplace_back(&node, node.GetGraphic(), down.paint, down.order, Count(m_items), size);
+            inOrder &= down.order >= lastOrder;
+            lastOrder = down.order;
+        }
+        // A node with nothing below it hands nothing down.
+        if (flat.ends[i] == i + 1) {
+            ++i;
+            continue;
+        }
         if (node.Clips()) down.paint.clip = down.paint.clip.Intersection(down.paint.toScreen(node.LocalRectOf(size)));
         if (down.paint.clip.IsEmpty()) {
             i = flat.ends[i];
@@ -106,6 +118,7 @@ void DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, au
         m_inherited.push_back(down);
         ++i;
     }
+    return inOrder;
 }
 
 void DrawList::Collect(const Stage& stage, auto enters, auto takes) {
@@ -114,11 +127,11 @@ void DrawList::Collect(const Stage& stage, auto enters, auto takes) {
     for (const auto& [root, toScreen] :
          {std::pair{&stage.World(), stage.GetCamera().ToScreen()}, {&stage.Screen(), {}}}) {
         const int first = Count(m_items);
-        Walk(m_flats[which++], *root, {toScreen, {{}, ScreenSize}}, enters, takes);
         // Most nodes keep the order of the tree, so the walk has often put them in order already.
-        const auto byOrder = [](const Item& item) { return std::pair(item.order, item.index); };
-        if (!std::ranges::is_sorted(m_items.begin() + first, m_items.end(), {}, byOrder))
+        if (!Walk(m_flats[which++], *root, {toScreen, {{}, ScreenSize}}, enters, takes)) {
+            const auto byOrder = [](const Item& item) { return std::pair(item.order, item.index); };
             std::ranges::sort(m_items.begin() + first, m_items.end(), {}, byOrder);
+        }
     }
 }
 

@@ -55,7 +55,8 @@ private:
     };
 
     void Collect(const Stage& stage, auto enters, auto takes);
-    void Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, auto& takes);
+    /// Returns whether the items that it added came in the order of drawing, as most do.
+    bool Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, auto& takes);
     /// Puts `node` and all below it into `flat`; `was` is where the node lay in `last`, or -1.
     void Flatten(Flat& flat, const Flat& last, Node& node, int was);
 
