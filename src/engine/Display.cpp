@@ -325,6 +325,8 @@ std::size_t Display::PictureBytes() const { return m_output->canvas->PictureByte
 
 std::size_t Display::SheetBytes() const { return m_output->canvas->SheetBytes(); }
 
+std::int64_t Display::Trims() const { return m_output->canvas->Trims(); }
+
 Pixels Display::Shown() const {
     const PixelRect viewport = m_output->Viewport();
     Pixels pixels(viewport.width, viewport.height);

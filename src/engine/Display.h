@@ -44,6 +44,8 @@ public:
     std::size_t PictureBytes() const;
     /// What the sheets, and the pieces cut from them, take.
     std::size_t SheetBytes() const;
+    /// How many times the memory of the pictures let go was given back to the system.
+    std::int64_t Trims() const;
     /// What the output shows of the screen.
     Pixels Shown() const;
     /// Draws the stage and writes it as a PNG, scaled to `size` pixels if given. Throws when it cannot be written.

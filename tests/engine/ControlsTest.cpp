@@ -702,6 +702,70 @@ TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere)
     EXPECT_FALSE(aside->Draw(stage));
 }
 
+TEST_F(StageTest, ThePicturesLetGoGiveTheirMemoryBackAtMostOnceInFiveSeconds) {
+    Node& root = Build(R"(<Node stretch="0"><Text name="Shown" rect="40 200 400 60" text="12,345" font="32"/></Node>)");
+    Node& shown = *root.FindDescendant("Shown");
+    const auto display = Display::Offscreen(1);
+    int frame = 0;
+    const auto drawUntil = [&](int last) {
+        while (frame < last) ++frame, display->Draw(stage);
+    };
+    // Drawn by frames 1 to 10, the text's picture goes in the sweep of frame 60; the memory is given back at 300.
+    drawUntil(10);
+    shown.SetActive(false);
+    drawUntil(299);
+    EXPECT_LT(display->PictureBytes(), 1000u);
+    EXPECT_EQ(display->Trims(), 0);
+    drawUntil(300);
+    EXPECT_EQ(display->Trims(), 1);
+
+    // Let go again at 360: not before frame 600, five seconds after the last time.
+    shown.SetActive(true);
+    drawUntil(310);
+    shown.SetActive(false);
+    drawUntil(599);
+    EXPECT_EQ(display->Trims(), 1);
+    drawUntil(600);
+    EXPECT_EQ(display->Trims(), 2);
+    // Nothing more let go, nothing given back.
+    drawUntil(1500);
+    EXPECT_EQ(display->Trims(), 2);
+}
+
+TEST(PackedSheetTest, ATileOfZerosTakesNoBytesAndEveryAreaInflatesToThePixelsPacked) {
+    // Three tiles across and two down, the last ones short. Above, one of zeros, one clear but coloured, and one of
+    // zeros but for its last pixel; below, zeros in the middle between patterns.
+    Pixels pixels(64 * 2 + 5, 64 + 3);
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const int tile = y / 64 * 3 + x / 64;
+            const std::uint32_t pattern = 0xFF000000 | std::uint32_t(x * 2654435761u ^ y * 40503u) >> 8;
+            pixels.Row(y)[x] = tile == 0 || tile == 4 ? 0
+                               : tile == 1            ? 0x00FF8040
+                               : tile == 2            ? (x == 132 && y == 63 ? 0x80123456 : 0)
+                                                      : pattern;
+        }
+    }
+    const Canvas::PackedSheet packed = Canvas::Pack(pixels);
+    ASSERT_EQ(packed.ends.size(), 6u);
+    EXPECT_EQ(packed.ends[0], 0u) << "zeros";
+    EXPECT_GT(packed.ends[1], packed.ends[0]) << "clear, but coloured";
+    EXPECT_GT(packed.ends[2], packed.ends[1]) << "one pixel";
+    EXPECT_EQ(packed.ends[4], packed.ends[3]) << "zeros, short";
+    for (const PixelRect area :
+         {PixelRect{0, 0, pixels.width, pixels.height}, PixelRect{0, 0, 64, 64}, PixelRect{60, 60, 10, 7},
+          PixelRect{128, 0, 5, 64}, PixelRect{100, 40, 33, 27}, PixelRect{64, 64, 64, 3}}) {
+        SCOPED_TRACE(testing::Message() << area.x << "," << area.y << " " << area.width << "x" << area.height);
+        const Pixels unpacked = Canvas::Unpack(packed, area);
+        ASSERT_EQ(unpacked.width, area.width);
+        ASSERT_EQ(unpacked.height, area.height);
+        for (int y = 0; y < area.height; ++y) {
+            EXPECT_TRUE(std::equal(unpacked.Row(y), unpacked.Row(y) + area.width, pixels.Row(area.y + y) + area.x))
+                << "row " << y;
+        }
+    }
+}
+
 TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndTheRestInflatedWhenDrawn) {
     Node& root = Build(R"(<Node stretch="0">
                <Image stretch="0" sprite="Common/Panel"/>

@@ -45,6 +45,9 @@ constexpr int TileSide = 64;
 /// kept far longer than their pieces: a sheet drawn again after a while is inflated from them, rather than read,
 /// decoded and deflated once more.
 constexpr int FramesPieceKeptUnused = 180, FramesTilesKeptUnused = 36000;
+/// The memory of the pictures let go is given back to the system at most this often. Between, the pictures made next
+/// take it again, rather than fault in pages that were just given back: a fight lets a few go every half second.
+constexpr int FramesBetweenTrims = 300;
 /// A sprite stretched across to more pixels than this is stretched as it is copied, rather than kept stretched.
 constexpr std::int64_t MostStretchedPixels = 512 * 256;
 /// A larger picture is made at this size and stretched.
@@ -1005,8 +1008,18 @@ Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
     for (int y = 0; y < pixels.height; y += TileSide) {
         for (int x = 0; x < pixels.width; x += TileSide) {
             const int width = std::min(TileSide, pixels.width - x), height = std::min(TileSide, pixels.height - y);
-            for (int row = 0; row < height; ++row)
-                std::copy_n(pixels.Row(y + row) + x, width, tile.data() + std::size_t(row) * width);
+            // A tile of nothing but zeros, as the clear margins of a sheet are, takes no bytes at all. Most tiles show
+            // a pixel in their first rows, and are looked at no further.
+            bool zeros = true;
+            for (int row = 0; row < height; ++row) {
+                const std::uint32_t* from = pixels.Row(y + row) + x;
+                std::copy_n(from, width, tile.data() + std::size_t(row) * width);
+                zeros = zeros && std::all_of(from, from + width, [](std::uint32_t pixel) { return pixel == 0; });
+            }
+            if (zeros) {
+                packed.ends.push_back(static_cast<std::uint32_t>(packed.bytes.size()));
+                continue;
+            }
             if (deflateReset(&stream) != Z_OK) return {};
             stream.next_in = reinterpret_cast<Bytef*>(tile.data());
             stream.avail_in = uInt(width) * height * sizeof(std::uint32_t);
@@ -1036,8 +1049,9 @@ Pixels Canvas::Unpack(const PackedSheet& packed, PixelRect area) {
             const int width = std::min(TileSide, packed.width - left), height = std::min(TileSide, packed.height - top);
             const std::size_t index = std::size_t(tileY) * across + tileX, begin = index ? packed.ends[index - 1] : 0;
             const PixelRect shared = Intersection(area, {left, top, width, height});
-            // An empty area needs no tile, and would ask for rows above it.
-            if (IsEmpty(shared)) continue;
+            // An empty area needs no tile, and would ask for rows above it; a tile of zeros left no bytes, and the
+            // pixels are zeros already.
+            if (IsEmpty(shared) || packed.ends[index] == begin) continue;
             const int rows = shared.y + shared.height - top;
             const bool whole = rows == height;
             stream.next_in = const_cast<Bytef*>(packed.bytes.data() + begin);
@@ -1318,7 +1332,13 @@ void Canvas::DropUnusedPictures() {
         DropUnusedPacks(frames);
     }
     // Small pictures live among the other small allocations, which the system gets back only when asked.
-    if (dropped > 0) malloc_trim(0);
+    m_untrimmed += dropped;
+    if (m_untrimmed > 0 && m_frame - m_lastTrim >= FramesBetweenTrims) {
+        malloc_trim(0);
+        m_untrimmed = 0;
+        m_lastTrim = m_frame;
+        ++m_trims;
+    }
 }
 
 std::future<std::optional<Pixels>> Canvas::ReadAside(const SpriteSheet& sheet) {

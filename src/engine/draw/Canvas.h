@@ -61,6 +61,8 @@ public:
     std::size_t PictureBytes() const { return m_pictureBytes; }
     /// What the sheets and the pieces cut from them take.
     std::size_t SheetBytes() const { return m_sheetBytes; }
+    /// How many times the memory of the pictures let go was given back to the system: at most once in five seconds.
+    std::int64_t Trims() const { return m_trims; }
     /// Waits until the sheets being read are there, and answers whether there were any.
     bool AwaitSheets();
     /// Reads a sheet's pixels on a thread of its own.
@@ -74,6 +76,23 @@ public:
     void FillRect(const Paint& paint, Rect rect, Color color);
     void DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, const SpriteStyle& style);
     void DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout, const TextStyle& style, Color color);
+
+    /// A sheet deflated in square tiles, for its sprites that are not cut yet.
+    struct PackedSheet {
+        int width = 0, height = 0;
+        /// Tile i's deflated pixels are `bytes[ends[i - 1]]` up to `bytes[ends[i]]`, none for a tile of zeros; the
+        /// tiles go row by row. No tiles at all where they could not be made.
+        std::vector<std::uint8_t> bytes;
+        std::vector<std::uint32_t> ends;
+        /// The pieces cut or inflated from it, which keep it while they are drawn.
+        std::vector<std::uint64_t> pieces;
+        std::int64_t lastUse = 0;
+
+        std::size_t Bytes() const { return bytes.capacity() + ends.capacity() * sizeof(std::uint32_t); }
+    };
+    static PackedSheet Pack(const Pixels& pixels);
+    /// Inflates `area` of a packed sheet; the whole of it when it is the sheet's.
+    static Pixels Unpack(const PackedSheet& packed, PixelRect area);
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -186,21 +205,6 @@ private:
     /// None while the sheet is being read, or when the sprite lies outside it.
     std::optional<SpriteSource> SourceOf(const SpriteData& sprite, bool swept);
     void CutSheets();
-    /// The sheet deflated in tiles, for its sprites that are not cut yet.
-    struct PackedSheet {
-        int width = 0, height = 0;
-        /// Tile i's deflated pixels are `bytes[ends[i - 1]]` up to `bytes[ends[i]]`; the tiles go row by row.
-        std::vector<std::uint8_t> bytes;
-        std::vector<std::uint32_t> ends;
-        /// The pieces cut or inflated from it, which keep it while they are drawn.
-        std::vector<std::uint64_t> pieces;
-        std::int64_t lastUse = 0;
-
-        std::size_t Bytes() const { return bytes.capacity() + ends.capacity() * sizeof(std::uint32_t); }
-    };
-    static PackedSheet Pack(const Pixels& pixels);
-    /// Inflates `area` of a packed sheet; the whole of it when it is the sheet's.
-    static Pixels Unpack(const PackedSheet& packed, PixelRect area);
     /// Lets the whole sheets go whose tiles have been packed. Answers how many bytes it let go.
     std::size_t FinishPacks();
     /// Lets the tiles of sheets go when none of their pieces has been drawn for `frames` frames.
@@ -296,6 +300,9 @@ private:
     void DropUnaskedReadings(std::int64_t frames);
     std::size_t m_sheetBytes = 0;
     std::int64_t m_frame = 0;
+    /// What the pictures let go since the memory was last given back, and when that was.
+    std::size_t m_untrimmed = 0;
+    std::int64_t m_lastTrim = 0, m_trims = 0;
 };
 
 }  // namespace orv
