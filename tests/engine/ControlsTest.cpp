@@ -8,6 +8,7 @@
 #include "engine/controls/Slider.h"
 #include "engine/controls/Text.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Font.h"
 #include "engine/draw/Pixels.h"
 
 #include <chrono>
@@ -674,6 +675,29 @@ TEST_F(StageTest, TextsAlikeShareAPictureAndATextShownAgainFindsItsOwn) {
         EXPECT_GT(display->PictureBytes(), before) << name;
     }
     EXPECT_EQ(display->Shown().argb, DrawnWhole(stage).argb);
+}
+
+TEST_F(StageTest, TheSameWordsInTheOtherFaceAreAPictureOfTheirOwn) {
+    // As after a change of language, which builds the screens again: the same words in a node of their own, drawn by
+    // the same output. These characters are drawn otherwise the traditional way.
+    Node& root = Build(R"(<Node stretch="0">
+               <Text name="Before" rect="40 200 400 60" text="直角骨" font="32"/>
+               <Text name="After" rect="40 200 400 60" text="直角骨" font="32" active="false"/>
+             </Node>)");
+    const auto display = Display::Offscreen(0.5f);
+    display->Draw(stage);
+    const Pixels simplified = display->Shown();
+    const std::size_t before = display->PictureBytes();
+    struct Traditional {
+        Traditional() { Font::SetTraditional(true); }
+        ~Traditional() { Font::SetTraditional(false); }
+    } traditional;
+    root.FindDescendant("Before")->SetActive(false);
+    root.FindDescendant("After")->SetActive(true);
+    display->Draw(stage);
+    EXPECT_GT(display->PictureBytes(), before);
+    EXPECT_FALSE(display->Shown().argb == simplified.argb) << "drawn in the face of before";
+    EXPECT_TRUE(display->Shown().argb == DrawnWhole(stage).argb);
 }
 
 TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere) {

@@ -1270,12 +1270,14 @@ void Canvas::DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout
     if (layout.characters.empty()) return;
     const float margin = style.outline + layout.characters.front().fontSize / 5;
     const Rect rect{topLeft - Vec2{margin, layout.size.y + margin}, topLeft + Vec2{layout.size.x + margin, margin}};
-    // The arrangement, and the outline drawn round it: texts alike share a picture. Their variants are marked apart
+    // The arrangement, the outline drawn round it and the face that draws them both: texts alike share a picture, and
+    // a change of language, which picks the other face, makes the same words anew. Their variants are marked apart
     // from those of the pictures made from sprites.
     std::uint64_t source = layout.id;
     for (const float value :
          {style.outline, style.outlineColor.r, style.outlineColor.g, style.outlineColor.b, style.outlineColor.a})
         source = Stirred(source ^ std::bit_cast<std::uint32_t>(value));
+    source = Stirred(source ^ std::uint64_t{Font::Traditional()} << 32);
     const std::uint64_t variant = TextVariant | PackRgb(color) | std::uint64_t(Round(paint.shade * 255)) << 24;
     DrawPicture(paint, rect, source, variant, color.a, [&](Pixels& pixels, Vec2 zoom) {
         const auto stampAll = [&](float outline) {

@@ -140,6 +140,8 @@ void SetTraditional(bool traditional) {
     if (std::exchange(s_faceIndex, index) != index) s_typeface.reset();
 }
 
+bool Traditional() { return s_faceIndex == TraditionalFace; }
+
 bool HasGlyph(char32_t codePoint) { return TTF_GlyphIsProvided32(GetFace(false).AtSize(MeasuringSize), codePoint); }
 
 float Advance(char32_t codePoint, bool bold) {

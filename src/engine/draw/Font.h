@@ -10,6 +10,8 @@ namespace orv::Font {
 void Open();
 /// Picks the face that draws characters the traditional way.
 void SetTraditional(bool traditional);
+/// Whether that face is picked: it draws many characters otherwise than the other.
+bool Traditional();
 
 bool HasGlyph(char32_t codePoint);
 /// In font sizes.
