@@ -31,10 +31,11 @@ struct BlitVertex {
     Vec2 position, uv;
 };
 
-/// Whether the processor can take eight pixels at a time (AVX2), asked once.
+/// Whether pixels are taken eight at a time (AVX2): where the processor can, which it is asked once, unless
+/// `LayFourAtATime` says otherwise.
 bool EightsAtATime();
-/// Lays four pixels at a time even where the processor could take eight, or again as it can: one way is tested
-/// against the other.
+/// Takes four pixels at a time even where the processor could take eight, in laying and in finding the copies that
+/// meet a place, or again as it can: one way is tested against the other.
 void LayFourAtATime(bool four);
 
 /// Each channel of the pixel multiplied by that of 0xAARRGGBB, as a copy tints.
