@@ -357,6 +357,41 @@ TEST(Blit, ATurnedCopyLaysTheSamePixelsEightAtATimeAsFourAtATime) {
     }
 }
 
+TEST(Blit, TurnedCopiesOfNamedPicturesAreLaidAsUnnamedOnesAreWhicheverWereLaidBefore) {
+    Pixels sheet(40, 30);
+    const auto paint = [&](std::uint32_t seed) {
+        for (int y = 0; y < sheet.height; ++y) {
+            for (int x = 0; x < sheet.width; ++x) {
+                const std::uint32_t alpha = (x + y) % 7 == 0 ? 0 : (x * 13 + y * 5 + seed) % 256;
+                sheet.Row(y)[x] = alpha << 24 | (std::uint32_t(x) * 6151 + std::uint32_t(y) * 40503 + seed) % 0x1000000;
+            }
+        }
+    };
+    // Six parts of one picture, more than are kept, some of them the same place in a different size; then the same
+    // pixels changed in place under a new name.
+    const PixelRect sources[] = {{0, 0, 40, 30},  {3, 4, 17, 11}, {3, 4, 17, 12},
+                                 {20, 9, 13, 21}, {5, 2, 9, 9},   {30, 0, 10, 8}};
+    const auto lay = [&](Output& output, PixelRect source, std::uint64_t name, double degrees) {
+        CopyPixels(output.target(), sheet, source, {6, 5, 31, 23}, {0, 0, 45, 35},
+                   {.color = 0xE0FFC080, .degrees = degrees, .center = {15.5f, 11.5f}, .picture = name});
+    };
+    // Each part again while it is kept, and the last parts kept first under the new name.
+    const int order[] = {0, 1, 0, 2, 1, 3, 2, 4, 3, 5, 4, 0, 5, 5};
+    paint(0);
+    for (const std::uint64_t name : {7, 8}) {
+        if (name == 8) paint(91);
+        for (int step = 0; step < static_cast<int>(std::size(order)); ++step) {
+            const int part = name == 7 ? order[step] : order[std::size(order) - 1 - step];
+            const double degrees = 11.5 + 23 * step;
+            Output named(45, 35, 0x204060), unnamed(45, 35, 0x204060);
+            lay(named, sources[part], name, degrees);
+            // An unnamed copy takes no part that was kept from any other.
+            lay(unnamed, sources[part], 0, degrees);
+            ASSERT_EQ(named.pixels.argb, unnamed.pixels.argb) << "picture " << name << ", step " << step;
+        }
+    }
+}
+
 TEST(Blit, AMirroredCopyIsTheCopyTurnedOverFromLeftToRight) {
     const SpriteOnASheet sprite({3, 4, 5, 3});
     for (const PixelRect rect : {PixelRect{6, 7, 5, 3}, PixelRect{5, 6, 11, 7}}) {
