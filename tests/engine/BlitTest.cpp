@@ -316,6 +316,34 @@ TEST(Blit, ACopyChangesNothingBeyondWhereItsPictureIsVisible) {
     EXPECT_EQ(VisibleReach({0, 0, 8, 8}, {}, {0, 0, 16, 16}, false).width, 0);
 }
 
+TEST(Blit, ABlendedRowLaysTheSamePixelsEightAtATimeAsFourAtATimeAndOneByOne) {
+    if (!EightsAtATime()) GTEST_SKIP() << "the processor takes four at a time only";
+    // Each width up to three eights and a few, from each place in a four, of pixels clear, opaque and between, in
+    // fours of nothing and fours with some; laid over pixels that are not all opaque, so that a pixel left as it was
+    // differs from one laid over with nothing.
+    Pixels picture(31, 6), below(40, 6);
+    const std::uint32_t alphas[] = {0, 255, 1, 128, 254, 77};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint32_t alpha = (x / 4 + y) % 3 == 0 ? 0 : alphas[(x * 5 + y) % std::size(alphas)];
+            picture.Row(y)[x] = alpha << 24 | (std::uint32_t(x) * 6151 + std::uint32_t(y) * 40503) % 0x1000000;
+        }
+    }
+    for (std::size_t i = 0; i < below.argb.size(); ++i) below.argb[i] = std::uint32_t(i * 2654435761u);
+    for (int width = 1; width <= 27; ++width) {
+        for (int x = 0; x < 4; ++x) {
+            const PixelRect source{x, 0, width, picture.height}, rect{x + 3, 0, width, picture.height};
+            Pixels eights = below, fours = below;
+            CopyPixels({eights.argb.data(), 40, 6, 40}, picture, source, rect, {0, 0, 40, 6}, {});
+            LayFourAtATime(true);
+            CopyPixels({fours.argb.data(), 40, 6, 40}, picture, source, rect, {0, 0, 40, 6}, {});
+            LayFourAtATime(false);
+            ASSERT_TRUE(EightsAtATime());
+            ASSERT_EQ(eights.argb, fours.argb) << width << " wide from " << x;
+        }
+    }
+}
+
 TEST(Blit, ATurnedCopyLaysTheSamePixelsEightAtATimeAsFourAtATime) {
     if (!EightsAtATime()) GTEST_SKIP() << "the processor takes four at a time only";
     // Runs of clear, of opaque and of every opacity between, in a whole picture and in a piece of a larger sheet.
