@@ -316,6 +316,34 @@ TEST(Blit, ACopyChangesNothingBeyondWhereItsPictureIsVisible) {
     EXPECT_EQ(VisibleReach({0, 0, 8, 8}, {}, {0, 0, 16, 16}, false).width, 0);
 }
 
+TEST(Blit, ABlendedRowLaysTheSamePixelsEightAtATimeAsFourAtATimeAndOneByOne) {
+    if (!EightsAtATime()) GTEST_SKIP() << "the processor takes four at a time only";
+    // Each width up to three eights and a few, from each place in a four, of pixels clear, opaque and between, in
+    // fours of nothing and fours with some; laid over pixels that are not all opaque, so that a pixel left as it was
+    // differs from one laid over with nothing.
+    Pixels picture(31, 6), below(40, 6);
+    const std::uint32_t alphas[] = {0, 255, 1, 128, 254, 77};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint32_t alpha = (x / 4 + y) % 3 == 0 ? 0 : alphas[(x * 5 + y) % std::size(alphas)];
+            picture.Row(y)[x] = alpha << 24 | (std::uint32_t(x) * 6151 + std::uint32_t(y) * 40503) % 0x1000000;
+        }
+    }
+    for (std::size_t i = 0; i < below.argb.size(); ++i) below.argb[i] = std::uint32_t(i * 2654435761u);
+    for (int width = 1; width <= 27; ++width) {
+        for (int x = 0; x < 4; ++x) {
+            const PixelRect source{x, 0, width, picture.height}, rect{x + 3, 0, width, picture.height};
+            Pixels eights = below, fours = below;
+            CopyPixels({eights.argb.data(), 40, 6, 40}, picture, source, rect, {0, 0, 40, 6}, {});
+            LayFourAtATime(true);
+            CopyPixels({fours.argb.data(), 40, 6, 40}, picture, source, rect, {0, 0, 40, 6}, {});
+            LayFourAtATime(false);
+            ASSERT_TRUE(EightsAtATime());
+            ASSERT_EQ(eights.argb, fours.argb) << width << " wide from " << x;
+        }
+    }
+}
+
 TEST(Blit, ATurnedCopyLaysTheSamePixelsEightAtATimeAsFourAtATime) {
     if (!EightsAtATime()) GTEST_SKIP() << "the processor takes four at a time only";
     // Runs of clear, of opaque and of every opacity between, in a whole picture and in a piece of a larger sheet.
@@ -353,6 +381,41 @@ TEST(Blit, ATurnedCopyLaysTheSamePixelsEightAtATimeAsFourAtATime) {
             ASSERT_TRUE(EightsAtATime());
             EXPECT_EQ(eights.pixels.argb, fours.pixels.argb) << copy.style.degrees << " degrees, clip " << clip.x << ","
                                                              << clip.y << " " << clip.width << "x" << clip.height;
+        }
+    }
+}
+
+TEST(Blit, TurnedCopiesOfNamedPicturesAreLaidAsUnnamedOnesAreWhicheverWereLaidBefore) {
+    Pixels sheet(40, 30);
+    const auto paint = [&](std::uint32_t seed) {
+        for (int y = 0; y < sheet.height; ++y) {
+            for (int x = 0; x < sheet.width; ++x) {
+                const std::uint32_t alpha = (x + y) % 7 == 0 ? 0 : (x * 13 + y * 5 + seed) % 256;
+                sheet.Row(y)[x] = alpha << 24 | (std::uint32_t(x) * 6151 + std::uint32_t(y) * 40503 + seed) % 0x1000000;
+            }
+        }
+    };
+    // Six parts of one picture, more than are kept, some of them the same place in a different size; then the same
+    // pixels changed in place under a new name.
+    const PixelRect sources[] = {{0, 0, 40, 30},  {3, 4, 17, 11}, {3, 4, 17, 12},
+                                 {20, 9, 13, 21}, {5, 2, 9, 9},   {30, 0, 10, 8}};
+    const auto lay = [&](Output& output, PixelRect source, std::uint64_t name, double degrees) {
+        CopyPixels(output.target(), sheet, source, {6, 5, 31, 23}, {0, 0, 45, 35},
+                   {.color = 0xE0FFC080, .degrees = degrees, .center = {15.5f, 11.5f}, .picture = name});
+    };
+    // Each part again while it is kept, and the last parts kept first under the new name.
+    const int order[] = {0, 1, 0, 2, 1, 3, 2, 4, 3, 5, 4, 0, 5, 5};
+    paint(0);
+    for (const std::uint64_t name : {7, 8}) {
+        if (name == 8) paint(91);
+        for (int step = 0; step < static_cast<int>(std::size(order)); ++step) {
+            const int part = name == 7 ? order[step] : order[std::size(order) - 1 - step];
+            const double degrees = 11.5 + 23 * step;
+            Output named(45, 35, 0x204060), unnamed(45, 35, 0x204060);
+            lay(named, sources[part], name, degrees);
+            // An unnamed copy takes no part that was kept from any other.
+            lay(unnamed, sources[part], 0, degrees);
+            ASSERT_EQ(named.pixels.argb, unnamed.pixels.argb) << "picture " << name << ", step " << step;
         }
     }
 }

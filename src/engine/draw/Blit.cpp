@@ -511,16 +511,38 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
 
     if (style.degrees != 0) {
         // A turned copy reads its picture across rows: from a large sheet, each row lies on a page of its own, so the
-        // part is copied out first.
-        // It keeps the room of the largest part, as a smaller one then a larger one turned in each frame would have it
-        // cleared again every time.
-        thread_local Pixels part;
-        part.width = source.width, part.height = source.height;
-        if (const std::size_t size = std::size_t(source.width) * source.height; part.argb.size() < size)
-            part.argb.resize(size);
-        for (int y = 0; y < source.height; ++y)
-            std::memcpy(part.Row(y), picture.Row(source.y + y) + source.x, std::size_t(source.width) * 4);
-        const Pixels& from = part;
+        // part is copied out first. What turns is mostly turning in every frame, a part or two at once, so the parts
+        // of the last few named pictures are kept and read again as they are.
+        // Each keeps the room of the largest part it held, as a smaller one then a larger one turned in each frame
+        // would have it cleared again every time.
+        struct Part {
+            std::uint64_t picture = 0, used = 0;
+            PixelRect source;
+            Pixels pixels;
+        };
+        thread_local std::array<Part, 4> parts;
+        thread_local std::uint64_t uses = 0;
+        const auto same = [&](const Part& part) {
+            return style.picture != 0 && part.picture == style.picture && part.source.x == source.x &&
+                   part.source.y == source.y && part.source.width == source.width &&
+                   part.source.height == source.height;
+        };
+        Part* part = std::ranges::find_if(parts, same);
+        if (part == parts.end()) {
+            // One that holds nothing to be read again goes first, then the least lately read.
+            part = std::ranges::min_element(parts, {}, [](const Part& kept) {
+                return std::pair{kept.picture != 0, kept.used};
+            });
+            part->picture = style.picture, part->source = source;
+            Pixels& copied = part->pixels;
+            copied.width = source.width, copied.height = source.height;
+            if (const std::size_t size = std::size_t(source.width) * source.height; copied.argb.size() < size)
+                copied.argb.resize(size);
+            for (int y = 0; y < source.height; ++y)
+                std::memcpy(copied.Row(y), picture.Row(source.y + y) + source.x, std::size_t(source.width) * 4);
+        }
+        part->used = ++uses;
+        const Pixels& from = part->pixels;
         const PixelRect area{0, 0, source.width, source.height};
         const float radians = static_cast<float>(style.degrees) * std::numbers::pi_v<float> / 180;
         const float cos = std::cos(radians), sin = std::sin(radians);

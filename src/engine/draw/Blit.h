@@ -24,6 +24,9 @@ struct CopyStyle {
     /// Where the picture's top left pixel lies in the sheet it was cut from, if it was: a stretch weighs each pixel as
     /// it would in the whole sheet, to the last bit.
     int originX = 0, originY = 0;
+    /// Names the picture's pixels, and is never given to other pixels: a turned copy keeps the part of the picture it
+    /// read, to read it there again the next time the same part turns. 0 keeps none.
+    std::uint64_t picture = 0;
 };
 
 struct BlitVertex {

@@ -732,7 +732,7 @@ void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Ta
     CopyPixels(target, picture, command.source, command.target, clip,
                {command.color, command.blended, command.mirrored, command.angle,
                 Vec2(static_cast<float>(command.centerX), static_cast<float>(command.centerY)), command.originX,
-                command.originY});
+                command.originY, command.serial});
 }
 
 PixelRect Canvas::ClipOf(const Paint& paint) {
