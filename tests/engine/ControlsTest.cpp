@@ -26,6 +26,17 @@ struct ControlsTest : StageTest {
     Node& Named(std::string_view name) { return *form.FindDescendant(name); }
 };
 
+/// Draws a display's frames one after another, counting them from the first, so that a test names frames by number.
+struct DrawnFrames {
+    Display& display;
+    Stage& stage;
+    int drawn = 0;
+
+    void DrawUntil(int last) {
+        while (drawn < last) ++drawn, display.Draw(stage);
+    }
+};
+
 TEST_F(ControlsTest, AClickNeedsPressAndReleaseOnALiveButton) {
     int clicks = 0;
     for (const char* name : {"Button", "Off"}) Named(name).Require<Button>().Clicked.Add([&] { ++clicks; });
@@ -730,10 +741,8 @@ TEST_F(StageTest, ThePicturesLetGoGiveTheirMemoryBackAtMostOnceInFiveSeconds) {
     Node& root = Build(R"(<Node stretch="0"><Text name="Shown" rect="40 200 400 60" text="12,345" font="32"/></Node>)");
     Node& shown = *root.FindDescendant("Shown");
     const auto display = Display::Offscreen(1);
-    int frame = 0;
-    const auto drawUntil = [&](int last) {
-        while (frame < last) ++frame, display->Draw(stage);
-    };
+    DrawnFrames frames{*display, stage};
+    const auto drawUntil = [&](int last) { frames.DrawUntil(last); };
     // Drawn by frames 1 to 10, the text's picture goes in the sweep of frame 60; the memory is given back at 300.
     drawUntil(10);
     shown.SetActive(false);
@@ -804,9 +813,8 @@ TEST_F(StageTest, ASheetIsCutToTheSpritesDrawnFromItAndTheRestInflatedWhenDrawn)
     struck.SetSprite(Sprite::Load("Common/Plus"));
     struck.SetFlash(true);
     const auto display = Display::Offscreen(0.5f);
-    const auto drawUntil = [&](int last) {
-        for (static int frame = 1; frame <= last; ++frame) display->Draw(stage);
-    };
+    DrawnFrames frames{*display, stage};
+    const auto drawUntil = [&](int last) { frames.DrawUntil(last); };
     // Drawn as by a display that never cut the sheet, and without reading it again.
     const auto expectAsUncut = [&](const char* what) {
         SCOPED_TRACE(what);
@@ -855,10 +863,8 @@ TEST_F(StageTest, ACutSheetsPiecesGoBeforeItsTilesAndComeBackFromThemWithoutARea
              </Node>)");
     Node& shown = *root.FindDescendant("Shown");
     const auto display = Display::Offscreen(0.5f);
-    int frame = 0;
-    const auto drawUntil = [&](int last) {
-        while (frame < last) ++frame, display->Draw(stage);
-    };
+    DrawnFrames frames{*display, stage};
+    const auto drawUntil = [&](int last) { frames.DrawUntil(last); };
     drawUntil(1);
     const Pixels first = display->Shown();
     drawUntil(241);
