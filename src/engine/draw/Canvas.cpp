@@ -17,6 +17,7 @@
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
+#include "engine/draw/Digest.h"
 #include "engine/draw/Font.h"
 #include "engine/draw/Stamp.h"
 
@@ -67,13 +68,6 @@ constexpr std::uint32_t FlashFactors = 0x505050, FlashOffset = (255 - 0x50) * 25
 constexpr std::uint64_t TextVariant = std::uint64_t{3} << 32;
 
 int Round(float value) { return ToInt(std::floor(value + 0.5f)); }
-
-/// Each bit of the result hangs on every bit of `x`, and no two values give the same.
-std::uint64_t Stirred(std::uint64_t x) {
-    x = (x ^ x >> 30) * 0xBF58476D1CE4E5B9;
-    x = (x ^ x >> 27) * 0x94D049BB133111EB;
-    return x ^ x >> 31;
-}
 
 PixelRect ToPixels(Rect rect) {
     const int left = Round(rect.min.x), top = Round(rect.min.y);
@@ -1273,11 +1267,12 @@ void Canvas::DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout
     // The arrangement, the outline drawn round it and the face that draws them both: texts alike share a picture, and
     // a change of language, which picks the other face, makes the same words anew. Their variants are marked apart
     // from those of the pictures made from sprites.
-    std::uint64_t source = layout.id;
-    for (const float value :
-         {style.outline, style.outlineColor.r, style.outlineColor.g, style.outlineColor.b, style.outlineColor.a})
-        source = Stirred(source ^ std::bit_cast<std::uint32_t>(value));
-    source = Stirred(source ^ std::uint64_t{Font::Traditional()} << 32);
+    Digest digest;
+    digest.Add(layout.id);
+    digest.Add(style.outline);
+    digest.Add(style.outlineColor);
+    digest.Add(std::uint64_t{Font::Traditional()});
+    const std::uint64_t source = digest.Sum();
     const std::uint64_t variant = TextVariant | PackRgb(color) | std::uint64_t(Round(paint.shade * 255)) << 24;
     DrawPicture(paint, rect, source, variant, color.a, [&](Pixels& pixels, Vec2 zoom) {
         const auto stampAll = [&](float outline) {
