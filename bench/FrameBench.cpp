@@ -7,6 +7,11 @@
 #include <ctime>
 #include <fstream>
 #include <thread>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "battle/HeroBaseEntity.h"
 #include "driver/CarelessHands.h"
@@ -113,12 +118,15 @@ void DrawnFight(benchmark::State& state) {
     milliseconds.reserve(frames);
     const std::uint64_t decodedBefore = Pixels::DecodeCount(), decodedHereBefore = Pixels::DecodeCountHere();
     for (auto _ : state) {
+        // Under an instruction counter started with its collection off, only these frames are counted.
+        CALLGRIND_TOGGLE_COLLECT;
         for (int i = 0; i < frames; ++i) {
             const auto begun = std::chrono::steady_clock::now();
             frame();
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begun;
             milliseconds.push_back(took.count());
         }
+        CALLGRIND_TOGGLE_COLLECT;
     }
     state.counters["frames"] = static_cast<double>(milliseconds.size());
     state.counters["p50 ms"] = Percentile(milliseconds, 0.5);
