@@ -66,13 +66,15 @@ TEST(TextLayoutTest, ChineseWrapsWithoutSpacesButKeepsPunctuationAndWordsTogethe
 }
 
 TEST(TextLayoutTest, AnOutlineCoversEachPixelAsTheInkNearItWeighedByItsDistance) {
-    for (const auto& [codePoint, size] : {std::pair{U'未', 60}, {U'5', 23}}) {
-        const Font::Glyph& ink = Font::Rasterize(codePoint, size, true, 0);
+    // Glyphs narrower and wider than sixteen pixels, grown by reaches that take them past that.
+    for (const auto& [codePoint, size, bold] :
+         {std::tuple{U'未', 60, true}, {U'5', 23, true}, {U'8', 16, false}, {U'/', 11, false}, {U'W', 36, false}}) {
+        const Font::Glyph& ink = Font::Rasterize(codePoint, size, bold, 0);
         const auto inkAt = [&](int x, int y) {
             return x < 0 || y < 0 || x >= ink.width || y >= ink.height ? 0 : ink.coverage[y * ink.width + x];
         };
-        for (const float radius : {1.f, 2.5f, 3.5f}) {
-            const Font::Glyph& grown = Font::Rasterize(codePoint, size, true, radius);
+        for (const float radius : {0.5f, 1.f, 2.f, 2.5f, 3.5f, 4.5f}) {
+            const Font::Glyph& grown = Font::Rasterize(codePoint, size, bold, radius);
             const int reach = ToInt(std::ceil(radius));
             ASSERT_EQ(grown.width, ink.width + 2 * reach);
             ASSERT_EQ(grown.height, ink.height + 2 * reach);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -94,37 +95,65 @@ Glyph Render(TTF_Font* font, char32_t codePoint) {
     return glyph;
 }
 
-/// Each of `to` becomes the larger of itself and the same of `from` weighed by `weight` (at most 256), sixteen at a
-/// time where the processor can.
-void SweepRow(const std::uint8_t* from, std::uint8_t* to, int count, int weight) {
-    int x = 0;
-#if defined(__SSE2__)
-    const __m128i factor = _mm_set1_epi16(static_cast<short>(weight)), zero = _mm_setzero_si128();
-    for (; x + 16 <= count; x += 16) {
-        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-        const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(source, zero), factor), 8);
-        const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(source, zero), factor), 8);
-        auto* target = reinterpret_cast<__m128i*>(to + x);
-        _mm_storeu_si128(target, _mm_max_epu8(_mm_loadu_si128(target), _mm_packus_epi16(low, high)));
-    }
-#endif
-    for (; x < count; ++x) to[x] = std::max(to[x], static_cast<std::uint8_t>(from[x] * weight >> 8));
-}
-
-/// Sweeps a soft disc over the glyph.
+/// Sweeps a soft disc over the glyph: each pixel of the grown glyph is the most, over the points of the disc, of the
+/// ink that far away weighed by how near the point is (a weight of at most 256). Weighing keeps the order of what it
+/// weighs, so the points of one weight are weighed once, for the most ink among them.
 Glyph Grow(const Glyph& glyph, float radius) {
     const int reach = ToInt(std::ceil(radius));
     Glyph grown{glyph.left - reach, glyph.top - reach, glyph.width + 2 * reach, glyph.height + 2 * reach};
-    grown.coverage.resize(grown.width * grown.height);
+    grown.coverage.resize(std::size_t(grown.width) * grown.height);
+    if (glyph.width <= 0 || glyph.height <= 0) return grown;
+
+    // The ink with room of nothing round it, so that a grown row is read sixteen at a time from any point of the disc
+    // with no test of the edges: grown pixel (x, y) reaches columns x to x + 2 * reach and rows y to y + 2 * reach.
+    constexpr int Lane = 16;
+    const int across = (grown.width + Lane - 1) / Lane * Lane, padded = across + 2 * reach;
+    std::vector<std::uint8_t> ink(std::size_t(padded) * (glyph.height + 4 * reach));
+    for (int y = 0; y < glyph.height; ++y)
+        std::copy_n(glyph.coverage.data() + std::size_t(y) * glyph.width, glyph.width,
+                    ink.data() + std::size_t(y + 2 * reach) * padded + 2 * reach);
+
+    // Where each point of the disc lies from the middle, grouped by weight, the heaviest first.
+    std::vector<std::pair<int, std::ptrdiff_t>> points;
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
-            const int weight = ToInt(256 * Clamp01(radius + 1 - Vec2(dx, dy).Length()));
-            for (int y = 0; weight && y < glyph.height; ++y) {
-                const std::uint8_t* from = glyph.coverage.data() + y * glyph.width;
-                SweepRow(from, grown.coverage.data() + (y + reach + dy) * grown.width + reach + dx, glyph.width,
-                         weight);
-            }
+            if (const int weight = ToInt(256 * Clamp01(radius + 1 - Vec2(dx, dy).Length())); weight > 0)
+                points.emplace_back(weight, -std::ptrdiff_t(dy) * padded - dx);
         }
+    }
+    std::ranges::sort(points, std::greater{});
+    std::vector<std::uint8_t> row(across);
+    for (int y = 0; y < grown.height; ++y) {
+        const std::uint8_t* middle = ink.data() + std::size_t(y + reach) * padded + reach;
+        for (int x = 0; x < across; x += Lane) {
+#if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128();
+            __m128i most = zero;
+            for (std::size_t first = 0, end = 0; first < points.size(); first = end) {
+                const int weight = points[first].first;
+                __m128i inked = zero;
+                for (end = first; end < points.size() && points[end].first == weight; ++end)
+                    inked = _mm_max_epu8(
+                        inked, _mm_loadu_si128(reinterpret_cast<const __m128i*>(middle + x + points[end].second)));
+                if (weight < 256) {
+                    const __m128i factor = _mm_set1_epi16(static_cast<short>(weight));
+                    const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(inked, zero), factor), 8);
+                    const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(inked, zero), factor), 8);
+                    inked = _mm_packus_epi16(low, high);
+                }
+                most = _mm_max_epu8(most, inked);
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row.data() + x), most);
+#else
+            for (int lane = 0; lane < Lane; ++lane) {
+                int most = 0;
+                for (const auto& [weight, offset] : points)
+                    most = std::max(most, middle[x + lane + offset] * weight >> 8);
+                row[x + lane] = static_cast<std::uint8_t>(most);
+            }
+#endif
+        }
+        std::copy_n(row.data(), grown.width, grown.coverage.data() + std::size_t(y) * grown.width);
     }
     return grown;
 }
