@@ -344,6 +344,67 @@ TEST(Blit, ABlendedRowLaysTheSamePixelsEightAtATimeAsFourAtATimeAndOneByOne) {
     }
 }
 
+TEST(Blit, UprightCopiesAndTrianglesLayTheSamePixelsEightAtATimeAsFourAtATime) {
+    if (!EightsAtATime()) GTEST_SKIP() << "the processor takes four at a time only";
+    // Every opacity, in runs of clear and of opaque too, laid over pixels that are not all opaque.
+    Pixels picture(37, 9), below(48, 12);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const int at = y * picture.width + x;
+            const std::uint32_t alpha = (x / 5 + y) % 4 == 0 ? 0 : (x / 7 + y) % 4 == 1 ? 255 : at * 7 % 256;
+            picture.Row(y)[x] = alpha << 24 | (std::uint32_t(at) * 2654435761u >> 8);
+        }
+    }
+    for (std::size_t i = 0; i < below.argb.size(); ++i)
+        below.argb[i] = std::uint32_t(i * 40503u + 12345u) * 2654435761u;
+    const auto both = [&](auto lay) {
+        Pixels eights = below, fours = below;
+        lay(Target{eights.argb.data(), below.width, below.height, below.width});
+        LayFourAtATime(true);
+        lay(Target{fours.argb.data(), below.width, below.height, below.width});
+        LayFourAtATime(false);
+        return std::pair{eights.argb, fours.argb};
+    };
+    const PixelRect whole{0, 0, 48, 12};
+    for (const std::uint32_t color : {0xFFFFFFFFu, 0xFFC08040u, 0x80FFFFFFu, 0x01FF00FFu, 0xB3FFFFFFu}) {
+        for (const bool blended : {true, false}) {
+            for (const bool mirrored : {false, true}) {
+                for (int width = 1; width <= 21; ++width) {
+                    for (const int x : {0, 3, 6}) {
+                        const CopyStyle style{.color = color, .blended = blended, .mirrored = mirrored};
+                        const PixelRect source{x, 0, width, picture.height}, rect{x + 5, 1, width, picture.height};
+                        // Whole, cut by a clip on both sides, and stretched across and down.
+                        for (const auto& [to, clip] : {std::pair{rect, whole},
+                                                       {rect, PixelRect{x + 6, 2, width - 2, 5}},
+                                                       {PixelRect{2, 0, width + 9, 11}, whole}}) {
+                            const auto [eights, fours] =
+                                both([&](Target target) { CopyPixels(target, picture, source, to, clip, style); });
+                            ASSERT_EQ(eights, fours) << std::hex << color << std::dec << (blended ? " blended" : "")
+                                                     << (mirrored ? " mirrored" : "") << " " << width << " wide from "
+                                                     << x << " onto " << to.width << "x" << to.height;
+                        }
+                    }
+                }
+            }
+        }
+        // A fill, and triangles whose rows begin and end at each place in an eight, reaching past the picture on each
+        // side, where they read its nearest pixels.
+        for (int width = 1; width <= 21; ++width) {
+            const auto [filled, filledFours] = both([&](Target target) {
+                FillPixels(target, {3, 2, width, 7}, whole, color);
+            });
+            ASSERT_EQ(filled, filledFours) << std::hex << color << std::dec << " " << width << " wide";
+            const float left = 1.3f + width % 8 * 0.9f, right = left + static_cast<float>(width) * 1.7f;
+            const BlitVertex corners[3] = {{{left, 0.4f}, {-0.1f, -0.05f}},
+                                           {{right, 11.6f}, {1.2f, 1.1f}},
+                                           {{left + 0.7f, 11.9f}, {-0.05f, 1.2f}}};
+            const auto [triangle, triangleFours] =
+                both([&](Target target) { CopyTriangle(target, picture, corners, whole, color); });
+            ASSERT_EQ(triangle, triangleFours) << std::hex << color << std::dec << " " << width << " wide";
+        }
+    }
+}
+
 TEST(Blit, ATurnedCopyLaysTheSamePixelsEightAtATimeAsFourAtATime) {
     if (!EightsAtATime()) GTEST_SKIP() << "the processor takes four at a time only";
     // Runs of clear, of opaque and of every opacity between, in a whole picture and in a piece of a larger sheet.

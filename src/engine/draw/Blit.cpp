@@ -44,14 +44,22 @@ struct Modulation {
                Div255((pixel >> 8 & 255) * green) << 8 | Div255((pixel & 255) * blue);
     }
 
-    /// The same for a row of pixels, four at a time where it can: `into` may be `from`.
-    void Row(std::uint32_t* into, const std::uint32_t* from, int count) const {
+    /// The same for a row of pixels, eight or four at a time where it can: `into` may be `from`.
+    void Row(std::uint32_t* into, const std::uint32_t* from, int count) const;
+
+    /// Each channel's factor in 16 bits, for two pixels.
+    __m128i Factors() const {
+        const auto factor = [](std::uint32_t value) { return static_cast<short>(value); };
+        return _mm_set_epi16(factor(alpha), factor(red), factor(green), factor(blue), factor(alpha), factor(red),
+                             factor(green), factor(blue));
+    }
+
+    /// `Row` four at a time, and one by one for the last few.
+    void Fours(std::uint32_t* into, const std::uint32_t* from, int count) const {
         int i = 0;
         // Each channel's product fits in 16 bits, and so does the rounding of it, as in `Div255`.
         const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-        const auto factor = [](std::uint32_t value) { return static_cast<short>(value); };
-        const __m128i factors = _mm_set_epi16(factor(alpha), factor(red), factor(green), factor(blue), factor(alpha),
-                                              factor(red), factor(green), factor(blue));
+        const __m128i factors = Factors();
         const auto scale = [&](__m128i channels) {
             const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, factors), half);
             return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
@@ -64,6 +72,49 @@ struct Modulation {
         for (; i < count; ++i) into[i] = (*this)(from[i]);
     }
 };
+
+/// The lanes of eight pixels that lie within the first `count` of them.
+[[gnu::target("avx2")]] inline __m256i FirstLanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+/// x / 255, rounded, in each 16-bit channel, as `Div255` reckons it: for every 16 bits s, (s + (s >> 8)) >> 8 is
+/// s * 257 >> 16.
+[[gnu::target("avx2")]] inline __m256i Div255Eights(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+/// Each 16-bit channel times its factor in `factors`, over 255 rounded, as `Modulation::Row` scales it.
+[[gnu::target("avx2")]] inline __m256i ScaleEights(__m256i channels, __m256i factors) {
+    return Div255Eights(_mm256_mullo_epi16(channels, factors));
+}
+
+[[gnu::target("avx2")]] inline __m256i ModulatedEights(__m256i pixels, __m256i factors) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(ScaleEights(_mm256_unpacklo_epi8(pixels, zero), factors),
+                               ScaleEights(_mm256_unpackhi_epi8(pixels, zero), factors));
+}
+
+/// `Modulation::Row` eight at a time, the last few among eight of which the rest are neither read nor written: each
+/// channel by the same steps as four at a time.
+[[gnu::target("avx2")]] void ModulateEights(std::uint32_t* into, const std::uint32_t* from, int count,
+                                            __m128i factors) {
+    const __m256i both = _mm256_broadcastsi128_si256(factors);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(into + i), ModulatedEights(pixels, both));
+    }
+    if (i == count) return;
+    const __m256i lanes = FirstLanes(count - i);
+    const __m256i pixels = _mm256_maskload_epi32(reinterpret_cast<const int*>(from + i), lanes);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(into + i), lanes, ModulatedEights(pixels, both));
+}
+
+void Modulation::Row(std::uint32_t* into, const std::uint32_t* from, int count) const {
+    if (EightsAtATime()) return ModulateEights(into, from, count, Factors());
+    Fours(into, from, count);
+}
 
 /// Two channels at once: red and blue, or (shifted down) alpha and green, each in 16 bits of its own.
 constexpr std::uint32_t Pair = 0x00FF00FF;
@@ -88,49 +139,72 @@ inline void Over(std::uint32_t& under, std::uint32_t pixel) {
     under = 0xFF000000 | green << 8 | redBlue;
 }
 
-/// Each 16-bit channel of `from` laid over that of `to` by `from`'s alpha, as `OverRow` does four at a time.
-[[gnu::target("avx2")]] inline __m256i BlendEights(__m256i from, __m256i to) {
-    const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
-    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(from, 0xFF), 0xFF);
-    __m256i sum =
-        _mm256_add_epi16(_mm256_mullo_epi16(from, alpha), _mm256_mullo_epi16(to, _mm256_sub_epi16(full, alpha)));
-    sum = _mm256_add_epi16(sum, half);
-    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_srli_epi16(sum, 8)), 8);
+/// Each 16-bit channel of `from` laid over that of `to` by `alpha`, as `OverRow` does four at a time.
+[[gnu::target("avx2")]] inline __m256i BlendEights(__m256i from, __m256i to, __m256i alpha) {
+    const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    return Div255Eights(_mm256_add_epi16(_mm256_mullo_epi16(from, alpha), _mm256_mullo_epi16(to, rest)));
 }
 
-/// `Over` for the first pixels of a row, eight at a time, on a processor that can: answers how many it laid. Each four
-/// come out as they would four at a time, to the byte, where they are not all laid alike.
-[[gnu::target("avx2")]] int OverEights(std::uint32_t* under, const std::uint32_t* pixels, int count) {
+/// Eight pixels laid over eight opaque ones by their alphas, made opaque: each four as four at a time lays them.
+[[gnu::target("avx2")]] inline __m256i OverEight(__m256i from, __m256i was) {
+    // Unpacking and packing keep to each half, so the pixels stay in their order. Each pixel's alpha is put beside
+    // each of its channels in 16 bits, from the bytes as they are.
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lowAlphas = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                                               -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i highAlphas = _mm256_add_epi8(lowAlphas, _mm256_set1_epi16(8));
+    const __m256i low = BlendEights(_mm256_unpacklo_epi8(from, zero), _mm256_unpacklo_epi8(was, zero),
+                                    _mm256_shuffle_epi8(from, lowAlphas));
+    const __m256i high = BlendEights(_mm256_unpackhi_epi8(from, zero), _mm256_unpackhi_epi8(was, zero),
+                                     _mm256_shuffle_epi8(from, highAlphas));
+    return _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(0xFF000000)));
+}
+
+/// `Over` for a row of pixels, eight at a time, on a processor that can. Each four come out as they would four at a
+/// time, to the byte, where they are not all laid alike, and the last few as they would one by one after them.
+[[gnu::target("avx2")]] void OverEights(std::uint32_t* under, const std::uint32_t* pixels, int count) {
     int i = 0;
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000)), solid = _mm256_set1_epi32(255);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000));
     for (; i + 8 <= count; i += 8) {
         const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
-        const __m256i alphas = _mm256_srli_epi32(from, 24);
-        const auto clear = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)));
-        if (clear == 0xFFFFFFFF) continue;
+        // Every alpha nothing, or every alpha whole.
+        if (_mm256_testz_si256(from, opaque)) continue;
         __m256i* to = reinterpret_cast<__m256i*>(under + i);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, solid)) == -1) {
+        if (_mm256_testc_si256(from, opaque)) {
             _mm256_storeu_si256(to, from);
             continue;
         }
-        // Unpacking and packing keep to each half, so the pixels stay in their order.
         const __m256i was = _mm256_loadu_si256(to);
-        const __m256i low = BlendEights(_mm256_unpacklo_epi8(from, zero), _mm256_unpacklo_epi8(was, zero));
-        const __m256i high = BlendEights(_mm256_unpackhi_epi8(from, zero), _mm256_unpackhi_epi8(was, zero));
-        __m256i laid = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
+        __m256i laid = OverEight(from, was);
+        const auto clear =
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(from, opaque), zero)));
         // Four with nothing to lay are left as they were.
         if ((clear & 0xFFFF) == 0xFFFF) laid = _mm256_blend_epi32(laid, was, 0x0F);
         if (clear >> 16 == 0xFFFF) laid = _mm256_blend_epi32(laid, was, 0xF0);
         _mm256_storeu_si256(to, laid);
     }
-    return i;
+    const int rest = count - i;
+    if (rest == 0) return;
+    // The last few among eight, of which the rest are neither read nor written: they read as clear.
+    const __m256i lanes = FirstLanes(rest);
+    const __m256i from = _mm256_maskload_epi32(reinterpret_cast<const int*>(pixels + i), lanes);
+    const __m256i clearLanes = _mm256_cmpeq_epi32(_mm256_srli_epi32(from, 24), zero);
+    const auto clear = static_cast<std::uint32_t>(_mm256_movemask_epi8(clearLanes));
+    if (clear == 0xFFFFFFFF) return;
+    int* const to = reinterpret_cast<int*>(under + i);
+    const __m256i laid = OverEight(from, _mm256_maskload_epi32(to, lanes));
+    // One by one a clear pixel is left as it was; four at a time, a four with anything to lay is laid whole.
+    __m256i lay = _mm256_andnot_si256(clearLanes, lanes);
+    if (rest >= 4 && (clear & 0xFFFF) != 0xFFFF)
+        lay = _mm256_or_si256(lay, _mm256_setr_epi32(-1, -1, -1, -1, 0, 0, 0, 0));
+    _mm256_maskstore_epi32(to, lay, laid);
 }
 
 /// `Over` for a row of pixels, eight or four at a time where it can.
 void OverRow(std::uint32_t* under, const std::uint32_t* pixels, int count) {
-    const bool eights = EightsAtATime();
-    int i = eights ? OverEights(under, pixels, count) : 0;
+    if (EightsAtATime()) return OverEights(under, pixels, count);
+    int i = 0;
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
     const auto blend = [&](__m128i from, __m128i to) {
@@ -197,6 +271,21 @@ struct EdgeOnRow {
     _mm256_store_si256(reinterpret_cast<__m256i*>(lines),
                        _mm256_cvttps_epi32(_mm256_mul_ps(Weighed(weights, vs, area), _mm256_set1_ps(height))));
     return out;
+}
+
+/// The eight pixels of `picture` at `columns` and `lines`, each held within the picture, into `into`.
+[[gnu::target("avx2")]] void GatherEights(const Pixels& picture, const std::int32_t* columns, const std::int32_t* lines,
+                                          std::uint32_t* into) {
+    const __m256i nothing = _mm256_setzero_si256();
+    const __m256i column =
+        _mm256_min_epi32(_mm256_max_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(columns)), nothing),
+                         _mm256_set1_epi32(picture.width - 1));
+    const __m256i line =
+        _mm256_min_epi32(_mm256_max_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(lines)), nothing),
+                         _mm256_set1_epi32(picture.height - 1));
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(line, _mm256_set1_epi32(picture.width)), column);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(into),
+                        _mm256_i32gather_epi32(reinterpret_cast<const int*>(picture.argb.data()), at, 4));
 }
 
 void PutRow(std::uint32_t* under, const std::uint32_t* pixels, int count, bool blended) {
@@ -864,7 +953,15 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
         if (eights) {
             for (int x = first; x <= last; x += 8) {
                 alignas(32) std::int32_t columns[8], lines[8];
-                take(x, TriangleEights(edges, us, vs, area, width, height, x, columns, lines), columns, lines, 8);
+                const int out = TriangleEights(edges, us, vs, area, width, height, x, columns, lines);
+                // Eight that all lie in the triangle are read at once.
+                if (out == 0 && x + 7 <= last) {
+                    if (count == 0) start = x;
+                    GatherEights(picture, columns, lines, read + count);
+                    count += 8;
+                    continue;
+                }
+                take(x, out, columns, lines, 8);
             }
             lay();
             continue;
