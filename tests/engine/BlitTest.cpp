@@ -263,6 +263,28 @@ TEST(Blit, APieceCutFromASheetIsStretchedToTheSamePixelsAsTheWholeSheetWouldBe) 
     }
 }
 
+TEST(Blit, TheVisiblePartIsFoundAlikeEightAtATimeAndOneByOne) {
+    // Two faint pixels in rows of each width, at each pair of places, with opaque ones just outside the part.
+    for (const bool four : {false, true}) {
+        LayFourAtATime(four);
+        for (int width = 1; width <= 27; ++width) {
+            for (int first = 0; first < width; ++first) {
+                for (const int last : {first, (first + width) / 2, width - 1}) {
+                    Pixels sheet(34, 5);
+                    sheet.Row(2)[2] = sheet.Row(2)[3 + width] = sheet.Row(0)[3 + first] = 0xFF000000;
+                    sheet.Row(2)[3 + first] = 0x01FFFFFF;
+                    sheet.Row(3)[3 + last] = 0x01FFFFFF;
+                    const PixelRect part = VisiblePart(sheet, {3, 1, width, 3});
+                    const auto where = std::tuple{part.x, part.y, part.width, part.height};
+                    ASSERT_EQ(where, std::tuple(3 + first, 2, last - first + 1, 2))
+                        << width << " wide, " << first << " to " << last << (four ? ", four at a time" : "");
+                }
+            }
+        }
+    }
+    LayFourAtATime(false);
+}
+
 TEST(Blit, ACopyChangesNothingBeyondWhereItsPictureIsVisible) {
     // A sprite in a cell of its own, in a sheet: an irregular shape, its faintest pixels at its edges, clear around.
     Pixels sheet(40, 30);
@@ -398,9 +420,14 @@ TEST(Blit, UprightCopiesAndTrianglesLayTheSamePixelsEightAtATimeAsFourAtATime) {
             const BlitVertex corners[3] = {{{left, 0.4f}, {-0.1f, -0.05f}},
                                            {{right, 11.6f}, {1.2f, 1.1f}},
                                            {{left + 0.7f, 11.9f}, {-0.05f, 1.2f}}};
-            const auto [triangle, triangleFours] =
-                both([&](Target target) { CopyTriangle(target, picture, corners, whole, color); });
-            ASSERT_EQ(triangle, triangleFours) << std::hex << color << std::dec << " " << width << " wide";
+            for (int cut = 0; cut <= 9; ++cut) {
+                // Whole, or cut short on the right at each place in an eight, and at the top and bottom.
+                const PixelRect clip = cut == 9 ? whole : PixelRect{0, 1, static_cast<int>(left) + 3 + cut, 10};
+                const auto [triangle, triangleFours] =
+                    both([&](Target target) { CopyTriangle(target, picture, corners, clip, color); });
+                ASSERT_EQ(triangle, triangleFours)
+                    << std::hex << color << std::dec << " " << width << " wide, cut " << cut;
+            }
         }
     }
 }
