@@ -263,6 +263,28 @@ TEST(Blit, APieceCutFromASheetIsStretchedToTheSamePixelsAsTheWholeSheetWouldBe) 
     }
 }
 
+TEST(Blit, TheVisiblePartIsFoundAlikeEightAtATimeAndOneByOne) {
+    // Two faint pixels in rows of each width, at each pair of places, with opaque ones just outside the part.
+    for (const bool four : {false, true}) {
+        LayFourAtATime(four);
+        for (int width = 1; width <= 27; ++width) {
+            for (int first = 0; first < width; ++first) {
+                for (const int last : {first, (first + width) / 2, width - 1}) {
+                    Pixels sheet(34, 5);
+                    sheet.Row(2)[2] = sheet.Row(2)[3 + width] = sheet.Row(0)[3 + first] = 0xFF000000;
+                    sheet.Row(2)[3 + first] = 0x01FFFFFF;
+                    sheet.Row(3)[3 + last] = 0x01FFFFFF;
+                    const PixelRect part = VisiblePart(sheet, {3, 1, width, 3});
+                    const auto where = std::tuple{part.x, part.y, part.width, part.height};
+                    ASSERT_EQ(where, std::tuple(3 + first, 2, last - first + 1, 2))
+                        << width << " wide, " << first << " to " << last << (four ? ", four at a time" : "");
+                }
+            }
+        }
+    }
+    LayFourAtATime(false);
+}
+
 TEST(Blit, ACopyChangesNothingBeyondWhereItsPictureIsVisible) {
     // A sprite in a cell of its own, in a sheet: an irregular shape, its faintest pixels at its edges, clear around.
     Pixels sheet(40, 30);
@@ -340,6 +362,72 @@ TEST(Blit, ABlendedRowLaysTheSamePixelsEightAtATimeAsFourAtATimeAndOneByOne) {
             LayFourAtATime(false);
             ASSERT_TRUE(EightsAtATime());
             ASSERT_EQ(eights.argb, fours.argb) << width << " wide from " << x;
+        }
+    }
+}
+
+TEST(Blit, UprightCopiesAndTrianglesLayTheSamePixelsEightAtATimeAsFourAtATime) {
+    if (!EightsAtATime()) GTEST_SKIP() << "the processor takes four at a time only";
+    // Every opacity, in runs of clear and of opaque too, laid over pixels that are not all opaque.
+    Pixels picture(37, 9), below(48, 12);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const int at = y * picture.width + x;
+            const std::uint32_t alpha = (x / 5 + y) % 4 == 0 ? 0 : (x / 7 + y) % 4 == 1 ? 255 : at * 7 % 256;
+            picture.Row(y)[x] = alpha << 24 | (std::uint32_t(at) * 2654435761u >> 8);
+        }
+    }
+    for (std::size_t i = 0; i < below.argb.size(); ++i)
+        below.argb[i] = std::uint32_t(i * 40503u + 12345u) * 2654435761u;
+    const auto both = [&](auto lay) {
+        Pixels eights = below, fours = below;
+        lay(Target{eights.argb.data(), below.width, below.height, below.width});
+        LayFourAtATime(true);
+        lay(Target{fours.argb.data(), below.width, below.height, below.width});
+        LayFourAtATime(false);
+        return std::pair{eights.argb, fours.argb};
+    };
+    const PixelRect whole{0, 0, 48, 12};
+    for (const std::uint32_t color : {0xFFFFFFFFu, 0xFFC08040u, 0x80FFFFFFu, 0x01FF00FFu, 0xB3FFFFFFu}) {
+        for (const bool blended : {true, false}) {
+            for (const bool mirrored : {false, true}) {
+                for (int width = 1; width <= 21; ++width) {
+                    for (const int x : {0, 3, 6}) {
+                        const CopyStyle style{.color = color, .blended = blended, .mirrored = mirrored};
+                        const PixelRect source{x, 0, width, picture.height}, rect{x + 5, 1, width, picture.height};
+                        // Whole, cut by a clip on both sides, and stretched across and down.
+                        for (const auto& [to, clip] : {std::pair{rect, whole},
+                                                       {rect, PixelRect{x + 6, 2, width - 2, 5}},
+                                                       {PixelRect{2, 0, width + 9, 11}, whole}}) {
+                            const auto [eights, fours] =
+                                both([&](Target target) { CopyPixels(target, picture, source, to, clip, style); });
+                            ASSERT_EQ(eights, fours) << std::hex << color << std::dec << (blended ? " blended" : "")
+                                                     << (mirrored ? " mirrored" : "") << " " << width << " wide from "
+                                                     << x << " onto " << to.width << "x" << to.height;
+                        }
+                    }
+                }
+            }
+        }
+        // A fill, and triangles whose rows begin and end at each place in an eight, reaching past the picture on each
+        // side, where they read its nearest pixels.
+        for (int width = 1; width <= 21; ++width) {
+            const auto [filled, filledFours] = both([&](Target target) {
+                FillPixels(target, {3, 2, width, 7}, whole, color);
+            });
+            ASSERT_EQ(filled, filledFours) << std::hex << color << std::dec << " " << width << " wide";
+            const float left = 1.3f + width % 8 * 0.9f, right = left + static_cast<float>(width) * 1.7f;
+            const BlitVertex corners[3] = {{{left, 0.4f}, {-0.1f, -0.05f}},
+                                           {{right, 11.6f}, {1.2f, 1.1f}},
+                                           {{left + 0.7f, 11.9f}, {-0.05f, 1.2f}}};
+            for (int cut = 0; cut <= 9; ++cut) {
+                // Whole, or cut short on the right at each place in an eight, and at the top and bottom.
+                const PixelRect clip = cut == 9 ? whole : PixelRect{0, 1, static_cast<int>(left) + 3 + cut, 10};
+                const auto [triangle, triangleFours] =
+                    both([&](Target target) { CopyTriangle(target, picture, corners, clip, color); });
+                ASSERT_EQ(triangle, triangleFours)
+                    << std::hex << color << std::dec << " " << width << " wide, cut " << cut;
+            }
         }
     }
 }

@@ -44,14 +44,22 @@ struct Modulation {
                Div255((pixel >> 8 & 255) * green) << 8 | Div255((pixel & 255) * blue);
     }
 
-    /// The same for a row of pixels, four at a time where it can: `into` may be `from`.
-    void Row(std::uint32_t* into, const std::uint32_t* from, int count) const {
+    /// The same for a row of pixels, eight or four at a time where it can: `into` may be `from`.
+    void Row(std::uint32_t* into, const std::uint32_t* from, int count) const;
+
+    /// Each channel's factor in 16 bits, for two pixels.
+    __m128i Factors() const {
+        const auto factor = [](std::uint32_t value) { return static_cast<short>(value); };
+        return _mm_set_epi16(factor(alpha), factor(red), factor(green), factor(blue), factor(alpha), factor(red),
+                             factor(green), factor(blue));
+    }
+
+    /// `Row` four at a time, and one by one for the last few.
+    void Fours(std::uint32_t* into, const std::uint32_t* from, int count) const {
         int i = 0;
         // Each channel's product fits in 16 bits, and so does the rounding of it, as in `Div255`.
         const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-        const auto factor = [](std::uint32_t value) { return static_cast<short>(value); };
-        const __m128i factors = _mm_set_epi16(factor(alpha), factor(red), factor(green), factor(blue), factor(alpha),
-                                              factor(red), factor(green), factor(blue));
+        const __m128i factors = Factors();
         const auto scale = [&](__m128i channels) {
             const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, factors), half);
             return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
@@ -64,6 +72,49 @@ struct Modulation {
         for (; i < count; ++i) into[i] = (*this)(from[i]);
     }
 };
+
+/// The lanes of eight pixels that lie within the first `count` of them.
+[[gnu::target("avx2")]] inline __m256i FirstLanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+/// x / 255, rounded, in each 16-bit channel, as `Div255` reckons it: for every 16 bits s, (s + (s >> 8)) >> 8 is
+/// s * 257 >> 16.
+[[gnu::target("avx2")]] inline __m256i Div255Eights(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+/// Each 16-bit channel times its factor in `factors`, over 255 rounded, as `Modulation::Row` scales it.
+[[gnu::target("avx2")]] inline __m256i ScaleEights(__m256i channels, __m256i factors) {
+    return Div255Eights(_mm256_mullo_epi16(channels, factors));
+}
+
+[[gnu::target("avx2")]] inline __m256i ModulatedEights(__m256i pixels, __m256i factors) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(ScaleEights(_mm256_unpacklo_epi8(pixels, zero), factors),
+                               ScaleEights(_mm256_unpackhi_epi8(pixels, zero), factors));
+}
+
+/// `Modulation::Row` eight at a time, the last few among eight of which the rest are neither read nor written: each
+/// channel by the same steps as four at a time.
+[[gnu::target("avx2")]] void ModulateEights(std::uint32_t* into, const std::uint32_t* from, int count,
+                                            __m128i factors) {
+    const __m256i both = _mm256_broadcastsi128_si256(factors);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(into + i), ModulatedEights(pixels, both));
+    }
+    if (i == count) return;
+    const __m256i lanes = FirstLanes(count - i);
+    const __m256i pixels = _mm256_maskload_epi32(reinterpret_cast<const int*>(from + i), lanes);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(into + i), lanes, ModulatedEights(pixels, both));
+}
+
+void Modulation::Row(std::uint32_t* into, const std::uint32_t* from, int count) const {
+    if (EightsAtATime()) return ModulateEights(into, from, count, Factors());
+    Fours(into, from, count);
+}
 
 /// Two channels at once: red and blue, or (shifted down) alpha and green, each in 16 bits of its own.
 constexpr std::uint32_t Pair = 0x00FF00FF;
@@ -88,49 +139,77 @@ inline void Over(std::uint32_t& under, std::uint32_t pixel) {
     under = 0xFF000000 | green << 8 | redBlue;
 }
 
-/// Each 16-bit channel of `from` laid over that of `to` by `from`'s alpha, as `OverRow` does four at a time.
-[[gnu::target("avx2")]] inline __m256i BlendEights(__m256i from, __m256i to) {
-    const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
-    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(from, 0xFF), 0xFF);
-    __m256i sum =
-        _mm256_add_epi16(_mm256_mullo_epi16(from, alpha), _mm256_mullo_epi16(to, _mm256_sub_epi16(full, alpha)));
-    sum = _mm256_add_epi16(sum, half);
-    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_srli_epi16(sum, 8)), 8);
+/// Each 16-bit channel of `from` laid over that of `to` by `alpha`, as `OverRow` does four at a time.
+[[gnu::target("avx2")]] inline __m256i BlendEights(__m256i from, __m256i to, __m256i alpha) {
+    const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    return Div255Eights(_mm256_add_epi16(_mm256_mullo_epi16(from, alpha), _mm256_mullo_epi16(to, rest)));
 }
 
-/// `Over` for the first pixels of a row, eight at a time, on a processor that can: answers how many it laid. Each four
-/// come out as they would four at a time, to the byte, where they are not all laid alike.
-[[gnu::target("avx2")]] int OverEights(std::uint32_t* under, const std::uint32_t* pixels, int count) {
+/// Eight pixels laid over eight opaque ones by their alphas, made opaque: each four as four at a time lays them.
+[[gnu::target("avx2")]] inline __m256i OverEight(__m256i from, __m256i was) {
+    // Unpacking and packing keep to each half, so the pixels stay in their order. Each pixel's alpha is put beside
+    // each of its channels in 16 bits, from the bytes as they are.
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lowAlphas = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                                               -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i highAlphas = _mm256_add_epi8(lowAlphas, _mm256_set1_epi16(8));
+    const __m256i low = BlendEights(_mm256_unpacklo_epi8(from, zero), _mm256_unpacklo_epi8(was, zero),
+                                    _mm256_shuffle_epi8(from, lowAlphas));
+    const __m256i high = BlendEights(_mm256_unpackhi_epi8(from, zero), _mm256_unpackhi_epi8(was, zero),
+                                     _mm256_shuffle_epi8(from, highAlphas));
+    return _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(0xFF000000)));
+}
+
+/// `Over` for a row of pixels, eight at a time, on a processor that can, each first `tinted` by the channels of
+/// `factors` as `Modulation::Row` tints it. Each four come out as they would four at a time, to the byte, where they
+/// are not all laid alike, and the last few as they would one by one after them.
+template <bool tinted>
+[[gnu::target("avx2")]] void OverEights(std::uint32_t* under, const std::uint32_t* pixels, int count,
+                                        __m128i factors = _mm_setzero_si128()) {
     int i = 0;
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000)), solid = _mm256_set1_epi32(255);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000));
+    const __m256i both = _mm256_broadcastsi128_si256(factors);
     for (; i + 8 <= count; i += 8) {
-        const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
-        const __m256i alphas = _mm256_srli_epi32(from, 24);
-        const auto clear = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)));
-        if (clear == 0xFFFFFFFF) continue;
+        __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+        if constexpr (tinted) from = ModulatedEights(from, both);
+        // Every alpha nothing, or every alpha whole.
+        if (_mm256_testz_si256(from, opaque)) continue;
         __m256i* to = reinterpret_cast<__m256i*>(under + i);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, solid)) == -1) {
+        if (_mm256_testc_si256(from, opaque)) {
             _mm256_storeu_si256(to, from);
             continue;
         }
-        // Unpacking and packing keep to each half, so the pixels stay in their order.
         const __m256i was = _mm256_loadu_si256(to);
-        const __m256i low = BlendEights(_mm256_unpacklo_epi8(from, zero), _mm256_unpacklo_epi8(was, zero));
-        const __m256i high = BlendEights(_mm256_unpackhi_epi8(from, zero), _mm256_unpackhi_epi8(was, zero));
-        __m256i laid = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
+        __m256i laid = OverEight(from, was);
+        const auto clear =
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(from, opaque), zero)));
         // Four with nothing to lay are left as they were.
         if ((clear & 0xFFFF) == 0xFFFF) laid = _mm256_blend_epi32(laid, was, 0x0F);
         if (clear >> 16 == 0xFFFF) laid = _mm256_blend_epi32(laid, was, 0xF0);
         _mm256_storeu_si256(to, laid);
     }
-    return i;
+    const int rest = count - i;
+    if (rest == 0) return;
+    // The last few among eight, of which the rest are neither read nor written: they read as clear.
+    const __m256i lanes = FirstLanes(rest);
+    __m256i from = _mm256_maskload_epi32(reinterpret_cast<const int*>(pixels + i), lanes);
+    if constexpr (tinted) from = ModulatedEights(from, both);
+    const __m256i clearLanes = _mm256_cmpeq_epi32(_mm256_srli_epi32(from, 24), zero);
+    const auto clear = static_cast<std::uint32_t>(_mm256_movemask_epi8(clearLanes));
+    if (clear == 0xFFFFFFFF) return;
+    int* const to = reinterpret_cast<int*>(under + i);
+    const __m256i laid = OverEight(from, _mm256_maskload_epi32(to, lanes));
+    // One by one a clear pixel is left as it was; four at a time, a four with anything to lay is laid whole.
+    __m256i lay = _mm256_andnot_si256(clearLanes, lanes);
+    if (rest >= 4 && (clear & 0xFFFF) != 0xFFFF)
+        lay = _mm256_or_si256(lay, _mm256_setr_epi32(-1, -1, -1, -1, 0, 0, 0, 0));
+    _mm256_maskstore_epi32(to, lay, laid);
 }
 
-/// `Over` for a row of pixels, eight or four at a time where it can.
-void OverRow(std::uint32_t* under, const std::uint32_t* pixels, int count) {
-    const bool eights = EightsAtATime();
-    int i = eights ? OverEights(under, pixels, count) : 0;
+/// `Over` for a row of pixels four at a time, and one by one for the last few.
+void OverFours(std::uint32_t* under, const std::uint32_t* pixels, int count) {
+    int i = 0;
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
     const auto blend = [&](__m128i from, __m128i to) {
@@ -157,6 +236,12 @@ void OverRow(std::uint32_t* under, const std::uint32_t* pixels, int count) {
     for (; i < count; ++i) Over(under[i], pixels[i]);
 }
 
+/// `Over` for a row of pixels, eight or four at a time where it can.
+inline void OverRow(std::uint32_t* under, const std::uint32_t* pixels, int count) {
+    if (EightsAtATime()) return OverEights<false>(under, pixels, count);
+    OverFours(under, pixels, count);
+}
+
 /// One edge of a triangle along a row of pixels: a pixel at x is weighed `along - down * (x + 0.5 - fromX)` by it, and
 /// lies inside where every weight is above 0, or at 0 on an edge that `owned` gives it.
 struct EdgeOnRow {
@@ -164,44 +249,69 @@ struct EdgeOnRow {
     bool owned;
 };
 
-/// The weights' share of each corner's place in the picture, in parts of it, eight pixels at a time.
-[[gnu::target("avx2")]] inline __m256 Weighed(const __m256 (&weights)[3], const float (&at)[3], float area) {
-    const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(weights[0], _mm256_set1_ps(at[0])),
-                                                   _mm256_mul_ps(weights[1], _mm256_set1_ps(at[1]))),
-                                     _mm256_mul_ps(weights[2], _mm256_set1_ps(at[2])));
-    return _mm256_div_ps(sum, _mm256_set1_ps(area));
+/// The weights' sum of each corner's place in the picture, eight pixels at a time, in the order of one at a time.
+[[gnu::target("avx2")]] inline __m256 WeighedSum(const __m256 (&weights)[3], const __m256 (&at)[3]) {
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(weights[0], at[0]), _mm256_mul_ps(weights[1], at[1])),
+                         _mm256_mul_ps(weights[2], at[2]));
 }
 
-/// For the eight pixels of a row from `x`, a bit for each that lies outside the triangle of `edges`, and the column and
-/// line of its picture that each falls on: the same steps as four at a time take, lane for lane.
-[[gnu::target("avx2")]] int TriangleEights(const EdgeOnRow (&edges)[3], const float (&us)[3], const float (&vs)[3],
-                                           float area, float width, float height, int x, std::int32_t* columns,
-                                           std::int32_t* lines) {
-    const __m256 atX = _mm256_add_ps(
-        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
-        _mm256_set1_ps(0.5f));
-    const __m256 zero = _mm256_setzero_ps();
-    __m256 weights[3];
-    int out = 0;
+/// A row of the triangle of `edges` from `first` to `last`, eight pixels at a time by the same steps, lane for lane, as
+/// four at a time take, with what stays the same along the row worked out once: each pixel read from `picture` into
+/// `read` where it lies from `first`, and in `outs` a bit for each that lies outside the triangle, eight to a byte,
+/// those past `last` too.
+[[gnu::target("avx2")]] void TriangleRowEights(const EdgeOnRow (&edges)[3], const float (&us)[3], const float (&vs)[3],
+                                               float area, const Pixels& picture, int first, int last,
+                                               std::uint32_t* read, std::uint8_t* outs) {
+    const __m256 zero = _mm256_setzero_ps(), half = _mm256_set1_ps(0.5f), whole = _mm256_set1_ps(area);
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256 along[3], down[3], fromX[3], acrossAt[3], downAt[3];
     for (int i = 0; i < 3; ++i) {
-        const EdgeOnRow& edge = edges[i];
-        weights[i] =
-            _mm256_sub_ps(_mm256_set1_ps(edge.along),
-                          _mm256_mul_ps(_mm256_set1_ps(edge.down), _mm256_sub_ps(atX, _mm256_set1_ps(edge.fromX))));
-        const __m256 below = _mm256_cmp_ps(weights[i], zero, _CMP_LT_OQ);
-        out |=
-            _mm256_movemask_ps(edge.owned ? below : _mm256_or_ps(below, _mm256_cmp_ps(weights[i], zero, _CMP_EQ_OQ)));
+        along[i] = _mm256_set1_ps(edges[i].along), down[i] = _mm256_set1_ps(edges[i].down);
+        fromX[i] = _mm256_set1_ps(edges[i].fromX);
+        acrossAt[i] = _mm256_set1_ps(us[i]), downAt[i] = _mm256_set1_ps(vs[i]);
     }
-    _mm256_store_si256(reinterpret_cast<__m256i*>(columns),
-                       _mm256_cvttps_epi32(_mm256_mul_ps(Weighed(weights, us, area), _mm256_set1_ps(width))));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lines),
-                       _mm256_cvttps_epi32(_mm256_mul_ps(Weighed(weights, vs, area), _mm256_set1_ps(height))));
-    return out;
+    const __m256 across = _mm256_set1_ps(static_cast<float>(picture.width));
+    const __m256 high = _mm256_set1_ps(static_cast<float>(picture.height));
+    const __m256i nothing = _mm256_setzero_si256(), lastColumn = _mm256_set1_epi32(picture.width - 1),
+                  lastLine = _mm256_set1_epi32(picture.height - 1), pitch = _mm256_set1_epi32(picture.width);
+    const int* const pixels = reinterpret_cast<const int*>(picture.argb.data());
+    for (int x = first; x <= last; x += 8) {
+        const __m256 atX = _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), steps)), half);
+        __m256 weights[3];
+        int out = last - x < 7 ? 0xFF << (last - x + 1) & 0xFF : 0;
+        for (int i = 0; i < 3; ++i) {
+            weights[i] = _mm256_sub_ps(along[i], _mm256_mul_ps(down[i], _mm256_sub_ps(atX, fromX[i])));
+            const __m256 below = _mm256_cmp_ps(weights[i], zero, _CMP_LT_OQ);
+            out |= _mm256_movemask_ps(
+                edges[i].owned ? below : _mm256_or_ps(below, _mm256_cmp_ps(weights[i], zero, _CMP_EQ_OQ)));
+        }
+        outs[(x - first) / 8] = static_cast<std::uint8_t>(out);
+        if (out == 0xFF) continue;
+        const __m256i columns =
+            _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_div_ps(WeighedSum(weights, acrossAt), whole), across));
+        const __m256i lines =
+            _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_div_ps(WeighedSum(weights, downAt), whole), high));
+        const __m256i column = _mm256_min_epi32(_mm256_max_epi32(columns, nothing), lastColumn);
+        const __m256i line = _mm256_min_epi32(_mm256_max_epi32(lines, nothing), lastLine);
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(read + (x - first)),
+            _mm256_i32gather_epi32(pixels, _mm256_add_epi32(_mm256_mullo_epi32(line, pitch), column), 4));
+    }
 }
 
 void PutRow(std::uint32_t* under, const std::uint32_t* pixels, int count, bool blended) {
     if (blended) return OverRow(under, pixels, count);
     for (int i = 0; i < count; ++i) under[i] = pixels[i] | 0xFF000000;
+}
+
+/// `pixels` tinted by `modulate`, then laid as `PutRow` lays them: blended eight at a time, in one pass; otherwise
+/// tinted into `room` first, which may be `pixels`.
+void PutTintedRow(std::uint32_t* under, const std::uint32_t* pixels, int count, bool blended,
+                  const Modulation& modulate, std::uint32_t* room) {
+    if (modulate.none) return PutRow(under, pixels, count, blended);
+    if (blended && EightsAtATime()) return OverEights<true>(under, pixels, count, modulate.Factors());
+    modulate.Row(room, pixels, count);
+    PutRow(under, room, count, blended);
 }
 
 /// Room for one row of pixels made before they are laid.
@@ -474,17 +584,19 @@ void StretchRows(const Pixels& picture, PixelRect source, PixelRect rect, PixelR
 
 namespace {
 
-/// Asked on any thread that lays pixels; a test may set it meanwhile.
-std::atomic<bool>& Eights() {
-    static std::atomic<bool> eights = __builtin_cpu_supports("avx2");
-    return eights;
+bool CanTakeEights() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
 }
+
+/// Asked on any thread that lays pixels, at each row; a test may set it meanwhile.
+std::atomic<bool> takeEights = CanTakeEights();
 
 }  // namespace
 
-bool EightsAtATime() { return Eights().load(std::memory_order_relaxed); }
+bool EightsAtATime() { return takeEights.load(std::memory_order_relaxed); }
 
-void LayFourAtATime(bool four) { Eights().store(!four && __builtin_cpu_supports("avx2"), std::memory_order_relaxed); }
+void LayFourAtATime(bool four) { takeEights.store(!four && CanTakeEights(), std::memory_order_relaxed); }
 
 std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t argb) { return Modulation(argb)(pixel); }
 
@@ -692,16 +804,14 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(line + i), _mm_shuffle_epi32(four, 0x1B));
                 }
                 for (; i < shown.width; ++i) line[i] = last[-i];
-                if (!modulate.none) modulate.Row(line, line, shown.width);
-                PutRow(row + shown.x, line, shown.width, style.blended);
+                PutTintedRow(row + shown.x, line, shown.width, style.blended, modulate, line);
             } else if (modulate.none && style.blended) {
                 OverRow(row + shown.x, from + (shown.x - rect.x), shown.width);
             } else if (modulate.none) {
                 std::memcpy(row + shown.x, from + (shown.x - rect.x), std::size_t(shown.width) * 4);
             } else {
-                std::uint32_t* line = Line(shown.width);
-                modulate.Row(line, from + (shown.x - rect.x), shown.width);
-                PutRow(row + shown.x, line, shown.width, style.blended);
+                PutTintedRow(row + shown.x, from + (shown.x - rect.x), shown.width, style.blended, modulate,
+                             Line(shown.width));
             }
         }
         return;
@@ -728,11 +838,8 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
     }
     StretchRows(picture, source, rect, shown, style.mirrored, style.originX, style.originY,
                 [&](int y, const std::uint32_t* mixed, std::uint32_t* line) {
-                    if (!modulate.none) {
-                        modulate.Row(line, mixed, shown.width);
-                        mixed = line;
-                    }
-                    PutRow(target.pixels + std::size_t(y) * target.pitch + shown.x, mixed, shown.width, style.blended);
+                    PutTintedRow(target.pixels + std::size_t(y) * target.pitch + shown.x, mixed, shown.width,
+                                 style.blended, modulate, line);
                 });
 }
 
@@ -746,15 +853,59 @@ Pixels Stretched(const Pixels& picture, PixelRect source, int width, int height,
     return stretched;
 }
 
+namespace {
+
+/// A bit for each of the eight pixels from `row` that is not wholly clear.
+[[gnu::target("avx2")]] inline unsigned ShownEight(const std::uint32_t* row) {
+    const __m256i alphas = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row)),
+                                            _mm256_set1_epi32(static_cast<int>(0xFF000000)));
+    return ~static_cast<unsigned>(
+               _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(alphas, _mm256_setzero_si256())))) &
+           0xFF;
+}
+
+/// The first pixel of a row that is not wholly clear, or `width`: eight at a time, then one by one.
+[[gnu::target("avx2")]] int FirstShown(const std::uint32_t* row, int width) {
+    int i = 0;
+    for (; i + 8 <= width; i += 8) {
+        if (const unsigned shown = ShownEight(row + i); shown != 0) return i + std::countr_zero(shown);
+    }
+    while (i < width && row[i] >> 24 == 0) ++i;
+    return i;
+}
+
+/// The last pixel of a row that is not wholly clear, in a row that has one: eight at a time from its end.
+[[gnu::target("avx2")]] int LastShown(const std::uint32_t* row, int width) {
+    int end = width;
+    for (; end >= 8; end -= 8) {
+        if (const unsigned shown = ShownEight(row + end - 8); shown != 0)
+            return end - 1 - std::countl_zero(shown << 24);
+    }
+    int last = end - 1;
+    while (row[last] >> 24 == 0) --last;
+    return last;
+}
+
+}  // namespace
+
 PixelRect VisiblePart(const Pixels& picture, PixelRect source) {
     int left = source.width, right = 0, top = source.height, bottom = 0;
+    const bool eights = EightsAtATime();
     for (int y = 0; y < source.height; ++y) {
         const std::uint32_t* row = picture.Row(source.y + y) + source.x;
         int first = 0;
-        while (first < source.width && row[first] >> 24 == 0) ++first;
+        if (eights) {
+            first = FirstShown(row, source.width);
+        } else {
+            while (first < source.width && row[first] >> 24 == 0) ++first;
+        }
         if (first == source.width) continue;
         int last = source.width - 1;
-        while (row[last] >> 24 == 0) --last;
+        if (eights) {
+            last = LastShown(row, source.width);
+        } else {
+            while (row[last] >> 24 == 0) --last;
+        }
         left = std::min(left, first), right = std::max(right, last + 1);
         top = std::min(top, y), bottom = y + 1;
     }
@@ -817,20 +968,25 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
     const float us[3] = {a->uv.x, b->uv.x, c->uv.x}, vs[3] = {a->uv.y, b->uv.y, c->uv.y};
     const float width = static_cast<float>(picture.width), height = static_cast<float>(picture.height);
     const float farthest = std::max(std::abs(shown.x - left), std::abs(shown.x + shown.width - left)) + (right - left);
-    // The pixels of a row that the triangle covers are read into a row of their own, then tinted and laid at once.
-    std::uint32_t* const read = Line(shown.width);
+    // The pixels of a row that the triangle covers are read into a row of their own, then tinted and laid at once:
+    // one by one each run from the start of the row, eight at a time where it lies in the row, with room for a last
+    // eight beyond it.
+    std::uint32_t* const read = Line(shown.width + 8);
+    thread_local std::vector<std::uint8_t> outsides;
+    if (outsides.size() < static_cast<std::size_t>(shown.width) / 8 + 1)
+        outsides.resize(static_cast<std::size_t>(shown.width) / 8 + 1);
+    std::uint8_t* const outs = outsides.data();
     for (int y = shown.y; y < shown.y + shown.height; ++y) {
         std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
-        int start = 0, count = 0;
+        int start = 0, count = 0, first = shown.x, last = shown.x + shown.width - 1;
         const auto lay = [&] {
             if (count == 0) return;
-            if (!modulate.none) modulate.Row(read, read, count);
-            OverRow(row + start, read, count);
+            std::uint32_t* const pixels = eights ? read + (start - first) : read;
+            PutTintedRow(row + start, pixels, count, true, modulate, pixels);
             count = 0;
         };
         // Where on the row each edge lets pixels in, found in doubles and widened by more than the floats below can
         // err, so that the test of each pixel decides as it would over the whole row.
-        int first = shown.x, last = shown.x + shown.width - 1;
         for (const auto& [from, to] :
              {std::pair{b->position, c->position}, {c->position, a->position}, {a->position, b->position}}) {
             const double across = to.x - from.x, down = to.y - from.y, above = y + 0.5 - from.y;
@@ -862,9 +1018,21 @@ void CopyTriangle(Target target, const Pixels& picture, const BlitVertex (&corne
             }
         };
         if (eights) {
+            TriangleRowEights(edges, us, vs, area, picture, first, last, read, outs);
             for (int x = first; x <= last; x += 8) {
-                alignas(32) std::int32_t columns[8], lines[8];
-                take(x, TriangleEights(edges, us, vs, area, width, height, x, columns, lines), columns, lines, 8);
+                const int out = outs[(x - first) / 8];
+                if (out == 0) {
+                    if (count == 0) start = x;
+                    count += 8;
+                    continue;
+                }
+                for (int i = 0; i < 8 && x + i <= last; ++i) {
+                    if (out >> i & 1) {
+                        lay();
+                    } else if (count++ == 0) {
+                        start = x + i;
+                    }
+                }
             }
             lay();
             continue;

@@ -37,8 +37,9 @@ struct BlitVertex {
 /// Whether pixels are taken eight at a time (AVX2): where the processor can, which it is asked once, unless
 /// `LayFourAtATime` says otherwise.
 bool EightsAtATime();
-/// Takes four pixels at a time even where the processor could take eight, in laying and in finding the copies that
-/// meet a place, or again as it can: one way is tested against the other.
+/// Takes four pixels at a time even where the processor could take eight, in laying, in finding the copies that meet a
+/// place and in finding the visible part of a picture (one by one there), or again as it can: one way is tested
+/// against the other.
 void LayFourAtATime(bool four);
 
 /// Each channel of the pixel multiplied by that of 0xAARRGGBB, as a copy tints.
