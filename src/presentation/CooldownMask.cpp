@@ -1,5 +1,7 @@
 #include "presentation/CooldownMask.h"
 
+#include <cmath>
+
 #include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
 #include "state/Potions.h"
@@ -10,6 +12,10 @@ REGISTER_BEHAVIOUR(CooldownMask);
 
 void CooldownMask::Show(float progress, float secondsLeft) {
     m_imgMask->SetFillAmount(1 - progress);
+    // The tenths shown change every few frames: only then are they written out again.
+    const double tenths = std::round(static_cast<double>(secondsLeft) * 10);
+    if (m_shownTenths == tenths) return;
+    m_shownTenths = tenths;
     m_txtCDTime->SetText(FormatFixed(secondsLeft, 1));
 }
 
@@ -23,6 +29,7 @@ void CooldownMask::ShowPotion(int dataRowID) {
 void CooldownMask::Clear() {
     m_imgMask->SetFillAmount(0);
     m_txtCDTime->SetText("");
+    m_shownTenths.reset();
 }
 
 }  // namespace orv

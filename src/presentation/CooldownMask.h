@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Controls.h"
 
 namespace orv {
@@ -18,6 +20,8 @@ public:
 private:
     Image* m_imgMask{};
     Text* m_txtCDTime{};
+    /// The tenths of a second that the wait shows, while it shows one.
+    std::optional<double> m_shownTenths;
 };
 
 }  // namespace orv

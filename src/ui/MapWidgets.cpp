@@ -1,5 +1,7 @@
 #include "ui/MapWidgets.h"
 
+#include <cmath>
+
 #include "common/MyGameEntry.h"
 #include "common/Tools.h"
 #include "data/DataTableCacheComponent.h"
@@ -54,13 +56,19 @@ void VitalBar::Draw(int value, int max) {
 void BuffIconItem::SetData(int buffTypeID) {
     m_buffTypeID = buffTypeID;
     m_imgIcon->SetSprite(FindIcon(Format("ObjectBuff_{0}", buffTypeID)));
+    m_shownSeconds.reset();
     OnFrame();
 }
 
 void BuffIconItem::OnFrame() {
     const std::vector<TimeBuffInfo>& buffs = State().HeroBuffSet();
     const auto buff = std::ranges::find(buffs, m_buffTypeID, &TimeBuffInfo::BuffTypeID);
-    if (buff != buffs.end()) m_txtTime->SetText(FormatFixed(buff->Time, 0));
+    if (buff == buffs.end()) return;
+    // The whole seconds change once a second: only then are they written out again.
+    const double seconds = std::round(buff->Time);
+    if (m_shownSeconds == seconds) return;
+    m_shownSeconds = seconds;
+    m_txtTime->SetText(FormatFixed(buff->Time, 0));
 }
 
 void ScrollSelectPanel::OnCreated() {

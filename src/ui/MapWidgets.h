@@ -41,6 +41,8 @@ private:
     Image* m_imgIcon{};
     Text* m_txtTime{};
     int m_buffTypeID = 0;
+    /// The whole seconds that the time shows, once shown.
+    std::optional<double> m_shownSeconds;
 };
 
 /// One of the scrolls on offer, with what it would give.

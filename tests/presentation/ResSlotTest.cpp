@@ -3,6 +3,7 @@
 #include "events/FlowEvents.h"
 #include "events/WindowEvents.h"
 #include "framework/UIComponent.h"
+#include "presentation/CooldownMask.h"
 #include "presentation/ResSlotItem.h"
 #include "state/Bag.h"
 #include "state/Potions.h"
@@ -61,6 +62,19 @@ TEST_F(ResSlotTest, APotionCoolsDownOnlyInTheBag) {
     Slot("StoreHouseSlot").SetRes(potion, 0);
     Game().Wait(0.1f);
     EXPECT_EQ(Words("Cell/m_txtCDTime"), "");
+}
+
+TEST_F(ResSlotTest, AWaitShowsItsTenthsAsTheyChangeAndAgainAfterItWasCleared) {
+    CooldownMask& mask = Overlay(R"(<Cooldown name="Mask"/>)").Require<CooldownMask>();
+    for (const auto& [left, shown] : std::vector<std::pair<float, std::string>>{
+             {2.04f, "2.0"}, {1.96f, "2.0"}, {1.94f, "1.9"}, {0.04f, "0.0"}, {-0.04f, "0.0"}, {9.96f, "10.0"}}) {
+        mask.Show(0.5f, left);
+        EXPECT_EQ(Words("Mask/m_txtCDTime"), shown) << left;
+    }
+    mask.Clear();
+    EXPECT_EQ(Words("Mask/m_txtCDTime"), "");
+    mask.Show(0.5f, 9.96f);
+    EXPECT_EQ(Words("Mask/m_txtCDTime"), "10.0");
 }
 
 TEST_F(ResSlotTest, ATapDoesWhatTheClickTypeSays) {
