@@ -315,20 +315,22 @@ void Canvas::CopyRun() {
     Command* const commands = m_commands.data();
     const std::uint32_t end = at + run.count;
     const std::int64_t frame = m_frame;
-    for (std::uint32_t i = at; i < end; ++i) {
-        if (i + Ahead < end) {
-            for (const Picture* picture : {commands[i + Ahead].picture, commands[i + Ahead].sheet})
-                if (picture) __builtin_prefetch(&picture->lastUse, 1);
-        }
-        Command& command = commands[i];
-        for (Picture* picture : {command.picture, command.sheet}) {
-            if (picture) picture->lastUse = frame;
-        }
-        if (command.vertexCount == 0) continue;
+    const auto mark = [&](Command& command) {
+        if (command.picture) command.picture->lastUse = frame;
+        if (command.sheet) command.sheet->lastUse = frame;
+        if (command.vertexCount == 0) return;
         const auto from = m_lastVertices.begin() + command.firstVertex;
         command.firstVertex = static_cast<int>(m_vertices.size());
         m_vertices.insert(m_vertices.end(), from, from + command.vertexCount);
+    };
+    std::uint32_t i = at;
+    for (; i + Ahead < end; ++i) {
+        const Command& ahead = commands[i + Ahead];
+        if (ahead.picture) __builtin_prefetch(&ahead.picture->lastUse, 1);
+        if (ahead.sheet) __builtin_prefetch(&ahead.sheet->lastUse, 1);
+        mark(commands[i]);
     }
+    for (; i < end; ++i) mark(commands[i]);
 }
 
 void Canvas::DrawItem(const DrawList::Item& item) {
@@ -337,13 +339,12 @@ void Canvas::DrawItem(const DrawList::Item& item) {
     const Rect rect = item.node->LocalRectOf(item.size);
     const Node::LayoutHints& hints = item.node->Hints;
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    std::uint32_t first = static_cast<std::uint32_t>(m_commands.size());
     if (recorded.canvas == m_serial && recorded.frame == m_frame - 1 && recorded.changes == graphic.m_changes &&
         same(recorded.paint, item.paint) && same(recorded.size, item.size) && same(recorded.rect, rect) &&
         recorded.fitsWidth == hints.FitsWidth() && recorded.fitsHeight == hints.FitsHeight()) {
         // Its copies follow those of the items before it that repeat, most often right after them in the last
         // frame's list too: they are all copied together by the next item that draws, or at the end of the frame.
-        const std::uint32_t at = first + m_pending;
+        const std::uint32_t at = static_cast<std::uint32_t>(m_commands.size()) + m_pending;
         if (recorded.commandCount > 0) {
             if (m_pending > 0 && m_runs.back().from + m_runs.back().count == recorded.firstCommand) {
                 m_runs.back().count += recorded.commandCount;
@@ -358,9 +359,15 @@ void Canvas::DrawItem(const DrawList::Item& item) {
         recorded.firstCommand = at;
         return;
     }
+    DrawAnew(item, rect);
+}
 
+void Canvas::DrawAnew(const DrawList::Item& item, const Rect& rect) {
+    Graphic& graphic = *item.graphic;
+    Graphic::Recorded& recorded = graphic.m_recorded;
+    const Node::LayoutHints& hints = item.node->Hints;
     CopyRun();
-    first = static_cast<std::uint32_t>(m_commands.size());
+    const std::uint32_t first = static_cast<std::uint32_t>(m_commands.size());
     m_unrepeatable = false;
     const bool drawn = Guard([&] { graphic.Draw(*this, item.paint); });
     const std::uint32_t count = static_cast<std::uint32_t>(m_commands.size()) - first;

@@ -224,6 +224,8 @@ private:
     /// Draws what the item's graphic draws, or copies again what it drew in the last frame when nothing it draws from
     /// has changed since.
     void DrawItem(const DrawList::Item& item);
+    /// Draws what the item's graphic draws, and keeps what it drew for the next frame; `rect` is the node's.
+    [[gnu::noinline]] void DrawAnew(const DrawList::Item& item, const Rect& rect);
     /// Copies the last run of the frame, if it is not yet.
     void CopyRun();
     void AddCopy(const Paint& paint, Picture& picture, PixelRect source, const Placement& place, std::uint32_t color,
