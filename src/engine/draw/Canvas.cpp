@@ -304,33 +304,33 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
 void Canvas::CopyRun() {
     if (m_pending == 0) return;
     const Run& run = m_runs.back();
-    const std::uint32_t at = static_cast<std::uint32_t>(m_commands.size());
-    m_commands.insert(m_commands.end(), m_lastCommands.begin() + run.from,
-                      m_lastCommands.begin() + run.from + run.count);
     m_pending = 0;
-    // The pictures that the copies use lie apart in memory: a few copies on, they are asked for before they are
-    // marked as used. What the loop reads of the canvas is read once before it: for all the compiler knows, a picture
-    // that it marks could lie over it.
+    // Each copy is taken and its pictures marked as used in one pass, which reads the last frame's list once. The
+    // pictures lie apart in memory: a few copies on, they are asked for before they are marked. What the loop reads of
+    // the canvas is read once before it: for all the compiler knows, a picture that it marks could lie over it.
     constexpr std::uint32_t Ahead = 8;
-    Command* const commands = m_commands.data();
-    const std::uint32_t end = at + run.count;
+    m_commands.reserve(m_commands.size() + run.count);
+    std::vector<Command>& commands = m_commands;
+    const Command* const last = m_lastCommands.data();
+    const std::uint32_t end = run.from + run.count;
     const std::int64_t frame = m_frame;
-    const auto mark = [&](Command& command) {
+    const auto take = [&](const Command& from) {
+        Command& command = commands.emplace_back(from);
         if (command.picture) command.picture->lastUse = frame;
         if (command.sheet) command.sheet->lastUse = frame;
         if (command.vertexCount == 0) return;
-        const auto from = m_lastVertices.begin() + command.firstVertex;
+        const auto vertices = m_lastVertices.begin() + command.firstVertex;
         command.firstVertex = static_cast<int>(m_vertices.size());
-        m_vertices.insert(m_vertices.end(), from, from + command.vertexCount);
+        m_vertices.insert(m_vertices.end(), vertices, vertices + command.vertexCount);
     };
-    std::uint32_t i = at;
+    std::uint32_t i = run.from;
     for (; i + Ahead < end; ++i) {
-        const Command& ahead = commands[i + Ahead];
+        const Command& ahead = last[i + Ahead];
         if (ahead.picture) __builtin_prefetch(&ahead.picture->lastUse, 1);
         if (ahead.sheet) __builtin_prefetch(&ahead.sheet->lastUse, 1);
-        mark(commands[i]);
+        take(last[i]);
     }
-    for (; i < end; ++i) mark(commands[i]);
+    for (; i < end; ++i) take(last[i]);
 }
 
 void Canvas::DrawItem(const DrawList::Item& item) {
