@@ -460,6 +460,59 @@ TEST_F(StageTest, ASweepThatTurnsOnDrawsAgainOnlyWhereItsTrianglesChangedAndShow
     }
 }
 
+TEST_F(StageTest, ChangesFrameAfterFrameAmongCopiesTakenAgainShowWhatAWholeFrameShows) {
+    // Each step changes the tree twice, drawing after each, so that the second frame takes most of its copies again
+    // from the first, in runs broken where an item changed, moved, went or came back elsewhere in the order; a sweep
+    // that turns on shifts where the triangles of the one taken again after it lie. Only then is a whole frame drawn to
+    // compare, which the next first frame redraws.
+    Node& root = Build(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Image name="Sweep" rect="60 60 120 120" sprite="Common/Circle" fillMethod="Radial" fillAmount="0.3"/>
+               <Node name="Group" rect="0 200 600 600">
+                 <Image name="A" rect="40 40 200 120" sprite="Common/ButtonGold"/>
+                 <Image name="B" rect="120 100 120 120" sprite="Common/White" color="#3080ff"/>
+                 <Image name="C" rect="200 160 160 100" sprite="Common/ButtonGold" alpha="0.7"/>
+                 <Text name="D" rect="40 300 400 60" text="金币 1,234" font="32" outline="2"/>
+                 <Image name="E" rect="300 60 100 100" sprite="Common/Star"/>
+               </Node>
+               <Image name="F" rect="100 900 200 120" sprite="Common/ButtonGold"/>
+               <Image name="G" rect="400 900 120 120" sprite="Common/Circle" fillMethod="Radial" fillAmount="0.7"/>
+             </Node>)");
+    const auto at = [&](std::string_view name) -> Node& { return *root.FindDescendant(name); };
+    using Change = std::function<void()>;
+    const std::vector<std::pair<Change, Change>> steps{
+        {[&] {
+             at("B").SetPosition(at("B").Position() + Vec2{30, -20});
+         },
+         [&] { at("E").SetActive(false); }},
+        {[&] { at("E").SetActive(true); }, [&] { at("C").SetSiblingIndex(0); }},
+        {[&] { at("Sweep").Require<Image>().SetFillAmount(0.6f); },
+         [&] {
+             at("F").SetPosition(at("F").Position() + Vec2{220, 40});
+         }},
+        {[&] { at("B").Require<Image>().SetColor(Color::FromRgb(0xff8000)); }, [&] { at("G").SetSiblingIndex(1); }},
+        {[&] { at("A").SetAsLastSibling(); }, [&] { at("Sweep").Require<Image>().SetFillAmount(0.9f); }},
+        {[&] { at("D").Require<Text>().SetText("金币 98"); },
+         [&] {
+             at("F").SetPosition({0, -300});
+         }},
+        {[&] {
+             at("Group").SetPosition(at("Group").Position() + Vec2{25, 0});
+         },
+         [&] { at("B").SetOrder(4); }},
+    };
+    const auto kept = Display::Offscreen(0.5f);
+    ASSERT_TRUE(kept->Draw(stage));
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        steps[i].first();
+        ASSERT_TRUE(kept->Draw(stage));
+        steps[i].second();
+        ASSERT_TRUE(kept->Draw(stage));
+        EXPECT_LE(WorstChannel(kept->Shown(), DrawnWhole(stage)), 1);
+    }
+}
+
 TEST_F(StageTest, NodesThatComeGoOrMoveInTheOrderAreFoundAgainHoweverFarTheyMoved) {
     // A row of overlapping pictures, so that where one lies in the order shows where it meets the next. A frame looks
     // for each node a few places on from where it found the last; these go past that, and up to it.

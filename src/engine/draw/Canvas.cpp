@@ -228,6 +228,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     std::swap(m_vertices, m_lastVertices);
     m_commands.clear();
     m_vertices.clear();
+    m_runs.clear();
     m_lastClip = {{}, ToPixels(m_toOutput(Rect{}))};
     std::swap(m_groups, m_lastGroups);
     m_groups.clear();
@@ -250,6 +251,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
         }
         DrawItem(items[i]);
     }
+    CopyRun();
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
@@ -276,7 +278,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
                 // The last frame's copies are where it found them, if it drew.
                 std::swap(m_targets, m_lastTargets);
                 m_lastTargetsFound = m_targetsFrame == m_frame - 1;
-                m_targets.Of(m_commands);
+                m_targets.Of(m_commands, m_runs, m_lastTargetsFound ? &m_lastTargets : nullptr);
                 m_targetsFrame = m_frame;
             }
             for (const PixelRect& area : areas) LayArea(area, target, laid);
@@ -299,45 +301,73 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     return changed;
 }
 
+void Canvas::CopyRun() {
+    if (m_pending == 0) return;
+    const Run& run = m_runs.back();
+    m_pending = 0;
+    // Each copy is taken and its pictures marked as used in one pass, which reads the last frame's list once. The
+    // pictures lie apart in memory: a few copies on, they are asked for before they are marked. What the loop reads of
+    // the canvas is read once before it: for all the compiler knows, a picture that it marks could lie over it.
+    constexpr std::uint32_t Ahead = 8;
+    m_commands.reserve(m_commands.size() + run.count);
+    std::vector<Command>& commands = m_commands;
+    const Command* const last = m_lastCommands.data();
+    const std::uint32_t end = run.from + run.count;
+    const std::int64_t frame = m_frame;
+    const auto take = [&](const Command& from) {
+        Command& command = commands.emplace_back(from);
+        if (command.picture) command.picture->lastUse = frame;
+        if (command.sheet) command.sheet->lastUse = frame;
+        if (command.vertexCount == 0) return;
+        const auto vertices = m_lastVertices.begin() + command.firstVertex;
+        command.firstVertex = static_cast<int>(m_vertices.size());
+        m_vertices.insert(m_vertices.end(), vertices, vertices + command.vertexCount);
+    };
+    std::uint32_t i = run.from;
+    for (; i + Ahead < end; ++i) {
+        const Command& ahead = last[i + Ahead];
+        if (ahead.picture) __builtin_prefetch(&ahead.picture->lastUse, 1);
+        if (ahead.sheet) __builtin_prefetch(&ahead.sheet->lastUse, 1);
+        take(last[i]);
+    }
+    for (; i < end; ++i) take(last[i]);
+}
+
 void Canvas::DrawItem(const DrawList::Item& item) {
     Graphic& graphic = *item.graphic;
     Graphic::Recorded& recorded = graphic.m_recorded;
     const Rect rect = item.node->LocalRectOf(item.size);
     const Node::LayoutHints& hints = item.node->Hints;
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    const std::uint32_t first = static_cast<std::uint32_t>(m_commands.size());
     if (recorded.canvas == m_serial && recorded.frame == m_frame - 1 && recorded.changes == graphic.m_changes &&
         same(recorded.paint, item.paint) && same(recorded.size, item.size) && same(recorded.rect, rect) &&
         recorded.fitsWidth == hints.FitsWidth() && recorded.fitsHeight == hints.FitsHeight()) {
-        // The pictures that the copies use lie apart in memory, and the copies of the next items follow these: a few
-        // copies on, their pictures are asked for before they are marked as used. What the loop reads of the canvas is
-        // read once before it: for all the compiler knows, a picture that it marks could lie over it.
-        constexpr std::uint32_t Ahead = 8;
-        const Command* const lastCommands = m_lastCommands.data();
-        const std::uint32_t last = static_cast<std::uint32_t>(m_lastCommands.size());
-        const std::uint32_t end = recorded.firstCommand + recorded.commandCount;
-        const std::int64_t frame = m_frame;
-        for (std::uint32_t i = recorded.firstCommand; i < end; ++i) {
-            if (i + Ahead < last) {
-                for (const Picture* picture : {lastCommands[i + Ahead].picture, lastCommands[i + Ahead].sheet})
-                    if (picture) __builtin_prefetch(&picture->lastUse, 1);
+        // Its copies follow those of the items before it that repeat, most often right after them in the last
+        // frame's list too: they are all copied together by the next item that draws, or at the end of the frame.
+        const std::uint32_t at = static_cast<std::uint32_t>(m_commands.size()) + m_pending;
+        if (recorded.commandCount > 0) {
+            if (m_pending > 0 && m_runs.back().from + m_runs.back().count == recorded.firstCommand) {
+                m_runs.back().count += recorded.commandCount;
+            } else {
+                CopyRun();
+                m_runs.push_back({recorded.firstCommand, at, recorded.commandCount});
             }
-            Command& command = m_commands.emplace_back(lastCommands[i]);
-            for (Picture* picture : {command.picture, command.sheet}) {
-                if (picture) picture->lastUse = frame;
-            }
-            if (command.vertexCount == 0) continue;
-            const auto from = m_lastVertices.begin() + command.firstVertex;
-            command.firstVertex = static_cast<int>(m_vertices.size());
-            m_vertices.insert(m_vertices.end(), from, from + command.vertexCount);
+            m_pending += recorded.commandCount;
+            m_groups.push_back({item.node, recorded.hash, recorded.bounds, at, recorded.commandCount});
         }
         recorded.frame = m_frame;
-        recorded.firstCommand = first;
-        if (recorded.commandCount > 0)
-            m_groups.push_back({item.node, recorded.hash, recorded.bounds, first, recorded.commandCount});
+        recorded.firstCommand = at;
         return;
     }
+    DrawAnew(item, rect);
+}
 
+void Canvas::DrawAnew(const DrawList::Item& item, const Rect& rect) {
+    Graphic& graphic = *item.graphic;
+    Graphic::Recorded& recorded = graphic.m_recorded;
+    const Node::LayoutHints& hints = item.node->Hints;
+    CopyRun();
+    const std::uint32_t first = static_cast<std::uint32_t>(m_commands.size());
     m_unrepeatable = false;
     const bool drawn = Guard([&] { graphic.Draw(*this, item.paint); });
     const std::uint32_t count = static_cast<std::uint32_t>(m_commands.size()) - first;
@@ -566,18 +596,34 @@ bool Canvas::SameCopy(const Command& a, const Command& b) {
            a.centerX == b.centerX && a.centerY == b.centerY && a.originX == b.originX && a.originY == b.originY;
 }
 
-void Canvas::Targets::Of(const std::vector<Command>& commands) {
+void Canvas::Targets::Of(const std::vector<Command>& commands) { Of(commands, {}, nullptr); }
+
+void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector<Run>& runs, const Targets* last) {
     const std::size_t count = commands.size();
     for (std::vector<int>* side : {&left, &top, &right, &bottom}) side->resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const PixelRect& rect = commands[i].target;
-        // An empty rectangle meets nothing: it lies beyond every side.
-        const bool empty = IsEmpty(rect);
-        left[i] = empty ? std::numeric_limits<int>::max() : rect.x;
-        top[i] = empty ? std::numeric_limits<int>::max() : rect.y;
-        right[i] = empty ? std::numeric_limits<int>::min() : rect.x + rect.width;
-        bottom[i] = empty ? std::numeric_limits<int>::min() : rect.y + rect.height;
+    const auto find = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const PixelRect& rect = commands[i].target;
+            // An empty rectangle meets nothing: it lies beyond every side.
+            const bool empty = IsEmpty(rect);
+            left[i] = empty ? std::numeric_limits<int>::max() : rect.x;
+            top[i] = empty ? std::numeric_limits<int>::max() : rect.y;
+            right[i] = empty ? std::numeric_limits<int>::min() : rect.x + rect.width;
+            bottom[i] = empty ? std::numeric_limits<int>::min() : rect.y + rect.height;
+        }
+    };
+    std::size_t done = 0;
+    if (last) {
+        // The copies taken again from the last frame lie where they lay then.
+        for (const Run& run : runs) {
+            find(done, run.to);
+            for (const auto& [to, from] :
+                 {std::pair{&left, &last->left}, {&top, &last->top}, {&right, &last->right}, {&bottom, &last->bottom}})
+                std::copy_n(from->begin() + run.from, run.count, to->begin() + run.to);
+            done = run.to + run.count;
+        }
     }
+    find(done, count);
 }
 
 namespace {

@@ -149,6 +149,11 @@ private:
         std::uint32_t firstCommand = 0, commandCount = 0;
     };
 
+    /// Copies taken again from the last frame's list in one go: `count` of them, from `from` there to `to` in this one.
+    struct Run {
+        std::uint32_t from, to, count;
+    };
+
     /// Writes down a copy of the picture of (source, variant) onto `rect`; `make` paints it when it is not at hand.
     void DrawPicture(const Paint& paint, Rect rect, std::uint64_t source, std::uint64_t variant, float alpha,
                      auto make);
@@ -196,6 +201,8 @@ private:
         std::vector<int> left, top, right, bottom;
 
         void Of(const std::vector<Command>& commands);
+        /// The same, taking those of the runs from where the last frame's copies lay, when `last` has them.
+        void Of(const std::vector<Command>& commands, const std::vector<Run>& runs, const Targets* last);
         /// Writes into `meeting` the copies, in order, that meet `place`.
         void Meeting(const PixelRect& place, std::vector<std::uint32_t>& meeting) const;
     };
@@ -217,6 +224,10 @@ private:
     /// Draws what the item's graphic draws, or copies again what it drew in the last frame when nothing it draws from
     /// has changed since.
     void DrawItem(const DrawList::Item& item);
+    /// Draws what the item's graphic draws, and keeps what it drew for the next frame; `rect` is the node's.
+    [[gnu::noinline]] void DrawAnew(const DrawList::Item& item, const Rect& rect);
+    /// Copies the last run of the frame, if it is not yet.
+    void CopyRun();
     void AddCopy(const Paint& paint, Picture& picture, PixelRect source, const Placement& place, std::uint32_t color,
                  bool opaque, int originX = 0, int originY = 0);
     void AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect source, std::uint32_t color, float sweep);
@@ -246,6 +257,10 @@ private:
     std::pair<Rect, PixelRect> m_lastClip;
     std::vector<Command> m_commands, m_lastCommands;
     std::vector<Vertex> m_vertices, m_lastVertices;
+    /// This frame's runs of copies taken again from the last frame's, in order; how many of the last run's copies are
+    /// still to be copied into `m_commands`, all or none.
+    std::vector<Run> m_runs;
+    std::uint32_t m_pending = 0;
     /// Tells what this canvas recorded apart from what another did, or this one before its output changed.
     std::uint64_t m_serial;
     /// Whether what the graphic being drawn gave depends on more than it knows of, such as a sheet still being read.

@@ -91,7 +91,8 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, au
             i = flat.ends[i];
             continue;
         }
-        Inherited down = m_inherited.back();
+        // What the node hands down is made where it is kept, and let go again when nothing below it takes it.
+        Inherited& down = m_inherited.emplace_back(m_inherited.back());
         // Each node's size is found once on the way down, rather than again from the root for each child.
         const Vec2 size = node.SizeWithin(down.size);
         down.paint.toScreen = down.paint.toScreen * node.ToParentWithin(down.size);
@@ -105,17 +106,18 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, au
         }
         // A node with nothing below it hands nothing down.
         if (flat.ends[i] == i + 1) {
+            m_inherited.pop_back();
             ++i;
             continue;
         }
         if (node.Clips()) down.paint.clip = down.paint.clip.Intersection(down.paint.toScreen(node.LocalRectOf(size)));
         if (down.paint.clip.IsEmpty()) {
+            m_inherited.pop_back();
             i = flat.ends[i];
             continue;
         }
         down.size = size;
         down.end = flat.ends[i];
-        m_inherited.push_back(down);
         ++i;
     }
     return inOrder;
