@@ -285,6 +285,76 @@ TEST(Blit, TheVisiblePartIsFoundAlikeEightAtATimeAndOneByOne) {
     LayFourAtATime(false);
 }
 
+TEST(Blit, ACopyLaidOnlyWithinEachRowsVisibleSpanLaysTheSamePixelsAsAWholeOne) {
+    // A sprite in a cell of a sheet: rows wholly clear, rows clear only on one side, a row visible only at its two
+    // ends, faint pixels where a row's span begins and ends and clear ones within it, over an output of many colours.
+    Pixels sheet(50, 16);
+    const PixelRect cell{4, 2, 37, 12};
+    const auto pixel = [](int x, int y, std::uint32_t alpha) {
+        return alpha << 24 | std::uint32_t(x * 6151 + y * 40503) % 0x1000000;
+    };
+    const std::pair<int, int> spans[] = {{0, 0},  {0, 37},  {0, 9},  {30, 37}, {5, 6}, {0, 0},
+                                         {3, 34}, {17, 25}, {1, 36}, {36, 37}, {0, 1}, {12, 29}};
+    for (int y = 0; y < cell.height; ++y) {
+        const auto [first, end] = spans[y];
+        for (int x = first; x < end; ++x) {
+            const bool edge = x == first || x == end - 1;
+            const std::uint32_t alpha = edge ? (y % 2 ? 0x01 : 0x40) : x % 5 == 2 ? 0 : (x * 41 + y * 13) % 256;
+            sheet.Row(cell.y + y)[cell.x + x] = pixel(x, y, alpha);
+        }
+    }
+    // A pixel outside the cell, which no span of it may reach.
+    sheet.Row(1)[10] = sheet.Row(5)[3] = sheet.Row(7)[41] = 0xFFFFFFFF;
+    std::vector<RowSpan> rows;
+    const PixelRect part = VisibleRows(sheet, cell, rows), found = VisiblePart(sheet, cell);
+    EXPECT_EQ(std::tuple(part.x, part.y, part.width, part.height),
+              std::tuple(found.x, found.y, found.width, found.height));
+    ASSERT_EQ(rows.size(), std::size(spans));
+    for (int y = 0; y < cell.height; ++y)
+        EXPECT_EQ(std::pair(int{rows[y].first}, int{rows[y].end}), spans[y]) << "row " << y;
+
+    const PixelRect onto{6, 3, cell.width, cell.height};
+    const PixelRect clips[] = {{0, 0, 52, 20}, {9, 0, 52, 20}, {0, 0, 20, 20},  {0, 6, 52, 20},
+                               {0, 0, 52, 9},  {14, 5, 17, 4}, {40, 0, 12, 20}, {0, 0, 7, 20}};
+    for (const bool four : {false, true}) {
+        LayFourAtATime(four);
+        for (const std::uint32_t color : {0xFFFFFFFFu, 0x80FFB347u, 0xFF6080FFu, 0x04FFFFFFu}) {
+            for (const bool mirrored : {false, true}) {
+                for (const PixelRect& clip : clips) {
+                    Output whole(52, 20, 0), spanned(52, 20, 0);
+                    for (Output* output : {&whole, &spanned}) {
+                        for (int i = 0; i < 52 * 20; ++i) output->pixels.argb[i] = 0xFF000000 | pixel(i, 7, 0);
+                    }
+                    const CopyStyle style{.color = color, .mirrored = mirrored};
+                    CopyPixels(whole.target(), sheet, cell, onto, clip, style);
+                    CopyStyle withRows = style;
+                    withRows.rows = rows.data();
+                    CopyPixels(spanned.target(), sheet, cell, onto, clip, withRows);
+                    ASSERT_EQ(spanned.pixels.argb, whole.pixels.argb)
+                        << "colour " << std::hex << color << std::dec << ", mirrored " << mirrored << ", clip "
+                        << clip.x << "," << clip.y << " " << clip.width << "x" << clip.height
+                        << (four ? ", four at a time" : "");
+                }
+            }
+        }
+    }
+    LayFourAtATime(false);
+
+    // One pixel, clear or not.
+    for (const std::uint32_t only : {0u, 0x01FFFFFFu, 0x80123456u}) {
+        Pixels dot(1, 1);
+        dot.argb[0] = only;
+        std::vector<RowSpan> dotRows;
+        VisibleRows(dot, {0, 0, 1, 1}, dotRows);
+        ASSERT_EQ(dotRows.size(), 1u);
+        EXPECT_EQ(dotRows[0].end - dotRows[0].first, only >> 24 ? 1 : 0);
+        Output whole(3, 3, 0x204060), spanned(3, 3, 0x204060);
+        CopyPixels(whole.target(), dot, {0, 0, 1, 1}, {1, 1, 1, 1}, {0, 0, 3, 3}, {});
+        CopyPixels(spanned.target(), dot, {0, 0, 1, 1}, {1, 1, 1, 1}, {0, 0, 3, 3}, {.rows = dotRows.data()});
+        EXPECT_EQ(spanned.pixels.argb, whole.pixels.argb) << std::hex << only;
+    }
+}
+
 TEST(Blit, ACopyChangesNothingBeyondWhereItsPictureIsVisible) {
     // A sprite in a cell of its own, in a sheet: an irregular shape, its faintest pixels at its edges, clear around.
     Pixels sheet(40, 30);

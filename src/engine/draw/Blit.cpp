@@ -791,27 +791,38 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
     const PixelRect shown = Clipped(target, rect, clip);
     if (shown.width <= 0 || shown.height <= 0) return;
     if (source.width == rect.width && source.height == rect.height) {
+        // Blended, a wholly clear pixel changes nothing, tinted or not: only each row's visible span is laid.
+        const RowSpan* const spans = style.blended ? style.rows : nullptr;
+        const bool mirrored = style.mirrored;
+        const int end = rect.x + rect.width;
         for (int y = shown.y; y < shown.y + shown.height; ++y) {
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
             const std::uint32_t* from = picture.Row(source.y + y - rect.y) + source.x;
-            if (style.mirrored) {
+            int left = shown.x, right = shown.x + shown.width;
+            if (spans) {
+                const RowSpan span = spans[y - rect.y];
+                left = std::max(left, mirrored ? end - span.end : rect.x + span.first);
+                right = std::min(right, mirrored ? end - span.first : rect.x + span.end);
+                if (left >= right) continue;
+            }
+            const int count = right - left;
+            if (mirrored) {
                 // Read backwards into a row of its own, which is then laid as an upright one is.
-                std::uint32_t* line = Line(shown.width);
-                const std::uint32_t* last = from + (rect.width - 1 - (shown.x - rect.x));
+                std::uint32_t* line = Line(count);
+                const std::uint32_t* last = from + (rect.width - 1 - (left - rect.x));
                 int i = 0;
-                for (; i + 4 <= shown.width; i += 4) {
+                for (; i + 4 <= count; i += 4) {
                     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(last - i - 3));
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(line + i), _mm_shuffle_epi32(four, 0x1B));
                 }
-                for (; i < shown.width; ++i) line[i] = last[-i];
-                PutTintedRow(row + shown.x, line, shown.width, style.blended, modulate, line);
+                for (; i < count; ++i) line[i] = last[-i];
+                PutTintedRow(row + left, line, count, style.blended, modulate, line);
             } else if (modulate.none && style.blended) {
-                OverRow(row + shown.x, from + (shown.x - rect.x), shown.width);
+                OverRow(row + left, from + (left - rect.x), count);
             } else if (modulate.none) {
-                std::memcpy(row + shown.x, from + (shown.x - rect.x), std::size_t(shown.width) * 4);
+                std::memcpy(row + left, from + (left - rect.x), std::size_t(count) * 4);
             } else {
-                PutTintedRow(row + shown.x, from + (shown.x - rect.x), shown.width, style.blended, modulate,
-                             Line(shown.width));
+                PutTintedRow(row + left, from + (left - rect.x), count, style.blended, modulate, Line(count));
             }
         }
         return;
@@ -886,10 +897,8 @@ namespace {
     return last;
 }
 
-}  // namespace
-
-PixelRect VisiblePart(const Pixels& picture, PixelRect source) {
-    int left = source.width, right = 0, top = source.height, bottom = 0;
+/// Calls `found` with each row of `source` that is not wholly clear, and its first and last pixels that are not.
+void ForEachShownRow(const Pixels& picture, PixelRect source, auto found) {
     const bool eights = EightsAtATime();
     for (int y = 0; y < source.height; ++y) {
         const std::uint32_t* row = picture.Row(source.y + y) + source.x;
@@ -906,11 +915,32 @@ PixelRect VisiblePart(const Pixels& picture, PixelRect source) {
         } else {
             while (row[last] >> 24 == 0) --last;
         }
+        found(y, first, last);
+    }
+}
+
+/// The visible part of `source`, and where each of its rows is visible into `rows` unless that is none.
+PixelRect FindVisible(const Pixels& picture, PixelRect source, std::vector<RowSpan>* rows) {
+    int left = source.width, right = 0, top = source.height, bottom = 0;
+    ForEachShownRow(picture, source, [&](int y, int first, int last) {
         left = std::min(left, first), right = std::max(right, last + 1);
         top = std::min(top, y), bottom = y + 1;
-    }
+        if (rows) (*rows)[y] = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last + 1)};
+    });
     if (left >= right) return {};
     return {source.x + left, source.y + top, right - left, bottom - top};
+}
+
+}  // namespace
+
+PixelRect VisiblePart(const Pixels& picture, PixelRect source) { return FindVisible(picture, source, nullptr); }
+
+PixelRect VisibleRows(const Pixels& picture, PixelRect source, std::vector<RowSpan>& rows) {
+    rows.clear();
+    if (source.width <= 0 || source.height <= 0) return {};
+    if (source.width > UINT16_MAX) return FindVisible(picture, source, nullptr);
+    rows.resize(static_cast<std::size_t>(source.height));
+    return FindVisible(picture, source, &rows);
 }
 
 PixelRect VisibleReach(PixelRect source, PixelRect visible, PixelRect rect, bool mirrored) {

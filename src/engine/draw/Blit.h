@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/draw/Pixels.h"
 
@@ -10,6 +11,12 @@ namespace orv {
 struct Target {
     std::uint32_t* pixels = nullptr;
     int width = 0, height = 0, pitch = 0;
+};
+
+/// Where a row of a picture is not wholly clear: from its `first` pixel to before its `end`, counted from the left of
+/// the part copied. A wholly clear row has `first` == `end`.
+struct RowSpan {
+    std::uint16_t first = 0, end = 0;
 };
 
 /// How a picture is laid onto the target.
@@ -27,6 +34,10 @@ struct CopyStyle {
     /// Names the picture's pixels, and is never given to other pixels: a turned copy keeps the part of the picture it
     /// read, to read it there again the next time the same part turns. 0 keeps none.
     std::uint64_t picture = 0;
+    /// For each row of the part copied, where it is not wholly clear, as `VisibleRows` finds it: an upright blended
+    /// copy at the part's own size lays each row only there, as what it would lay elsewhere leaves the target as it
+    /// was. None lays each row whole.
+    const RowSpan* rows = nullptr;
 };
 
 struct BlitVertex {
@@ -54,6 +65,9 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
 Pixels Stretched(const Pixels& picture, PixelRect source, int width, int height, int originX = 0, int originY = 0);
 /// The smallest part of `source` outside which every pixel of `picture` is wholly clear; empty where all of it is.
 PixelRect VisiblePart(const Pixels& picture, PixelRect source);
+/// `VisiblePart`, and in `rows` where each row of `source` is not wholly clear, from its top; no rows for a part wider
+/// than a span can tell.
+PixelRect VisibleRows(const Pixels& picture, PixelRect source, std::vector<RowSpan>& rows);
 /// Where an upright, blended copy of `source` onto `rect` can change the target, given the `visible` part of `source`:
 /// elsewhere it lays only clear pixels, which leave the target as it was. A stretched copy weighs each pixel between
 /// its neighbours, so its reach is widened by a pixel or two.

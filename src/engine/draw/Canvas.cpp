@@ -399,6 +399,10 @@ PixelRect Canvas::ReachOf(const Command& command) {
     if (!command.pixels || !command.blended || command.angle != 0)
         return TurnedReach(command.target, command.angle, command.centerX, command.centerY);
     // Sprites are drawn in cells with room around them: what moves over the road changes only where it shows.
+    return VisibleReach(command.source, VisibleOf(command).part, command.target, command.mirrored);
+}
+
+const Canvas::Visible& Canvas::VisibleOf(const Command& command) {
     const PixelRect& source = command.source;
     const PictureKey key{command.serial, std::uint64_t(std::uint32_t(source.x)) << 32 | std::uint32_t(source.y),
                          source.width, source.height};
@@ -406,9 +410,11 @@ PixelRect Canvas::ReachOf(const Command& command) {
     if (found == m_visibleParts.end()) {
         // Serials are never used again, so the parts of pictures let go are forgotten now and then.
         if (m_visibleParts.size() >= MostVisibleParts) m_visibleParts.clear();
-        found = m_visibleParts.emplace(key, VisiblePart(*command.pixels, source)).first;
+        Visible visible;
+        visible.part = VisibleRows(*command.pixels, source, visible.rows);
+        found = m_visibleParts.emplace(key, std::move(visible)).first;
     }
-    return VisibleReach(source, found->second, command.target, command.mirrored);
+    return found->second;
 }
 
 void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
@@ -753,7 +759,7 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
     m_drawnAreas.push_back(wider);
 }
 
-void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const {
+void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Target& target) {
     const PixelRect clip = Intersection(command.clip, area);
     if (IsEmpty(clip)) return;
     if (!command.pixels) {
@@ -769,10 +775,14 @@ void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Ta
         }
         return;
     }
+    // An upright blended copy at its picture's size lays each row only where it is not clear.
+    const bool spanned = command.blended && command.angle == 0 && command.source.width == command.target.width &&
+                         command.source.height == command.target.height;
+    const std::vector<RowSpan>* rows = spanned ? &VisibleOf(command).rows : nullptr;
     CopyPixels(target, picture, command.source, command.target, clip,
                {command.color, command.blended, command.mirrored, command.angle,
                 Vec2(static_cast<float>(command.centerX), static_cast<float>(command.centerY)), command.originX,
-                command.originY, command.serial});
+                command.originY, command.serial, rows && !rows->empty() ? rows->data() : nullptr});
 }
 
 PixelRect Canvas::ClipOf(const Paint& paint) {

@@ -192,7 +192,7 @@ private:
     /// Where the canvas draws by itself this frame; none where the renderer draws.
     Target SoftwareTarget() const;
     static bool IsOpaqueOver(const Command& command, const PixelRect& area);
-    void ExecuteHere(const Command& command, const PixelRect& area, const Target& target) const;
+    void ExecuteHere(const Command& command, const PixelRect& area, const Target& target);
     /// Draws a changed place again into the canvas's own pixels, from a backdrop where one is kept for it.
     void LayArea(const PixelRect& area, const Target& target, const PixelRect& output);
     /// Where a frame's copies lie, side by side in the order of the copies, so that those that meet a place are found
@@ -290,8 +290,14 @@ private:
     std::vector<PixelRect> m_areas, m_distinct;
     /// Whether each of the last frame's groups was found again; a byte each, as a bit each costs a shift and a mask.
     std::vector<std::uint8_t> m_matched;
-    /// The visible part of each source copied lately, by the picture's serial and the source's place; found once.
-    std::unordered_map<PictureKey, PixelRect, HashKey> m_visibleParts;
+    /// The visible part of each source copied lately, and where each of its rows is not wholly clear, by the picture's
+    /// serial and the source's place; found once.
+    struct Visible {
+        PixelRect part;
+        std::vector<RowSpan> rows;
+    };
+    std::unordered_map<PictureKey, Visible, HashKey> m_visibleParts;
+    const Visible& VisibleOf(const Command& command);
     /// The last frame's drawn nodes by address, with where each was drawn, for finding them again when the order moved.
     std::vector<std::pair<const Node*, std::size_t>> m_byNode;
     std::unordered_map<PictureKey, Picture, HashKey> m_pictures;
