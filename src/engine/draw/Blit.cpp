@@ -370,10 +370,12 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
 /// For the eight pixels of a row of a turned copy from `falls`, where each falls in `from` (across and down, pixel by
 /// pixel), whose whole is `area`: each weighed between the four around it, as `BilinearRow` weighs them, or as
 /// `Sample` weighs it at the edge, into `into`. Answers a bit for each of the first `count` that falls on the picture
-/// and is to be laid; the others are not laid. With `leaveClear`, eight that all come out wholly clear are not laid.
+/// and is to be laid; the others are not laid. With `seen`, how many pixels of `from` are not wholly clear above and to
+/// the left of each place in rows of one more, eight that all come out wholly clear are not laid, nor weighed where all
+/// they fall between is clear.
 [[gnu::target("avx2"), gnu::always_inline]] inline int TurnedEights(const Pixels& from, const PixelRect& area,
-                                                                    const float* falls, int count, bool leaveClear,
-                                                                    std::uint32_t* into) {
+                                                                    const float* falls, int count,
+                                                                    const std::uint32_t* seen, std::uint32_t* into) {
     // The pairs taken apart lie in the order 0, 1, 4, 5 and 2, 3, 6, 7, and are put back in theirs.
     const __m256 first = _mm256_loadu_ps(falls), last = _mm256_loadu_ps(falls + 8);
     const __m256 us =
@@ -389,6 +391,21 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
     const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     const int on = ~_mm256_movemask_ps(out) & _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
     if (on == 0) return 0;
+    if (seen != nullptr) {
+        // Along a row each step moves the same way, so the first and the last of those laid bound the place that they
+        // all fall between.
+        const int one = std::countr_zero(static_cast<unsigned>(on));
+        const int other = 31 - std::countl_zero(static_cast<unsigned>(on));
+        const auto under = [](float at) { return static_cast<int>(at) - (at < 0); };
+        const int left = std::max(0, under(std::min(falls[2 * one], falls[2 * other])));
+        const int right = std::min(lastColumn, under(std::max(falls[2 * one], falls[2 * other])) + 1);
+        const int top = std::max(0, under(std::min(falls[2 * one + 1], falls[2 * other + 1])));
+        const int bottom = std::min(lastLine, under(std::max(falls[2 * one + 1], falls[2 * other + 1])) + 1);
+        const std::size_t pitch = std::size_t(area.width) + 1;
+        const std::uint32_t* const upper = seen + std::size_t(top) * pitch;
+        const std::uint32_t* const lower = seen + std::size_t(bottom + 1) * pitch;
+        if (lower[right + 1] - lower[left] - upper[right + 1] + upper[left] == 0) return 0;
+    }
     // Above -1, rounding towards zero is rounding down but for (-1, 0).
     const __m256 zero = _mm256_setzero_ps();
     const __m256i columns =
@@ -448,7 +465,7 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
         _mm256_store_si256(reinterpret_cast<__m256i*>(at[3]), down);
         SampleEdges(from, area, at, edges, into);
     }
-    if (!leaveClear) return on;
+    if (seen == nullptr) return on;
     const __m256i laid = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(into));
     const int clear = _mm256_movemask_ps(
         _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_srli_epi32(laid, 24), _mm256_setzero_si256())));
@@ -458,10 +475,10 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
 /// `TurnedEights` for the pixels of a row from `start` to `end`, weighed into `into` where they lie in the row: answers
 /// how many runs of them are to be laid, each as where it starts and how many it has, in `runs`.
 [[gnu::target("avx2")]] int TurnedRuns(const Pixels& from, const PixelRect& area, const float* falls, int start,
-                                       int end, bool leaveClear, std::uint32_t* into, int* runs) {
+                                       int end, const std::uint32_t* seen, std::uint32_t* into, int* runs) {
     int made = 0, first = 0, count = 0;
     for (int i = start; i < end; i += 8) {
-        const auto on = static_cast<unsigned>(TurnedEights(from, area, falls + 2 * i, end - i, leaveClear, into + i));
+        const auto on = static_cast<unsigned>(TurnedEights(from, area, falls + 2 * i, end - i, seen, into + i));
         if (on == 0xFF) {
             if (count == 0) first = i;
             count += 8;
@@ -614,6 +631,9 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             std::uint64_t picture = 0, used = 0;
             PixelRect source;
             Pixels pixels;
+            /// How many of its pixels are not wholly clear above and to the left of each place, made when first asked.
+            std::vector<std::uint32_t> seen;
+            bool counted = false;
         };
         thread_local std::array<Part, 4> parts;
         thread_local std::uint64_t uses = 0;
@@ -635,6 +655,7 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                 copied.argb.resize(size);
             for (int y = 0; y < source.height; ++y)
                 std::memcpy(copied.Row(y), picture.Row(source.y + y) + source.x, std::size_t(source.width) * 4);
+            part->counted = false;
         }
         part->used = ++uses;
         const Pixels& from = part->pixels;
@@ -680,7 +701,24 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             runnings.resize(static_cast<std::size_t>(shown.width) + 2);
         int* const runs = runnings.data();
         // Blended, a wholly clear pixel is still clear when tinted, and laying it changes nothing: eight of them
-        // together are left out, but not one alone, as the runs laid would be cut short.
+        // together are left out, but not one alone, as the runs laid would be cut short. Eight that fall only among
+        // clear pixels of the picture are not weighed either.
+        const std::uint32_t* seen = nullptr;
+        if (eights && style.blended) {
+            if (!part->counted) {
+                const std::size_t pitch = std::size_t(area.width) + 1;
+                part->seen.assign(pitch * (std::size_t(area.height) + 1), 0);
+                for (int y = 0; y < area.height; ++y) {
+                    const std::uint32_t* pixels = from.Row(y);
+                    std::uint32_t* const sums = part->seen.data() + (std::size_t(y) + 1) * pitch;
+                    std::uint32_t along = 0;
+                    for (int x = 0; x < area.width; ++x)
+                        sums[x + 1] = sums[x + 1 - pitch] + (along += pixels[x] >> 24 != 0);
+                }
+                part->counted = true;
+            }
+            seen = part->seen.data();
+        }
         for (int y = shown.y; y < shown.y + shown.height; ++y) {
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
             int first = 0, count = 0;
@@ -712,7 +750,7 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                 _mm_storel_pi(reinterpret_cast<__m64*>(falls + 2 * i), at);
             if (eights) {
                 // Each run of pixels that falls on the picture is tinted and laid from where it lies in the row.
-                const int made = TurnedRuns(from, area, falls, start, end, style.blended, read, runs);
+                const int made = TurnedRuns(from, area, falls, start, end, seen, read, runs);
                 for (int r = 0; r < made; ++r) {
                     std::uint32_t* const pixels = read + runs[2 * r];
                     if (!modulate.none) modulate.Row(pixels, pixels, runs[2 * r + 1]);
