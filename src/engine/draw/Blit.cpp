@@ -501,22 +501,34 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
     return made / 2;
 }
 
-/// The pixels of a row of `count`, stepping from `at` by `step` (across or down), that can fall after (-1, `size`):
-/// those from the first answered to the second. Each step adds to where the last fell, so each adds its own rounding;
-/// the reach is widened by more than all of them can come to.
-std::pair<int, int> RowReach(float at, float step, int count, int size) {
-    const double most = std::abs(double(at)) + std::abs(double(step)) * count + size + 2;
-    // Not a number, or too far to tell: every pixel is asked.
-    if (!(most < 0x1p40)) return {0, count};
-    const double slack = 1 + count * most * 0x1p-22;
-    const double low = -1 - slack, high = size + slack;
-    if (std::abs(step) < 0x1p-30) return at > low && at < high ? std::pair{0, count} : std::pair{0, 0};
-    // Kept within the row before rounding towards zero, which then moves each bound outwards by more than a pixel.
-    const double one = (low - at) / step, other = (high - at) / step;
-    const double first = std::clamp(std::min(one, other), -1.0, count + 1.0);
-    const double last = std::clamp(std::max(one, other), -1.0, count + 1.0);
-    return {std::clamp(static_cast<int>(first) - 2, 0, count), std::clamp(static_cast<int>(last) + 3, 0, count)};
-}
+/// Along each row of `count` pixels stepping by `step` (across or down), the pixels that can fall after (-1, `size`).
+/// Each step adds to where the last fell, so each adds its own rounding; the reach is widened by more than all of them
+/// can come to.
+struct RowReach {
+    double step, inverse, spread;
+    int count, size;
+
+    RowReach(float step, int count, int size)
+        : step(step),
+          inverse(1 / double(step)),
+          spread(std::abs(double(step)) * count + size + 2),
+          count(count),
+          size(size) {}
+
+    /// For a row from `at`: those from the first answered to the second.
+    std::pair<int, int> operator()(float at) const {
+        const double most = std::abs(double(at)) + spread;
+        // Not a number, or too far to tell: every pixel is asked.
+        if (!(most < 0x1p40)) return {0, count};
+        const double slack = 1 + count * most * 0x1p-22;
+        const double low = -1 - slack, high = size + slack;
+        if (std::abs(step) < 0x1p-30) return at > low && at < high ? std::pair{0, count} : std::pair{0, 0};
+        // Kept within the row before rounding towards zero, which then moves each bound outwards by more than a pixel.
+        const double one = (low - at) * inverse, other = (high - at) * inverse;
+        const double first = std::max(std::min(one, other), -1.0), last = std::min(std::max(one, other), count + 1.0);
+        return {std::max(static_cast<int>(first) - 2, 0), std::min(static_cast<int>(last) + 3, count)};
+    }
+};
 
 /// `source` of the picture stretched onto `rect`: for each row of `shown`, from the top, `lay(y, pixels, line)` with
 /// the row's pixels before any tint, and a row of room of the same width. A stretched picture keeps its edges: samples
@@ -719,6 +731,7 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             }
             seen = part->seen.data();
         }
+        const RowReach acrossReach(stepX, shown.width, area.width), downReach(stepY, shown.width, area.height);
         for (int y = shown.y; y < shown.y + shown.height; ++y) {
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
             int first = 0, count = 0;
@@ -737,8 +750,8 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             // Eight at a time, only the pixels that can fall on the picture are weighed.
             int start = 0, end = shown.width;
             if (eights) {
-                const auto [acrossFrom, acrossTo] = RowReach(u, stepX, shown.width, area.width);
-                const auto [downFrom, downTo] = RowReach(v, stepY, shown.width, area.height);
+                const auto [acrossFrom, acrossTo] = acrossReach(u);
+                const auto [downFrom, downTo] = downReach(v);
                 start = std::max(acrossFrom, downFrom), end = std::min(acrossTo, downTo);
                 if (start >= end) continue;
             }
