@@ -525,7 +525,8 @@ struct RowReach {
         if (std::abs(step) < 0x1p-30) return at > low && at < high ? std::pair{0, count} : std::pair{0, 0};
         // Kept within the row before rounding towards zero, which then moves each bound outwards by more than a pixel.
         const double one = (low - at) * inverse, other = (high - at) * inverse;
-        const double first = std::max(std::min(one, other), -1.0), last = std::min(std::max(one, other), count + 1.0);
+        const double first = std::clamp(std::min(one, other), -1.0, count + 1.0);
+        const double last = std::clamp(std::max(one, other), -1.0, count + 1.0);
         return {std::max(static_cast<int>(first) - 2, 0), std::min(static_cast<int>(last) + 3, count)};
     }
 };
