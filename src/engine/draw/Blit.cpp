@@ -367,12 +367,34 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
     return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(first), _mm256_castsi256_ps(last), 0xDD));
 }
 
+/// The side of the squares of a picture that `SeenBlocks` tells apart.
+constexpr int SeenBlock = 4;
+
+/// For `picture`, how many squares of `SeenBlock` pixels that are not all wholly clear lie above and to the left of
+/// each corner between them, in rows of one more than the squares across, into `seen`: small enough to stay near at
+/// hand while a turned copy asks it whether what it falls between is clear.
+void SeenBlocks(const Pixels& picture, std::vector<std::uint32_t>& seen) {
+    const int across = (picture.width + SeenBlock - 1) / SeenBlock, down = (picture.height + SeenBlock - 1) / SeenBlock;
+    const std::size_t pitch = std::size_t(across) + 1;
+    seen.assign(pitch * (std::size_t(down) + 1), 0);
+    // Each square's own mark first, at its lower right corner, then the sums.
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint32_t* pixels = picture.Row(y);
+        std::uint32_t* const marks = seen.data() + (std::size_t(y / SeenBlock) + 1) * pitch + 1;
+        for (int x = 0; x < picture.width; ++x) marks[x / SeenBlock] |= pixels[x] >> 24 != 0;
+    }
+    for (int y = 1; y <= down; ++y) {
+        std::uint32_t* const sums = seen.data() + std::size_t(y) * pitch;
+        std::uint32_t along = 0;
+        for (int x = 1; x <= across; ++x) sums[x] = sums[x - pitch] + (along += sums[x]);
+    }
+}
+
 /// For the eight pixels of a row of a turned copy from `falls`, where each falls in `from` (across and down, pixel by
 /// pixel), whose whole is `area`: each weighed between the four around it, as `BilinearRow` weighs them, or as
 /// `Sample` weighs it at the edge, into `into`. Answers a bit for each of the first `count` that falls on the picture
-/// and is to be laid; the others are not laid. With `seen`, how many pixels of `from` are not wholly clear above and to
-/// the left of each place in rows of one more, eight that all come out wholly clear are not laid, nor weighed where all
-/// they fall between is clear.
+/// and is to be laid; the others are not laid. With `seen`, as `SeenBlocks` counts them for `from`, eight that all come
+/// out wholly clear are not laid, nor weighed where all they fall between is clear.
 [[gnu::target("avx2"), gnu::always_inline]] inline int TurnedEights(const Pixels& from, const PixelRect& area,
                                                                     const float* falls, int count,
                                                                     const std::uint32_t* seen, std::uint32_t* into) {
@@ -401,10 +423,11 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
         const int right = std::min(lastColumn, under(std::max(falls[2 * one], falls[2 * other])) + 1);
         const int top = std::max(0, under(std::min(falls[2 * one + 1], falls[2 * other + 1])));
         const int bottom = std::min(lastLine, under(std::max(falls[2 * one + 1], falls[2 * other + 1])) + 1);
-        const std::size_t pitch = std::size_t(area.width) + 1;
-        const std::uint32_t* const upper = seen + std::size_t(top) * pitch;
-        const std::uint32_t* const lower = seen + std::size_t(bottom + 1) * pitch;
-        if (lower[right + 1] - lower[left] - upper[right + 1] + upper[left] == 0) return 0;
+        const std::size_t pitch = std::size_t(area.width + SeenBlock - 1) / SeenBlock + 1;
+        const std::uint32_t* const upper = seen + std::size_t(top / SeenBlock) * pitch;
+        const std::uint32_t* const lower = seen + std::size_t(bottom / SeenBlock + 1) * pitch;
+        const int first = left / SeenBlock, next = right / SeenBlock + 1;
+        if (lower[next] - lower[first] - upper[next] + upper[first] == 0) return 0;
     }
     // Above -1, rounding towards zero is rounding down but for (-1, 0).
     const __m256 zero = _mm256_setzero_ps();
@@ -644,7 +667,7 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             std::uint64_t picture = 0, used = 0;
             PixelRect source;
             Pixels pixels;
-            /// How many of its pixels are not wholly clear above and to the left of each place, made when first asked.
+            /// Its `SeenBlocks`, made when first asked.
             std::vector<std::uint32_t> seen;
             bool counted = false;
         };
@@ -718,18 +741,7 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         // clear pixels of the picture are not weighed either.
         const std::uint32_t* seen = nullptr;
         if (eights && style.blended) {
-            if (!part->counted) {
-                const std::size_t pitch = std::size_t(area.width) + 1;
-                part->seen.assign(pitch * (std::size_t(area.height) + 1), 0);
-                for (int y = 0; y < area.height; ++y) {
-                    const std::uint32_t* pixels = from.Row(y);
-                    std::uint32_t* const sums = part->seen.data() + (std::size_t(y) + 1) * pitch;
-                    std::uint32_t along = 0;
-                    for (int x = 0; x < area.width; ++x)
-                        sums[x + 1] = sums[x + 1 - pitch] + (along += pixels[x] >> 24 != 0);
-                }
-                part->counted = true;
-            }
+            if (!part->counted) SeenBlocks(from, part->seen), part->counted = true;
             seen = part->seen.data();
         }
         const RowReach acrossReach(stepX, shown.width, area.width), downReach(stepY, shown.width, area.height);
