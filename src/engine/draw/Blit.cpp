@@ -367,37 +367,13 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
     return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(first), _mm256_castsi256_ps(last), 0xDD));
 }
 
-/// The side of the squares of a picture that `SeenBlocks` tells apart.
-constexpr int SeenBlock = 4;
-
-/// For `picture`, how many squares of `SeenBlock` pixels that are not all wholly clear lie above and to the left of
-/// each corner between them, in rows of one more than the squares across, into `seen`: small enough to stay near at
-/// hand while a turned copy asks it whether what it falls between is clear.
-void SeenBlocks(const Pixels& picture, std::vector<std::uint32_t>& seen) {
-    const int across = (picture.width + SeenBlock - 1) / SeenBlock, down = (picture.height + SeenBlock - 1) / SeenBlock;
-    const std::size_t pitch = std::size_t(across) + 1;
-    seen.assign(pitch * (std::size_t(down) + 1), 0);
-    // Each square's own mark first, at its lower right corner, then the sums.
-    for (int y = 0; y < picture.height; ++y) {
-        const std::uint32_t* pixels = picture.Row(y);
-        std::uint32_t* const marks = seen.data() + (std::size_t(y / SeenBlock) + 1) * pitch + 1;
-        for (int x = 0; x < picture.width; ++x) marks[x / SeenBlock] |= pixels[x] >> 24 != 0;
-    }
-    for (int y = 1; y <= down; ++y) {
-        std::uint32_t* const sums = seen.data() + std::size_t(y) * pitch;
-        std::uint32_t along = 0;
-        for (int x = 1; x <= across; ++x) sums[x] = sums[x - pitch] + (along += sums[x]);
-    }
-}
-
 /// For the eight pixels of a row of a turned copy from `falls`, where each falls in `from` (across and down, pixel by
 /// pixel), whose whole is `area`: each weighed between the four around it, as `BilinearRow` weighs them, or as
 /// `Sample` weighs it at the edge, into `into`. Answers a bit for each of the first `count` that falls on the picture
-/// and is to be laid; the others are not laid. With `seen`, as `SeenBlocks` counts them for `from`, eight that all come
-/// out wholly clear are not laid, nor weighed where all they fall between is clear.
+/// and is to be laid; the others are not laid. With `leaveClear`, eight that all come out wholly clear are not laid.
 [[gnu::target("avx2"), gnu::always_inline]] inline int TurnedEights(const Pixels& from, const PixelRect& area,
-                                                                    const float* falls, int count,
-                                                                    const std::uint32_t* seen, std::uint32_t* into) {
+                                                                    const float* falls, int count, bool leaveClear,
+                                                                    std::uint32_t* into) {
     // The pairs taken apart lie in the order 0, 1, 4, 5 and 2, 3, 6, 7, and are put back in theirs.
     const __m256 first = _mm256_loadu_ps(falls), last = _mm256_loadu_ps(falls + 8);
     const __m256 us =
@@ -413,22 +389,6 @@ void SeenBlocks(const Pixels& picture, std::vector<std::uint32_t>& seen) {
     const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     const int on = ~_mm256_movemask_ps(out) & _mm256_movemask_ps(_mm256_castsi256_ps(lanes));
     if (on == 0) return 0;
-    if (seen != nullptr) {
-        // Along a row each step moves the same way, so the first and the last of those laid bound the place that they
-        // all fall between.
-        const int one = std::countr_zero(static_cast<unsigned>(on));
-        const int other = 31 - std::countl_zero(static_cast<unsigned>(on));
-        const auto under = [](float at) { return static_cast<int>(at) - (at < 0); };
-        const int left = std::max(0, under(std::min(falls[2 * one], falls[2 * other])));
-        const int right = std::min(lastColumn, under(std::max(falls[2 * one], falls[2 * other])) + 1);
-        const int top = std::max(0, under(std::min(falls[2 * one + 1], falls[2 * other + 1])));
-        const int bottom = std::min(lastLine, under(std::max(falls[2 * one + 1], falls[2 * other + 1])) + 1);
-        const std::size_t pitch = std::size_t(area.width + SeenBlock - 1) / SeenBlock + 1;
-        const std::uint32_t* const upper = seen + std::size_t(top / SeenBlock) * pitch;
-        const std::uint32_t* const lower = seen + std::size_t(bottom / SeenBlock + 1) * pitch;
-        const int first = left / SeenBlock, next = right / SeenBlock + 1;
-        if (lower[next] - lower[first] - upper[next] + upper[first] == 0) return 0;
-    }
     // Above -1, rounding towards zero is rounding down but for (-1, 0).
     const __m256 zero = _mm256_setzero_ps();
     const __m256i columns =
@@ -488,7 +448,7 @@ void SeenBlocks(const Pixels& picture, std::vector<std::uint32_t>& seen) {
         _mm256_store_si256(reinterpret_cast<__m256i*>(at[3]), down);
         SampleEdges(from, area, at, edges, into);
     }
-    if (seen == nullptr) return on;
+    if (!leaveClear) return on;
     const __m256i laid = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(into));
     const int clear = _mm256_movemask_ps(
         _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_srli_epi32(laid, 24), _mm256_setzero_si256())));
@@ -498,10 +458,10 @@ void SeenBlocks(const Pixels& picture, std::vector<std::uint32_t>& seen) {
 /// `TurnedEights` for the pixels of a row from `start` to `end`, weighed into `into` where they lie in the row: answers
 /// how many runs of them are to be laid, each as where it starts and how many it has, in `runs`.
 [[gnu::target("avx2")]] int TurnedRuns(const Pixels& from, const PixelRect& area, const float* falls, int start,
-                                       int end, const std::uint32_t* seen, std::uint32_t* into, int* runs) {
+                                       int end, bool leaveClear, std::uint32_t* into, int* runs) {
     int made = 0, first = 0, count = 0;
     for (int i = start; i < end; i += 8) {
-        const auto on = static_cast<unsigned>(TurnedEights(from, area, falls + 2 * i, end - i, seen, into + i));
+        const auto on = static_cast<unsigned>(TurnedEights(from, area, falls + 2 * i, end - i, leaveClear, into + i));
         if (on == 0xFF) {
             if (count == 0) first = i;
             count += 8;
@@ -667,9 +627,6 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             std::uint64_t picture = 0, used = 0;
             PixelRect source;
             Pixels pixels;
-            /// Its `SeenBlocks`, made when first asked.
-            std::vector<std::uint32_t> seen;
-            bool counted = false;
         };
         thread_local std::array<Part, 4> parts;
         thread_local std::uint64_t uses = 0;
@@ -691,7 +648,6 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                 copied.argb.resize(size);
             for (int y = 0; y < source.height; ++y)
                 std::memcpy(copied.Row(y), picture.Row(source.y + y) + source.x, std::size_t(source.width) * 4);
-            part->counted = false;
         }
         part->used = ++uses;
         const Pixels& from = part->pixels;
@@ -737,13 +693,7 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             runnings.resize(static_cast<std::size_t>(shown.width) + 2);
         int* const runs = runnings.data();
         // Blended, a wholly clear pixel is still clear when tinted, and laying it changes nothing: eight of them
-        // together are left out, but not one alone, as the runs laid would be cut short. Eight that fall only among
-        // clear pixels of the picture are not weighed either.
-        const std::uint32_t* seen = nullptr;
-        if (eights && style.blended) {
-            if (!part->counted) SeenBlocks(from, part->seen), part->counted = true;
-            seen = part->seen.data();
-        }
+        // together are left out, but not one alone, as the runs laid would be cut short.
         const RowReach acrossReach(stepX, shown.width, area.width), downReach(stepY, shown.width, area.height);
         for (int y = shown.y; y < shown.y + shown.height; ++y) {
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
@@ -776,7 +726,7 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                 _mm_storel_pi(reinterpret_cast<__m64*>(falls + 2 * i), at);
             if (eights) {
                 // Each run of pixels that falls on the picture is tinted and laid from where it lies in the row.
-                const int made = TurnedRuns(from, area, falls, start, end, seen, read, runs);
+                const int made = TurnedRuns(from, area, falls, start, end, style.blended, read, runs);
                 for (int r = 0; r < made; ++r) {
                     std::uint32_t* const pixels = read + runs[2 * r];
                     if (!modulate.none) modulate.Row(pixels, pixels, runs[2 * r + 1]);
