@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -539,6 +540,79 @@ TEST(Blit, ATurnedCopyLaysTheSamePixelsEightAtATimeAsFourAtATime) {
             ASSERT_TRUE(EightsAtATime());
             EXPECT_EQ(eights.pixels.argb, fours.pixels.argb) << copy.style.degrees << " degrees, clip " << clip.x << ","
                                                              << clip.y << " " << clip.width << "x" << clip.height;
+        }
+    }
+}
+
+TEST(Blit, TurnedCopiesLaySamePixelsEightAtATimeAsFourAtATimeAtEveryAngleSizeAndTint) {
+    if (!EightsAtATime()) GTEST_SKIP() << "the processor takes four at a time only";
+    // Rays from the middle out to the edges with clear between them and in the corners, and a round sign with a clear
+    // margin around it: long runs of wholly clear pixels, inside the picture and at its edge.
+    Pixels sheet(96, 48);
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x) {
+            const float dx = float(x % 48) - 23.5f, dy = float(y) - 23.5f;
+            const float far = std::sqrt(dx * dx + dy * dy);
+            std::uint32_t alpha = 0;
+            if (x < 48) {
+                const float turn = std::atan2(dy, dx) * 6;
+                alpha = std::cos(turn) > 0.4f ? std::uint32_t(std::min(255.0f, 300 - far * 5)) : 0;
+            } else if (far < 19) {
+                alpha = far < 16 ? 255 : std::uint32_t((19 - far) * 80);
+            }
+            sheet.Row(y)[x] = alpha << 24 | (std::uint32_t(x) * 7919 + std::uint32_t(y) * 104729) % 0x1000000;
+        }
+    }
+    const PixelRect rays{0, 0, 48, 48}, sign{48, 0, 48, 48};
+    const double angles[] = {0.25, 3, 30, 45, 89.99, 90, 135, 180, 200.3, 270, 359.75, -100, 1000.5};
+    const PixelRect rects[] = {{20, 24, 13, 13}, {14, 16, 29, 29}, {4, 9, 48, 48}, {-8, 2, 83, 61}};
+    const std::uint32_t tints[] = {0xFFFFFFFF, 0xB3FFFFFF, 0xFF80C0FF, 0x40FF2010};
+    int laid = 0;
+    for (const PixelRect& source : {rays, sign}) {
+        for (const double degrees : angles) {
+            for (const PixelRect& rect : rects) {
+                for (const std::uint32_t color : tints) {
+                    for (const int way : {0, 1, 2, 3}) {
+                        const CopyStyle style{.color = color,
+                                              .blended = way != 3,
+                                              .mirrored = way % 2 == 1,
+                                              .degrees = degrees,
+                                              .center = {rect.width * 0.5f, rect.height * 0.5f}};
+                        const PixelRect clip = way == 2 ? PixelRect{21, 17, 30, 26} : PixelRect{0, 0, 70, 64};
+                        Output eights(70, 64, 0), fours(70, 64, 0);
+                        for (std::size_t i = 0; i < eights.pixels.argb.size(); ++i)
+                            eights.pixels.argb[i] = fours.pixels.argb[i] = 0xFF000000 | std::uint32_t(i * 2654435761u);
+                        const auto before = eights.pixels.argb;
+                        CopyPixels(eights.target(), sheet, source, rect, clip, style);
+                        LayFourAtATime(true);
+                        CopyPixels(fours.target(), sheet, source, rect, clip, style);
+                        LayFourAtATime(false);
+                        ASSERT_TRUE(EightsAtATime());
+                        ASSERT_EQ(eights.pixels.argb, fours.pixels.argb)
+                            << (source.x == 0 ? "rays" : "sign") << " at " << degrees << " degrees onto " << rect.width
+                            << "x" << rect.height << " tinted " << std::hex << color << std::dec << ", way " << way;
+                        laid += eights.pixels.argb != before;
+                    }
+                }
+            }
+        }
+    }
+    // Every copy lays something.
+    EXPECT_EQ(laid, 2 * std::ssize(angles) * std::ssize(rects) * std::ssize(tints) * 4);
+
+    // A long thin copy turned a little or a lot: each row has a short run somewhere far along it.
+    const PixelRect strip{3, 22, 40, 3};
+    for (const double degrees : {0.01, 0.7, 30.0, 89.5, 151.0}) {
+        for (const PixelRect& rect : {PixelRect{30, 200, 1400, 3}, PixelRect{-300, 150, 1900, 2}}) {
+            const CopyStyle style{.degrees = degrees, .center = {rect.width * 0.5f, 1.5f}};
+            Output eights(1500, 400, 0x336699), fours(1500, 400, 0x336699);
+            CopyPixels(eights.target(), sheet, strip, rect, {0, 0, 1500, 400}, style);
+            LayFourAtATime(true);
+            CopyPixels(fours.target(), sheet, strip, rect, {0, 0, 1500, 400}, style);
+            LayFourAtATime(false);
+            ASSERT_TRUE(EightsAtATime());
+            EXPECT_NE(std::ranges::count(eights.pixels.argb, 0xFF336699), std::ssize(eights.pixels.argb));
+            ASSERT_EQ(eights.pixels.argb, fours.pixels.argb) << degrees << " degrees onto " << rect.width;
         }
     }
 }

@@ -386,16 +386,25 @@ void BilinearRow(std::uint32_t* into, const Around* around, int count) {
     }
 }
 
+/// The four pixels around the point past the pixel at (`x0`, `y0`), as `Sample` weighs them: outside `area` the
+/// nearest inside with no opacity.
+inline void Corners(const Pixels& picture, const PixelRect& area, int x0, int y0, std::uint32_t (&texels)[4]) {
+    const int right = area.x + area.width - 1, bottom = area.y + area.height - 1;
+    const auto keep = [](int at, int first, int last) { return at < first || at > last ? 0xFFFFFFu : ~0u; };
+    const int left = std::clamp(x0, area.x, right), next = std::clamp(x0 + 1, area.x, right);
+    const std::uint32_t* above = picture.Row(std::clamp(y0, area.y, bottom));
+    const std::uint32_t* below = picture.Row(std::clamp(y0 + 1, area.y, bottom));
+    const std::uint32_t keepLeft = keep(x0, area.x, right), keepNext = keep(x0 + 1, area.x, right);
+    const std::uint32_t keepAbove = keep(y0, area.y, bottom), keepBelow = keep(y0 + 1, area.y, bottom);
+    texels[0] = above[left] & keepLeft & keepAbove, texels[1] = above[next] & keepNext & keepAbove;
+    texels[2] = below[left] & keepLeft & keepBelow, texels[3] = below[next] & keepNext & keepBelow;
+}
+
 /// `Sample` of the point `wx` and `wy` of 256 past the pixel at (`x0`, `y0`).
 std::uint32_t SampleNear(const Pixels& picture, const PixelRect& area, int x0, int y0, std::uint32_t wx,
                          std::uint32_t wy) {
-    const int right = area.x + area.width - 1, bottom = area.y + area.height - 1;
     std::uint32_t texels[4];
-    for (int i = 0; i < 4; ++i) {
-        const int px = x0 + (i & 1), py = y0 + (i >> 1);
-        const std::uint32_t pixel = picture.Row(std::clamp(py, area.y, bottom))[std::clamp(px, area.x, right)];
-        texels[i] = px < area.x || px > right || py < area.y || py > bottom ? pixel & 0xFFFFFF : pixel;
-    }
+    Corners(picture, area, x0, y0, texels);
     std::uint32_t result = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         const std::uint32_t top = (texels[0] >> shift & 255) * (256 - wx) + (texels[1] >> shift & 255) * wx;
@@ -411,6 +420,39 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
     const float fx = std::floor(x), fy = std::floor(y);
     return SampleNear(picture, area, static_cast<int>(fx), static_cast<int>(fy),
                       static_cast<std::uint32_t>((x - fx) * 256), static_cast<std::uint32_t>((y - fy) * 256));
+}
+
+/// `SampleNear`, its four channels weighed at once, on a processor that takes eight pixels at a time.
+[[gnu::target("avx2")]] std::uint32_t SampleNearAtOnce(const Pixels& picture, const PixelRect& area, int x0, int y0,
+                                                       std::uint32_t wx, std::uint32_t wy) {
+    std::uint32_t texels[4];
+    Corners(picture, area, x0, y0, texels);
+    const __m128i corners = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+    // Each channel in 32 bits: weighed across, the sums fit in 16 bits, and weighed down in 25.
+    const __m128i left = _mm_set1_epi32(static_cast<int>(256 - wx)), right = _mm_set1_epi32(static_cast<int>(wx));
+    const __m128i top = _mm_add_epi32(_mm_mullo_epi32(_mm_cvtepu8_epi32(corners), left),
+                                      _mm_mullo_epi32(_mm_cvtepu8_epi32(_mm_srli_si128(corners, 4)), right));
+    const __m128i low = _mm_add_epi32(_mm_mullo_epi32(_mm_cvtepu8_epi32(_mm_srli_si128(corners, 8)), left),
+                                      _mm_mullo_epi32(_mm_cvtepu8_epi32(_mm_srli_si128(corners, 12)), right));
+    const __m128i weighed =
+        _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(_mm_mullo_epi32(top, _mm_set1_epi32(static_cast<int>(256 - wy))),
+                                                   _mm_mullo_epi32(low, _mm_set1_epi32(static_cast<int>(wy)))),
+                                     _mm_set1_epi32(1 << 15)),
+                       16);
+    const __m128i words = _mm_packus_epi32(weighed, weighed);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+
+/// `SampleNearAtOnce` for each of `edges` of eight pixels, from their columns, lines and weights across and down in
+/// `at`, into `into`: kept apart from the eights weighed inside, which need none of its room.
+[[gnu::target("avx2"), gnu::noinline]] void SampleEdges(const Pixels& from, const PixelRect& area,
+                                                        const std::int32_t (&at)[4][8], int edges,
+                                                        std::uint32_t* into) {
+    for (; edges != 0; edges &= edges - 1) {
+        const int j = std::countr_zero(static_cast<unsigned>(edges));
+        into[j] = SampleNearAtOnce(from, area, at[0][j], at[1][j], static_cast<std::uint32_t>(at[2][j]),
+                                   static_cast<std::uint32_t>(at[3][j]));
+    }
 }
 
 /// Each 16-bit channel `weights` of 256 of the way from `from` to `to`, as `BilinearRow` mixes them.
@@ -435,12 +477,19 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
     return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(first), _mm256_castsi256_ps(last), 0xDD));
 }
 
-/// For the eight pixels of a row of a turned copy from `acrosses` and `downs`, where each falls in `from`, whose whole
-/// is `area`: each weighed between the four around it, as `BilinearRow` weighs them, or as `Sample` weighs it at the
-/// edge, into `into`. Answers a bit for each of the first `count` that falls on the picture; the others are not laid.
-[[gnu::target("avx2")]] int TurnedEights(const Pixels& from, const PixelRect& area, const float* acrosses,
-                                         const float* downs, int count, std::uint32_t* into) {
-    const __m256 us = _mm256_loadu_ps(acrosses), vs = _mm256_loadu_ps(downs);
+/// For the eight pixels of a row of a turned copy from `falls`, where each falls in `from` (across and down, pixel by
+/// pixel), whose whole is `area`: each weighed between the four around it, as `BilinearRow` weighs them, or as
+/// `Sample` weighs it at the edge, into `into`. Answers a bit for each of the first `count` that falls on the picture
+/// and is to be laid; the others are not laid. With `leaveClear`, eight that all come out wholly clear are not laid.
+[[gnu::target("avx2"), gnu::always_inline]] inline int TurnedEights(const Pixels& from, const PixelRect& area,
+                                                                    const float* falls, int count, bool leaveClear,
+                                                                    std::uint32_t* into) {
+    // The pairs taken apart lie in the order 0, 1, 4, 5 and 2, 3, 6, 7, and are put back in theirs.
+    const __m256 first = _mm256_loadu_ps(falls), last = _mm256_loadu_ps(falls + 8);
+    const __m256 us =
+        _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(first, last, 0x88)), 0xD8));
+    const __m256 vs =
+        _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(first, last, 0xDD)), 0xD8));
     const int lastColumn = area.width - 1, lastLine = area.height - 1;
     const __m256 below = _mm256_set1_ps(-1);
     const __m256 out =
@@ -502,19 +551,78 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
     }
     // At the edge, each is weighed as `Sample` weighs it: where it falls was rounded down above as there.
     if (const int edges = on & ~_mm256_movemask_ps(_mm256_castsi256_ps(inside)); edges != 0) {
-        alignas(32) std::int32_t column[8], line[8], wx[8], wy[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(column), columns);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(line), lines);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(wx), across);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(wy), down);
-        for (int edge = edges; edge != 0; edge &= edge - 1) {
-            const int j = std::countr_zero(static_cast<unsigned>(edge));
-            into[j] = SampleNear(from, area, column[j], line[j], static_cast<std::uint32_t>(wx[j]),
-                                 static_cast<std::uint32_t>(wy[j]));
+        alignas(32) std::int32_t at[4][8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at[0]), columns);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at[1]), lines);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at[2]), across);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at[3]), down);
+        SampleEdges(from, area, at, edges, into);
+    }
+    if (!leaveClear) return on;
+    const __m256i laid = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(into));
+    const int clear = _mm256_movemask_ps(
+        _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_srli_epi32(laid, 24), _mm256_setzero_si256())));
+    return (on & ~clear) == 0 ? 0 : on;
+}
+
+/// `TurnedEights` for the pixels of a row from `start` to `end`, weighed into `into` where they lie in the row: answers
+/// how many runs of them are to be laid, each as where it starts and how many it has, in `runs`.
+[[gnu::target("avx2")]] int TurnedRuns(const Pixels& from, const PixelRect& area, const float* falls, int start,
+                                       int end, bool leaveClear, std::uint32_t* into, int* runs) {
+    int made = 0, first = 0, count = 0;
+    for (int i = start; i < end; i += 8) {
+        const auto on = static_cast<unsigned>(TurnedEights(from, area, falls + 2 * i, end - i, leaveClear, into + i));
+        if (on == 0xFF) {
+            if (count == 0) first = i;
+            count += 8;
+            continue;
+        }
+        // Run by run of the eight: those beyond the row are not laid.
+        for (int j = 0; j < 8;) {
+            const unsigned rest = on >> j;
+            if (rest & 1) {
+                const int run = std::countr_one(rest);
+                if (count == 0) first = i + j;
+                count += run, j += run;
+            } else {
+                if (count != 0) runs[made++] = first, runs[made++] = count, count = 0;
+                j += rest == 0 ? 8 - j : std::countr_zero(rest);
+            }
         }
     }
-    return on;
+    if (count != 0) runs[made++] = first, runs[made++] = count;
+    return made / 2;
 }
+
+/// Along each row of `count` pixels stepping by `step` (across or down), the pixels that can fall after (-1, `size`).
+/// Each step adds to where the last fell, so each adds its own rounding; the reach is widened by more than all of them
+/// can come to.
+struct RowReach {
+    double step, inverse, spread;
+    int count, size;
+
+    RowReach(float step, int count, int size)
+        : step(step),
+          inverse(1 / double(step)),
+          spread(std::abs(double(step)) * count + size + 2),
+          count(count),
+          size(size) {}
+
+    /// For a row from `at`: those from the first answered to the second.
+    std::pair<int, int> operator()(float at) const {
+        const double most = std::abs(double(at)) + spread;
+        // Not a number, or too far to tell: every pixel is asked.
+        if (!(most < 0x1p40)) return {0, count};
+        const double slack = 1 + count * most * 0x1p-22;
+        const double low = -1 - slack, high = size + slack;
+        if (std::abs(step) < 0x1p-30) return at > low && at < high ? std::pair{0, count} : std::pair{0, 0};
+        // Kept within the row before rounding towards zero, which then moves each bound outwards by more than a pixel.
+        const double one = (low - at) * inverse, other = (high - at) * inverse;
+        const double first = std::clamp(std::min(one, other), -1.0, count + 1.0);
+        const double last = std::clamp(std::max(one, other), -1.0, count + 1.0);
+        return {std::max(static_cast<int>(first) - 2, 0), std::min(static_cast<int>(last) + 3, count)};
+    }
+};
 
 /// `source` of the picture stretched onto `rect`: for each row of `shown`, from the top, `lay(y, pixels, line)` with
 /// the row's pixels before any tint, and a row of room of the same width. A stretched picture keeps its edges: samples
@@ -685,12 +793,20 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         if (arounds.size() < static_cast<std::size_t>(shown.width))
             arounds.resize(static_cast<std::size_t>(shown.width));
         Around* const around = arounds.data();
-        // Where each pixel of a row falls in the picture, with room for a last eight beyond the row.
-        thread_local std::vector<float> falls;
-        if (falls.size() < 2 * static_cast<std::size_t>(shown.width) + 16)
-            falls.resize(2 * static_cast<std::size_t>(shown.width) + 16);
-        float* const acrosses = falls.data();
-        float* const downs = acrosses + shown.width + 8;
+        // Where each pixel of a row falls in the picture, across and down pixel by pixel, with room for a last eight
+        // beyond the row.
+        thread_local std::vector<float> fallings;
+        if (fallings.size() < 2 * static_cast<std::size_t>(shown.width) + 16)
+            fallings.resize(2 * static_cast<std::size_t>(shown.width) + 16);
+        float* const falls = fallings.data();
+        // Where each run laid from a row starts and how many it has: a run is followed by a pixel not laid.
+        thread_local std::vector<int> runnings;
+        if (runnings.size() < static_cast<std::size_t>(shown.width) + 2)
+            runnings.resize(static_cast<std::size_t>(shown.width) + 2);
+        int* const runs = runnings.data();
+        // Blended, a wholly clear pixel is still clear when tinted, and laying it changes nothing: eight of them
+        // together are left out, but not one alone, as the runs laid would be cut short.
+        const RowReach acrossReach(stepX, shown.width, area.width), downReach(stepY, shown.width, area.height);
         for (int y = shown.y; y < shown.y + shown.height; ++y) {
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
             int first = 0, count = 0;
@@ -704,39 +820,35 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             const Vec2 offset = Vec2(shown.x + 0.5f, y + 0.5f) - center;
             const float across = center.x + offset.x * cos + offset.y * sin - rect.x;
             const float down = center.y + offset.y * cos - offset.x * sin - rect.y;
-            float u = (style.mirrored ? rect.width - across : across) * scaleX - 0.5f;
-            float v = down * scaleY - 0.5f;
-            // Where each pixel falls, a step at a time as before, then four at a time which pixels of the picture lie
-            // around it: the same sums give the same results.
-            for (int i = 0; i < shown.width; ++i, u += stepX, v += stepY) acrosses[i] = u, downs[i] = v;
+            const float u = (style.mirrored ? rect.width - across : across) * scaleX - 0.5f;
+            const float v = down * scaleY - 0.5f;
+            // Eight at a time, only the pixels that can fall on the picture are weighed.
+            int start = 0, end = shown.width;
+            if (eights) {
+                const auto [acrossFrom, acrossTo] = acrossReach(u);
+                const auto [downFrom, downTo] = downReach(v);
+                start = std::max(acrossFrom, downFrom), end = std::min(acrossTo, downTo);
+                if (start >= end) continue;
+            }
+            // Where each pixel falls, a step at a time as before, across and down at once, then four or eight at a time
+            // which pixels of the picture lie around it: the same sums give the same results.
+            __m128 at = _mm_setr_ps(u, v, 0, 0);
+            const __m128 step = _mm_setr_ps(stepX, stepY, 0, 0);
+            for (int i = 0; i < end; ++i, at = _mm_add_ps(at, step))
+                _mm_storel_pi(reinterpret_cast<__m64*>(falls + 2 * i), at);
             if (eights) {
                 // Each run of pixels that falls on the picture is tinted and laid from where it lies in the row.
-                const auto layFrom = [&] {
-                    if (count == 0) return;
-                    if (!modulate.none) modulate.Row(read + first, read + first, count);
-                    PutRow(row + shown.x + first, read + first, count, style.blended);
-                    count = 0;
-                };
-                for (int i = 0; i < shown.width; i += 8) {
-                    const int on = TurnedEights(from, area, acrosses + i, downs + i, shown.width - i, read + i);
-                    if (on == 0xFF) {
-                        if (count == 0) first = i;
-                        count += 8;
-                        continue;
-                    }
-                    for (int j = 0; j < 8 && i + j < shown.width; ++j) {
-                        if (!(on >> j & 1)) {
-                            layFrom();
-                        } else if (count++ == 0) {
-                            first = i + j;
-                        }
-                    }
+                const int made = TurnedRuns(from, area, falls, start, end, style.blended, read, runs);
+                for (int r = 0; r < made; ++r) {
+                    std::uint32_t* const pixels = read + runs[2 * r];
+                    if (!modulate.none) modulate.Row(pixels, pixels, runs[2 * r + 1]);
+                    PutRow(row + shown.x + runs[2 * r], pixels, runs[2 * r + 1], style.blended);
                 }
-                layFrom();
                 continue;
             }
             for (int i = 0; i < shown.width; i += 4) {
-                const __m128 us = _mm_loadu_ps(acrosses + i), vs = _mm_loadu_ps(downs + i);
+                const __m128 firstTwo = _mm_loadu_ps(falls + 2 * i), lastTwo = _mm_loadu_ps(falls + 2 * i + 4);
+                const __m128 us = _mm_shuffle_ps(firstTwo, lastTwo, 0x88), vs = _mm_shuffle_ps(firstTwo, lastTwo, 0xDD);
                 const __m128 below = _mm_set1_ps(-1);
                 const int out = _mm_movemask_ps(
                     _mm_or_ps(_mm_or_ps(_mm_cmple_ps(us, below), _mm_cmple_ps(vs, below)),
@@ -778,7 +890,7 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                                    static_cast<std::uint32_t>(wy[j])};
                     } else {
                         // At the edge: weighed already, and kept as it is by weights of nothing.
-                        const std::uint32_t pixel = Sample(from, area, acrosses[i + j], downs[i + j]);
+                        const std::uint32_t pixel = Sample(from, area, falls[2 * (i + j)], falls[2 * (i + j) + 1]);
                         corners = {{pixel, pixel, pixel, pixel}, 0, 0};
                     }
                 }
