@@ -309,7 +309,10 @@ void Canvas::CopyRun() {
     // pictures lie apart in memory: a few copies on, they are asked for before they are marked. What the loop reads of
     // the canvas is read once before it: for all the compiler knows, a picture that it marks could lie over it.
     constexpr std::uint32_t Ahead = 8;
-    m_commands.reserve(m_commands.size() + run.count);
+    // Room for the run at once, growing as the list grows by itself: a frame of many runs past the room the list had
+    // would otherwise make it anew, just large enough, at each run.
+    if (const std::size_t needed = m_commands.size() + run.count; needed > m_commands.capacity())
+        m_commands.reserve(std::max(needed, 2 * m_commands.capacity()));
     std::vector<Command>& commands = m_commands;
     const Command* const last = m_lastCommands.data();
     const std::uint32_t end = run.from + run.count;
