@@ -356,6 +356,28 @@ TEST(Blit, ACopyLaidOnlyWithinEachRowsVisibleSpanLaysTheSamePixelsAsAWholeOne) {
     }
 }
 
+TEST(Blit, RowSpansReachTheLastPixelOfTheWidestPartTheyCanTellAndNoneAreMadeForAWiderOne) {
+    // Each row visible from its fourth pixel to its very last, which a span must still reach.
+    for (const int width : {65535, 65536}) {
+        Pixels wide(width, 2);
+        for (int y = 0; y < 2; ++y) wide.Row(y)[3] = wide.Row(y)[width - 1] = 0x80FF8040;
+        std::vector<RowSpan> rows;
+        const PixelRect part = VisibleRows(wide, {0, 0, width, 2}, rows);
+        EXPECT_EQ(std::tuple(part.x, part.y, part.width, part.height), std::tuple(3, 0, width - 3, 2));
+        if (width > UINT16_MAX) {
+            EXPECT_TRUE(rows.empty());
+            continue;
+        }
+        ASSERT_EQ(rows.size(), 2u);
+        for (const RowSpan& span : rows) EXPECT_EQ(std::pair(int{span.first}, int{span.end}), std::pair(3, width));
+        Output whole(width, 2, 0x102030), spanned(width, 2, 0x102030);
+        CopyPixels(whole.target(), wide, {0, 0, width, 2}, {0, 0, width, 2}, {0, 0, width, 2}, {});
+        CopyPixels(spanned.target(), wide, {0, 0, width, 2}, {0, 0, width, 2}, {0, 0, width, 2}, {.rows = rows.data()});
+        EXPECT_NE(whole.at(width - 1, 1), 0x102030u);
+        EXPECT_EQ(spanned.pixels.argb, whole.pixels.argb);
+    }
+}
+
 TEST(Blit, ACopyChangesNothingBeyondWhereItsPictureIsVisible) {
     // A sprite in a cell of its own, in a sheet: an irregular shape, its faintest pixels at its edges, clear around.
     Pixels sheet(40, 30);
@@ -613,6 +635,27 @@ TEST(Blit, TurnedCopiesLaySamePixelsEightAtATimeAsFourAtATimeAtEveryAngleSizeAnd
             ASSERT_TRUE(EightsAtATime());
             EXPECT_NE(std::ranges::count(eights.pixels.argb, 0xFF336699), std::ssize(eights.pixels.argb));
             ASSERT_EQ(eights.pixels.argb, fours.pixels.argb) << degrees << " degrees onto " << rect.width;
+        }
+    }
+
+    // The sign shrunk to a few pixels, so that each step along a row crosses many of its pixels, and stretched far
+    // beyond the output each way, turned about a point on it.
+    for (const double degrees : {0.001, 44.5, 90.0, 179.999, 270.01, -33.0}) {
+        for (const PixelRect& rect : {PixelRect{30, 25, 1, 1}, PixelRect{33, 20, 3, 2}, PixelRect{10, 10, 5, 40},
+                                      PixelRect{-2000, 30, 4010, 6}}) {
+            for (const bool mirrored : {false, true}) {
+                const CopyStyle style{
+                    .mirrored = mirrored, .degrees = degrees, .center = {rect.width * 0.5f, rect.height * 0.5f}};
+                Output eights(70, 64, 0x336699), fours(70, 64, 0x336699);
+                CopyPixels(eights.target(), sheet, sign, rect, {0, 0, 70, 64}, style);
+                LayFourAtATime(true);
+                CopyPixels(fours.target(), sheet, sign, rect, {0, 0, 70, 64}, style);
+                LayFourAtATime(false);
+                ASSERT_TRUE(EightsAtATime());
+                EXPECT_NE(std::ranges::count(eights.pixels.argb, 0xFF336699), std::ssize(eights.pixels.argb));
+                ASSERT_EQ(eights.pixels.argb, fours.pixels.argb)
+                    << degrees << " degrees onto " << rect.width << "x" << rect.height << ", mirrored " << mirrored;
+            }
         }
     }
 }

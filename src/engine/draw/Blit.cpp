@@ -594,7 +594,7 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
     return made / 2;
 }
 
-/// Along each row of `count` pixels stepping by `step` (across or down), the pixels that can fall after (-1, `size`).
+/// Along each row of `count` pixels stepping by `step` (across or down), the pixels that can fall within (-1, `size`).
 /// Each step adds to where the last fell, so each adds its own rounding; the reach is widened by more than all of them
 /// can come to.
 struct RowReach {
