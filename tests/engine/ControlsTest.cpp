@@ -202,6 +202,24 @@ TEST_F(StageTest, DrawsOnlyWhatChangedAndThatLooksAsIfItDrewTheWhole) {
     EXPECT_LE(WorstAgainstWhole(std::move(kept), stage), 1);
 }
 
+TEST_F(StageTest, ACellOfASheetIsLaidWithinItsOwnRowsRatherThanThoseOfAnotherCellOfItsSize) {
+    // The two arrows are cells of one sheet, of one size, turned apart: each row shows elsewhere in each. Drawn at
+    // their own size, a display that laid the one first must lay the other as a display that never saw the first.
+    Node& root = Build(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/White" color="#204060"/>
+               <Image name="Left" rect="100 100 40 40" sprite="Common/ArrowLeft"/>
+               <Image name="Right" rect="100 100 40 40" sprite="Common/ArrowRight" active="false"/>
+             </Node>)");
+    auto kept = Display::Offscreen(1);
+    ASSERT_TRUE(kept->Draw(stage));
+    root.FindDescendant("Left")->SetActive(false);
+    root.FindDescendant("Right")->SetActive(true);
+    ASSERT_TRUE(kept->Draw(stage));
+    const auto whole = Display::Offscreen(1);
+    whole->Draw(stage);
+    EXPECT_EQ(kept->Shown().argb, whole->Shown().argb);
+}
+
 TEST_F(StageTest, AChangeDeepInsideWhatTheLastFrameDrewShowsAsIfTheWholeWereDrawnAgain) {
     // Each change is made to a node well inside the tree, after two frames have drawn it unchanged, so that the
     // second drew it from what the first recorded.
