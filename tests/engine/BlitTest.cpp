@@ -20,6 +20,17 @@ struct Output {
     std::uint32_t at(int x, int y) const { return pixels.Row(y)[x] & 0xFFFFFF; }
 };
 
+/// What `lay` leaves on `below`, eight pixels at a time where the processor can, and then four at a time.
+std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> LaidBothWays(const Pixels& below, auto lay) {
+    Pixels eights = below, fours = below;
+    lay(Target{eights.argb.data(), below.width, below.height, below.width});
+    LayFourAtATime(true);
+    lay(Target{fours.argb.data(), below.width, below.height, below.width});
+    LayFourAtATime(false);
+    EXPECT_TRUE(EightsAtATime());
+    return {std::move(eights.argb), std::move(fours.argb)};
+}
+
 int Channel(std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 255); }
 
 /// Within a step or two in each channel, as sampling between pixels allows.
@@ -472,14 +483,7 @@ TEST(Blit, UprightCopiesAndTrianglesLayTheSamePixelsEightAtATimeAsFourAtATime) {
     }
     for (std::size_t i = 0; i < below.argb.size(); ++i)
         below.argb[i] = std::uint32_t(i * 40503u + 12345u) * 2654435761u;
-    const auto both = [&](auto lay) {
-        Pixels eights = below, fours = below;
-        lay(Target{eights.argb.data(), below.width, below.height, below.width});
-        LayFourAtATime(true);
-        lay(Target{fours.argb.data(), below.width, below.height, below.width});
-        LayFourAtATime(false);
-        return std::pair{eights.argb, fours.argb};
-    };
+    const auto both = [&](auto lay) { return LaidBothWays(below, lay); };
     const PixelRect whole{0, 0, 48, 12};
     for (const std::uint32_t color : {0xFFFFFFFFu, 0xFFC08040u, 0x80FFFFFFu, 0x01FF00FFu, 0xB3FFFFFFu}) {
         for (const bool blended : {true, false}) {
@@ -622,19 +626,22 @@ TEST(Blit, TurnedCopiesLaySamePixelsEightAtATimeAsFourAtATimeAtEveryAngleSizeAnd
     // Every copy lays something.
     EXPECT_EQ(laid, 2 * std::ssize(angles) * std::ssize(rects) * std::ssize(tints) * 4);
 
+    // Onto blue, where something must be laid.
+    const auto onBlue = [&](int width, int height, PixelRect source, PixelRect rect, const CopyStyle& style) {
+        const Output blue(width, height, 0x336699);
+        auto laid = LaidBothWays(blue.pixels, [&](Target target) {
+            CopyPixels(target, sheet, source, rect, {0, 0, width, height}, style);
+        });
+        EXPECT_NE(std::ranges::count(laid.first, 0xFF336699), std::ssize(laid.first));
+        return laid;
+    };
     // A long thin copy turned a little or a lot: each row has a short run somewhere far along it.
     const PixelRect strip{3, 22, 40, 3};
     for (const double degrees : {0.01, 0.7, 30.0, 89.5, 151.0}) {
         for (const PixelRect& rect : {PixelRect{30, 200, 1400, 3}, PixelRect{-300, 150, 1900, 2}}) {
             const CopyStyle style{.degrees = degrees, .center = {rect.width * 0.5f, 1.5f}};
-            Output eights(1500, 400, 0x336699), fours(1500, 400, 0x336699);
-            CopyPixels(eights.target(), sheet, strip, rect, {0, 0, 1500, 400}, style);
-            LayFourAtATime(true);
-            CopyPixels(fours.target(), sheet, strip, rect, {0, 0, 1500, 400}, style);
-            LayFourAtATime(false);
-            ASSERT_TRUE(EightsAtATime());
-            EXPECT_NE(std::ranges::count(eights.pixels.argb, 0xFF336699), std::ssize(eights.pixels.argb));
-            ASSERT_EQ(eights.pixels.argb, fours.pixels.argb) << degrees << " degrees onto " << rect.width;
+            const auto [eights, fours] = onBlue(1500, 400, strip, rect, style);
+            ASSERT_EQ(eights, fours) << degrees << " degrees onto " << rect.width;
         }
     }
 
@@ -646,15 +653,9 @@ TEST(Blit, TurnedCopiesLaySamePixelsEightAtATimeAsFourAtATimeAtEveryAngleSizeAnd
             for (const bool mirrored : {false, true}) {
                 const CopyStyle style{
                     .mirrored = mirrored, .degrees = degrees, .center = {rect.width * 0.5f, rect.height * 0.5f}};
-                Output eights(70, 64, 0x336699), fours(70, 64, 0x336699);
-                CopyPixels(eights.target(), sheet, sign, rect, {0, 0, 70, 64}, style);
-                LayFourAtATime(true);
-                CopyPixels(fours.target(), sheet, sign, rect, {0, 0, 70, 64}, style);
-                LayFourAtATime(false);
-                ASSERT_TRUE(EightsAtATime());
-                EXPECT_NE(std::ranges::count(eights.pixels.argb, 0xFF336699), std::ssize(eights.pixels.argb));
-                ASSERT_EQ(eights.pixels.argb, fours.pixels.argb)
-                    << degrees << " degrees onto " << rect.width << "x" << rect.height << ", mirrored " << mirrored;
+                const auto [eights, fours] = onBlue(70, 64, sign, rect, style);
+                ASSERT_EQ(eights, fours) << degrees << " degrees onto " << rect.width << "x" << rect.height
+                                         << ", mirrored " << mirrored;
             }
         }
     }
