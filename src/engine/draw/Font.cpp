@@ -15,6 +15,7 @@
 #include "engine/BuildSettings.h"
 #include "engine/Error.h"
 #include "engine/Math.h"
+#include "engine/draw/FontFile.h"
 
 namespace orv::Font {
 namespace {
@@ -27,7 +28,9 @@ constexpr std::size_t MostGlyphBytes = 12 << 20;
 class Face {
 public:
     Face(const char* file, int index) : m_font(nullptr, TTF_CloseFont) {
-        if (TTF_WasInit() || TTF_Init() == 0) m_font.reset(TTF_OpenFontIndex(file, m_size, index));
+        if (TTF_WasInit() || TTF_Init() == 0) {
+            if (SDL_RWops* source = ReadFontFile(file)) m_font.reset(TTF_OpenFontIndexRW(source, 1, m_size, index));
+        }
         if (!m_font) Fail("The font '{0}' cannot be opened: {1}", file, TTF_GetError());
         TTF_SetFontHinting(m_font.get(), TTF_HINTING_LIGHT);
     }
