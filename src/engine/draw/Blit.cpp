@@ -538,15 +538,16 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
                              _mm256_set1_epi32(from.width * lastLine - 1));
         alignas(32) std::int32_t next[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(next), later);
+        const std::uint32_t* const upper = from.argb.data();
+        const std::uint32_t* const lower = upper + from.width;
+#pragma GCC unroll 8
         for (const std::int32_t place : next) {
-            _mm_prefetch(reinterpret_cast<const char*>(from.argb.data() + place), _MM_HINT_T0);
-            _mm_prefetch(reinterpret_cast<const char*>(from.argb.data() + place + from.width), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(upper + place), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(lower + place), _MM_HINT_T0);
         }
         const __m128i firstAt = _mm256_castsi256_si128(at), lastAt = _mm256_extracti128_si256(at, 1);
         // Taken apart into the left and right of each pair, the pixels lie in the order 0, 1, 4, 5 and 2, 3, 6, 7; the
         // weights are put in that order too, and the pixels weighed back in theirs.
-        const std::uint32_t* const upper = from.argb.data();
-        const std::uint32_t* const lower = upper + from.width;
         const __m256i aboveFirst = FourPairs(upper, firstAt), aboveLast = FourPairs(upper, lastAt);
         const __m256i belowFirst = FourPairs(lower, firstAt), belowLast = FourPairs(lower, lastAt);
         const __m256i aboveLeft = Evens(aboveFirst, aboveLast), aboveRight = Odds(aboveFirst, aboveLast);
