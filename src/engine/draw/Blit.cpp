@@ -845,8 +845,11 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         constexpr double rowsAhead = 3;
         const double aheadDown = std::round(rowsAhead * cos * scaleY),
                      aheadAcross = std::round(rowsAhead * (style.mirrored ? -sin : sin) * scaleX);
-        const int ahead = static_cast<int>(
-            std::clamp(aheadDown * from.width + aheadAcross, -double(from.argb.size()), double(from.argb.size())));
+        const double towards = aheadDown * from.width + aheadAcross;
+        const int ahead =
+            std::isfinite(towards)
+                ? static_cast<int>(std::clamp(towards, -double(from.argb.size()), double(from.argb.size())))
+                : 0;
         // Where the first pixel of row `y` falls in the picture, across and down pixel by pixel.
         const auto rowStart = [&](int y) {
             const Vec2 offset = Vec2(shown.x + 0.5f, y + 0.5f) - center;
