@@ -839,9 +839,11 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         // a few places that no reading ahead by the processor foresees. A part kept from before is asked for whole from
         // memory at once, and as each row is weighed, what the row three below will read, so that these reads overlap
         // rather than wait one after the other.
-        if (kept && from.argb.size() <= WholeAhead)
-            for (std::size_t at = 0; at < from.argb.size(); at += 16)
-                _mm_prefetch(reinterpret_cast<const char*>(from.argb.data() + at), _MM_HINT_T0);
+        if (const std::size_t bytes = std::size_t(from.width) * from.height * 4; kept && bytes <= WholeAhead * 4) {
+            const char* const first = reinterpret_cast<const char*>(from.argb.data());
+#pragma GCC unroll 8
+            for (std::size_t at = 0; at < bytes; at += 64) _mm_prefetch(first + at, _MM_HINT_T0);
+        }
         constexpr double rowsAhead = 3;
         const double aheadDown = std::round(rowsAhead * cos * scaleY),
                      aheadAcross = std::round(rowsAhead * (style.mirrored ? -sin : sin) * scaleX);
