@@ -661,6 +661,23 @@ TEST(Blit, TurnedCopiesLaySamePixelsEightAtATimeAsFourAtATimeAtEveryAngleSizeAnd
     }
 }
 
+TEST(Blit, ACopyTurnedByNoNumberOfDegreesLaysNothing) {
+    Pixels sheet(24, 20);
+    std::ranges::fill(sheet.argb, 0xFFC08040);
+    const Output blue(40, 30, 0x336699);
+    for (const double degrees : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        // A named part twice, the second time kept from the first.
+        for (int time = 0; time < 2; ++time) {
+            const auto [eights, fours] = LaidBothWays(blue.pixels, [&](Target target) {
+                CopyPixels(target, sheet, {0, 0, 24, 20}, {5, 4, 30, 22}, {0, 0, 40, 30},
+                           {.degrees = degrees, .center = {15, 11}, .picture = 77});
+            });
+            EXPECT_EQ(eights, blue.pixels.argb) << degrees;
+            EXPECT_EQ(fours, blue.pixels.argb) << degrees;
+        }
+    }
+}
+
 TEST(Blit, TurnedCopiesOfNamedPicturesAreLaidAsUnnamedOnesAreWhicheverWereLaidBefore) {
     Pixels sheet(40, 30);
     const auto paint = [&](std::uint32_t seed) {

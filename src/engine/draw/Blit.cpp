@@ -314,6 +314,10 @@ void PutTintedRow(std::uint32_t* under, const std::uint32_t* pixels, int count, 
     PutRow(under, room, count, blended);
 }
 
+/// The most pixels of a turned copy's part that are asked for from memory whole as it starts (256 KB): more would push
+/// out of the caches what was asked for first before it comes to be read.
+constexpr std::size_t WholeAhead = 64 * 1024;
+
 /// Room for one row of pixels made before they are laid.
 std::uint32_t* Line(int width) {
     thread_local std::vector<std::uint32_t> line;
@@ -444,15 +448,18 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
 }
 
 /// `SampleNearAtOnce` for each of `edges` of eight pixels, from their columns, lines and weights across and down in
-/// `at`, into `into`: kept apart from the eights weighed inside, which need none of its room.
-[[gnu::target("avx2"), gnu::noinline]] void SampleEdges(const Pixels& from, const PixelRect& area,
-                                                        const std::int32_t (&at)[4][8], int edges,
-                                                        std::uint32_t* into) {
+/// `at`, into `into`: kept apart from the eights weighed inside, which need none of its room. Answers a bit for each
+/// of them that is not wholly clear.
+[[gnu::target("avx2"), gnu::noinline]] int SampleEdges(const Pixels& from, const PixelRect& area,
+                                                       const std::int32_t (&at)[4][8], int edges, std::uint32_t* into) {
+    int shows = 0;
     for (; edges != 0; edges &= edges - 1) {
         const int j = std::countr_zero(static_cast<unsigned>(edges));
         into[j] = SampleNearAtOnce(from, area, at[0][j], at[1][j], static_cast<std::uint32_t>(at[2][j]),
                                    static_cast<std::uint32_t>(at[3][j]));
+        if (into[j] >> 24 != 0) shows |= 1 << j;
     }
+    return shows;
 }
 
 /// Each 16-bit channel `weights` of 256 of the way from `from` to `to`, as `BilinearRow` mixes them.
@@ -481,9 +488,10 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
 /// pixel), whose whole is `area`: each weighed between the four around it, as `BilinearRow` weighs them, or as
 /// `Sample` weighs it at the edge, into `into`. Answers a bit for each of the first `count` that falls on the picture
 /// and is to be laid; the others are not laid. With `leaveClear`, eight that all come out wholly clear are not laid.
+/// What the same pixels `ahead` of them in `from` lie beside is asked for from memory meanwhile.
 [[gnu::target("avx2"), gnu::always_inline]] inline int TurnedEights(const Pixels& from, const PixelRect& area,
                                                                     const float* falls, int count, bool leaveClear,
-                                                                    std::uint32_t* into) {
+                                                                    std::uint32_t* into, int ahead) {
     // The pairs taken apart lie in the order 0, 1, 4, 5 and 2, 3, 6, 7, and are put back in theirs.
     const __m256 first = _mm256_loadu_ps(falls), last = _mm256_loadu_ps(falls + 8);
     const __m256 us =
@@ -516,16 +524,30 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
     const __m256i down = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(vs, _mm256_cvtepi32_ps(lines)), whole));
     // The four around each pixel, gathered two beside two where they lie in the picture. Those that are not inside read
     // the nearest place inside, and are weighed at the edge or not laid.
-    if (_mm256_movemask_ps(_mm256_castsi256_ps(inside)) != 0) {
+    // Those of the eight that are not wholly clear, as far as told.
+    int shows = 0;
+    const int insides = _mm256_movemask_ps(_mm256_castsi256_ps(inside));
+    if (insides != 0) {
         const __m256i nowhere = _mm256_setzero_si256();
         const __m256i column = _mm256_min_epi32(_mm256_max_epi32(columns, nowhere), _mm256_set1_epi32(lastColumn - 1));
         const __m256i line = _mm256_min_epi32(_mm256_max_epi32(lines, nowhere), _mm256_set1_epi32(lastLine - 1));
         const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(line, _mm256_set1_epi32(from.width)), column);
+        // Where the row a few below reads next to these: asked for now, it has come from memory by then.
+        const __m256i later =
+            _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(at, _mm256_set1_epi32(ahead)), nowhere),
+                             _mm256_set1_epi32(from.width * lastLine - 1));
+        alignas(32) std::int32_t next[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(next), later);
+        const std::uint32_t* const upper = from.argb.data();
+        const std::uint32_t* const lower = upper + from.width;
+#pragma GCC unroll 8
+        for (const std::int32_t place : next) {
+            _mm_prefetch(reinterpret_cast<const char*>(upper + place), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(lower + place), _MM_HINT_T0);
+        }
         const __m128i firstAt = _mm256_castsi256_si128(at), lastAt = _mm256_extracti128_si256(at, 1);
         // Taken apart into the left and right of each pair, the pixels lie in the order 0, 1, 4, 5 and 2, 3, 6, 7; the
         // weights are put in that order too, and the pixels weighed back in theirs.
-        const std::uint32_t* const upper = from.argb.data();
-        const std::uint32_t* const lower = upper + from.width;
         const __m256i aboveFirst = FourPairs(upper, firstAt), aboveLast = FourPairs(upper, lastAt);
         const __m256i belowFirst = FourPairs(lower, firstAt), belowLast = FourPairs(lower, lastAt);
         const __m256i aboveLeft = Evens(aboveFirst, aboveLast), aboveRight = Odds(aboveFirst, aboveLast);
@@ -546,32 +568,36 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
             MixEights(_mm256_unpackhi_epi8(aboveLeft, nothing), _mm256_unpackhi_epi8(aboveRight, nothing), acrossHigh),
             MixEights(_mm256_unpackhi_epi8(belowLeft, nothing), _mm256_unpackhi_epi8(belowRight, nothing), acrossHigh),
             _mm256_unpackhi_epi32(downPairs, downPairs));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(into),
-                            _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xD8));
+        const __m256i weighed = _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(into), weighed);
+        // Told from the weighed pixels as they are, rather than read again where some are written over at the edge.
+        if (leaveClear)
+            shows = ~_mm256_movemask_ps(_mm256_castsi256_ps(
+                        _mm256_cmpeq_epi32(_mm256_srli_epi32(weighed, 24), _mm256_setzero_si256()))) &
+                    insides;
     }
     // At the edge, each is weighed as `Sample` weighs it: where it falls was rounded down above as there.
-    if (const int edges = on & ~_mm256_movemask_ps(_mm256_castsi256_ps(inside)); edges != 0) {
+    if (const int edges = on & ~insides; edges != 0) {
         alignas(32) std::int32_t at[4][8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at[0]), columns);
         _mm256_store_si256(reinterpret_cast<__m256i*>(at[1]), lines);
         _mm256_store_si256(reinterpret_cast<__m256i*>(at[2]), across);
         _mm256_store_si256(reinterpret_cast<__m256i*>(at[3]), down);
-        SampleEdges(from, area, at, edges, into);
+        shows |= SampleEdges(from, area, at, edges, into);
     }
     if (!leaveClear) return on;
-    const __m256i laid = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(into));
-    const int clear = _mm256_movemask_ps(
-        _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_srli_epi32(laid, 24), _mm256_setzero_si256())));
-    return (on & ~clear) == 0 ? 0 : on;
+    return (on & shows) == 0 ? 0 : on;
 }
 
 /// `TurnedEights` for the pixels of a row from `start` to `end`, weighed into `into` where they lie in the row: answers
-/// how many runs of them are to be laid, each as where it starts and how many it has, in `runs`.
+/// how many runs of them are to be laid, each as where it starts and how many it has, in `runs`. What lies `ahead` of
+/// them in `from` is asked for meanwhile.
 [[gnu::target("avx2")]] int TurnedRuns(const Pixels& from, const PixelRect& area, const float* falls, int start,
-                                       int end, bool leaveClear, std::uint32_t* into, int* runs) {
+                                       int end, bool leaveClear, std::uint32_t* into, int* runs, int ahead) {
     int made = 0, first = 0, count = 0;
     for (int i = start; i < end; i += 8) {
-        const auto on = static_cast<unsigned>(TurnedEights(from, area, falls + 2 * i, end - i, leaveClear, into + i));
+        const auto on =
+            static_cast<unsigned>(TurnedEights(from, area, falls + 2 * i, end - i, leaveClear, into + i, ahead));
         if (on == 0xFF) {
             if (count == 0) first = i;
             count += 8;
@@ -748,7 +774,8 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                    part.source.height == source.height;
         };
         Part* part = std::ranges::find_if(parts, same);
-        if (part == parts.end()) {
+        const bool kept = part != parts.end();
+        if (!kept) {
             // One that holds nothing to be read again goes first, then the least lately read.
             part = std::ranges::min_element(parts, {}, [](const Part& kept) {
                 return std::pair{kept.picture != 0, kept.used};
@@ -794,10 +821,11 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             arounds.resize(static_cast<std::size_t>(shown.width));
         Around* const around = arounds.data();
         // Where each pixel of a row falls in the picture, across and down pixel by pixel, with room for a last eight
-        // beyond the row.
+        // beyond the row: eight at a time, for four rows.
+        constexpr int together = 4;
+        const std::size_t room = 2 * static_cast<std::size_t>(shown.width) + 16;
         thread_local std::vector<float> fallings;
-        if (fallings.size() < 2 * static_cast<std::size_t>(shown.width) + 16)
-            fallings.resize(2 * static_cast<std::size_t>(shown.width) + 16);
+        if (fallings.size() < together * room) fallings.resize(together * room);
         float* const falls = fallings.data();
         // Where each run laid from a row starts and how many it has: a run is followed by a pixel not laid.
         thread_local std::vector<int> runnings;
@@ -807,6 +835,69 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         // Blended, a wholly clear pixel is still clear when tinted, and laying it changes nothing: eight of them
         // together are left out, but not one alone, as the runs laid would be cut short.
         const RowReach acrossReach(stepX, shown.width, area.width), downReach(stepY, shown.width, area.height);
+        // What turns in every frame has mostly left the caches since the last, and its rows are read across, each in
+        // a few places that no reading ahead by the processor foresees. A part kept from before is asked for whole from
+        // memory at once, and as each row is weighed, what the row three below will read, so that these reads overlap
+        // rather than wait one after the other.
+        if (const std::size_t bytes = std::size_t(from.width) * from.height * 4; kept && bytes <= WholeAhead * 4) {
+            const char* const first = reinterpret_cast<const char*>(from.argb.data());
+#pragma GCC unroll 8
+            for (std::size_t at = 0; at < bytes; at += 64) _mm_prefetch(first + at, _MM_HINT_T0);
+        }
+        constexpr double rowsAhead = 3;
+        const double aheadDown = std::round(rowsAhead * cos * scaleY),
+                     aheadAcross = std::round(rowsAhead * (style.mirrored ? -sin : sin) * scaleX);
+        const double towards = aheadDown * from.width + aheadAcross;
+        const int ahead =
+            std::isfinite(towards)
+                ? static_cast<int>(std::clamp(towards, -double(from.argb.size()), double(from.argb.size())))
+                : 0;
+        // Where the first pixel of row `y` falls in the picture, across and down pixel by pixel.
+        const auto rowStart = [&](int y) {
+            const Vec2 offset = Vec2(shown.x + 0.5f, y + 0.5f) - center;
+            const float across = center.x + offset.x * cos + offset.y * sin - rect.x;
+            const float down = center.y + offset.y * cos - offset.x * sin - rect.y;
+            return std::pair{(style.mirrored ? rect.width - across : across) * scaleX - 0.5f, down * scaleY - 0.5f};
+        };
+        if (eights) {
+            // Where each pixel falls is found a step at a time as before, for four rows at once, each row's sums in
+            // lanes of their own: the same sums give the same results, and no row waits for the last one's to be done.
+            float* const rowFalls[together] = {falls, falls + room, falls + 2 * room, falls + 3 * room};
+            for (int top = shown.y; top < shown.y + shown.height; top += together) {
+                const int rows = std::min(together, shown.y + shown.height - top);
+                alignas(16) float starts[2 * together] = {};
+                int starting[together] = {}, ending[together] = {}, most = 0;
+                for (int k = 0; k < rows; ++k) {
+                    const auto [u, v] = rowStart(top + k);
+                    starts[2 * k] = u, starts[2 * k + 1] = v;
+                    // Only the pixels that can fall on the picture are weighed.
+                    const auto [acrossFrom, acrossTo] = acrossReach(u);
+                    const auto [downFrom, downTo] = downReach(v);
+                    starting[k] = std::max(acrossFrom, downFrom), ending[k] = std::min(acrossTo, downTo);
+                    if (starting[k] < ending[k]) most = std::max(most, ending[k]);
+                }
+                __m128 upper = _mm_load_ps(starts), lower = _mm_load_ps(starts + 4);
+                const __m128 step = _mm_setr_ps(stepX, stepY, stepX, stepY);
+                for (int i = 0; i < most; ++i, upper = _mm_add_ps(upper, step), lower = _mm_add_ps(lower, step)) {
+                    _mm_storel_pi(reinterpret_cast<__m64*>(rowFalls[0] + 2 * i), upper);
+                    _mm_storeh_pi(reinterpret_cast<__m64*>(rowFalls[1] + 2 * i), upper);
+                    _mm_storel_pi(reinterpret_cast<__m64*>(rowFalls[2] + 2 * i), lower);
+                    _mm_storeh_pi(reinterpret_cast<__m64*>(rowFalls[3] + 2 * i), lower);
+                }
+                for (int k = 0; k < rows; ++k) {
+                    if (starting[k] >= ending[k]) continue;
+                    // Each run of pixels that falls on the picture is tinted and laid from where it lies in the row.
+                    std::uint32_t* const row = target.pixels + std::size_t(top + k) * target.pitch + shown.x;
+                    const int made =
+                        TurnedRuns(from, area, rowFalls[k], starting[k], ending[k], style.blended, read, runs, ahead);
+                    for (int r = 0; r < made; ++r) {
+                        std::uint32_t* const pixels = read + runs[2 * r];
+                        PutTintedRow(row + runs[2 * r], pixels, runs[2 * r + 1], style.blended, modulate, pixels);
+                    }
+                }
+            }
+            return;
+        }
         for (int y = shown.y; y < shown.y + shown.height; ++y) {
             std::uint32_t* row = target.pixels + std::size_t(y) * target.pitch;
             int first = 0, count = 0;
@@ -817,35 +908,13 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                 PutRow(row + first, read, count, style.blended);
                 count = 0;
             };
-            const Vec2 offset = Vec2(shown.x + 0.5f, y + 0.5f) - center;
-            const float across = center.x + offset.x * cos + offset.y * sin - rect.x;
-            const float down = center.y + offset.y * cos - offset.x * sin - rect.y;
-            const float u = (style.mirrored ? rect.width - across : across) * scaleX - 0.5f;
-            const float v = down * scaleY - 0.5f;
-            // Eight at a time, only the pixels that can fall on the picture are weighed.
-            int start = 0, end = shown.width;
-            if (eights) {
-                const auto [acrossFrom, acrossTo] = acrossReach(u);
-                const auto [downFrom, downTo] = downReach(v);
-                start = std::max(acrossFrom, downFrom), end = std::min(acrossTo, downTo);
-                if (start >= end) continue;
-            }
-            // Where each pixel falls, a step at a time as before, across and down at once, then four or eight at a time
-            // which pixels of the picture lie around it: the same sums give the same results.
+            const auto [u, v] = rowStart(y);
+            // Where each pixel falls, a step at a time, across and down at once, then four at a time which pixels of
+            // the picture lie around it.
             __m128 at = _mm_setr_ps(u, v, 0, 0);
             const __m128 step = _mm_setr_ps(stepX, stepY, 0, 0);
-            for (int i = 0; i < end; ++i, at = _mm_add_ps(at, step))
+            for (int i = 0; i < shown.width; ++i, at = _mm_add_ps(at, step))
                 _mm_storel_pi(reinterpret_cast<__m64*>(falls + 2 * i), at);
-            if (eights) {
-                // Each run of pixels that falls on the picture is tinted and laid from where it lies in the row.
-                const int made = TurnedRuns(from, area, falls, start, end, style.blended, read, runs);
-                for (int r = 0; r < made; ++r) {
-                    std::uint32_t* const pixels = read + runs[2 * r];
-                    if (!modulate.none) modulate.Row(pixels, pixels, runs[2 * r + 1]);
-                    PutRow(row + shown.x + runs[2 * r], pixels, runs[2 * r + 1], style.blended);
-                }
-                continue;
-            }
             for (int i = 0; i < shown.width; i += 4) {
                 const __m128 firstTwo = _mm_loadu_ps(falls + 2 * i), lastTwo = _mm_loadu_ps(falls + 2 * i + 4);
                 const __m128 us = _mm_shuffle_ps(firstTwo, lastTwo, 0x88), vs = _mm_shuffle_ps(firstTwo, lastTwo, 0xDD);
