@@ -160,7 +160,7 @@ std::array<int, 3> Slices(int length, float head, float tail) {
 
 void Mix(std::size_t& hash, std::uint64_t value) { hash = (hash ^ value) * 0x100000001B3 + 0x9E3779B97F4A7C15; }
 
-std::size_t HashOf(auto begin, auto end, const auto& vertices) {
+std::size_t HashOf(auto begin, auto end, const auto& turns, const auto& vertices) {
     std::size_t hash = 0;
     for (auto command = begin; command != end; ++command) {
         Mix(hash, command->serial);
@@ -168,10 +168,12 @@ std::size_t HashOf(auto begin, auto end, const auto& vertices) {
             Mix(hash, std::uint64_t(std::uint32_t(rect->x)) << 32 | std::uint32_t(rect->y));
             Mix(hash, std::uint64_t(std::uint32_t(rect->width)) << 32 | std::uint32_t(rect->height));
         }
-        Mix(hash, std::uint64_t{command->color} << 8 | command->blended << 4 | command->mirrored);
-        Mix(hash, std::uint64_t(std::uint32_t(command->centerX)) << 32 | std::uint32_t(command->centerY));
-        Mix(hash, std::bit_cast<std::uint64_t>(command->angle));
-        for (int i = command->firstVertex; i < command->firstVertex + command->vertexCount; ++i) {
+        Mix(hash, std::uint64_t{command->color} << 8 | std::uint64_t{command->blended} << 4 | command->mirrored);
+        if (command->turn == 0) continue;
+        const auto& turn = turns[command->turn - 1];
+        Mix(hash, std::uint64_t(std::uint32_t(turn.centerX)) << 32 | std::uint32_t(turn.centerY));
+        Mix(hash, std::bit_cast<std::uint64_t>(turn.angle));
+        for (int i = turn.firstVertex; i < turn.firstVertex + turn.vertexCount; ++i) {
             const auto& vertex = vertices[i];
             Mix(hash, std::uint64_t(std::bit_cast<std::uint32_t>(vertex.position.x)) << 32 |
                           std::bit_cast<std::uint32_t>(vertex.position.y));
@@ -226,8 +228,10 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     }
     std::swap(m_commands, m_lastCommands);
     std::swap(m_vertices, m_lastVertices);
+    std::swap(m_turns, m_lastTurns);
     m_commands.clear();
     m_vertices.clear();
+    m_turns.clear();
     m_runs.clear();
     m_lastClip = {{}, ToPixels(m_toOutput(Rect{}))};
     std::swap(m_groups, m_lastGroups);
@@ -309,6 +313,8 @@ void Canvas::CopyRun() {
     // pictures lie apart in memory: a few copies on, they are asked for before they are marked. What the loop reads of
     // the canvas is read once before it: for all the compiler knows, a picture that it marks could lie over it.
     constexpr std::uint32_t Ahead = 8;
+    // Nearly all of a frame's copies are taken again so, each written and read once more a frame.
+    static_assert(sizeof(Command) <= 80);
     // Room for the run at once, growing as the list grows by itself: a frame of many runs past the room the list had
     // would otherwise make it anew, just large enough, at each run.
     if (const std::size_t needed = m_commands.size() + run.count; needed > m_commands.capacity())
@@ -317,14 +323,11 @@ void Canvas::CopyRun() {
     const Command* const last = m_lastCommands.data();
     const std::uint32_t end = run.from + run.count;
     const std::int64_t frame = m_frame;
-    const auto take = [&](const Command& from) {
+    const auto take = [&](const Command& from) __attribute__((always_inline)) {
         Command& command = commands.emplace_back(from);
         if (command.picture) command.picture->lastUse = frame;
         if (command.sheet) command.sheet->lastUse = frame;
-        if (command.vertexCount == 0) return;
-        const auto vertices = m_lastVertices.begin() + command.firstVertex;
-        command.firstVertex = static_cast<int>(m_vertices.size());
-        m_vertices.insert(m_vertices.end(), vertices, vertices + command.vertexCount);
+        if (command.turn != 0) TakeTurn(command);
     };
     std::uint32_t i = run.from;
     for (; i + Ahead < end; ++i) {
@@ -334,6 +337,15 @@ void Canvas::CopyRun() {
         take(last[i]);
     }
     for (; i < end; ++i) take(last[i]);
+}
+
+void Canvas::TakeTurn(Command& command) {
+    Turn& turn = m_turns.emplace_back(m_lastTurns[command.turn - 1]);
+    command.turn = static_cast<std::uint32_t>(m_turns.size());
+    if (turn.vertexCount == 0) return;
+    const auto vertices = m_lastVertices.begin() + turn.firstVertex;
+    turn.firstVertex = static_cast<int>(m_vertices.size());
+    m_vertices.insert(m_vertices.end(), vertices, vertices + turn.vertexCount);
 }
 
 void Canvas::DrawItem(const DrawList::Item& item) {
@@ -379,7 +391,7 @@ void Canvas::DrawAnew(const DrawList::Item& item, const Rect& rect) {
         const Command& command = m_commands[i];
         bounds = Union(bounds, Intersection(ReachOf(command), command.clip));
     }
-    const std::size_t hash = count > 0 ? HashOf(m_commands.begin() + first, m_commands.end(), m_vertices) : 0;
+    const std::size_t hash = count > 0 ? HashOf(m_commands.begin() + first, m_commands.end(), m_turns, m_vertices) : 0;
     if (count > 0) m_groups.push_back({item.node, hash, bounds, first, count});
     recorded = {};
     if (!drawn || m_unrepeatable) return;
@@ -397,10 +409,21 @@ void Canvas::DrawAnew(const DrawList::Item& item, const Rect& rect) {
                 .bounds = bounds};
 }
 
+const Canvas::Turn& Canvas::TurnOf(const Command& command) const {
+    static constexpr Turn Upright;
+    return command.turn == 0 ? Upright : m_turns[command.turn - 1];
+}
+
+const Canvas::Turn& Canvas::LastTurnOf(const Command& command) const {
+    static constexpr Turn Upright;
+    return command.turn == 0 ? Upright : m_lastTurns[command.turn - 1];
+}
+
 PixelRect Canvas::ReachOf(const Command& command) {
-    if (command.vertexCount > 0) return command.target;
-    if (!command.pixels || !command.blended || command.angle != 0)
-        return TurnedReach(command.target, command.angle, command.centerX, command.centerY);
+    const Turn& turn = TurnOf(command);
+    if (turn.vertexCount > 0) return command.target;
+    if (!PixelsOf(command) || !command.blended || turn.angle != 0)
+        return TurnedReach(command.target, turn.angle, turn.centerX, turn.centerY);
     // Sprites are drawn in cells with room around them: what moves over the road changes only where it shows.
     return VisibleReach(command.source, VisibleOf(command).part, command.target, command.mirrored);
 }
@@ -414,7 +437,7 @@ const Canvas::Visible& Canvas::VisibleOf(const Command& command) {
         // Serials are never used again, so the parts of pictures let go are forgotten now and then.
         if (m_visibleParts.size() >= MostVisibleParts) m_visibleParts.clear();
         Visible visible;
-        visible.part = VisibleRows(*command.pixels, source, visible.rows);
+        visible.part = VisibleRows(*PixelsOf(command), source, visible.rows);
         found = m_visibleParts.emplace(key, std::move(visible)).first;
     }
     return found->second;
@@ -526,20 +549,21 @@ bool Canvas::SweptApart(const Group& old, const Group& group, std::vector<PixelR
     for (std::uint32_t i = 0; i < group.commandCount; ++i) {
         const Command& was = m_lastCommands[old.firstCommand + i];
         const Command& is = m_commands[group.firstCommand + i];
-        if (was.vertexCount == 0 || is.vertexCount == 0) {
-            if (!SameCopy(was, is)) return false;
+        const Turn &wasTurn = LastTurnOf(was), &isTurn = TurnOf(is);
+        if (wasTurn.vertexCount == 0 || isTurn.vertexCount == 0) {
+            if (!SameCopy(was, wasTurn, is, isTurn)) return false;
             continue;
         }
         // The same copy but for its triangles.
-        Command wasUpright = was, isUpright = is;
+        Turn wasUpright = wasTurn, isUpright = isTurn;
         wasUpright.vertexCount = isUpright.vertexCount = 0;
-        if (!SameCopy(wasUpright, isUpright)) return false;
+        if (!SameCopy(was, wasUpright, is, isUpright)) return false;
         const PixelRect reach = Intersection(is.target, is.clip);
-        const Vertex* const before = m_lastVertices.data() + was.firstVertex;
-        const Vertex* const now = m_vertices.data() + is.firstVertex;
-        const int triangles = std::max(was.vertexCount, is.vertexCount) / 3;
+        const Vertex* const before = m_lastVertices.data() + wasTurn.firstVertex;
+        const Vertex* const now = m_vertices.data() + isTurn.firstVertex;
+        const int triangles = std::max(wasTurn.vertexCount, isTurn.vertexCount) / 3;
         for (int t = 0; t < triangles; ++t) {
-            const bool inBefore = 3 * t + 3 <= was.vertexCount, inNow = 3 * t + 3 <= is.vertexCount;
+            const bool inBefore = 3 * t + 3 <= wasTurn.vertexCount, inNow = 3 * t + 3 <= isTurn.vertexCount;
             if (inBefore && inNow && std::memcmp(before + 3 * t, now + 3 * t, 3 * sizeof(Vertex)) == 0) continue;
             for (const Vertex* corners : {inBefore ? before + 3 * t : nullptr, inNow ? now + 3 * t : nullptr}) {
                 if (!corners) continue;
@@ -555,20 +579,21 @@ void Canvas::Execute(const Command& command, const PixelRect& area) {
     const SDL_Rect clip = ToSdl(Intersection(command.clip, area)), target = ToSdl(command.target);
     if (clip.w <= 0 || clip.h <= 0) return;
     SDL_RenderSetClipRect(m_renderer, &clip);
-    if (!command.texture) {
+    SDL_Texture* texture = command.picture ? command.picture->texture.get() : nullptr;
+    if (!texture) {
         SetDrawColor(m_renderer, command.color);
         SDL_RenderFillRect(m_renderer, &target);
         return;
     }
-    SDL_Texture* texture = command.texture;
     SDL_SetTextureBlendMode(texture, command.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    if (command.vertexCount > 0) {
+    const Turn& turn = TurnOf(command);
+    if (turn.vertexCount > 0) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         std::array<SDL_Vertex, 18> fan{};
-        const int count = std::min(command.vertexCount, Count(fan));
+        const int count = std::min(turn.vertexCount, Count(fan));
         for (int i = 0; i < count; ++i) {
-            const Vertex& vertex = m_vertices[command.firstVertex + i];
+            const Vertex& vertex = m_vertices[turn.firstVertex + i];
             const std::uint32_t tone = vertex.color;
             fan[i] = {{vertex.position.x, vertex.position.y},
                       {Uint8(tone >> 16 & 255), Uint8(tone >> 8 & 255), Uint8(tone & 255), Uint8(tone >> 24)},
@@ -581,28 +606,36 @@ void Canvas::Execute(const Command& command, const PixelRect& area) {
     SDL_SetTextureColorMod(texture, color >> 16 & 255, color >> 8 & 255, color & 255);
     SDL_SetTextureAlphaMod(texture, color >> 24);
     const SDL_Rect source = ToSdl(command.source);
-    if (command.angle == 0 && !command.mirrored) {
+    if (turn.angle == 0 && !command.mirrored) {
         SDL_RenderCopy(m_renderer, texture, &source, &target);
     } else {
-        const SDL_Point center{command.centerX, command.centerY};
-        SDL_RenderCopyEx(m_renderer, texture, &source, &target, command.angle, &center,
+        // An upright copy is mirrored about its middle, as it turns about it by no angle.
+        const SDL_Point center = command.turn ? SDL_Point{turn.centerX, turn.centerY}
+                                              : SDL_Point{command.target.width / 2, command.target.height / 2};
+        SDL_RenderCopyEx(m_renderer, texture, &source, &target, turn.angle, &center,
                          command.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
 }
 
-bool Canvas::IsOpaqueOver(const Command& command, const PixelRect& area) {
+bool Canvas::IsOpaqueOver(const Command& command, const PixelRect& area) const {
     const PixelRect covers = Intersection(command.target, command.clip);
-    const bool opaque = command.pixels ? !command.blended && command.angle == 0 && command.vertexCount == 0
-                                       : !command.texture && command.color >> 24 == 255;
+    const Turn& turn = TurnOf(command);
+    // A picture is in memory or on the renderer, and only one in memory is laid here; its pixels are asked for last,
+    // as they lie apart.
+    const bool opaque = command.picture
+                            ? !command.blended && turn.angle == 0 && turn.vertexCount == 0 && PixelsOf(command)
+                            : command.color >> 24 == 255;
     return opaque && Contains(covers, area);
 }
 
-bool Canvas::SameCopy(const Command& a, const Command& b) {
+bool Canvas::SameCopy(const Command& a, const Turn& aTurn, const Command& b, const Turn& bTurn) {
     const auto same = [](const PixelRect& one, const PixelRect& other) { return one == other; };
-    return a.vertexCount == 0 && b.vertexCount == 0 && a.pixels == b.pixels && a.serial == b.serial &&
-           a.texture == b.texture && same(a.source, b.source) && same(a.target, b.target) && same(a.clip, b.clip) &&
-           a.color == b.color && a.blended == b.blended && a.mirrored == b.mirrored && a.angle == b.angle &&
-           a.centerX == b.centerX && a.centerY == b.centerY && a.originX == b.originX && a.originY == b.originY;
+    // A picture is never given another serial, nor its serial to another picture: the two lay the same pixels, from
+    // the same place in the sheet that it was cut from, even where one of them has been let go since.
+    return aTurn.vertexCount == 0 && bTurn.vertexCount == 0 && a.picture == b.picture && a.serial == b.serial &&
+           same(a.source, b.source) && same(a.target, b.target) && same(a.clip, b.clip) && a.color == b.color &&
+           a.blended == b.blended && a.mirrored == b.mirrored && aTurn.angle == bTurn.angle &&
+           aTurn.centerX == bTurn.centerX && aTurn.centerY == bTurn.centerY;
 }
 
 void Canvas::Targets::Of(const std::vector<Command>& commands) { Of(commands, {}, nullptr); }
@@ -687,7 +720,9 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
         m_targets.Meeting(backdrop.area, meeting);
         std::size_t matched = 0;
         for (; matched < meeting.size() && matched < backdrop.under.size(); ++matched) {
-            if (!SameCopy(m_commands[meeting[matched]], backdrop.under[matched])) break;
+            const Command& command = m_commands[meeting[matched]];
+            const auto& [was, wasTurn] = backdrop.under[matched];
+            if (!SameCopy(command, TurnOf(command), was, wasTurn)) break;
         }
         if (matched < backdrop.under.size()) continue;
         backdrop.lastUse = m_frame;
@@ -739,7 +774,8 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
     std::int64_t laid = Area(wider);
     for (; under < meeting.size() && under < m_lastMeeting.size(); ++under) {
         const Command& command = m_commands[meeting[under]];
-        if (!SameCopy(command, m_lastCommands[m_lastMeeting[under]])) break;
+        const Command& was = m_lastCommands[m_lastMeeting[under]];
+        if (!SameCopy(command, TurnOf(command), was, LastTurnOf(was))) break;
         laid += Area(Intersection(Intersection(command.target, command.clip), wider));
     }
     if (under == 0 || under == meeting.size() || laid < 3 * Area(wider)) return;
@@ -749,7 +785,7 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
     FillPixels(target, wider, wider, letterbox);
     for (std::size_t i = 0; i < under; ++i) {
         const Command& command = m_commands[meeting[i]];
-        backdrop.under.push_back(command);
+        backdrop.under.emplace_back(command, TurnOf(command));
         ExecuteHere(command, wider, target);
     }
     // Taken row by row as they were laid, with no room cleared first.
@@ -765,13 +801,15 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
 void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Target& target) {
     const PixelRect clip = Intersection(command.clip, area);
     if (IsEmpty(clip)) return;
-    if (!command.pixels) {
-        if (!command.texture) FillPixels(target, command.target, clip, command.color);
+    const Pixels* const pixels = PixelsOf(command);
+    if (!pixels) {
+        if (!(command.picture && command.picture->texture)) FillPixels(target, command.target, clip, command.color);
         return;
     }
-    const Pixels& picture = *command.pixels;
-    if (command.vertexCount > 0) {
-        for (int first = command.firstVertex; first + 3 <= command.firstVertex + command.vertexCount; first += 3) {
+    const Pixels& picture = *pixels;
+    const Turn& turn = TurnOf(command);
+    if (turn.vertexCount > 0) {
+        for (int first = turn.firstVertex; first + 3 <= turn.firstVertex + turn.vertexCount; first += 3) {
             BlitVertex corners[3];
             for (int i = 0; i < 3; ++i) corners[i] = {m_vertices[first + i].position, m_vertices[first + i].uv};
             CopyTriangle(target, picture, corners, clip, m_vertices[first].color);
@@ -779,13 +817,13 @@ void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Ta
         return;
     }
     // An upright blended copy at its picture's size lays each row only where it is not clear.
-    const bool spanned = command.blended && command.angle == 0 && command.source.width == command.target.width &&
+    const bool spanned = command.blended && turn.angle == 0 && command.source.width == command.target.width &&
                          command.source.height == command.target.height;
     const std::vector<RowSpan>* rows = spanned ? &VisibleOf(command).rows : nullptr;
     CopyPixels(target, picture, command.source, command.target, clip,
-               {command.color, command.blended, command.mirrored, command.angle,
-                Vec2(static_cast<float>(command.centerX), static_cast<float>(command.centerY)), command.originX,
-                command.originY, command.serial, rows && !rows->empty() ? rows->data() : nullptr});
+               {command.color, command.blended != 0, command.mirrored != 0, turn.angle,
+                Vec2(static_cast<float>(turn.centerX), static_cast<float>(turn.centerY)), command.picture->originX,
+                command.picture->originY, command.serial, rows && !rows->empty() ? rows->data() : nullptr});
 }
 
 PixelRect Canvas::ClipOf(const Paint& paint) {
@@ -826,11 +864,9 @@ Canvas::Placement Canvas::Place(const Paint& paint, Rect rect) const {
 }
 
 void Canvas::AddCopy(const Paint& paint, Picture& picture, PixelRect source, const Placement& place,
-                     std::uint32_t color, bool opaque, int originX, int originY) {
+                     std::uint32_t color, bool opaque) {
     Command& command = m_commands.emplace_back();
     command.picture = &picture;
-    command.texture = picture.texture.get();
-    command.pixels = picture.pixels ? &*picture.pixels : nullptr;
     command.serial = picture.serial;
     command.source = source;
     command.target = place.target;
@@ -838,11 +874,11 @@ void Canvas::AddCopy(const Paint& paint, Picture& picture, PixelRect source, con
     command.color = color;
     command.blended = !opaque || color >> 24 < 255 || place.clockwise != 0;
     command.mirrored = place.mirrored;
-    command.angle = place.clockwise;
-    command.centerX = place.target.width / 2;
-    command.centerY = place.target.height / 2;
-    command.originX = originX;
-    command.originY = originY;
+    // It turns about its middle, unless it is a part of a larger picture that turns.
+    if (place.clockwise != 0) {
+        m_turns.push_back({place.clockwise, place.target.width / 2, place.target.height / 2});
+        command.turn = static_cast<std::uint32_t>(m_turns.size());
+    }
 }
 
 void Canvas::DrawPicture(const Paint& paint, Rect rect, std::uint64_t source, std::uint64_t variant, float alpha,
@@ -872,7 +908,8 @@ Canvas::Picture Canvas::Upload(Pixels pixels) const {
     if (m_drawsHere) {
         const std::size_t bytes = pixels.Bytes();
         const int width = pixels.width, height = pixels.height;
-        return {{nullptr, SDL_DestroyTexture}, std::move(pixels), ++serials, width, height, bytes, m_frame, m_frame};
+        return {
+            {nullptr, SDL_DestroyTexture}, std::move(pixels), 0, 0, ++serials, width, height, bytes, m_frame, m_frame};
     }
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
@@ -882,6 +919,8 @@ Canvas::Picture Canvas::Upload(Pixels pixels) const {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return {{texture, SDL_DestroyTexture},
             std::nullopt,
+            0,
+            0,
             ++serials,
             pixels.width,
             pixels.height,
@@ -939,9 +978,9 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
 
 std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, bool swept) {
     if (const auto piece = swept ? m_pieces.end() : m_pieces.find(sprite.id); piece != m_pieces.end()) {
-        piece->second.lastUse = m_frame;
-        return SpriteSource{
-            &piece->second, {0, 0, piece->second.width, piece->second.height}, sprite.area.x, sprite.area.y};
+        Picture& found = piece->second;
+        found.lastUse = m_frame;
+        return SpriteSource{&found, {0, 0, found.width, found.height}, found.originX, found.originY};
     }
     if (const auto packed = swept ? m_packed.end() : m_packed.find(sprite.sheet); packed != m_packed.end()) {
         // Left out of the cut sheet's pieces: inflated from its tiles, for this frame to draw.
@@ -950,6 +989,7 @@ std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, b
         if (area.x < 0 || area.y < 0 || area.width > tiles.width - area.x || area.height > tiles.height - area.y)
             return std::nullopt;
         Picture& piece = m_pieces.emplace(sprite.id, Upload(Unpack(tiles, area))).first->second;
+        piece.originX = area.x, piece.originY = area.y;
         m_sheetBytes += piece.bytes;
         tiles.pieces.push_back(sprite.id);
         tiles.lastUse = m_frame;
@@ -1014,6 +1054,7 @@ std::size_t Canvas::FinishPacks() {
             for (int y = 0; y < area.height; ++y)
                 std::ranges::copy_n(pixels.Row(area.y + y) + area.x, area.width, piece.Row(y));
             Picture& cut = m_pieces.emplace(id, Upload(std::move(piece))).first->second;
+            cut.originX = area.x, cut.originY = area.y;
             m_sheetBytes += cut.bytes;
         }
         use.drawn.clear();
@@ -1221,17 +1262,17 @@ void Canvas::AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect
     };
     Command& command = m_commands.emplace_back();
     command.picture = &picture;
-    command.texture = picture.texture.get();
-    command.pixels = picture.pixels ? &*picture.pixels : nullptr;
     command.serial = picture.serial;
     command.target = ToPixels(toOutput(rect));
     command.clip = ClipOf(paint);
     command.color = color;
-    command.firstVertex = static_cast<int>(m_vertices.size());
+    Turn& fan = m_turns.emplace_back();
+    command.turn = static_cast<std::uint32_t>(m_turns.size());
+    fan.firstVertex = static_cast<int>(m_vertices.size());
     for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
         for (const Vec2 at : {center, rim[i], rim[i + 1]}) m_vertices.push_back(vertex(at));
     }
-    command.vertexCount = static_cast<int>(m_vertices.size()) - command.firstVertex;
+    fan.vertexCount = static_cast<int>(m_vertices.size()) - fan.firstVertex;
 }
 
 void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, const SpriteStyle& style) {
@@ -1282,7 +1323,7 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
                 return;
             }
         }
-        return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque, source->originX, source->originY);
+        return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque);
     }
     // Nine parts: the corners keep their size, the edges stretch along, the middle both ways. A button or a panel is
     // drawn again under whatever moves over it, so a stretched part is kept at the size it is drawn, as a sprite
@@ -1311,10 +1352,12 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
                         data.opaque);
                 m_commands.back().sheet = sheet;
             } else {
-                AddCopy(paint, *sheet, from, part, Argb(tint, opacity), data.opaque, source->originX, source->originY);
+                AddCopy(paint, *sheet, from, part, Argb(tint, opacity), data.opaque);
             }
-            m_commands.back().centerX = place.target.width / 2 - left;
-            m_commands.back().centerY = place.target.height / 2 - (targetY - place.target.y);
+            if (const std::uint32_t turn = m_commands.back().turn) {
+                m_turns[turn - 1].centerX = place.target.width / 2 - left;
+                m_turns[turn - 1].centerY = place.target.height / 2 - (targetY - place.target.y);
+            }
         }
     }
 }

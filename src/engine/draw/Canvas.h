@@ -109,6 +109,9 @@ private:
         /// On the renderer, or in memory where the canvas draws by itself.
         Texture texture;
         std::optional<Pixels> pixels;
+        /// Where a piece lay in the sheet that it was cut from, so that it is stretched as the whole would be; beside
+        /// the pixels, which a copy reads with it.
+        int originX, originY;
         /// Never reused, unlike the texture's address.
         std::uint64_t serial;
         int width, height;
@@ -116,24 +119,27 @@ private:
         /// The frames that first and last drew it.
         std::int64_t firstUse, lastUse;
     };
-    /// One copy, or with `vertexCount` a fan of triangles; without a texture a filled rectangle.
+    /// What a turned copy or a fan of triangles has beyond an upright copy, which most copies are: kept apart from the
+    /// copies, so that a frame's list is smaller to write down and to take again.
+    struct Turn {
+        double angle = 0;
+        /// What it turns about, from the target's top left corner.
+        int centerX = 0, centerY = 0;
+        int firstVertex = 0, vertexCount = 0;
+    };
+    /// One copy, or with its turn's `vertexCount` a fan of triangles; without a picture a filled rectangle.
     /// Rectangles are in output pixels.
     struct Command {
-        SDL_Texture* texture = nullptr;
-        const Pixels* pixels = nullptr;
+        /// The picture copied and the sheet that it was made from, which a frame that copies it again uses too.
+        Picture *picture = nullptr, *sheet = nullptr;
+        /// The picture's, which tells copies of a picture let go apart from those of one made since at its address.
         std::uint64_t serial = 0;
         PixelRect source, target, clip;
         /// 0xAARRGGBB: the tint and opacity of a copy, or the colour of a rectangle.
         std::uint32_t color = 0;
-        bool blended = true, mirrored = false;
-        double angle = 0;
-        /// What it turns about, from the target's top left corner.
-        int centerX = 0, centerY = 0;
-        /// Where the picture lay in the sheet that it was cut from.
-        int originX = 0, originY = 0;
-        int firstVertex = 0, vertexCount = 0;
-        /// The picture copied and the sheet that it was made from, which a frame that copies it again uses too.
-        Picture *picture = nullptr, *sheet = nullptr;
+        std::uint32_t blended : 1 = true, mirrored : 1 = false;
+        /// Its turn among the frame's, from 1; none where it is upright and has no triangles.
+        std::uint32_t turn : 30 = 0;
     };
     struct Vertex {
         Vec2 position;
@@ -191,7 +197,7 @@ private:
     Picture Upload(Pixels pixels) const;
     /// Where the canvas draws by itself this frame; none where the renderer draws.
     Target SoftwareTarget() const;
-    static bool IsOpaqueOver(const Command& command, const PixelRect& area);
+    bool IsOpaqueOver(const Command& command, const PixelRect& area) const;
     void ExecuteHere(const Command& command, const PixelRect& area, const Target& target);
     /// Draws a changed place again into the canvas's own pixels, from a backdrop where one is kept for it.
     void LayArea(const PixelRect& area, const Target& target, const PixelRect& output);
@@ -206,8 +212,15 @@ private:
         /// Writes into `meeting` the copies, in order, that meet `place`.
         void Meeting(const PixelRect& place, std::vector<std::uint32_t>& meeting) const;
     };
-    /// Whether two copies lay the same pixels.
-    static bool SameCopy(const Command& a, const Command& b);
+    /// Whether two copies, each with its turn, lay the same pixels.
+    static bool SameCopy(const Command& a, const Turn& aTurn, const Command& b, const Turn& bTurn);
+    /// The turn of one of this frame's copies, or of one of the last frame's; an upright copy's is none.
+    const Turn& TurnOf(const Command& command) const;
+    const Turn& LastTurnOf(const Command& command) const;
+    /// The pixels that a copy lays where the canvas draws by itself; none for a rectangle.
+    static const Pixels* PixelsOf(const Command& command) {
+        return command.picture && command.picture->pixels ? &*command.picture->pixels : nullptr;
+    }
     Picture* SheetPicture(const SpriteData& sprite);
     /// None while the sheet is being read, or when the sprite lies outside it.
     std::optional<SpriteSource> SourceOf(const SpriteData& sprite, bool swept);
@@ -228,8 +241,10 @@ private:
     [[gnu::noinline]] void DrawAnew(const DrawList::Item& item, const Rect& rect);
     /// Copies the last run of the frame, if it is not yet.
     void CopyRun();
+    /// Takes again the turn of a copy taken from the last frame's list, with its triangles.
+    [[gnu::noinline]] void TakeTurn(Command& command);
     void AddCopy(const Paint& paint, Picture& picture, PixelRect source, const Placement& place, std::uint32_t color,
-                 bool opaque, int originX = 0, int originY = 0);
+                 bool opaque);
     void AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect source, std::uint32_t color, float sweep);
     PixelRect ClipOf(const Paint& paint);
     /// Where the command can change the output: for a blended upright copy, only where its picture is not clear.
@@ -257,6 +272,7 @@ private:
     std::pair<Rect, PixelRect> m_lastClip;
     std::vector<Command> m_commands, m_lastCommands;
     std::vector<Vertex> m_vertices, m_lastVertices;
+    std::vector<Turn> m_turns, m_lastTurns;
     /// This frame's runs of copies taken again from the last frame's, in order; how many of the last run's copies are
     /// still to be copied into `m_commands`, all or none.
     std::vector<Run> m_runs;
@@ -269,8 +285,8 @@ private:
     /// turns on a panel: laid once and kept, it is copied rather than laid again while it stays the same.
     struct Backdrop {
         PixelRect area;
-        /// The copies that meet the place, from the first, laid into `pixels`.
-        std::vector<Command> under;
+        /// The copies that meet the place, from the first, with their turns, laid into `pixels`.
+        std::vector<std::pair<Command, Turn>> under;
         std::vector<std::uint32_t> pixels;
         std::int64_t lastUse = 0;
     };
