@@ -350,6 +350,32 @@ TEST_F(StageTest, ASignTurningOverStillPanelsShowsWhatAWholeFrameShows) {
     }
 }
 
+TEST_F(StageTest, TurnedCopiesTakenAgainFromTheLastFrameKeepTheirTurnsAndShowWhatAWholeFrameShows) {
+    // Still turned copies, panels in nine parts that turn about their middle, mirrored or not, and a sweep, are taken
+    // again from the frame before, in runs broken by an arrow drawn anew between them, while a star passes over them
+    // and lays them again. Each step draws twice, so that the second frame takes its copies from the first; only then
+    // is a whole frame drawn to compare.
+    Node& root = Build(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Image name="Panel" rect="80 120 240 140" sprite="Common/ButtonGold" rotation="25"/>
+               <Image name="Star" rect="40 160 60 60" sprite="Common/Star"/>
+               <Image name="Mirrored" rect="360 120 200 120" sprite="Common/ButtonGold" rotation="-40" scale="-1 1"/>
+               <Image name="Arrow" rect="200 320 64 64" sprite="Common/ArrowUp" rotation="70"/>
+               <Image name="Sweep" rect="360 320 120 120" sprite="Common/Circle" fillMethod="Radial" fillAmount="0.6"/>
+             </Node>)");
+    Node& star = *root.FindDescendant("Star");
+    Image& arrow = root.FindDescendant("Arrow")->Require<Image>();
+    const auto kept = Display::Offscreen(0.5f);
+    for (int step = 0; step < 8; ++step) {
+        for (int frame = 0; frame < 2; ++frame) {
+            star.SetPosition(star.Position() + Vec2{step < 4 ? 35.f : -35.f, frame ? 40.f : -40.f});
+            arrow.SetAlpha(frame ? 0.8f : 1.f);
+            ASSERT_TRUE(kept->Draw(stage));
+        }
+        EXPECT_LE(WorstChannel(kept->Shown(), DrawnWhole(stage)), 1) << "step " << step;
+    }
+}
+
 /// Blended layers over the whole screen, which stay as they are, for places that change frame after frame over them.
 std::string OverStillLayers(std::string_view places) {
     return Format(R"(<Node stretch="0">

@@ -282,7 +282,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
                 // The last frame's copies are where it found them, if it drew.
                 std::swap(m_targets, m_lastTargets);
                 m_lastTargetsFound = m_targetsFrame == m_frame - 1;
-                m_targets.Of(m_commands, m_runs, m_lastTargetsFound ? &m_lastTargets : nullptr);
+                m_targets.Of(m_commands, m_turns, m_runs, m_lastTargetsFound ? &m_lastTargets : nullptr);
                 m_targetsFrame = m_frame;
             }
             for (const PixelRect& area : areas) LayArea(area, target, laid);
@@ -297,7 +297,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
         SetDrawColor(m_renderer, Argb(PackRgb(Letterbox), 255));
         SDL_RenderFillRect(m_renderer, &pixels);
         for (const Command& command : m_commands) {
-            if (Intersects(command.target, area)) Execute(command, area);
+            if (Intersects(PlaceOf(command, TurnOf(command)), area)) Execute(command, area);
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -638,14 +638,23 @@ bool Canvas::SameCopy(const Command& a, const Turn& aTurn, const Command& b, con
            aTurn.centerX == bTurn.centerX && aTurn.centerY == bTurn.centerY;
 }
 
-void Canvas::Targets::Of(const std::vector<Command>& commands) { Of(commands, {}, nullptr); }
+PixelRect Canvas::PlaceOf(const Command& command, const Turn& turn) {
+    if (turn.angle == 0 || IsEmpty(command.target)) return command.target;
+    return TurnedReach(command.target, turn.angle, turn.centerX, turn.centerY);
+}
 
-void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector<Run>& runs, const Targets* last) {
+void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector<Turn>& turns) {
+    Of(commands, turns, {}, nullptr);
+}
+
+void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector<Turn>& turns,
+                         const std::vector<Run>& runs, const Targets* last) {
     const std::size_t count = commands.size();
     for (std::vector<int>* side : {&left, &top, &right, &bottom}) side->resize(count);
     const auto find = [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
-            const PixelRect& rect = commands[i].target;
+            const Command& command = commands[i];
+            const PixelRect rect = command.turn == 0 ? command.target : PlaceOf(command, turns[command.turn - 1]);
             // An empty rectangle meets nothing: it lies beyond every side.
             const bool empty = IsEmpty(rect);
             left[i] = empty ? std::numeric_limits<int>::max() : rect.x;
@@ -735,7 +744,7 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
         // What meets the area meets the backdrop's.
         for (std::size_t i = matched; i < meeting.size(); ++i) {
             const Command& command = m_commands[meeting[i]];
-            if (Intersects(command.target, area)) ExecuteHere(command, area, target);
+            if (Intersects(PlaceOf(command, TurnOf(command)), area)) ExecuteHere(command, area, target);
         }
         return;
     }
@@ -766,7 +775,7 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
         Intersection(output, {around.x - BackdropMargin, around.y - BackdropMargin, around.width + 2 * BackdropMargin,
                               around.height + 2 * BackdropMargin});
     if (Area(wider) > MostBackdropPixels) return;
-    if (!m_lastTargetsFound) m_lastTargets.Of(m_lastCommands), m_lastTargetsFound = true;
+    if (!m_lastTargetsFound) m_lastTargets.Of(m_lastCommands, m_lastTurns), m_lastTargetsFound = true;
     m_targets.Meeting(wider, meeting);
     m_lastTargets.Meeting(wider, m_lastMeeting);
     // The copies that meet the wider place, from the first, that are the same as the last frame's there.

@@ -201,14 +201,18 @@ private:
     void ExecuteHere(const Command& command, const PixelRect& area, const Target& target);
     /// Draws a changed place again into the canvas's own pixels, from a backdrop where one is kept for it.
     void LayArea(const PixelRect& area, const Target& target, const PixelRect& output);
+    /// Where a copy can lay pixels: on its target, and past it where it turns. A part of a picture in nine parts turns
+    /// about the middle of the whole, and may lay its pixels far from its own target.
+    static PixelRect PlaceOf(const Command& command, const Turn& turn);
     /// Where a frame's copies lie, side by side in the order of the copies, so that those that meet a place are found
-    /// without reading the copies; an empty one lies nowhere.
+    /// without reading the copies; one with an empty target lies nowhere.
     struct Targets {
         std::vector<int> left, top, right, bottom;
 
-        void Of(const std::vector<Command>& commands);
+        void Of(const std::vector<Command>& commands, const std::vector<Turn>& turns);
         /// The same, taking those of the runs from where the last frame's copies lay, when `last` has them.
-        void Of(const std::vector<Command>& commands, const std::vector<Run>& runs, const Targets* last);
+        void Of(const std::vector<Command>& commands, const std::vector<Turn>& turns, const std::vector<Run>& runs,
+                const Targets* last);
         /// Writes into `meeting` the copies, in order, that meet `place`.
         void Meeting(const PixelRect& place, std::vector<std::uint32_t>& meeting) const;
     };
