@@ -749,6 +749,23 @@ TEST_F(StageTest, APictureIsKeptUnusedForAsManyFramesAsDrewIt) {
     EXPECT_LT(display->PictureBytes(), swept);
 }
 
+TEST_F(StageTest, APictureTakenAgainFromFrameToFrameUntilItGoesIsKeptAsLongAsOneDrawnAtEachFrame) {
+    // Drawn by frame 1 and taken again from the frame before up to frame 119, which weighs no pictures: it was used
+    // for 119 frames, and is kept unused as long, through the sweep at frame 210 and not that at 240.
+    Node& root = Build(R"(<Node stretch="0">
+               <Text name="Steady" rect="40 600 400 60" text="金币 98" font="32"/>
+             </Node>)");
+    const auto display = Display::Offscreen(1);
+    for (int frame = 1; frame <= 119; ++frame) display->Draw(stage);
+    const std::size_t drawn = display->PictureBytes();
+    ASSERT_GT(drawn, 0u);
+    root.FindDescendant("Steady")->SetActive(false);
+    for (int frame = 120; frame <= 210; ++frame) display->Draw(stage);
+    EXPECT_EQ(display->PictureBytes(), drawn);
+    for (int frame = 211; frame <= 240; ++frame) display->Draw(stage);
+    EXPECT_EQ(display->PictureBytes(), 0u);
+}
+
 TEST_F(StageTest, TextsAlikeShareAPictureAndATextShownAgainFindsItsOwn) {
     Node& root = Build(R"(<Node stretch="0">
                <Text name="First" rect="40 200 400 60" text="1,234" font="32" outline="2"/>

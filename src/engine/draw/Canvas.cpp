@@ -12,6 +12,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <type_traits>
 
 #include "engine/Assets.h"
 #include "engine/Containers.h"
@@ -256,6 +257,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
         DrawItem(items[i]);
     }
     CopyRun();
+    MarkLastUsed();
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
@@ -309,43 +311,50 @@ void Canvas::CopyRun() {
     if (m_pending == 0) return;
     const Run& run = m_runs.back();
     m_pending = 0;
-    // Each copy is taken and its pictures marked as used in one pass, which reads the last frame's list once. The
-    // pictures lie apart in memory: a few copies on, they are asked for before they are marked. What the loop reads of
-    // the canvas is read once before it: for all the compiler knows, a picture that it marks could lie over it.
-    constexpr std::uint32_t Ahead = 8;
     // Nearly all of a frame's copies are taken again so, each written and read once more a frame.
-    static_assert(sizeof(Command) <= 80);
+    static_assert(sizeof(Command) <= 80 && std::is_trivially_copyable_v<Command>);
     // Room for the run at once, growing as the list grows by itself: a frame of many runs past the room the list had
     // would otherwise make it anew, just large enough, at each run.
     if (const std::size_t needed = m_commands.size() + run.count; needed > m_commands.capacity())
         m_commands.reserve(std::max(needed, 2 * m_commands.capacity()));
-    std::vector<Command>& commands = m_commands;
-    const Command* const last = m_lastCommands.data();
+    // Taken whole, as they lie in a row. Their pictures are not marked as used here, but when the pictures are next
+    // weighed, or once the copies are no longer taken again.
+    const auto from = m_lastCommands.begin() + run.from;
+    m_commands.insert(m_commands.end(), from, from + run.count);
+    // The turns of the run's copies, which lie in the order of their copies, and their triangles.
     const std::uint32_t end = run.from + run.count;
-    const std::int64_t frame = m_frame;
-    const auto take = [&](const Command& from) __attribute__((always_inline)) {
-        Command& command = commands.emplace_back(from);
-        if (command.picture) command.picture->lastUse = frame;
-        if (command.sheet) command.sheet->lastUse = frame;
-        if (command.turn != 0) TakeTurn(command);
-    };
-    std::uint32_t i = run.from;
-    for (; i + Ahead < end; ++i) {
-        const Command& ahead = last[i + Ahead];
-        if (ahead.picture) __builtin_prefetch(&ahead.picture->lastUse, 1);
-        if (ahead.sheet) __builtin_prefetch(&ahead.sheet->lastUse, 1);
-        take(last[i]);
+    for (auto turn = std::ranges::lower_bound(m_lastTurns, run.from, {}, &Turn::command);
+         turn != m_lastTurns.end() && turn->command < end; ++turn) {
+        Turn& taken = m_turns.emplace_back(*turn);
+        taken.command = turn->command - run.from + run.to;
+        m_commands[taken.command].turn = static_cast<std::uint32_t>(m_turns.size());
+        if (taken.vertexCount == 0) continue;
+        const auto vertices = m_lastVertices.begin() + taken.firstVertex;
+        taken.firstVertex = static_cast<int>(m_vertices.size());
+        m_vertices.insert(m_vertices.end(), vertices, vertices + taken.vertexCount);
     }
-    for (; i < end; ++i) take(last[i]);
 }
 
-void Canvas::TakeTurn(Command& command) {
-    Turn& turn = m_turns.emplace_back(m_lastTurns[command.turn - 1]);
-    command.turn = static_cast<std::uint32_t>(m_turns.size());
-    if (turn.vertexCount == 0) return;
-    const auto vertices = m_lastVertices.begin() + turn.firstVertex;
-    turn.firstVertex = static_cast<int>(m_vertices.size());
-    m_vertices.insert(m_vertices.end(), vertices, vertices + turn.vertexCount);
+void Canvas::MarkUsed(const std::vector<Command>& commands, std::size_t begin, std::size_t end, std::int64_t frame) {
+    for (std::size_t i = begin; i < end; ++i) {
+        const Command& command = commands[i];
+        if (command.picture) command.picture->lastUse = std::max(command.picture->lastUse, frame);
+        if (command.sheet) command.sheet->lastUse = std::max(command.sheet->lastUse, frame);
+    }
+}
+
+void Canvas::MarkLastUsed() {
+    // What the last frame's copies drew from is there still, unless it was weighed after them: then they are marked.
+    if (m_lastMarked) return;
+    std::vector<Run>& taken = m_takenRuns;
+    taken.assign(m_runs.begin(), m_runs.end());
+    std::ranges::sort(taken, {}, &Run::from);
+    std::size_t next = 0;
+    for (const Run& run : taken) {
+        MarkUsed(m_lastCommands, next, run.from, m_frame - 1);
+        next = std::max<std::size_t>(next, run.from + run.count);
+    }
+    MarkUsed(m_lastCommands, next, m_lastCommands.size(), m_frame - 1);
 }
 
 void Canvas::DrawItem(const DrawList::Item& item) {
@@ -885,7 +894,8 @@ void Canvas::AddCopy(const Paint& paint, Picture& picture, PixelRect source, con
     command.mirrored = place.mirrored;
     // It turns about its middle, unless it is a part of a larger picture that turns.
     if (place.clockwise != 0) {
-        m_turns.push_back({place.clockwise, place.target.width / 2, place.target.height / 2});
+        m_turns.push_back({place.clockwise, place.target.width / 2, place.target.height / 2, 0, 0,
+                           static_cast<std::uint32_t>(m_commands.size() - 1)});
         command.turn = static_cast<std::uint32_t>(m_turns.size());
     }
 }
@@ -1276,6 +1286,7 @@ void Canvas::AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect
     command.clip = ClipOf(paint);
     command.color = color;
     Turn& fan = m_turns.emplace_back();
+    fan.command = static_cast<std::uint32_t>(m_commands.size() - 1);
     command.turn = static_cast<std::uint32_t>(m_turns.size());
     fan.firstVertex = static_cast<int>(m_vertices.size());
     for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
@@ -1402,6 +1413,14 @@ void Canvas::DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout
 }
 
 void Canvas::DropUnusedPictures() {
+    // The budget is for the reference size; a larger window has larger pictures.
+    const float budget = PictureBudget * std::max(1.f, m_toOutput.xAxis.x * m_toOutput.xAxis.x);
+    // What is weighed below goes by when each picture was last used: the pictures of the copies taken again are marked
+    // first. No picture goes in a frame that weighs none, so the next frame marks the pictures of the copies that it
+    // no longer takes again, as they are there still.
+    m_lastMarked = m_frame % FramesKeptAfterBriefUse == 0 || m_frame % FramesBetweenSweeps == 0 || !m_packing.empty() ||
+                   m_pictureBytes > budget || m_sheetBytes > SheetBudget;
+    if (m_lastMarked) MarkUsed(m_commands, 0, m_commands.size(), m_frame);
     std::size_t dropped = 0;
     const auto dropOlderThan = [&](auto& pictures, std::size_t& bytes, std::int64_t frames, std::int64_t leastFrames) {
         std::erase_if(pictures, [&](const auto& entry) {
@@ -1430,8 +1449,6 @@ void Canvas::DropUnusedPictures() {
         DropUnaskedReadings(FramesKeptUnused);
         CutSheets();
     }
-    // The budget is for the reference size; a larger window has larger pictures.
-    const float budget = PictureBudget * std::max(1.f, m_toOutput.xAxis.x * m_toOutput.xAxis.x);
     for (int frames = FramesKeptUnused / 4; m_pictureBytes > budget && frames > 0; frames /= 4)
         dropOlderThan(m_pictures, m_pictureBytes, frames, frames);
     for (int frames = FramesKeptUnused / 4; m_sheetBytes > SheetBudget && frames > 0; frames /= 4) {
@@ -1485,6 +1502,7 @@ void Canvas::DropPictures() {
     m_sheetBytes = 0;
     m_groups.clear();
     m_whole = true;
+    m_lastMarked = true;
     // The copies recorded so far name pictures that are gone.
     m_serial = NewSerial();
 }

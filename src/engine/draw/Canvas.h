@@ -126,6 +126,8 @@ private:
         /// What it turns about, from the target's top left corner.
         int centerX = 0, centerY = 0;
         int firstVertex = 0, vertexCount = 0;
+        /// Its copy in the frame's list.
+        std::uint32_t command = 0;
     };
     /// One copy, or with its turn's `vertexCount` a fan of triangles; without a picture a filled rectangle.
     /// Rectangles are in output pixels.
@@ -245,8 +247,10 @@ private:
     [[gnu::noinline]] void DrawAnew(const DrawList::Item& item, const Rect& rect);
     /// Copies the last run of the frame, if it is not yet.
     void CopyRun();
-    /// Takes again the turn of a copy taken from the last frame's list, with its triangles.
-    [[gnu::noinline]] void TakeTurn(Command& command);
+    /// Marks the pictures of `commands` from `begin` to before `end` as used by `frame`, unless by a later one.
+    static void MarkUsed(const std::vector<Command>& commands, std::size_t begin, std::size_t end, std::int64_t frame);
+    /// Marks the pictures of the last frame's copies that this one did not take again as used by the last frame.
+    void MarkLastUsed();
     void AddCopy(const Paint& paint, Picture& picture, PixelRect source, const Placement& place, std::uint32_t color,
                  bool opaque);
     void AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect source, std::uint32_t color, float sweep);
@@ -281,6 +285,10 @@ private:
     /// still to be copied into `m_commands`, all or none.
     std::vector<Run> m_runs;
     std::uint32_t m_pending = 0;
+    /// The runs in the order of the last frame's list, kept so that a frame allocates none.
+    std::vector<Run> m_takenRuns;
+    /// Whether the pictures of the last frame's copies were all marked as used by it, or are gone.
+    bool m_lastMarked = true;
     /// Tells what this canvas recorded apart from what another did, or this one before its output changed.
     std::uint64_t m_serial;
     /// Whether what the graphic being drawn gave depends on more than it knows of, such as a sheet still being read.
