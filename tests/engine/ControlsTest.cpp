@@ -557,6 +557,33 @@ TEST_F(StageTest, ChangesFrameAfterFrameAmongCopiesTakenAgainShowWhatAWholeFrame
     }
 }
 
+TEST_F(StageTest, ChangesAmongManyCopiesAtTheEdgesOfTheirBlocksShowWhatAWholeFrameShows) {
+    // Seventy stars over a panel, one copy each, in blocks of 32 copies after the panel's; those changed lie first and
+    // last in their blocks, and in the last block, which is not full. Taken eight copies at a time or four.
+    std::string stars;
+    for (int i = 0; i < 70; ++i)
+        stars += Format(R"(<Image name="S{0}" rect="{1} {2} 40 40" sprite="Common/Star"/>)", i, 20 + i % 10 * 60,
+                        40 + i / 10 * 150);
+    Node& root = Build(Format(R"(<Node stretch="0"><Image stretch="0" sprite="Common/Panel"/>{0}</Node>)", stars));
+    for (const bool four : {false, true}) {
+        SCOPED_TRACE(four ? "four at a time" : "eight at a time");
+        LayFourAtATime(four);
+        const auto kept = Display::Offscreen(0.5f);
+        ASSERT_TRUE(kept->Draw(stage));
+        for (const int star : {30, 31, 62, 63, 68, 0}) {
+            Node& node = *root.FindDescendant(Format("S{0}", star));
+            node.SetPosition(node.Position() + Vec2{13, 9});
+            ASSERT_TRUE(kept->Draw(stage));
+            node.SetActive(false);
+            ASSERT_TRUE(kept->Draw(stage));
+            EXPECT_LE(WorstChannel(kept->Shown(), DrawnWhole(stage)), 1) << "star " << star;
+            node.SetActive(true);
+            ASSERT_TRUE(kept->Draw(stage));
+        }
+    }
+    LayFourAtATime(false);
+}
+
 TEST_F(StageTest, NodesThatComeGoOrMoveInTheOrderAreFoundAgainHoweverFarTheyMoved) {
     // A row of overlapping pictures, so that where one lies in the order shows where it meets the next. A frame looks
     // for each node a few places on from where it found the last; these go past that, and up to it.

@@ -647,6 +647,45 @@ bool Canvas::SameCopy(const Command& a, const Turn& aTurn, const Command& b, con
            aTurn.centerX == bTurn.centerX && aTurn.centerY == bTurn.centerY;
 }
 
+namespace {
+
+[[gnu::target("avx2")]] inline int LeastOf(__m256i values) {
+    const __m128i half = _mm_min_epi32(_mm256_castsi256_si128(values), _mm256_extracti128_si256(values, 1));
+    const __m128i quarter = _mm_min_epi32(half, _mm_shuffle_epi32(half, 0b01001110));
+    return _mm_cvtsi128_si32(_mm_min_epi32(quarter, _mm_shuffle_epi32(quarter, 0b10110001)));
+}
+
+[[gnu::target("avx2")]] inline int MostOf(__m256i values) {
+    const __m128i half = _mm_max_epi32(_mm256_castsi256_si128(values), _mm256_extracti128_si256(values, 1));
+    const __m128i quarter = _mm_max_epi32(half, _mm_shuffle_epi32(half, 0b01001110));
+    return _mm_cvtsi128_si32(_mm_max_epi32(quarter, _mm_shuffle_epi32(quarter, 0b10110001)));
+}
+
+/// The least, or the most, of each of the first `blocks` blocks of `Block` sides, eight at a time.
+template <bool Least, std::size_t Block>
+[[gnu::target("avx2")]] void BoundsEights(const int* sides, int* blocks, std::size_t count) {
+    static_assert(Block % 8 == 0);
+    for (std::size_t block = 0; block < count; ++block) {
+        const int* from = sides + block * Block;
+        __m256i values = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+        for (std::size_t i = 8; i < Block; i += 8) {
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+            values = Least ? _mm256_min_epi32(values, next) : _mm256_max_epi32(values, next);
+        }
+        blocks[block] = Least ? LeastOf(values) : MostOf(values);
+    }
+}
+
+}  // namespace
+
+std::size_t Canvas::BlockEights(Targets& targets, std::size_t blocks) {
+    BoundsEights<true, Targets::Block>(targets.left.data(), targets.blockLeft.data(), blocks);
+    BoundsEights<true, Targets::Block>(targets.top.data(), targets.blockTop.data(), blocks);
+    BoundsEights<false, Targets::Block>(targets.right.data(), targets.blockRight.data(), blocks);
+    BoundsEights<false, Targets::Block>(targets.bottom.data(), targets.blockBottom.data(), blocks);
+    return blocks;
+}
+
 PixelRect Canvas::PlaceOf(const Command& command, const Turn& turn) {
     if (turn.angle == 0 || IsEmpty(command.target)) return command.target;
     return TurnedReach(command.target, turn.angle, turn.centerX, turn.centerY);
@@ -684,6 +723,18 @@ void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector
         }
     }
     find(done, count);
+    const std::size_t blocks = (count + Block - 1) / Block;
+    for (std::vector<int>* side : {&blockLeft, &blockTop, &blockRight, &blockBottom}) side->resize(blocks);
+    std::size_t block = EightsAtATime() ? BlockEights(*this, count / Block) : 0;
+    for (; block < blocks; ++block) {
+        const std::size_t begin = block * Block, end = std::min(count, begin + Block);
+        int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(), y1 = x1;
+        for (std::size_t i = begin; i < end; ++i) {
+            x0 = std::min(x0, left[i]), y0 = std::min(y0, top[i]);
+            x1 = std::max(x1, right[i]), y1 = std::max(y1, bottom[i]);
+        }
+        blockLeft[block] = x0, blockTop[block] = y0, blockRight[block] = x1, blockBottom[block] = y1;
+    }
 }
 
 namespace {
@@ -692,15 +743,15 @@ namespace {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
 }
 
-/// The first copies, eight at a time, whose rectangles meet (`x0`, `y0`) to (`x1`, `y1`): as `Intersects`
-/// finds them. Answers where it stopped.
+/// The copies from `begin`, eight at a time, whose rectangles meet (`x0`, `y0`) to (`x1`, `y1`): as `Intersects`
+/// finds them. Answers where it stopped, before `end`.
 [[gnu::target("avx2")]] std::size_t MeetingEights(const int* left, const int* top, const int* right, const int* bottom,
-                                                  std::size_t count, int x0, int y0, int x1, int y1,
+                                                  std::size_t begin, std::size_t end, int x0, int y0, int x1, int y1,
                                                   std::vector<std::uint32_t>& meeting) {
     const __m256i placeLeft = _mm256_set1_epi32(x0), placeTop = _mm256_set1_epi32(y0);
     const __m256i placeRight = _mm256_set1_epi32(x1), placeBottom = _mm256_set1_epi32(y1);
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
+    std::size_t i = begin;
+    for (; i + 8 <= end; i += 8) {
         // left < x1, x0 < right, top < y1 and y0 < bottom.
         const __m256i meets = _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(placeRight, Load(left + i)),
                                                                 _mm256_cmpgt_epi32(Load(right + i), placeLeft)),
@@ -719,13 +770,23 @@ void Canvas::Targets::Meeting(const PixelRect& place, std::vector<std::uint32_t>
     meeting.clear();
     if (IsEmpty(place)) return;
     const int x0 = place.x, y0 = place.y, x1 = place.x + place.width, y1 = place.y + place.height;
-    std::size_t i = EightsAtATime() ? MeetingEights(left.data(), top.data(), right.data(), bottom.data(), left.size(),
-                                                    x0, y0, x1, y1, meeting)
-                                    : 0;
-    for (; i < left.size(); ++i) {
-        if (left[i] < x1 && x0 < right[i] && top[i] < y1 && y0 < bottom[i])
-            meeting.push_back(static_cast<std::uint32_t>(i));
-    }
+    const bool eights = EightsAtATime();
+    // The blocks that meet the place, and then their copies that do.
+    const auto meet = [&](const std::vector<int>& left, const std::vector<int>& top, const std::vector<int>& right,
+                          const std::vector<int>& bottom, std::size_t begin, std::size_t end,
+                          std::vector<std::uint32_t>& met) {
+        std::size_t i = eights ? MeetingEights(left.data(), top.data(), right.data(), bottom.data(), begin, end, x0, y0,
+                                               x1, y1, met)
+                               : begin;
+        for (; i < end; ++i) {
+            if (left[i] < x1 && x0 < right[i] && top[i] < y1 && y0 < bottom[i])
+                met.push_back(static_cast<std::uint32_t>(i));
+        }
+    };
+    blocksMet.clear();
+    meet(blockLeft, blockTop, blockRight, blockBottom, 0, blockLeft.size(), blocksMet);
+    for (const std::uint32_t block : blocksMet)
+        meet(left, top, right, bottom, block * Block, std::min(left.size(), (block + 1) * Block), meeting);
 }
 
 void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRect& output) {

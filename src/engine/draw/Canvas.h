@@ -210,6 +210,12 @@ private:
     /// without reading the copies; one with an empty target lies nowhere.
     struct Targets {
         std::vector<int> left, top, right, bottom;
+        /// Where each block of `Block` copies lies, as one rectangle round them all, so that a place is looked for
+        /// only among the copies of the blocks that meet it.
+        static constexpr std::size_t Block = 32;
+        std::vector<int> blockLeft, blockTop, blockRight, blockBottom;
+        /// The blocks that meet the place asked for, kept so that a frame allocates none.
+        mutable std::vector<std::uint32_t> blocksMet;
 
         void Of(const std::vector<Command>& commands, const std::vector<Turn>& turns);
         /// The same, taking those of the runs from where the last frame's copies lay, when `last` has them.
@@ -218,6 +224,8 @@ private:
         /// Writes into `meeting` the copies, in order, that meet `place`.
         void Meeting(const PixelRect& place, std::vector<std::uint32_t>& meeting) const;
     };
+    /// Finds where the first `blocks` blocks of copies lie, eight copies at a time; answers how many it found.
+    static std::size_t BlockEights(Targets& targets, std::size_t blocks);
     /// Whether two copies, each with its turn, lay the same pixels.
     static bool SameCopy(const Command& a, const Turn& aTurn, const Command& b, const Turn& bTurn);
     /// The turn of one of this frame's copies, or of one of the last frame's; an upright copy's is none.
