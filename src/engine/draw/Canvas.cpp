@@ -439,6 +439,14 @@ PixelRect Canvas::ReachOf(const Command& command) {
 
 const Canvas::Visible& Canvas::VisibleOf(const Command& command) {
     const PixelRect& source = command.source;
+    if (Picture& picture = *command.picture;
+        source.x == 0 && source.y == 0 && source.width == picture.width && source.height == picture.height) {
+        if (!picture.visible) {
+            Visible& visible = picture.visible.emplace();
+            visible.part = VisibleRows(*picture.pixels, source, visible.rows);
+        }
+        return *picture.visible;
+    }
     const PictureKey key{command.serial, std::uint64_t(std::uint32_t(source.x)) << 32 | std::uint32_t(source.y),
                          source.width, source.height};
     auto found = m_visibleParts.find(key);
@@ -988,8 +996,17 @@ Canvas::Picture Canvas::Upload(Pixels pixels) const {
     if (m_drawsHere) {
         const std::size_t bytes = pixels.Bytes();
         const int width = pixels.width, height = pixels.height;
-        return {
-            {nullptr, SDL_DestroyTexture}, std::move(pixels), 0, 0, ++serials, width, height, bytes, m_frame, m_frame};
+        return {{nullptr, SDL_DestroyTexture},
+                std::move(pixels),
+                0,
+                0,
+                std::nullopt,
+                ++serials,
+                width,
+                height,
+                bytes,
+                m_frame,
+                m_frame};
     }
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
@@ -1001,6 +1018,7 @@ Canvas::Picture Canvas::Upload(Pixels pixels) const {
             std::nullopt,
             0,
             0,
+            std::nullopt,
             ++serials,
             pixels.width,
             pixels.height,

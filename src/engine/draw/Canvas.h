@@ -105,13 +105,19 @@ private:
     struct HashKey {
         std::size_t operator()(const PictureKey& key) const;
     };
+    /// The visible part of a source, and where each of its rows is not wholly clear.
+    struct Visible {
+        PixelRect part;
+        std::vector<RowSpan> rows;
+    };
     struct Picture {
         /// On the renderer, or in memory where the canvas draws by itself.
         Texture texture;
         std::optional<Pixels> pixels;
         /// Where a piece lay in the sheet that it was cut from, so that it is stretched as the whole would be; beside
-        /// the pixels, which a copy reads with it.
+        /// the pixels, which a copy reads with it, as it does the visible part of the whole picture, once asked for.
         int originX, originY;
+        std::optional<Visible> visible;
         /// Never reused, unlike the texture's address.
         std::uint64_t serial;
         int width, height;
@@ -326,12 +332,8 @@ private:
     std::vector<PixelRect> m_areas, m_distinct;
     /// Whether each of the last frame's groups was found again; a byte each, as a bit each costs a shift and a mask.
     std::vector<std::uint8_t> m_matched;
-    /// The visible part of each source copied lately, and where each of its rows is not wholly clear, by the picture's
-    /// serial and the source's place; found once.
-    struct Visible {
-        PixelRect part;
-        std::vector<RowSpan> rows;
-    };
+    /// The visible part of each part of a picture copied lately, by the picture's serial and the part's place; found
+    /// once. That of a whole picture is kept with it.
     std::unordered_map<PictureKey, Visible, HashKey> m_visibleParts;
     const Visible& VisibleOf(const Command& command);
     /// The last frame's drawn nodes by address, with where each was drawn, for finding them again when the order moved.
