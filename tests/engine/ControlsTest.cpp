@@ -350,6 +350,32 @@ TEST_F(StageTest, ASignTurningOverStillPanelsShowsWhatAWholeFrameShows) {
     }
 }
 
+TEST_F(StageTest, TurnedCopiesTakenAgainFromTheLastFrameKeepTheirTurnsAndShowWhatAWholeFrameShows) {
+    // Still turned copies, panels in nine parts that turn about their middle, mirrored or not, and a sweep, are taken
+    // again from the frame before, in runs broken by an arrow drawn anew between them, while a star passes over them
+    // and lays them again. Each step draws twice, so that the second frame takes its copies from the first; only then
+    // is a whole frame drawn to compare.
+    Node& root = Build(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Image name="Panel" rect="80 120 240 140" sprite="Common/ButtonGold" rotation="25"/>
+               <Image name="Star" rect="40 160 60 60" sprite="Common/Star"/>
+               <Image name="Mirrored" rect="360 120 200 120" sprite="Common/ButtonGold" rotation="-40" scale="-1 1"/>
+               <Image name="Arrow" rect="200 320 64 64" sprite="Common/ArrowUp" rotation="70"/>
+               <Image name="Sweep" rect="360 320 120 120" sprite="Common/Circle" fillMethod="Radial" fillAmount="0.6"/>
+             </Node>)");
+    Node& star = *root.FindDescendant("Star");
+    Image& arrow = root.FindDescendant("Arrow")->Require<Image>();
+    const auto kept = Display::Offscreen(0.5f);
+    for (int step = 0; step < 8; ++step) {
+        for (int frame = 0; frame < 2; ++frame) {
+            star.SetPosition(star.Position() + Vec2{step < 4 ? 35.f : -35.f, frame ? 40.f : -40.f});
+            arrow.SetAlpha(frame ? 0.8f : 1.f);
+            ASSERT_TRUE(kept->Draw(stage));
+        }
+        EXPECT_LE(WorstChannel(kept->Shown(), DrawnWhole(stage)), 1) << "step " << step;
+    }
+}
+
 /// Blended layers over the whole screen, which stay as they are, for places that change frame after frame over them.
 std::string OverStillLayers(std::string_view places) {
     return Format(R"(<Node stretch="0">
@@ -529,6 +555,33 @@ TEST_F(StageTest, ChangesFrameAfterFrameAmongCopiesTakenAgainShowWhatAWholeFrame
         ASSERT_TRUE(kept->Draw(stage));
         EXPECT_LE(WorstChannel(kept->Shown(), DrawnWhole(stage)), 1);
     }
+}
+
+TEST_F(StageTest, ChangesAmongManyCopiesAtTheEdgesOfTheirBlocksShowWhatAWholeFrameShows) {
+    // Seventy stars over a panel, one copy each, in blocks of 32 copies after the panel's; those changed lie first and
+    // last in their blocks, and in the last block, which is not full. Taken eight copies at a time or four.
+    std::string stars;
+    for (int i = 0; i < 70; ++i)
+        stars += Format(R"(<Image name="S{0}" rect="{1} {2} 40 40" sprite="Common/Star"/>)", i, 20 + i % 10 * 60,
+                        40 + i / 10 * 150);
+    Node& root = Build(Format(R"(<Node stretch="0"><Image stretch="0" sprite="Common/Panel"/>{0}</Node>)", stars));
+    for (const bool four : {false, true}) {
+        SCOPED_TRACE(four ? "four at a time" : "eight at a time");
+        LayFourAtATime(four);
+        const auto kept = Display::Offscreen(0.5f);
+        ASSERT_TRUE(kept->Draw(stage));
+        for (const int star : {30, 31, 62, 63, 68, 0}) {
+            Node& node = *root.FindDescendant(Format("S{0}", star));
+            node.SetPosition(node.Position() + Vec2{13, 9});
+            ASSERT_TRUE(kept->Draw(stage));
+            node.SetActive(false);
+            ASSERT_TRUE(kept->Draw(stage));
+            EXPECT_LE(WorstChannel(kept->Shown(), DrawnWhole(stage)), 1) << "star " << star;
+            node.SetActive(true);
+            ASSERT_TRUE(kept->Draw(stage));
+        }
+    }
+    LayFourAtATime(false);
 }
 
 TEST_F(StageTest, NodesThatComeGoOrMoveInTheOrderAreFoundAgainHoweverFarTheyMoved) {
@@ -721,6 +774,23 @@ TEST_F(StageTest, APictureIsKeptUnusedForAsManyFramesAsDrewIt) {
     EXPECT_EQ(display->PictureBytes(), swept);
     for (int frame = 241; frame <= 360; ++frame) display->Draw(stage);
     EXPECT_LT(display->PictureBytes(), swept);
+}
+
+TEST_F(StageTest, APictureTakenAgainFromFrameToFrameUntilItGoesIsKeptAsLongAsOneDrawnAtEachFrame) {
+    // Drawn by frame 1 and taken again from the frame before up to frame 119, which weighs no pictures: it was used
+    // for 119 frames, and is kept unused as long, through the sweep at frame 210 and not that at 240.
+    Node& root = Build(R"(<Node stretch="0">
+               <Text name="Steady" rect="40 600 400 60" text="金币 98" font="32"/>
+             </Node>)");
+    const auto display = Display::Offscreen(1);
+    for (int frame = 1; frame <= 119; ++frame) display->Draw(stage);
+    const std::size_t drawn = display->PictureBytes();
+    ASSERT_GT(drawn, 0u);
+    root.FindDescendant("Steady")->SetActive(false);
+    for (int frame = 120; frame <= 210; ++frame) display->Draw(stage);
+    EXPECT_EQ(display->PictureBytes(), drawn);
+    for (int frame = 211; frame <= 240; ++frame) display->Draw(stage);
+    EXPECT_EQ(display->PictureBytes(), 0u);
 }
 
 TEST_F(StageTest, TextsAlikeShareAPictureAndATextShownAgainFindsItsOwn) {

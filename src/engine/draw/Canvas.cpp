@@ -12,6 +12,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <type_traits>
 
 #include "engine/Assets.h"
 #include "engine/Containers.h"
@@ -160,7 +161,7 @@ std::array<int, 3> Slices(int length, float head, float tail) {
 
 void Mix(std::size_t& hash, std::uint64_t value) { hash = (hash ^ value) * 0x100000001B3 + 0x9E3779B97F4A7C15; }
 
-std::size_t HashOf(auto begin, auto end, const auto& vertices) {
+std::size_t HashOf(auto begin, auto end, const auto& turns, const auto& vertices) {
     std::size_t hash = 0;
     for (auto command = begin; command != end; ++command) {
         Mix(hash, command->serial);
@@ -168,10 +169,12 @@ std::size_t HashOf(auto begin, auto end, const auto& vertices) {
             Mix(hash, std::uint64_t(std::uint32_t(rect->x)) << 32 | std::uint32_t(rect->y));
             Mix(hash, std::uint64_t(std::uint32_t(rect->width)) << 32 | std::uint32_t(rect->height));
         }
-        Mix(hash, std::uint64_t{command->color} << 8 | command->blended << 4 | command->mirrored);
-        Mix(hash, std::uint64_t(std::uint32_t(command->centerX)) << 32 | std::uint32_t(command->centerY));
-        Mix(hash, std::bit_cast<std::uint64_t>(command->angle));
-        for (int i = command->firstVertex; i < command->firstVertex + command->vertexCount; ++i) {
+        Mix(hash, std::uint64_t{command->color} << 8 | std::uint64_t{command->blended} << 4 | command->mirrored);
+        if (command->turn == 0) continue;
+        const auto& turn = turns[command->turn - 1];
+        Mix(hash, std::uint64_t(std::uint32_t(turn.centerX)) << 32 | std::uint32_t(turn.centerY));
+        Mix(hash, std::bit_cast<std::uint64_t>(turn.angle));
+        for (int i = turn.firstVertex; i < turn.firstVertex + turn.vertexCount; ++i) {
             const auto& vertex = vertices[i];
             Mix(hash, std::uint64_t(std::bit_cast<std::uint32_t>(vertex.position.x)) << 32 |
                           std::bit_cast<std::uint32_t>(vertex.position.y));
@@ -226,8 +229,10 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     }
     std::swap(m_commands, m_lastCommands);
     std::swap(m_vertices, m_lastVertices);
+    std::swap(m_turns, m_lastTurns);
     m_commands.clear();
     m_vertices.clear();
+    m_turns.clear();
     m_runs.clear();
     m_lastClip = {{}, ToPixels(m_toOutput(Rect{}))};
     std::swap(m_groups, m_lastGroups);
@@ -252,6 +257,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
         DrawItem(items[i]);
     }
     CopyRun();
+    MarkLastUsed();
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
@@ -278,7 +284,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
                 // The last frame's copies are where it found them, if it drew.
                 std::swap(m_targets, m_lastTargets);
                 m_lastTargetsFound = m_targetsFrame == m_frame - 1;
-                m_targets.Of(m_commands, m_runs, m_lastTargetsFound ? &m_lastTargets : nullptr);
+                m_targets.Of(m_commands, m_turns, m_runs, m_lastTargetsFound ? &m_lastTargets : nullptr);
                 m_targetsFrame = m_frame;
             }
             for (const PixelRect& area : areas) LayArea(area, target, laid);
@@ -293,7 +299,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
         SetDrawColor(m_renderer, Argb(PackRgb(Letterbox), 255));
         SDL_RenderFillRect(m_renderer, &pixels);
         for (const Command& command : m_commands) {
-            if (Intersects(command.target, area)) Execute(command, area);
+            if (Intersects(PlaceOf(command, TurnOf(command)), area)) Execute(command, area);
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -305,35 +311,50 @@ void Canvas::CopyRun() {
     if (m_pending == 0) return;
     const Run& run = m_runs.back();
     m_pending = 0;
-    // Each copy is taken and its pictures marked as used in one pass, which reads the last frame's list once. The
-    // pictures lie apart in memory: a few copies on, they are asked for before they are marked. What the loop reads of
-    // the canvas is read once before it: for all the compiler knows, a picture that it marks could lie over it.
-    constexpr std::uint32_t Ahead = 8;
+    // Nearly all of a frame's copies are taken again so, each written and read once more a frame.
+    static_assert(sizeof(Command) <= 80 && std::is_trivially_copyable_v<Command>);
     // Room for the run at once, growing as the list grows by itself: a frame of many runs past the room the list had
     // would otherwise make it anew, just large enough, at each run.
     if (const std::size_t needed = m_commands.size() + run.count; needed > m_commands.capacity())
         m_commands.reserve(std::max(needed, 2 * m_commands.capacity()));
-    std::vector<Command>& commands = m_commands;
-    const Command* const last = m_lastCommands.data();
+    // Taken whole, as they lie in a row. Their pictures are not marked as used here, but when the pictures are next
+    // weighed, or once the copies are no longer taken again.
+    const auto from = m_lastCommands.begin() + run.from;
+    m_commands.insert(m_commands.end(), from, from + run.count);
+    // The turns of the run's copies, which lie in the order of their copies, and their triangles.
     const std::uint32_t end = run.from + run.count;
-    const std::int64_t frame = m_frame;
-    const auto take = [&](const Command& from) {
-        Command& command = commands.emplace_back(from);
-        if (command.picture) command.picture->lastUse = frame;
-        if (command.sheet) command.sheet->lastUse = frame;
-        if (command.vertexCount == 0) return;
-        const auto vertices = m_lastVertices.begin() + command.firstVertex;
-        command.firstVertex = static_cast<int>(m_vertices.size());
-        m_vertices.insert(m_vertices.end(), vertices, vertices + command.vertexCount);
-    };
-    std::uint32_t i = run.from;
-    for (; i + Ahead < end; ++i) {
-        const Command& ahead = last[i + Ahead];
-        if (ahead.picture) __builtin_prefetch(&ahead.picture->lastUse, 1);
-        if (ahead.sheet) __builtin_prefetch(&ahead.sheet->lastUse, 1);
-        take(last[i]);
+    for (auto turn = std::ranges::lower_bound(m_lastTurns, run.from, {}, &Turn::command);
+         turn != m_lastTurns.end() && turn->command < end; ++turn) {
+        Turn& taken = m_turns.emplace_back(*turn);
+        taken.command = turn->command - run.from + run.to;
+        m_commands[taken.command].turn = static_cast<std::uint32_t>(m_turns.size());
+        if (taken.vertexCount == 0) continue;
+        const auto vertices = m_lastVertices.begin() + taken.firstVertex;
+        taken.firstVertex = static_cast<int>(m_vertices.size());
+        m_vertices.insert(m_vertices.end(), vertices, vertices + taken.vertexCount);
     }
-    for (; i < end; ++i) take(last[i]);
+}
+
+void Canvas::MarkUsed(const std::vector<Command>& commands, std::size_t begin, std::size_t end, std::int64_t frame) {
+    for (std::size_t i = begin; i < end; ++i) {
+        const Command& command = commands[i];
+        if (command.picture) command.picture->lastUse = std::max(command.picture->lastUse, frame);
+        if (command.sheet) command.sheet->lastUse = std::max(command.sheet->lastUse, frame);
+    }
+}
+
+void Canvas::MarkLastUsed() {
+    // What the last frame's copies drew from is there still, unless it was weighed after them: then they are marked.
+    if (m_lastMarked) return;
+    std::vector<Run>& taken = m_takenRuns;
+    taken.assign(m_runs.begin(), m_runs.end());
+    std::ranges::sort(taken, {}, &Run::from);
+    std::size_t next = 0;
+    for (const Run& run : taken) {
+        MarkUsed(m_lastCommands, next, run.from, m_frame - 1);
+        next = std::max<std::size_t>(next, run.from + run.count);
+    }
+    MarkUsed(m_lastCommands, next, m_lastCommands.size(), m_frame - 1);
 }
 
 void Canvas::DrawItem(const DrawList::Item& item) {
@@ -379,7 +400,7 @@ void Canvas::DrawAnew(const DrawList::Item& item, const Rect& rect) {
         const Command& command = m_commands[i];
         bounds = Union(bounds, Intersection(ReachOf(command), command.clip));
     }
-    const std::size_t hash = count > 0 ? HashOf(m_commands.begin() + first, m_commands.end(), m_vertices) : 0;
+    const std::size_t hash = count > 0 ? HashOf(m_commands.begin() + first, m_commands.end(), m_turns, m_vertices) : 0;
     if (count > 0) m_groups.push_back({item.node, hash, bounds, first, count});
     recorded = {};
     if (!drawn || m_unrepeatable) return;
@@ -397,16 +418,35 @@ void Canvas::DrawAnew(const DrawList::Item& item, const Rect& rect) {
                 .bounds = bounds};
 }
 
+const Canvas::Turn& Canvas::TurnOf(const Command& command) const {
+    static constexpr Turn Upright;
+    return command.turn == 0 ? Upright : m_turns[command.turn - 1];
+}
+
+const Canvas::Turn& Canvas::LastTurnOf(const Command& command) const {
+    static constexpr Turn Upright;
+    return command.turn == 0 ? Upright : m_lastTurns[command.turn - 1];
+}
+
 PixelRect Canvas::ReachOf(const Command& command) {
-    if (command.vertexCount > 0) return command.target;
-    if (!command.pixels || !command.blended || command.angle != 0)
-        return TurnedReach(command.target, command.angle, command.centerX, command.centerY);
+    const Turn& turn = TurnOf(command);
+    if (turn.vertexCount > 0) return command.target;
+    if (!PixelsOf(command) || !command.blended || turn.angle != 0)
+        return TurnedReach(command.target, turn.angle, turn.centerX, turn.centerY);
     // Sprites are drawn in cells with room around them: what moves over the road changes only where it shows.
     return VisibleReach(command.source, VisibleOf(command).part, command.target, command.mirrored);
 }
 
 const Canvas::Visible& Canvas::VisibleOf(const Command& command) {
     const PixelRect& source = command.source;
+    if (Picture& picture = *command.picture;
+        source.x == 0 && source.y == 0 && source.width == picture.width && source.height == picture.height) {
+        if (!picture.visible) {
+            Visible& visible = picture.visible.emplace();
+            visible.part = VisibleRows(*picture.pixels, source, visible.rows);
+        }
+        return *picture.visible;
+    }
     const PictureKey key{command.serial, std::uint64_t(std::uint32_t(source.x)) << 32 | std::uint32_t(source.y),
                          source.width, source.height};
     auto found = m_visibleParts.find(key);
@@ -414,7 +454,7 @@ const Canvas::Visible& Canvas::VisibleOf(const Command& command) {
         // Serials are never used again, so the parts of pictures let go are forgotten now and then.
         if (m_visibleParts.size() >= MostVisibleParts) m_visibleParts.clear();
         Visible visible;
-        visible.part = VisibleRows(*command.pixels, source, visible.rows);
+        visible.part = VisibleRows(*PixelsOf(command), source, visible.rows);
         found = m_visibleParts.emplace(key, std::move(visible)).first;
     }
     return found->second;
@@ -526,20 +566,21 @@ bool Canvas::SweptApart(const Group& old, const Group& group, std::vector<PixelR
     for (std::uint32_t i = 0; i < group.commandCount; ++i) {
         const Command& was = m_lastCommands[old.firstCommand + i];
         const Command& is = m_commands[group.firstCommand + i];
-        if (was.vertexCount == 0 || is.vertexCount == 0) {
-            if (!SameCopy(was, is)) return false;
+        const Turn &wasTurn = LastTurnOf(was), &isTurn = TurnOf(is);
+        if (wasTurn.vertexCount == 0 || isTurn.vertexCount == 0) {
+            if (!SameCopy(was, wasTurn, is, isTurn)) return false;
             continue;
         }
         // The same copy but for its triangles.
-        Command wasUpright = was, isUpright = is;
+        Turn wasUpright = wasTurn, isUpright = isTurn;
         wasUpright.vertexCount = isUpright.vertexCount = 0;
-        if (!SameCopy(wasUpright, isUpright)) return false;
+        if (!SameCopy(was, wasUpright, is, isUpright)) return false;
         const PixelRect reach = Intersection(is.target, is.clip);
-        const Vertex* const before = m_lastVertices.data() + was.firstVertex;
-        const Vertex* const now = m_vertices.data() + is.firstVertex;
-        const int triangles = std::max(was.vertexCount, is.vertexCount) / 3;
+        const Vertex* const before = m_lastVertices.data() + wasTurn.firstVertex;
+        const Vertex* const now = m_vertices.data() + isTurn.firstVertex;
+        const int triangles = std::max(wasTurn.vertexCount, isTurn.vertexCount) / 3;
         for (int t = 0; t < triangles; ++t) {
-            const bool inBefore = 3 * t + 3 <= was.vertexCount, inNow = 3 * t + 3 <= is.vertexCount;
+            const bool inBefore = 3 * t + 3 <= wasTurn.vertexCount, inNow = 3 * t + 3 <= isTurn.vertexCount;
             if (inBefore && inNow && std::memcmp(before + 3 * t, now + 3 * t, 3 * sizeof(Vertex)) == 0) continue;
             for (const Vertex* corners : {inBefore ? before + 3 * t : nullptr, inNow ? now + 3 * t : nullptr}) {
                 if (!corners) continue;
@@ -555,20 +596,21 @@ void Canvas::Execute(const Command& command, const PixelRect& area) {
     const SDL_Rect clip = ToSdl(Intersection(command.clip, area)), target = ToSdl(command.target);
     if (clip.w <= 0 || clip.h <= 0) return;
     SDL_RenderSetClipRect(m_renderer, &clip);
-    if (!command.texture) {
+    SDL_Texture* texture = command.picture ? command.picture->texture.get() : nullptr;
+    if (!texture) {
         SetDrawColor(m_renderer, command.color);
         SDL_RenderFillRect(m_renderer, &target);
         return;
     }
-    SDL_Texture* texture = command.texture;
     SDL_SetTextureBlendMode(texture, command.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    if (command.vertexCount > 0) {
+    const Turn& turn = TurnOf(command);
+    if (turn.vertexCount > 0) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         std::array<SDL_Vertex, 18> fan{};
-        const int count = std::min(command.vertexCount, Count(fan));
+        const int count = std::min(turn.vertexCount, Count(fan));
         for (int i = 0; i < count; ++i) {
-            const Vertex& vertex = m_vertices[command.firstVertex + i];
+            const Vertex& vertex = m_vertices[turn.firstVertex + i];
             const std::uint32_t tone = vertex.color;
             fan[i] = {{vertex.position.x, vertex.position.y},
                       {Uint8(tone >> 16 & 255), Uint8(tone >> 8 & 255), Uint8(tone & 255), Uint8(tone >> 24)},
@@ -581,38 +623,94 @@ void Canvas::Execute(const Command& command, const PixelRect& area) {
     SDL_SetTextureColorMod(texture, color >> 16 & 255, color >> 8 & 255, color & 255);
     SDL_SetTextureAlphaMod(texture, color >> 24);
     const SDL_Rect source = ToSdl(command.source);
-    if (command.angle == 0 && !command.mirrored) {
+    if (turn.angle == 0 && !command.mirrored) {
         SDL_RenderCopy(m_renderer, texture, &source, &target);
     } else {
-        const SDL_Point center{command.centerX, command.centerY};
-        SDL_RenderCopyEx(m_renderer, texture, &source, &target, command.angle, &center,
+        // An upright copy is mirrored about its middle, as it turns about it by no angle.
+        const SDL_Point center = command.turn ? SDL_Point{turn.centerX, turn.centerY}
+                                              : SDL_Point{command.target.width / 2, command.target.height / 2};
+        SDL_RenderCopyEx(m_renderer, texture, &source, &target, turn.angle, &center,
                          command.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
 }
 
-bool Canvas::IsOpaqueOver(const Command& command, const PixelRect& area) {
+bool Canvas::IsOpaqueOver(const Command& command, const PixelRect& area) const {
     const PixelRect covers = Intersection(command.target, command.clip);
-    const bool opaque = command.pixels ? !command.blended && command.angle == 0 && command.vertexCount == 0
-                                       : !command.texture && command.color >> 24 == 255;
+    const Turn& turn = TurnOf(command);
+    // A picture is in memory or on the renderer, and only one in memory is laid here; its pixels are asked for last,
+    // as they lie apart.
+    const bool opaque = command.picture
+                            ? !command.blended && turn.angle == 0 && turn.vertexCount == 0 && PixelsOf(command)
+                            : command.color >> 24 == 255;
     return opaque && Contains(covers, area);
 }
 
-bool Canvas::SameCopy(const Command& a, const Command& b) {
+bool Canvas::SameCopy(const Command& a, const Turn& aTurn, const Command& b, const Turn& bTurn) {
     const auto same = [](const PixelRect& one, const PixelRect& other) { return one == other; };
-    return a.vertexCount == 0 && b.vertexCount == 0 && a.pixels == b.pixels && a.serial == b.serial &&
-           a.texture == b.texture && same(a.source, b.source) && same(a.target, b.target) && same(a.clip, b.clip) &&
-           a.color == b.color && a.blended == b.blended && a.mirrored == b.mirrored && a.angle == b.angle &&
-           a.centerX == b.centerX && a.centerY == b.centerY && a.originX == b.originX && a.originY == b.originY;
+    // A picture is never given another serial, nor its serial to another picture: the two lay the same pixels, from
+    // the same place in the sheet that it was cut from, even where one of them has been let go since.
+    return aTurn.vertexCount == 0 && bTurn.vertexCount == 0 && a.picture == b.picture && a.serial == b.serial &&
+           same(a.source, b.source) && same(a.target, b.target) && same(a.clip, b.clip) && a.color == b.color &&
+           a.blended == b.blended && a.mirrored == b.mirrored && aTurn.angle == bTurn.angle &&
+           aTurn.centerX == bTurn.centerX && aTurn.centerY == bTurn.centerY;
 }
 
-void Canvas::Targets::Of(const std::vector<Command>& commands) { Of(commands, {}, nullptr); }
+namespace {
 
-void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector<Run>& runs, const Targets* last) {
+[[gnu::target("avx2")]] inline int LeastOf(__m256i values) {
+    const __m128i half = _mm_min_epi32(_mm256_castsi256_si128(values), _mm256_extracti128_si256(values, 1));
+    const __m128i quarter = _mm_min_epi32(half, _mm_shuffle_epi32(half, 0b01001110));
+    return _mm_cvtsi128_si32(_mm_min_epi32(quarter, _mm_shuffle_epi32(quarter, 0b10110001)));
+}
+
+[[gnu::target("avx2")]] inline int MostOf(__m256i values) {
+    const __m128i half = _mm_max_epi32(_mm256_castsi256_si128(values), _mm256_extracti128_si256(values, 1));
+    const __m128i quarter = _mm_max_epi32(half, _mm_shuffle_epi32(half, 0b01001110));
+    return _mm_cvtsi128_si32(_mm_max_epi32(quarter, _mm_shuffle_epi32(quarter, 0b10110001)));
+}
+
+/// The least, or the most, of each of the first `blocks` blocks of `Block` sides, eight at a time.
+template <bool Least, std::size_t Block>
+[[gnu::target("avx2")]] void BoundsEights(const int* sides, int* blocks, std::size_t count) {
+    static_assert(Block % 8 == 0);
+    for (std::size_t block = 0; block < count; ++block) {
+        const int* from = sides + block * Block;
+        __m256i values = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+        for (std::size_t i = 8; i < Block; i += 8) {
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+            values = Least ? _mm256_min_epi32(values, next) : _mm256_max_epi32(values, next);
+        }
+        blocks[block] = Least ? LeastOf(values) : MostOf(values);
+    }
+}
+
+}  // namespace
+
+std::size_t Canvas::BlockEights(Targets& targets, std::size_t blocks) {
+    BoundsEights<true, Targets::Block>(targets.left.data(), targets.blockLeft.data(), blocks);
+    BoundsEights<true, Targets::Block>(targets.top.data(), targets.blockTop.data(), blocks);
+    BoundsEights<false, Targets::Block>(targets.right.data(), targets.blockRight.data(), blocks);
+    BoundsEights<false, Targets::Block>(targets.bottom.data(), targets.blockBottom.data(), blocks);
+    return blocks;
+}
+
+PixelRect Canvas::PlaceOf(const Command& command, const Turn& turn) {
+    if (turn.angle == 0 || IsEmpty(command.target)) return command.target;
+    return TurnedReach(command.target, turn.angle, turn.centerX, turn.centerY);
+}
+
+void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector<Turn>& turns) {
+    Of(commands, turns, {}, nullptr);
+}
+
+void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector<Turn>& turns,
+                         const std::vector<Run>& runs, const Targets* last) {
     const std::size_t count = commands.size();
     for (std::vector<int>* side : {&left, &top, &right, &bottom}) side->resize(count);
     const auto find = [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
-            const PixelRect& rect = commands[i].target;
+            const Command& command = commands[i];
+            const PixelRect rect = command.turn == 0 ? command.target : PlaceOf(command, turns[command.turn - 1]);
             // An empty rectangle meets nothing: it lies beyond every side.
             const bool empty = IsEmpty(rect);
             left[i] = empty ? std::numeric_limits<int>::max() : rect.x;
@@ -633,6 +731,18 @@ void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector
         }
     }
     find(done, count);
+    const std::size_t blocks = (count + Block - 1) / Block;
+    for (std::vector<int>* side : {&blockLeft, &blockTop, &blockRight, &blockBottom}) side->resize(blocks);
+    std::size_t block = EightsAtATime() ? BlockEights(*this, count / Block) : 0;
+    for (; block < blocks; ++block) {
+        const std::size_t begin = block * Block, end = std::min(count, begin + Block);
+        int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(), y1 = x1;
+        for (std::size_t i = begin; i < end; ++i) {
+            x0 = std::min(x0, left[i]), y0 = std::min(y0, top[i]);
+            x1 = std::max(x1, right[i]), y1 = std::max(y1, bottom[i]);
+        }
+        blockLeft[block] = x0, blockTop[block] = y0, blockRight[block] = x1, blockBottom[block] = y1;
+    }
 }
 
 namespace {
@@ -641,15 +751,15 @@ namespace {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
 }
 
-/// The first copies, eight at a time, whose rectangles meet (`x0`, `y0`) to (`x1`, `y1`): as `Intersects`
-/// finds them. Answers where it stopped.
+/// The copies from `begin`, eight at a time, whose rectangles meet (`x0`, `y0`) to (`x1`, `y1`): as `Intersects`
+/// finds them. Answers where it stopped, before `end`.
 [[gnu::target("avx2")]] std::size_t MeetingEights(const int* left, const int* top, const int* right, const int* bottom,
-                                                  std::size_t count, int x0, int y0, int x1, int y1,
+                                                  std::size_t begin, std::size_t end, int x0, int y0, int x1, int y1,
                                                   std::vector<std::uint32_t>& meeting) {
     const __m256i placeLeft = _mm256_set1_epi32(x0), placeTop = _mm256_set1_epi32(y0);
     const __m256i placeRight = _mm256_set1_epi32(x1), placeBottom = _mm256_set1_epi32(y1);
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
+    std::size_t i = begin;
+    for (; i + 8 <= end; i += 8) {
         // left < x1, x0 < right, top < y1 and y0 < bottom.
         const __m256i meets = _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(placeRight, Load(left + i)),
                                                                 _mm256_cmpgt_epi32(Load(right + i), placeLeft)),
@@ -668,13 +778,23 @@ void Canvas::Targets::Meeting(const PixelRect& place, std::vector<std::uint32_t>
     meeting.clear();
     if (IsEmpty(place)) return;
     const int x0 = place.x, y0 = place.y, x1 = place.x + place.width, y1 = place.y + place.height;
-    std::size_t i = EightsAtATime() ? MeetingEights(left.data(), top.data(), right.data(), bottom.data(), left.size(),
-                                                    x0, y0, x1, y1, meeting)
-                                    : 0;
-    for (; i < left.size(); ++i) {
-        if (left[i] < x1 && x0 < right[i] && top[i] < y1 && y0 < bottom[i])
-            meeting.push_back(static_cast<std::uint32_t>(i));
-    }
+    const bool eights = EightsAtATime();
+    // The blocks that meet the place, and then their copies that do.
+    const auto meet = [&](const std::vector<int>& left, const std::vector<int>& top, const std::vector<int>& right,
+                          const std::vector<int>& bottom, std::size_t begin, std::size_t end,
+                          std::vector<std::uint32_t>& met) {
+        std::size_t i = eights ? MeetingEights(left.data(), top.data(), right.data(), bottom.data(), begin, end, x0, y0,
+                                               x1, y1, met)
+                               : begin;
+        for (; i < end; ++i) {
+            if (left[i] < x1 && x0 < right[i] && top[i] < y1 && y0 < bottom[i])
+                met.push_back(static_cast<std::uint32_t>(i));
+        }
+    };
+    blocksMet.clear();
+    meet(blockLeft, blockTop, blockRight, blockBottom, 0, blockLeft.size(), blocksMet);
+    for (const std::uint32_t block : blocksMet)
+        meet(left, top, right, bottom, block * Block, std::min(left.size(), (block + 1) * Block), meeting);
 }
 
 void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRect& output) {
@@ -687,7 +807,9 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
         m_targets.Meeting(backdrop.area, meeting);
         std::size_t matched = 0;
         for (; matched < meeting.size() && matched < backdrop.under.size(); ++matched) {
-            if (!SameCopy(m_commands[meeting[matched]], backdrop.under[matched])) break;
+            const Command& command = m_commands[meeting[matched]];
+            const auto& [was, wasTurn] = backdrop.under[matched];
+            if (!SameCopy(command, TurnOf(command), was, wasTurn)) break;
         }
         if (matched < backdrop.under.size()) continue;
         backdrop.lastUse = m_frame;
@@ -700,7 +822,7 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
         // What meets the area meets the backdrop's.
         for (std::size_t i = matched; i < meeting.size(); ++i) {
             const Command& command = m_commands[meeting[i]];
-            if (Intersects(command.target, area)) ExecuteHere(command, area, target);
+            if (Intersects(PlaceOf(command, TurnOf(command)), area)) ExecuteHere(command, area, target);
         }
         return;
     }
@@ -731,7 +853,7 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
         Intersection(output, {around.x - BackdropMargin, around.y - BackdropMargin, around.width + 2 * BackdropMargin,
                               around.height + 2 * BackdropMargin});
     if (Area(wider) > MostBackdropPixels) return;
-    if (!m_lastTargetsFound) m_lastTargets.Of(m_lastCommands), m_lastTargetsFound = true;
+    if (!m_lastTargetsFound) m_lastTargets.Of(m_lastCommands, m_lastTurns), m_lastTargetsFound = true;
     m_targets.Meeting(wider, meeting);
     m_lastTargets.Meeting(wider, m_lastMeeting);
     // The copies that meet the wider place, from the first, that are the same as the last frame's there.
@@ -739,7 +861,8 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
     std::int64_t laid = Area(wider);
     for (; under < meeting.size() && under < m_lastMeeting.size(); ++under) {
         const Command& command = m_commands[meeting[under]];
-        if (!SameCopy(command, m_lastCommands[m_lastMeeting[under]])) break;
+        const Command& was = m_lastCommands[m_lastMeeting[under]];
+        if (!SameCopy(command, TurnOf(command), was, LastTurnOf(was))) break;
         laid += Area(Intersection(Intersection(command.target, command.clip), wider));
     }
     if (under == 0 || under == meeting.size() || laid < 3 * Area(wider)) return;
@@ -749,7 +872,7 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
     FillPixels(target, wider, wider, letterbox);
     for (std::size_t i = 0; i < under; ++i) {
         const Command& command = m_commands[meeting[i]];
-        backdrop.under.push_back(command);
+        backdrop.under.emplace_back(command, TurnOf(command));
         ExecuteHere(command, wider, target);
     }
     // Taken row by row as they were laid, with no room cleared first.
@@ -765,13 +888,15 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
 void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Target& target) {
     const PixelRect clip = Intersection(command.clip, area);
     if (IsEmpty(clip)) return;
-    if (!command.pixels) {
-        if (!command.texture) FillPixels(target, command.target, clip, command.color);
+    const Pixels* const pixels = PixelsOf(command);
+    if (!pixels) {
+        if (!(command.picture && command.picture->texture)) FillPixels(target, command.target, clip, command.color);
         return;
     }
-    const Pixels& picture = *command.pixels;
-    if (command.vertexCount > 0) {
-        for (int first = command.firstVertex; first + 3 <= command.firstVertex + command.vertexCount; first += 3) {
+    const Pixels& picture = *pixels;
+    const Turn& turn = TurnOf(command);
+    if (turn.vertexCount > 0) {
+        for (int first = turn.firstVertex; first + 3 <= turn.firstVertex + turn.vertexCount; first += 3) {
             BlitVertex corners[3];
             for (int i = 0; i < 3; ++i) corners[i] = {m_vertices[first + i].position, m_vertices[first + i].uv};
             CopyTriangle(target, picture, corners, clip, m_vertices[first].color);
@@ -779,13 +904,13 @@ void Canvas::ExecuteHere(const Command& command, const PixelRect& area, const Ta
         return;
     }
     // An upright blended copy at its picture's size lays each row only where it is not clear.
-    const bool spanned = command.blended && command.angle == 0 && command.source.width == command.target.width &&
+    const bool spanned = command.blended && turn.angle == 0 && command.source.width == command.target.width &&
                          command.source.height == command.target.height;
     const std::vector<RowSpan>* rows = spanned ? &VisibleOf(command).rows : nullptr;
     CopyPixels(target, picture, command.source, command.target, clip,
-               {command.color, command.blended, command.mirrored, command.angle,
-                Vec2(static_cast<float>(command.centerX), static_cast<float>(command.centerY)), command.originX,
-                command.originY, command.serial, rows && !rows->empty() ? rows->data() : nullptr});
+               {command.color, command.blended != 0, command.mirrored != 0, turn.angle,
+                Vec2(static_cast<float>(turn.centerX), static_cast<float>(turn.centerY)), command.picture->originX,
+                command.picture->originY, command.serial, rows && !rows->empty() ? rows->data() : nullptr});
 }
 
 PixelRect Canvas::ClipOf(const Paint& paint) {
@@ -826,11 +951,9 @@ Canvas::Placement Canvas::Place(const Paint& paint, Rect rect) const {
 }
 
 void Canvas::AddCopy(const Paint& paint, Picture& picture, PixelRect source, const Placement& place,
-                     std::uint32_t color, bool opaque, int originX, int originY) {
+                     std::uint32_t color, bool opaque) {
     Command& command = m_commands.emplace_back();
     command.picture = &picture;
-    command.texture = picture.texture.get();
-    command.pixels = picture.pixels ? &*picture.pixels : nullptr;
     command.serial = picture.serial;
     command.source = source;
     command.target = place.target;
@@ -838,11 +961,12 @@ void Canvas::AddCopy(const Paint& paint, Picture& picture, PixelRect source, con
     command.color = color;
     command.blended = !opaque || color >> 24 < 255 || place.clockwise != 0;
     command.mirrored = place.mirrored;
-    command.angle = place.clockwise;
-    command.centerX = place.target.width / 2;
-    command.centerY = place.target.height / 2;
-    command.originX = originX;
-    command.originY = originY;
+    // It turns about its middle, unless it is a part of a larger picture that turns.
+    if (place.clockwise != 0) {
+        m_turns.push_back({place.clockwise, place.target.width / 2, place.target.height / 2, 0, 0,
+                           static_cast<std::uint32_t>(m_commands.size() - 1)});
+        command.turn = static_cast<std::uint32_t>(m_turns.size());
+    }
 }
 
 void Canvas::DrawPicture(const Paint& paint, Rect rect, std::uint64_t source, std::uint64_t variant, float alpha,
@@ -872,7 +996,17 @@ Canvas::Picture Canvas::Upload(Pixels pixels) const {
     if (m_drawsHere) {
         const std::size_t bytes = pixels.Bytes();
         const int width = pixels.width, height = pixels.height;
-        return {{nullptr, SDL_DestroyTexture}, std::move(pixels), ++serials, width, height, bytes, m_frame, m_frame};
+        return {{nullptr, SDL_DestroyTexture},
+                std::move(pixels),
+                0,
+                0,
+                std::nullopt,
+                ++serials,
+                width,
+                height,
+                bytes,
+                m_frame,
+                m_frame};
     }
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
@@ -881,6 +1015,9 @@ Canvas::Picture Canvas::Upload(Pixels pixels) const {
     SDL_UpdateTexture(texture, nullptr, pixels.argb.data(), pixels.width * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return {{texture, SDL_DestroyTexture},
+            std::nullopt,
+            0,
+            0,
             std::nullopt,
             ++serials,
             pixels.width,
@@ -939,9 +1076,9 @@ Canvas::Picture* Canvas::SheetPicture(const SpriteData& sprite) {
 
 std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, bool swept) {
     if (const auto piece = swept ? m_pieces.end() : m_pieces.find(sprite.id); piece != m_pieces.end()) {
-        piece->second.lastUse = m_frame;
-        return SpriteSource{
-            &piece->second, {0, 0, piece->second.width, piece->second.height}, sprite.area.x, sprite.area.y};
+        Picture& found = piece->second;
+        found.lastUse = m_frame;
+        return SpriteSource{&found, {0, 0, found.width, found.height}, found.originX, found.originY};
     }
     if (const auto packed = swept ? m_packed.end() : m_packed.find(sprite.sheet); packed != m_packed.end()) {
         // Left out of the cut sheet's pieces: inflated from its tiles, for this frame to draw.
@@ -950,6 +1087,7 @@ std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, b
         if (area.x < 0 || area.y < 0 || area.width > tiles.width - area.x || area.height > tiles.height - area.y)
             return std::nullopt;
         Picture& piece = m_pieces.emplace(sprite.id, Upload(Unpack(tiles, area))).first->second;
+        piece.originX = area.x, piece.originY = area.y;
         m_sheetBytes += piece.bytes;
         tiles.pieces.push_back(sprite.id);
         tiles.lastUse = m_frame;
@@ -1014,6 +1152,7 @@ std::size_t Canvas::FinishPacks() {
             for (int y = 0; y < area.height; ++y)
                 std::ranges::copy_n(pixels.Row(area.y + y) + area.x, area.width, piece.Row(y));
             Picture& cut = m_pieces.emplace(id, Upload(std::move(piece))).first->second;
+            cut.originX = area.x, cut.originY = area.y;
             m_sheetBytes += cut.bytes;
         }
         use.drawn.clear();
@@ -1221,17 +1360,18 @@ void Canvas::AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect
     };
     Command& command = m_commands.emplace_back();
     command.picture = &picture;
-    command.texture = picture.texture.get();
-    command.pixels = picture.pixels ? &*picture.pixels : nullptr;
     command.serial = picture.serial;
     command.target = ToPixels(toOutput(rect));
     command.clip = ClipOf(paint);
     command.color = color;
-    command.firstVertex = static_cast<int>(m_vertices.size());
+    Turn& fan = m_turns.emplace_back();
+    fan.command = static_cast<std::uint32_t>(m_commands.size() - 1);
+    command.turn = static_cast<std::uint32_t>(m_turns.size());
+    fan.firstVertex = static_cast<int>(m_vertices.size());
     for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
         for (const Vec2 at : {center, rim[i], rim[i + 1]}) m_vertices.push_back(vertex(at));
     }
-    command.vertexCount = static_cast<int>(m_vertices.size()) - command.firstVertex;
+    fan.vertexCount = static_cast<int>(m_vertices.size()) - fan.firstVertex;
 }
 
 void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, const SpriteStyle& style) {
@@ -1282,7 +1422,7 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
                 return;
             }
         }
-        return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque, source->originX, source->originY);
+        return AddCopy(paint, *sheet, area, place, Argb(tint, opacity), data.opaque);
     }
     // Nine parts: the corners keep their size, the edges stretch along, the middle both ways. A button or a panel is
     // drawn again under whatever moves over it, so a stretched part is kept at the size it is drawn, as a sprite
@@ -1311,10 +1451,12 @@ void Canvas::DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, con
                         data.opaque);
                 m_commands.back().sheet = sheet;
             } else {
-                AddCopy(paint, *sheet, from, part, Argb(tint, opacity), data.opaque, source->originX, source->originY);
+                AddCopy(paint, *sheet, from, part, Argb(tint, opacity), data.opaque);
             }
-            m_commands.back().centerX = place.target.width / 2 - left;
-            m_commands.back().centerY = place.target.height / 2 - (targetY - place.target.y);
+            if (const std::uint32_t turn = m_commands.back().turn) {
+                m_turns[turn - 1].centerX = place.target.width / 2 - left;
+                m_turns[turn - 1].centerY = place.target.height / 2 - (targetY - place.target.y);
+            }
         }
     }
 }
@@ -1350,6 +1492,14 @@ void Canvas::DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout
 }
 
 void Canvas::DropUnusedPictures() {
+    // The budget is for the reference size; a larger window has larger pictures.
+    const float budget = PictureBudget * std::max(1.f, m_toOutput.xAxis.x * m_toOutput.xAxis.x);
+    // What is weighed below goes by when each picture was last used: the pictures of the copies taken again are marked
+    // first. No picture goes in a frame that weighs none, so the next frame marks the pictures of the copies that it
+    // no longer takes again, as they are there still.
+    m_lastMarked = m_frame % FramesKeptAfterBriefUse == 0 || m_frame % FramesBetweenSweeps == 0 || !m_packing.empty() ||
+                   m_pictureBytes > budget || m_sheetBytes > SheetBudget;
+    if (m_lastMarked) MarkUsed(m_commands, 0, m_commands.size(), m_frame);
     std::size_t dropped = 0;
     const auto dropOlderThan = [&](auto& pictures, std::size_t& bytes, std::int64_t frames, std::int64_t leastFrames) {
         std::erase_if(pictures, [&](const auto& entry) {
@@ -1378,8 +1528,6 @@ void Canvas::DropUnusedPictures() {
         DropUnaskedReadings(FramesKeptUnused);
         CutSheets();
     }
-    // The budget is for the reference size; a larger window has larger pictures.
-    const float budget = PictureBudget * std::max(1.f, m_toOutput.xAxis.x * m_toOutput.xAxis.x);
     for (int frames = FramesKeptUnused / 4; m_pictureBytes > budget && frames > 0; frames /= 4)
         dropOlderThan(m_pictures, m_pictureBytes, frames, frames);
     for (int frames = FramesKeptUnused / 4; m_sheetBytes > SheetBudget && frames > 0; frames /= 4) {
@@ -1433,6 +1581,7 @@ void Canvas::DropPictures() {
     m_sheetBytes = 0;
     m_groups.clear();
     m_whole = true;
+    m_lastMarked = true;
     // The copies recorded so far name pictures that are gone.
     m_serial = NewSerial();
 }

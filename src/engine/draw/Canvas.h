@@ -105,10 +105,19 @@ private:
     struct HashKey {
         std::size_t operator()(const PictureKey& key) const;
     };
+    /// The visible part of a source, and where each of its rows is not wholly clear.
+    struct Visible {
+        PixelRect part;
+        std::vector<RowSpan> rows;
+    };
     struct Picture {
         /// On the renderer, or in memory where the canvas draws by itself.
         Texture texture;
         std::optional<Pixels> pixels;
+        /// Where a piece lay in the sheet that it was cut from, so that it is stretched as the whole would be; beside
+        /// the pixels, which a copy reads with it, as it does the visible part of the whole picture, once asked for.
+        int originX, originY;
+        std::optional<Visible> visible;
         /// Never reused, unlike the texture's address.
         std::uint64_t serial;
         int width, height;
@@ -116,24 +125,29 @@ private:
         /// The frames that first and last drew it.
         std::int64_t firstUse, lastUse;
     };
-    /// One copy, or with `vertexCount` a fan of triangles; without a texture a filled rectangle.
+    /// What a turned copy or a fan of triangles has beyond an upright copy, which most copies are: kept apart from the
+    /// copies, so that a frame's list is smaller to write down and to take again.
+    struct Turn {
+        double angle = 0;
+        /// What it turns about, from the target's top left corner.
+        int centerX = 0, centerY = 0;
+        int firstVertex = 0, vertexCount = 0;
+        /// Its copy in the frame's list.
+        std::uint32_t command = 0;
+    };
+    /// One copy, or with its turn's `vertexCount` a fan of triangles; without a picture a filled rectangle.
     /// Rectangles are in output pixels.
     struct Command {
-        SDL_Texture* texture = nullptr;
-        const Pixels* pixels = nullptr;
+        /// The picture copied and the sheet that it was made from, which a frame that copies it again uses too.
+        Picture *picture = nullptr, *sheet = nullptr;
+        /// The picture's, which tells copies of a picture let go apart from those of one made since at its address.
         std::uint64_t serial = 0;
         PixelRect source, target, clip;
         /// 0xAARRGGBB: the tint and opacity of a copy, or the colour of a rectangle.
         std::uint32_t color = 0;
-        bool blended = true, mirrored = false;
-        double angle = 0;
-        /// What it turns about, from the target's top left corner.
-        int centerX = 0, centerY = 0;
-        /// Where the picture lay in the sheet that it was cut from.
-        int originX = 0, originY = 0;
-        int firstVertex = 0, vertexCount = 0;
-        /// The picture copied and the sheet that it was made from, which a frame that copies it again uses too.
-        Picture *picture = nullptr, *sheet = nullptr;
+        std::uint32_t blended : 1 = true, mirrored : 1 = false;
+        /// Its turn among the frame's, from 1; none where it is upright and has no triangles.
+        std::uint32_t turn : 30 = 0;
     };
     struct Vertex {
         Vec2 position;
@@ -191,23 +205,42 @@ private:
     Picture Upload(Pixels pixels) const;
     /// Where the canvas draws by itself this frame; none where the renderer draws.
     Target SoftwareTarget() const;
-    static bool IsOpaqueOver(const Command& command, const PixelRect& area);
+    bool IsOpaqueOver(const Command& command, const PixelRect& area) const;
     void ExecuteHere(const Command& command, const PixelRect& area, const Target& target);
     /// Draws a changed place again into the canvas's own pixels, from a backdrop where one is kept for it.
     void LayArea(const PixelRect& area, const Target& target, const PixelRect& output);
+    /// Where a copy can lay pixels: on its target, and past it where it turns. A part of a picture in nine parts turns
+    /// about the middle of the whole, and may lay its pixels far from its own target.
+    static PixelRect PlaceOf(const Command& command, const Turn& turn);
     /// Where a frame's copies lie, side by side in the order of the copies, so that those that meet a place are found
-    /// without reading the copies; an empty one lies nowhere.
+    /// without reading the copies; one with an empty target lies nowhere.
     struct Targets {
         std::vector<int> left, top, right, bottom;
+        /// Where each block of `Block` copies lies, as one rectangle round them all, so that a place is looked for
+        /// only among the copies of the blocks that meet it.
+        static constexpr std::size_t Block = 32;
+        std::vector<int> blockLeft, blockTop, blockRight, blockBottom;
+        /// The blocks that meet the place asked for, kept so that a frame allocates none.
+        mutable std::vector<std::uint32_t> blocksMet;
 
-        void Of(const std::vector<Command>& commands);
+        void Of(const std::vector<Command>& commands, const std::vector<Turn>& turns);
         /// The same, taking those of the runs from where the last frame's copies lay, when `last` has them.
-        void Of(const std::vector<Command>& commands, const std::vector<Run>& runs, const Targets* last);
+        void Of(const std::vector<Command>& commands, const std::vector<Turn>& turns, const std::vector<Run>& runs,
+                const Targets* last);
         /// Writes into `meeting` the copies, in order, that meet `place`.
         void Meeting(const PixelRect& place, std::vector<std::uint32_t>& meeting) const;
     };
-    /// Whether two copies lay the same pixels.
-    static bool SameCopy(const Command& a, const Command& b);
+    /// Finds where the first `blocks` blocks of copies lie, eight copies at a time; answers how many it found.
+    static std::size_t BlockEights(Targets& targets, std::size_t blocks);
+    /// Whether two copies, each with its turn, lay the same pixels.
+    static bool SameCopy(const Command& a, const Turn& aTurn, const Command& b, const Turn& bTurn);
+    /// The turn of one of this frame's copies, or of one of the last frame's; an upright copy's is none.
+    const Turn& TurnOf(const Command& command) const;
+    const Turn& LastTurnOf(const Command& command) const;
+    /// The pixels that a copy lays where the canvas draws by itself; none for a rectangle.
+    static const Pixels* PixelsOf(const Command& command) {
+        return command.picture && command.picture->pixels ? &*command.picture->pixels : nullptr;
+    }
     Picture* SheetPicture(const SpriteData& sprite);
     /// None while the sheet is being read, or when the sprite lies outside it.
     std::optional<SpriteSource> SourceOf(const SpriteData& sprite, bool swept);
@@ -228,8 +261,12 @@ private:
     [[gnu::noinline]] void DrawAnew(const DrawList::Item& item, const Rect& rect);
     /// Copies the last run of the frame, if it is not yet.
     void CopyRun();
+    /// Marks the pictures of `commands` from `begin` to before `end` as used by `frame`, unless by a later one.
+    static void MarkUsed(const std::vector<Command>& commands, std::size_t begin, std::size_t end, std::int64_t frame);
+    /// Marks the pictures of the last frame's copies that this one did not take again as used by the last frame.
+    void MarkLastUsed();
     void AddCopy(const Paint& paint, Picture& picture, PixelRect source, const Placement& place, std::uint32_t color,
-                 bool opaque, int originX = 0, int originY = 0);
+                 bool opaque);
     void AddSweep(const Paint& paint, Rect rect, Picture& picture, PixelRect source, std::uint32_t color, float sweep);
     PixelRect ClipOf(const Paint& paint);
     /// Where the command can change the output: for a blended upright copy, only where its picture is not clear.
@@ -257,10 +294,15 @@ private:
     std::pair<Rect, PixelRect> m_lastClip;
     std::vector<Command> m_commands, m_lastCommands;
     std::vector<Vertex> m_vertices, m_lastVertices;
+    std::vector<Turn> m_turns, m_lastTurns;
     /// This frame's runs of copies taken again from the last frame's, in order; how many of the last run's copies are
     /// still to be copied into `m_commands`, all or none.
     std::vector<Run> m_runs;
     std::uint32_t m_pending = 0;
+    /// The runs in the order of the last frame's list, kept so that a frame allocates none.
+    std::vector<Run> m_takenRuns;
+    /// Whether the pictures of the last frame's copies were all marked as used by it, or are gone.
+    bool m_lastMarked = true;
     /// Tells what this canvas recorded apart from what another did, or this one before its output changed.
     std::uint64_t m_serial;
     /// Whether what the graphic being drawn gave depends on more than it knows of, such as a sheet still being read.
@@ -269,8 +311,8 @@ private:
     /// turns on a panel: laid once and kept, it is copied rather than laid again while it stays the same.
     struct Backdrop {
         PixelRect area;
-        /// The copies that meet the place, from the first, laid into `pixels`.
-        std::vector<Command> under;
+        /// The copies that meet the place, from the first, with their turns, laid into `pixels`.
+        std::vector<std::pair<Command, Turn>> under;
         std::vector<std::uint32_t> pixels;
         std::int64_t lastUse = 0;
     };
@@ -290,12 +332,8 @@ private:
     std::vector<PixelRect> m_areas, m_distinct;
     /// Whether each of the last frame's groups was found again; a byte each, as a bit each costs a shift and a mask.
     std::vector<std::uint8_t> m_matched;
-    /// The visible part of each source copied lately, and where each of its rows is not wholly clear, by the picture's
-    /// serial and the source's place; found once.
-    struct Visible {
-        PixelRect part;
-        std::vector<RowSpan> rows;
-    };
+    /// The visible part of each part of a picture copied lately, by the picture's serial and the part's place; found
+    /// once. That of a whole picture is kept with it.
     std::unordered_map<PictureKey, Visible, HashKey> m_visibleParts;
     const Visible& VisibleOf(const Command& command);
     /// The last frame's drawn nodes by address, with where each was drawn, for finding them again when the order moved.
