@@ -20,6 +20,20 @@ Node::~Node() {
     // Last made, first freed: what came later may lean on what was there before.
     for (; !m_children.empty(); m_children.pop_back()) delete m_children.back();
     while (!m_behaviours.empty()) m_behaviours.pop_back();
+    s_freeWalkSlots.push_back(m_walkSlot);
+}
+
+std::uint32_t Node::TakeWalkSlot() {
+    std::uint32_t slot;
+    if (s_freeWalkSlots.empty()) {
+        slot = static_cast<std::uint32_t>(s_walkFlags.size());
+        s_walkFlags.push_back(0);
+    } else {
+        slot = s_freeWalkSlots.back();
+        s_freeWalkSlots.pop_back();
+    }
+    s_walkFlags[slot] = SeenFlag;
+    return slot;
 }
 
 std::string Node::Path() const { return m_parent && m_parent->m_parent ? m_parent->Path() + "/" + m_name : m_name; }
@@ -92,6 +106,7 @@ void Node::Destroy() {
     if (m_destroyed) return;
     m_destroyed = true;
     m_activeSelf = false;
+    SetWalkFlag(ActiveSelfFlag, false);
     RefreshActive();
     NotifyDestroyed();
     if (m_parent) Detach();
@@ -115,6 +130,7 @@ void Node::NotifyDestroyed() {
 void Node::SetActive(bool active) {
     if (active == m_activeSelf || m_destroyed) return;
     m_activeSelf = active;
+    SetWalkFlag(ActiveSelfFlag, active);
     InvalidateLayout();
     RefreshActive();
 }

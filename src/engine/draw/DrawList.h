@@ -43,6 +43,8 @@ private:
         std::vector<int> ends;
         /// Each node's shape when it was put in.
         std::vector<std::uint64_t> shapes;
+        /// Where each node's flags are among `Node::WalkFlags`.
+        std::vector<std::uint32_t> slots;
 
         void Clear();
     };
@@ -54,9 +56,10 @@ private:
         int end;
     };
 
-    void Collect(const Stage& stage, auto enters, auto takes);
+    /// The walk enters a node whose walking flags, masked by `mask`, are `enters`, and those below it that it enters.
+    void Collect(const Stage& stage, std::uint8_t mask, std::uint8_t enters, auto takes);
     /// Returns whether the items that it added came in the order of drawing, as most do.
-    bool Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, auto& takes);
+    bool Walk(Flat& flat, Node& root, const Paint& paint, std::uint8_t mask, std::uint8_t enters, auto& takes);
     /// Puts `node` and all below it into `flat`; `was` is where the node lay in `last`, or -1.
     void Flatten(Flat& flat, const Flat& last, Node& node, int was);
 
