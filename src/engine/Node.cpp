@@ -158,7 +158,10 @@ void Node::NotifyActive() {
 Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& attached = *m_behaviours.emplace_back(std::move(behaviour));
     attached.m_node = this;
-    if (auto* graphic = dynamic_cast<Graphic*>(&attached)) m_graphic = graphic;
+    if (auto* graphic = dynamic_cast<Graphic*>(&attached)) {
+        m_graphic = graphic;
+        SetWalkFlag(DrawsFlag, true);
+    }
     InvalidateLayout();
     attached.FollowNode();
     return attached;
@@ -205,11 +208,6 @@ void Node::PlaceTopLeft(Vec2 offset) {
 }
 
 Rect Node::LocalRect() const { return LocalRectOf(Size()); }
-
-Rect Node::LocalRectOf(Vec2 size) const {
-    const Vec2 min = -size * m_pivot;
-    return {min, min + size};
-}
 
 Affine Node::ToParent() const { return m_parent ? ToParentWithin(m_parent->Size()) : Affine{}; }
 

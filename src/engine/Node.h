@@ -163,7 +163,10 @@ public:
         return (m_parent && m_anchorMin != m_anchorMax ? parentSize * (m_anchorMax - m_anchorMin) : Vec2{}) +
                m_sizeDelta;
     }
-    Rect LocalRectOf(Vec2 size) const;
+    Rect LocalRectOf(Vec2 size) const {
+        const Vec2 min = -size * m_pivot;
+        return {min, min + size};
+    }
     Affine ToParentWithin(Vec2 parentSize) const {
         if (!m_parent) return {};
         const Vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
@@ -202,8 +205,9 @@ public:
     /// What the node draws, or null.
     Graphic* GetGraphic() const { return m_graphic; }
     /// What a walk down the tree asks of a node before it goes in, kept in a byte for each node in one array that all
-    /// nodes share. A walk reads them there, near each other, and passes over the nodes that it does not enter
-    /// without reading those, which lie apart in memory and have mostly left the caches since the last frame.
+    /// nodes share and written where the node changes. A walk reads them there, near each other, and passes over the
+    /// nodes that it does not enter without reading those, which lie apart in memory and have mostly left the caches
+    /// since the last frame.
     enum WalkFlag : std::uint8_t {
         /// `IsActiveSelf`.
         ActiveSelfFlag = 1,
@@ -211,6 +215,8 @@ public:
         SeenFlag = 2,
         /// `IgnoresPointer`.
         IgnoresPointerFlag = 4,
+        /// Has a graphic.
+        DrawsFlag = 8,
     };
     /// Each node's byte is at its `WalkSlot`. Valid until a node is made.
     static const std::uint8_t* WalkFlags() { return s_walkFlags.data(); }

@@ -113,6 +113,7 @@ TEST_F(DrawListTest, AListKeptWhileTheTreesChangeDrawsWhatANewOneDraws) {
 
 // Whether the walk enters a node is kept apart from the node; it must follow each way the node is switched on or off,
 // faded out and in, or made to let the pointer through, between walks of lists kept while the tree keeps its shape.
+// Drawing passes over a node with nothing below it and nothing to draw, which the pointer must still find.
 TEST_F(DrawListTest, TheWalkFollowsNodesSwitchedFadedAndPassedThroughWithinAKeptShape) {
     const auto add = [](Node& parent, const char* name, bool active = true) -> Node& {
         Node& node = parent.CreateChild(name, active);
@@ -125,6 +126,10 @@ TEST_F(DrawListTest, TheWalkFollowsNodesSwitchedFadedAndPassedThroughWithinAKept
     Node& button = add(panel, "Button");
     add(button, "Label");
     Node& hidden = add(panel, "Hidden", false);
+    // Nothing below it and nothing to draw: not drawn, but still hit.
+    Node& catcher = stage.Screen().CreateChild("Catcher");
+    catcher.Stretch();
+    catcher.SetHitTarget(true);
     DrawList list, hits;
     const auto names = [](const DrawList& list) {
         std::string names;
@@ -162,7 +167,7 @@ TEST_F(DrawListTest, TheWalkFollowsNodesSwitchedFadedAndPassedThroughWithinAKept
         list.CollectGraphics(stage);
         EXPECT_EQ(names(list), drawn);
         hits.CollectHitTargets(stage, ScreenSize / 2);
-        EXPECT_EQ(names(hits), hit);
+        EXPECT_EQ(names(hits), hit + "Catcher ");
     }
 }
 

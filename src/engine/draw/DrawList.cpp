@@ -70,7 +70,7 @@ void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
     flat.ends[at] = Count(flat.nodes);
 }
 
-bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, std::uint8_t mask, std::uint8_t enters, auto& takes) {
+bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, auto& takes) {
     if (flat.root != &root || flat.shape != root.Shape()) {
         m_making.Clear();
         Flatten(m_making, flat, root, flat.root == &root && !flat.nodes.empty() ? 0 : -1);
@@ -82,32 +82,31 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, std::uint8_t mas
     m_inherited.clear();
     m_inherited.push_back({paint, 0, {}, Count(flat.nodes)});
     const int count = Count(flat.nodes);
-    // Whether the walk enters a node is told by its flags, without reading the node. The nodes that it will enter
-    // are found a few ahead of it, passing over those it will not, and asked for as they are found.
+    // Whether the walk enters a node is told by its flags, without reading the node: the nodes that it will enter are
+    // found first, passing over the subtrees of those it will not, and then walked, asked for a few ahead.
     const std::uint8_t* flags = Node::WalkFlags();
-    constexpr unsigned Ahead = 12, Room = 16;
-    int found[Room];
-    unsigned taken = 0, put = 0;
-    int ahead = 0;
-    const auto findAhead = [&] {
-        while (put - taken < Ahead && ahead < count) {
-            if ((flags[flat.slots[ahead]] & mask) != enters) {
-                ahead = flat.ends[ahead];
-                continue;
-            }
-            flat.nodes[ahead]->PrefetchForWalk();
-            found[put++ % Room] = ahead++;
-        }
-    };
-    findAhead();
-    // Where the subtree of a node whose clip came out empty ends; the nodes found before it are passed over.
+    if (Count(m_entered) < count) m_entered.resize(static_cast<std::size_t>(count));
+    int* const entered = m_entered.data();
+    int enteredCount = 0;
+    for (int i = 0; i < count;) {
+        const std::uint8_t has = flags[flat.slots[i]];
+        const int end = flat.ends[i];
+        const bool goesIn =
+            (has & enters.mask) == enters.flags && ((has & enters.leaves) == enters.leaves || end > i + 1);
+        entered[enteredCount] = i;
+        enteredCount += goesIn;
+        i = goesIn ? i + 1 : end;
+    }
+    constexpr int Ahead = 12;
+    for (int k = 0; k < std::min(Ahead, enteredCount); ++k) flat.nodes[entered[k]]->PrefetchForWalk();
+    // Where the subtree of a node whose clip came out empty ends; the nodes found in it are passed over.
     int passedUntil = 0;
     // Items are added in tree order, so they are in the order of drawing while their orders do not fall.
     bool inOrder = true;
     int lastOrder = std::numeric_limits<int>::min();
-    while (taken != put) {
-        const int i = found[taken++ % Room];
-        findAhead();
+    for (int k = 0; k < enteredCount; ++k) {
+        if (k + Ahead < enteredCount) flat.nodes[entered[k + Ahead]]->PrefetchForWalk();
+        const int i = entered[k];
         if (i < passedUntil) continue;
         while (m_inherited.back().end <= i) m_inherited.pop_back();
         Node& node = *flat.nodes[i];
@@ -134,7 +133,6 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, std::uint8_t mas
         if (down.paint.clip.IsEmpty()) {
             m_inherited.pop_back();
             passedUntil = end;
-            ahead = std::max(ahead, end);
             continue;
         }
         down.size = size;
@@ -143,14 +141,14 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, std::uint8_t mas
     return inOrder;
 }
 
-void DrawList::Collect(const Stage& stage, std::uint8_t mask, std::uint8_t enters, auto takes) {
+void DrawList::Collect(const Stage& stage, Enters enters, auto takes) {
     m_items.clear();
     int which = 0;
     for (const auto& [root, toScreen] :
          {std::pair{&stage.World(), stage.GetCamera().ToScreen()}, {&stage.Screen(), {}}}) {
         const int first = Count(m_items);
         // Most nodes keep the order of the tree, so the walk has often put them in order already.
-        if (!Walk(m_flats[which++], *root, {toScreen, {{}, ScreenSize}}, mask, enters, takes)) {
+        if (!Walk(m_flats[which++], *root, {toScreen, {{}, ScreenSize}}, enters, takes)) {
             const auto byOrder = [](const Item& item) { return std::pair(item.order, item.index); };
             std::ranges::sort(m_items.begin() + first, m_items.end(), {}, byOrder);
         }
@@ -158,8 +156,9 @@ void DrawList::Collect(const Stage& stage, std::uint8_t mask, std::uint8_t enter
 }
 
 void DrawList::CollectGraphics(const Stage& stage) {
+    // A node with nothing below it and nothing to draw adds nothing.
     constexpr std::uint8_t Shown = Node::ActiveSelfFlag | Node::SeenFlag;
-    Collect(stage, Shown, Shown, [](const Node& node, const Paint&) { return node.GetGraphic(); });
+    Collect(stage, {Shown, Shown, Node::DrawsFlag}, [](const Node& node, const Paint&) { return node.GetGraphic(); });
 }
 
 void DrawList::CollectHitTargets(const Stage& stage, Vec2 position) {
@@ -167,7 +166,7 @@ void DrawList::CollectHitTargets(const Stage& stage, Vec2 position) {
         return node.IsHitTarget() && paint.clip.Contains(position) &&
                paint.toScreen(node.LocalRect()).Contains(position);
     };
-    Collect(stage, Node::ActiveSelfFlag | Node::IgnoresPointerFlag, Node::ActiveSelfFlag, isHit);
+    Collect(stage, {Node::ActiveSelfFlag | Node::IgnoresPointerFlag, Node::ActiveSelfFlag, 0}, isHit);
 }
 
 }  // namespace orv
