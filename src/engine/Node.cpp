@@ -20,6 +20,20 @@ Node::~Node() {
     // Last made, first freed: what came later may lean on what was there before.
     for (; !m_children.empty(); m_children.pop_back()) delete m_children.back();
     while (!m_behaviours.empty()) m_behaviours.pop_back();
+    s_freeWalkSlots.push_back(m_walkSlot);
+}
+
+std::uint32_t Node::TakeWalkSlot() {
+    std::uint32_t slot;
+    if (s_freeWalkSlots.empty()) {
+        slot = static_cast<std::uint32_t>(s_walkFlags.size());
+        s_walkFlags.push_back(0);
+    } else {
+        slot = s_freeWalkSlots.back();
+        s_freeWalkSlots.pop_back();
+    }
+    s_walkFlags[slot] = SeenFlag;
+    return slot;
 }
 
 std::string Node::Path() const { return m_parent && m_parent->m_parent ? m_parent->Path() + "/" + m_name : m_name; }
@@ -92,6 +106,7 @@ void Node::Destroy() {
     if (m_destroyed) return;
     m_destroyed = true;
     m_activeSelf = false;
+    SetWalkFlag(ActiveSelfFlag, false);
     RefreshActive();
     NotifyDestroyed();
     if (m_parent) Detach();
@@ -115,6 +130,7 @@ void Node::NotifyDestroyed() {
 void Node::SetActive(bool active) {
     if (active == m_activeSelf || m_destroyed) return;
     m_activeSelf = active;
+    SetWalkFlag(ActiveSelfFlag, active);
     InvalidateLayout();
     RefreshActive();
 }
@@ -142,7 +158,10 @@ void Node::NotifyActive() {
 Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& attached = *m_behaviours.emplace_back(std::move(behaviour));
     attached.m_node = this;
-    if (auto* graphic = dynamic_cast<Graphic*>(&attached)) m_graphic = graphic;
+    if (auto* graphic = dynamic_cast<Graphic*>(&attached)) {
+        m_graphic = graphic;
+        SetWalkFlag(DrawsFlag, true);
+    }
     InvalidateLayout();
     attached.FollowNode();
     return attached;
@@ -189,11 +208,6 @@ void Node::PlaceTopLeft(Vec2 offset) {
 }
 
 Rect Node::LocalRect() const { return LocalRectOf(Size()); }
-
-Rect Node::LocalRectOf(Vec2 size) const {
-    const Vec2 min = -size * m_pivot;
-    return {min, min + size};
-}
 
 Affine Node::ToParent() const { return m_parent ? ToParentWithin(m_parent->Size()) : Affine{}; }
 

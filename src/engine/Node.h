@@ -163,7 +163,10 @@ public:
         return (m_parent && m_anchorMin != m_anchorMax ? parentSize * (m_anchorMax - m_anchorMin) : Vec2{}) +
                m_sizeDelta;
     }
-    Rect LocalRectOf(Vec2 size) const;
+    Rect LocalRectOf(Vec2 size) const {
+        const Vec2 min = -size * m_pivot;
+        return {min, min + size};
+    }
     Affine ToParentWithin(Vec2 parentSize) const {
         if (!m_parent) return {};
         const Vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
@@ -177,7 +180,10 @@ public:
 
     /// Fades this node and all below it.
     float Alpha() const { return m_alpha; }
-    void SetAlpha(float alpha) { m_alpha = Clamp01(alpha); }
+    void SetAlpha(float alpha) {
+        m_alpha = Clamp01(alpha);
+        SetWalkFlag(SeenFlag, m_alpha > 0);
+    }
     /// Darkens this node and all below it: 1 is unchanged, 0 black.
     float Shade() const { return m_shade; }
     void SetShade(float shade) { m_shade = shade; }
@@ -192,9 +198,29 @@ public:
     void SetHitTarget(bool hitTarget) { m_hitTarget = hitTarget; }
     /// Makes the pointer pass through this node and all below it.
     bool IgnoresPointer() const { return m_ignoresPointer; }
-    void SetIgnoresPointer(bool ignores) { m_ignoresPointer = ignores; }
+    void SetIgnoresPointer(bool ignores) {
+        m_ignoresPointer = ignores;
+        SetWalkFlag(IgnoresPointerFlag, ignores);
+    }
     /// What the node draws, or null.
     Graphic* GetGraphic() const { return m_graphic; }
+    /// What a walk down the tree asks of a node before it goes in, kept in a byte for each node in one array that all
+    /// nodes share and written where the node changes. A walk reads them there, near each other, and passes over the
+    /// nodes that it does not enter without reading those, which lie apart in memory and have mostly left the caches
+    /// since the last frame.
+    enum WalkFlag : std::uint8_t {
+        /// `IsActiveSelf`.
+        ActiveSelfFlag = 1,
+        /// An `Alpha` above 0.
+        SeenFlag = 2,
+        /// `IgnoresPointer`.
+        IgnoresPointerFlag = 4,
+        /// Has a graphic.
+        DrawsFlag = 8,
+    };
+    /// Each node's byte is at its `WalkSlot`. Valid until a node is made.
+    static const std::uint8_t* WalkFlags() { return s_walkFlags.data(); }
+    std::uint32_t WalkSlot() const { return m_walkSlot; }
     /// Asks the processor for what a walk down the tree reads of this node. Nodes lie apart in memory, so a walk that
     /// asks for all of a node's children at once waits for their reads together rather than one after another.
     void PrefetchForWalk() const {
@@ -225,7 +251,9 @@ public:
 private:
     friend class Stage;
 
-    Node(std::string name, bool active) : m_activeSelf(active), m_active(active), m_name(std::move(name)) {}
+    Node(std::string name, bool active) : m_activeSelf(active), m_active(active), m_name(std::move(name)) {
+        SetWalkFlag(ActiveSelfFlag, active);
+    }
     ~Node() override;
 
     [[noreturn]] void FailToFind(const std::type_info& type) const;
@@ -247,14 +275,21 @@ private:
         if (m_worldKnown) ForgetWorld();
     }
     void ForgetWorld();
+    void SetWalkFlag(WalkFlag flag, bool on) {
+        std::uint8_t& flags = s_walkFlags[m_walkSlot];
+        flags = static_cast<std::uint8_t>(on ? flags | flag : flags & ~flag);
+    }
+    /// A byte among the walk's flags for a new node, which is seen and does not ignore the pointer.
+    static std::uint32_t TakeWalkSlot();
     /// Gives this node and all above it a new shape.
     void Reshaped() {
         const std::uint64_t shape = ++s_shapes;
         for (Node* node = this; node; node = node->m_parent) node->m_shape = shape;
     }
 
-    // What a walk down the tree reads of each node lies together at the front, so that it comes in two or three cache
-    // lines; see `PrefetchForWalk`. The walk goes along a list of the tree, not through the children.
+    // What a walk down the tree reads of each node that it enters lies together at the front, so that it comes in two
+    // or three cache lines; see `PrefetchForWalk`. The walk goes along a list of the tree, not through the children,
+    // and tells the nodes that it enters by their `WalkFlags`.
     bool m_activeSelf, m_active;
     bool m_clips = false, m_hitTarget = false, m_ignoresPointer = false, m_layoutDirty = true, m_destroyed = false;
     float m_alpha = 1, m_shade = 1;
@@ -270,6 +305,10 @@ private:
     std::uint64_t m_shape = ++s_shapes;
     /// The last shape given to any tree. Nodes belong to the main thread.
     static inline std::uint64_t s_shapes = 0;
+    std::uint32_t m_walkSlot = TakeWalkSlot();
+    /// The bytes of the nodes that there are, and those of the nodes freed, which the next nodes take again.
+    static inline std::vector<std::uint8_t> s_walkFlags;
+    static inline std::vector<std::uint32_t> s_freeWalkSlots;
     // Known only where the parent's is known too, so forgetting can stop at a node that knows none.
     mutable bool m_worldKnown = false;
     mutable Affine m_world;

@@ -1,5 +1,6 @@
 #include "engine/draw/DrawList.h"
 
+#include <functional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -23,15 +24,39 @@ struct DrawListTest : StageTest {
         return drawn;
     }
 
-    /// What lists kept across the changes collect, against what lists made now collect.
+    /// What a walk down the trees themselves finds, reading each node as it goes: the graphics, or the hit targets
+    /// under `position`, by their summed orders and then in tree order.
+    std::vector<std::pair<Node*, int>> WalkedDown(bool hits, Vec2 position) {
+        std::vector<std::pair<Node*, int>> found;
+        const auto visit = [&](const auto& visit, Node& node, int order, Rect clip) -> void {
+            if (!node.IsActiveSelf() || (hits ? node.IgnoresPointer() : !(node.Alpha() > 0))) return;
+            order += node.Order();
+            const bool hit = node.IsHitTarget() && clip.Contains(position) && node.ScreenRect().Contains(position);
+            if (hits ? hit : node.GetGraphic() != nullptr) found.emplace_back(&node, order);
+            if (node.Clips()) clip = clip.Intersection(node.ScreenRect());
+            if (clip.IsEmpty()) return;
+            for (Node* child : node.Children()) visit(visit, *child, order, clip);
+        };
+        for (Node* root : {&stage.World(), &stage.Screen()}) {
+            const std::size_t first = found.size();
+            visit(visit, *root, 0, {{}, ScreenSize});
+            std::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        }
+        return found;
+    }
+
+    /// What lists kept across the changes collect, against what lists made now and the trees themselves give.
     void ExpectSameAsFresh(DrawList& kept, DrawList& keptHits, Vec2 position) {
         kept.CollectGraphics(stage);
         DrawList fresh;
         fresh.CollectGraphics(stage);
         ASSERT_EQ(Drawn(kept), Drawn(fresh));
+        ASSERT_EQ(Drawn(kept), WalkedDown(false, position));
         keptHits.CollectHitTargets(stage, position);
         fresh.CollectHitTargets(stage, position);
         ASSERT_EQ(Drawn(keptHits), Drawn(fresh));
+        ASSERT_EQ(Drawn(keptHits), WalkedDown(true, position));
         if (!fresh.Items().empty()) ++hitsFound;
     }
 
@@ -39,7 +64,9 @@ struct DrawListTest : StageTest {
 };
 
 // A kept list is made again from its last one when a tree changes shape; whatever the changes, it must give what a
-// list made from nothing gives. Nodes freed between frames let new ones take their addresses.
+// list made from nothing gives, and what the trees give when walked down. Nodes freed between frames let new ones
+// take their addresses. Switching a node on or off, fading it or letting the pointer through it keeps the shape; a
+// node that clips to nothing has the walk pass over what it found ahead below it.
 TEST_F(DrawListTest, AListKeptWhileTheTreesChangeDrawsWhatANewOneDraws) {
     std::mt19937 random(7);
     const auto below = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
@@ -51,11 +78,13 @@ TEST_F(DrawListTest, AListKeptWhileTheTreesChangeDrawsWhatANewOneDraws) {
     ExpectSameAsFresh(kept, keptHits, somewhere());
     for (int round = 0; round < 1500; ++round) {
         for (int change = 1 + below(3); change > 0; --change) {
-            const int what = below(10);
+            const int what = below(12);
             if (what < 4 || nodes.size() < 8) {
                 Node& child = any()->CreateChild("Child", below(6) > 0);
                 if (below(4) > 0) child.Add<Mark>();
-                child.SetSize({200, 200});
+                // Some clip what lies below them, down to nothing where they have no size.
+                child.SetSize(below(8) > 0 ? Vec2{200, 200} : Vec2{});
+                child.SetClips(below(6) == 0);
                 child.SetPosition(Vec2(below(100), below(100)));
                 child.SetHitTarget(below(2) == 0);
                 child.SetOrder(below(5) == 0 ? below(3) - 1 : 0);
@@ -69,13 +98,77 @@ TEST_F(DrawListTest, AListKeptWhileTheTreesChangeDrawsWhatANewOneDraws) {
                 node->Destroy();
             } else if (what == 9) {
                 node->SetActive(!node->IsActiveSelf());
+            } else if (what == 10) {
+                node->SetAlpha(node->Alpha() > 0 ? 0 : 0.5f);
+            } else if (what == 11) {
+                node->SetIgnoresPointer(!node->IgnoresPointer());
             }
         }
-        ExpectSameAsFresh(kept, keptHits, somewhere());
+        ASSERT_NO_FATAL_FAILURE(ExpectSameAsFresh(kept, keptHits, somewhere()));
         if (below(4) == 0) Frames(1);
     }
     EXPECT_GT(nodes.size(), 50U);
     EXPECT_GT(hitsFound, 500);
+}
+
+// Whether the walk enters a node is kept apart from the node; it must follow each way the node is switched on or off,
+// faded out and in, or made to let the pointer through, between walks of lists kept while the tree keeps its shape.
+// Drawing passes over a node with nothing below it and nothing to draw, which the pointer must still find.
+TEST_F(DrawListTest, TheWalkFollowsNodesSwitchedFadedAndPassedThroughWithinAKeptShape) {
+    const auto add = [](Node& parent, const char* name, bool active = true) -> Node& {
+        Node& node = parent.CreateChild(name, active);
+        node.Add<Mark>();
+        node.Stretch();
+        node.SetHitTarget(true);
+        return node;
+    };
+    Node& panel = add(stage.Screen(), "Panel");
+    Node& button = add(panel, "Button");
+    add(button, "Label");
+    Node& hidden = add(panel, "Hidden", false);
+    // Nothing below it and nothing to draw: not drawn, but still hit.
+    Node& catcher = stage.Screen().CreateChild("Catcher");
+    catcher.Stretch();
+    catcher.SetHitTarget(true);
+    DrawList list, hits;
+    const auto names = [](const DrawList& list) {
+        std::string names;
+        for (const DrawList::Item& item : list.Items()) names += item.node->Name() + " ";
+        return names;
+    };
+    const std::function<void()> none = [] {};
+    const std::vector<std::tuple<const char*, std::function<void()>, std::string, std::string>> steps{
+        {"as made", none, "Panel Button Label ", "Panel Button Label "},
+        {"switched off", [&] { button.SetActive(false); }, "Panel ", "Panel "},
+        {"switched on", [&] { button.SetActive(true); }, "Panel Button Label ", "Panel Button Label "},
+        {"faded out", [&] { button.SetAlpha(0); }, "Panel ", "Panel Button Label "},
+        {"faded below nothing", [&] { button.SetAlpha(-1); }, "Panel ", "Panel Button Label "},
+        {"faded in", [&] { button.SetAlpha(0.01f); }, "Panel Button Label ", "Panel Button Label "},
+        {"passed through", [&] { button.SetIgnoresPointer(true); }, "Panel Button Label ", "Panel "},
+        {"caught again", [&] { button.SetIgnoresPointer(false); }, "Panel Button Label ", "Panel Button Label "},
+        {"made inactive, switched on", [&] { hidden.SetActive(true); }, "Panel Button Label Hidden ",
+         "Panel Button Label Hidden "},
+        {"its parent switched off and on", [&] { panel.SetActive(false), panel.SetActive(true); },
+         "Panel Button Label Hidden ", "Panel Button Label Hidden "},
+        {"destroyed", [&] { button.Child("Label").Destroy(); }, "Panel Button Hidden ", "Panel Button Hidden "},
+        // A node made after one is freed takes its place among the flags, and must not take its state too.
+        {"another made after one faded is freed",
+         [&] {
+             hidden.SetAlpha(0), hidden.SetIgnoresPointer(true), hidden.SetActive(false);
+             hidden.Destroy();
+             Frames(1);
+             add(button, "New");
+         },
+         "Panel Button New ", "Panel Button New "},
+    };
+    for (const auto& [what, change, drawn, hit] : steps) {
+        SCOPED_TRACE(what);
+        change();
+        list.CollectGraphics(stage);
+        EXPECT_EQ(names(list), drawn);
+        hits.CollectHitTargets(stage, ScreenSize / 2);
+        EXPECT_EQ(names(hits), hit + "Catcher ");
+    }
 }
 
 // What a node hands down reaches its own subtree and no further: not a sibling after a node that clips, fades or

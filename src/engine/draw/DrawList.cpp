@@ -12,6 +12,7 @@ void DrawList::Flat::Clear() {
     nodes.clear();
     ends.clear();
     shapes.clear();
+    slots.clear();
 }
 
 void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
@@ -19,6 +20,7 @@ void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
     flat.nodes.push_back(&node);
     flat.ends.push_back(0);
     flat.shapes.push_back(node.Shape());
+    flat.slots.push_back(node.WalkSlot());
     // The node's children in the last list begin after it, each one's subtree after it, up to where its own ends.
     // Most children keep their order, so each is looked for where the last one was found and a few places on;
     // one that came or moved further, among all of them by address.
@@ -60,6 +62,7 @@ void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
         const int offset = Count(flat.nodes) - found;
         flat.nodes.insert(flat.nodes.end(), last.nodes.begin() + found, last.nodes.begin() + next);
         flat.shapes.insert(flat.shapes.end(), last.shapes.begin() + found, last.shapes.begin() + next);
+        flat.slots.insert(flat.slots.end(), last.slots.begin() + found, last.slots.begin() + next);
         for (int i = found; i < next; ++i) flat.ends.push_back(last.ends[i] + offset);
     }
     // What was looked up for this node's children is not needed by its parent's.
@@ -67,7 +70,7 @@ void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
     flat.ends[at] = Count(flat.nodes);
 }
 
-bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, auto& takes) {
+bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, auto& takes) {
     if (flat.root != &root || flat.shape != root.Shape()) {
         m_making.Clear();
         Flatten(m_making, flat, root, flat.root == &root && !flat.nodes.empty() ? 0 : -1);
@@ -78,19 +81,35 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, au
     // What a node's ancestors hand down, from the root to its parent; the root's parent hands down the screen.
     m_inherited.clear();
     m_inherited.push_back({paint, 0, {}, Count(flat.nodes)});
-    constexpr int Ahead = 12;
     const int count = Count(flat.nodes);
+    // Whether the walk enters a node is told by its flags, without reading the node: the nodes that it will enter are
+    // found first, passing over the subtrees of those it will not, and then walked, asked for a few ahead.
+    const std::uint8_t* flags = Node::WalkFlags();
+    if (Count(m_entered) < count) m_entered.resize(static_cast<std::size_t>(count));
+    int* const entered = m_entered.data();
+    int enteredCount = 0;
+    for (int i = 0; i < count;) {
+        const std::uint8_t has = flags[flat.slots[i]];
+        const int end = flat.ends[i];
+        const bool goesIn =
+            (has & enters.mask) == enters.flags && ((has & enters.leaves) == enters.leaves || end > i + 1);
+        entered[enteredCount] = i;
+        enteredCount += goesIn;
+        i = goesIn ? i + 1 : end;
+    }
+    constexpr int Ahead = 12;
+    for (int k = 0; k < std::min(Ahead, enteredCount); ++k) flat.nodes[entered[k]]->PrefetchForWalk();
+    // Where the subtree of a node whose clip came out empty ends; the nodes found in it are passed over.
+    int passedUntil = 0;
     // Items are added in tree order, so they are in the order of drawing while their orders do not fall.
     bool inOrder = true;
     int lastOrder = std::numeric_limits<int>::min();
-    for (int i = 0; i < count;) {
-        if (i + Ahead < count) flat.nodes[i + Ahead]->PrefetchForWalk();
+    for (int k = 0; k < enteredCount; ++k) {
+        if (k + Ahead < enteredCount) flat.nodes[entered[k + Ahead]]->PrefetchForWalk();
+        const int i = entered[k];
+        if (i < passedUntil) continue;
         while (m_inherited.back().end <= i) m_inherited.pop_back();
         Node& node = *flat.nodes[i];
-        if (!node.IsActiveSelf() || !enters(node)) {
-            i = flat.ends[i];
-            continue;
-        }
         // What the node hands down is made where it is kept, and let go again when nothing below it takes it.
         Inherited& down = m_inherited.emplace_back(m_inherited.back());
         // Each node's size is found once on the way down, rather than again from the root for each child.
@@ -105,25 +124,24 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, au
             lastOrder = down.order;
         }
         // A node with nothing below it hands nothing down.
-        if (flat.ends[i] == i + 1) {
+        const int end = flat.ends[i];
+        if (end == i + 1) {
             m_inherited.pop_back();
-            ++i;
             continue;
         }
         if (node.Clips()) down.paint.clip = down.paint.clip.Intersection(down.paint.toScreen(node.LocalRectOf(size)));
         if (down.paint.clip.IsEmpty()) {
             m_inherited.pop_back();
-            i = flat.ends[i];
+            passedUntil = end;
             continue;
         }
         down.size = size;
-        down.end = flat.ends[i];
-        ++i;
+        down.end = end;
     }
     return inOrder;
 }
 
-void DrawList::Collect(const Stage& stage, auto enters, auto takes) {
+void DrawList::Collect(const Stage& stage, Enters enters, auto takes) {
     m_items.clear();
     int which = 0;
     for (const auto& [root, toScreen] :
@@ -138,9 +156,9 @@ void DrawList::Collect(const Stage& stage, auto enters, auto takes) {
 }
 
 void DrawList::CollectGraphics(const Stage& stage) {
-    Collect(
-        stage, [](const Node& node) { return node.Alpha() > 0; },
-        [](const Node& node, const Paint&) { return node.GetGraphic(); });
+    // A node with nothing below it and nothing to draw adds nothing.
+    constexpr std::uint8_t Shown = Node::ActiveSelfFlag | Node::SeenFlag;
+    Collect(stage, {Shown, Shown, Node::DrawsFlag}, [](const Node& node, const Paint&) { return node.GetGraphic(); });
 }
 
 void DrawList::CollectHitTargets(const Stage& stage, Vec2 position) {
@@ -148,8 +166,7 @@ void DrawList::CollectHitTargets(const Stage& stage, Vec2 position) {
         return node.IsHitTarget() && paint.clip.Contains(position) &&
                paint.toScreen(node.LocalRect()).Contains(position);
     };
-    Collect(
-        stage, [](const Node& node) { return !node.IgnoresPointer(); }, isHit);
+    Collect(stage, {Node::ActiveSelfFlag | Node::IgnoresPointerFlag, Node::ActiveSelfFlag, 0}, isHit);
 }
 
 }  // namespace orv

@@ -43,6 +43,8 @@ private:
         std::vector<int> ends;
         /// Each node's shape when it was put in.
         std::vector<std::uint64_t> shapes;
+        /// Where each node's flags are among `Node::WalkFlags`.
+        std::vector<std::uint32_t> slots;
 
         void Clear();
     };
@@ -54,9 +56,15 @@ private:
         int end;
     };
 
-    void Collect(const Stage& stage, auto enters, auto takes);
+    /// Which nodes a walk goes into, told by their `Node::WalkFlags`: those whose flags under `mask` are `flags`, and
+    /// of those with nothing below them, only those that have all of `leaves` as well.
+    struct Enters {
+        std::uint8_t mask, flags, leaves;
+    };
+
+    void Collect(const Stage& stage, Enters enters, auto takes);
     /// Returns whether the items that it added came in the order of drawing, as most do.
-    bool Walk(Flat& flat, Node& root, const Paint& paint, auto& enters, auto& takes);
+    bool Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, auto& takes);
     /// Puts `node` and all below it into `flat`; `was` is where the node lay in `last`, or -1.
     void Flatten(Flat& flat, const Flat& last, Node& node, int was);
 
@@ -67,6 +75,8 @@ private:
     /// The last list's children of a node, by address, while one is looked for there.
     std::vector<std::pair<const Node*, int>> m_byNode;
     std::vector<Inherited> m_inherited;
+    /// Where the nodes that a walk enters lie in its list, found before it goes down.
+    std::vector<int> m_entered;
 };
 
 }  // namespace orv
