@@ -32,6 +32,13 @@ void Behaviour::LeaveStep(Step step) {
     Stage::Current().m_scheduleShrinks = true;
 }
 
+void Behaviour::TakeFrameStep(bool take) {
+    if (take == static_cast<bool>(m_steps & FrameStep)) return;
+    if (!take) return LeaveStep(FrameStep);
+    m_steps |= FrameStep;
+    if (m_enabled) Stage::Current().Rejoin(*this, FrameStep);
+}
+
 void Behaviour::FollowNode() {
     if (IsActive() && !std::exchange(m_created, true)) Guard([this] { OnCreated(); });
     if (!IsActive()) StopAllRoutines();

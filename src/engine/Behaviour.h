@@ -45,6 +45,10 @@ protected:
     virtual void OnBeforeChildrenLayout() {}
     virtual void OnLayout() {}
 
+    /// Off, the frame hook is not called until it is taken again; taken again, it runs in its old place among the
+    /// others, this very frame if that place is still to come. For one that has nothing to do for a while.
+    void TakeFrameStep(bool take);
+
 private:
     friend class Node;
     friend class Stage;
@@ -61,6 +65,8 @@ private:
     void FollowNode();
 
     Node* m_node = nullptr;
+    /// When it was last scheduled: each step takes its behaviours in this order.
+    unsigned m_serial = 0;
     unsigned char m_steps = FixedStep | FrameStep | LateStep;
     bool m_created = false, m_enabled = false, m_started = false, m_scheduled = false, m_ranRoutines = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/Stage.h"
 
+#include <algorithm>
+
 #include "engine/Error.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
@@ -62,11 +64,33 @@ void Stage::Step(float realSeconds) {
 
 void Stage::Schedule(Behaviour& behaviour) {
     m_hasNewcomers |= !behaviour.m_started;
-    if (!behaviour.m_steps || std::exchange(behaviour.m_scheduled, true)) return;
+    // Shown again before it left the schedule, it keeps its place.
+    if (behaviour.m_scheduled) return;
+    behaviour.m_serial = ++m_serials;
+    if (!behaviour.m_steps) return;
+    behaviour.m_scheduled = true;
     m_scheduled.push_back(&behaviour);
     for (const Behaviour::Step step : {Behaviour::FixedStep, Behaviour::FrameStep, Behaviour::LateStep}) {
         if (behaviour.m_steps & step) Stepping(step).push_back(&behaviour);
     }
+}
+
+void Stage::Rejoin(Behaviour& behaviour, Behaviour::Step step) {
+    const auto bySerial = [&](std::vector<Behaviour*>& list) {
+        return std::ranges::lower_bound(list, behaviour.m_serial, {}, &Behaviour::m_serial);
+    };
+    // Left with no step, it left the schedule too.
+    if (!std::exchange(behaviour.m_scheduled, true)) {
+        m_hasNewcomers |= !behaviour.m_started;
+        m_scheduled.insert(bySerial(m_scheduled), &behaviour);
+    }
+    std::vector<Behaviour*>& stepping = Stepping(step);
+    const auto place = bySerial(stepping);
+    // Not yet pruned, it kept its place.
+    if (place != stepping.end() && *place == &behaviour) return;
+    const auto index = static_cast<std::size_t>(place - stepping.begin());
+    stepping.insert(place, &behaviour);
+    if (m_walking == step && index <= m_turn) ++m_turn;
 }
 
 std::vector<Behaviour*>& Stage::Stepping(Behaviour::Step step) {
@@ -88,14 +112,16 @@ void Stage::Run(Behaviour::Step step, void (Behaviour::*hook)()) {
     const std::vector<Behaviour*>& stepping = Stepping(step);
     // Behaviours lie apart in memory: the one a few places on is asked for now, so that it has come in by its turn.
     constexpr std::size_t Ahead = 4;
-    for (std::size_t i = 0; i < stepping.size(); ++i) {
-        if (i + Ahead < stepping.size()) {
-            __builtin_prefetch(stepping[i + Ahead]);
-            __builtin_prefetch(&stepping[i + Ahead]->m_steps);
+    m_walking = step;
+    for (m_turn = 0; m_turn < stepping.size(); ++m_turn) {
+        if (m_turn + Ahead < stepping.size()) {
+            __builtin_prefetch(stepping[m_turn + Ahead]);
+            __builtin_prefetch(&stepping[m_turn + Ahead]->m_steps);
         }
-        Behaviour& behaviour = *stepping[i];
+        Behaviour& behaviour = *stepping[m_turn];
         if (behaviour.m_steps & step && behaviour.m_enabled && behaviour.m_started) Guard([&] { (behaviour.*hook)(); });
     }
+    m_walking = {};
 }
 
 void Stage::FreeEnded() {

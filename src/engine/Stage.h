@@ -55,6 +55,8 @@ private:
     friend class Node;
 
     void Schedule(Behaviour& behaviour);
+    /// Puts a behaviour that took a step again back in that step's list, where its serial places it.
+    void Rejoin(Behaviour& behaviour, Behaviour::Step step);
     void StartNewcomers();
     void Run(Behaviour::Step step, void (Behaviour::*hook)());
     std::vector<Behaviour*>& Stepping(Behaviour::Step step);
@@ -71,6 +73,10 @@ private:
     std::array<std::vector<Behaviour*>, 3> m_stepping;
     std::vector<Node*> m_destroyed;
     double m_unsteppedTime = 0;
+    unsigned m_serials = 0;
+    /// The step being walked, and the place in its list of the behaviour whose turn it is.
+    Behaviour::Step m_walking{};
+    std::size_t m_turn = 0;
     bool m_hasNewcomers = false;
     /// Whether a behaviour was disabled or left a step since the schedule was last pruned.
     bool m_scheduleShrinks = false;

@@ -79,9 +79,11 @@ void EntityComponent::UpdateModule(float elapseSeconds, float realElapseSeconds)
     }
 
     m_updating.clear();
-    for (const auto& [id, entity] : m_shown) m_updating.push_back(id);
-    for (const int id : m_updating) {
-        if (EntityLogic* entity = GetEntity(id)) {
+    for (const auto& [id, entity] : m_shown) m_updating.emplace_back(id, entity);
+    const unsigned unchanged = m_shownChanges;
+    for (const auto& [id, taken] : m_updating) {
+        // Until an update shows or hides one, each id holds what it held at the start.
+        if (EntityLogic* entity = m_shownChanges == unchanged ? taken : GetEntity(id)) {
             Guard([&] { entity->OnUpdate(elapseSeconds, realElapseSeconds); });
         }
     }
@@ -122,6 +124,7 @@ void EntityComponent::Load(const ShowRequest& request) {
 
 void EntityComponent::Show(EntityLogic& entity, const ShowRequest& request) {
     m_shown[request.Id] = &entity;
+    ++m_shownChanges;
     entity.m_id = request.Id;
     entity.m_available = true;
     // Whoever hid the instance may have subscribed or taken a handle since.
@@ -133,6 +136,7 @@ void EntityComponent::Show(EntityLogic& entity, const ShowRequest& request) {
 
 void EntityComponent::Hide(EntityLogic& entity, bool isShutdown, const UserData& userData) {
     m_shown.erase(entity.Id());
+    ++m_shownChanges;
     entity.m_available = false;
 
     const auto isAttached = [&](const auto& entry) { return entry.second->m_owner == &entity; };

@@ -65,7 +65,10 @@ private:
     /// Hidden, but maybe still running the code that hid them: they are not reused before the next frame.
     std::vector<EntityLogic*> m_retiring;
     std::map<std::string, std::vector<EntityLogic*>> m_free;
-    std::vector<int> m_updating;
+    /// The entities shown as an update began, with what each id held then.
+    std::vector<std::pair<int, EntityLogic*>> m_updating;
+    /// Counts the shows and hides, so that an update can tell that what it took at its start still holds.
+    unsigned m_shownChanges = 0;
 };
 
 }  // namespace orv

@@ -35,6 +35,7 @@ void ResIconItem::SetResData(std::int64_t resID) {
     m_resID = resID;
     m_res = view.Res;
     m_dataRowID = view.DataRowID;
+    if (m_res == ResType::Potion) TakeFrameStep(true);
 
     view.ShowIcon(*m_imgIcon, m_iconSize);
     Slot().SetBackGroundQuality(view.QualityLevel);
@@ -73,7 +74,9 @@ std::string ResIconItem::LevelText() const {
 }
 
 void ResIconItem::OnFrame() {
-    if (m_res == ResType::Potion && Slot().Slot() == ResSlotType::BagSlot) m_cooldown->ShowPotion(m_dataRowID);
+    // Only a potion shows a cool-down: the others wait, off the frame's walk, until they hold one.
+    if (m_res != ResType::Potion) return TakeFrameStep(false);
+    if (Slot().Slot() == ResSlotType::BagSlot) m_cooldown->ShowPotion(m_dataRowID);
 }
 
 void ResIconItem::OnClickedCallBack() {

@@ -157,6 +157,70 @@ TEST_F(LifetimeTest, EachStepTakesBehavioursInTheOrderInWhichTheyWereShown) {
     EXPECT_EQ(probes[0]->fixedSteps, probes[2]->fixedSteps);
 }
 
+/// Takes only the frame step, so that leaving it leaves the schedule too.
+struct Idler : Behaviour {
+    explicit Idler(Trace& trace) : trace(trace) {}
+    using Behaviour::TakeFrameStep;
+
+    void OnFrame() override {
+        trace.push_back("I");
+        if (rests) TakeFrameStep(false);
+    }
+
+    Trace& trace;
+    bool rests = true;
+};
+
+TEST_F(LifetimeTest, AFrameStepTakenAgainRunsInItsOldPlace) {
+    node.SetActive(false);
+    std::vector<Probe*> probes;
+    for (const char* name : {"A", "C"}) {
+        probes.push_back(&stage.World().CreateChild(name).Add<Probe>(trace));
+        probes.back()->onFrame = [&trace = trace, name] { trace.push_back(name); };
+        if (probes.size() == 1) stage.World().CreateChild("I").Add<Idler>(trace);
+    }
+    Idler& idler = stage.World().Find("I")->Require<Idler>();
+    const auto frame = [&] {
+        trace.clear();
+        Frames(1);
+        return trace;
+    };
+    EXPECT_THAT(frame(), ElementsAre("start", "start", "A", "I", "C"));
+    EXPECT_THAT(frame(), ElementsAre("A", "C"));
+
+    // Taken again before its place comes, it runs in this frame; after, in the next.
+    idler.rests = false;
+    probes[0]->onFrame = [&] {
+        trace.push_back("A");
+        idler.TakeFrameStep(true);
+    };
+    EXPECT_THAT(frame(), ElementsAre("A", "I", "C"));
+    idler.rests = true;
+    probes[0]->onFrame = [&] { trace.push_back("A"); };
+    EXPECT_THAT(frame(), ElementsAre("A", "I", "C"));
+    probes[1]->onFrame = [&] {
+        trace.push_back("C");
+        idler.TakeFrameStep(true);
+        idler.TakeFrameStep(true);
+    };
+    EXPECT_THAT(frame(), ElementsAre("A", "C"));
+    probes[1]->onFrame = [&] { trace.push_back("C"); };
+    EXPECT_THAT(frame(), ElementsAre("A", "I", "C"));
+
+    // Taken again between frames, it runs in its place too; hidden meanwhile, it waits to be shown, and goes last.
+    idler.rests = false;
+    idler.TakeFrameStep(false);
+    idler.TakeFrameStep(true);
+    EXPECT_THAT(frame(), ElementsAre("A", "I", "C"));
+    idler.TakeFrameStep(false);
+    Frames(1);
+    idler.GetNode().SetActive(false);
+    idler.TakeFrameStep(true);
+    EXPECT_THAT(frame(), ElementsAre("A", "C"));
+    idler.GetNode().SetActive(true);
+    EXPECT_THAT(frame(), ElementsAre("A", "C", "I"));
+}
+
 TEST_F(LifetimeTest, ANodeMayDestroyItselfAndRunOn) {
     const Handle<Probe> handle = &probe;
     probe.onFrame = [&] {

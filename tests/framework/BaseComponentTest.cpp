@@ -68,6 +68,25 @@ TEST_F(BaseComponentTest, ChangesDuringAKeyedWalkRemoveAtOnceAndAddForTheNext) {
     EXPECT_EQ(TraceOfOneFrame(), "34");
 }
 
+TEST_F(BaseComponentTest, AKeyedWalkKeepsItsTurnsWhenOnesBeforeAndAfterComeAndGo) {
+    // Ids below the one running shift those after it; each that was there at the start still runs once.
+    Base().AddUpdateStartEvent(5, [&](float, float) {
+        m_trace += '5';
+        Base().AddUpdateStartEvent(1, Note('1'));
+        Base().RemoveUpdateStartEvent(3);
+        Base().AddUpdateStartEvent(8, Note('8'));
+    });
+    Base().AddUpdateStartEvent(3, Note('3'));
+    Base().AddUpdateStartEvent(7, [&](float, float) {
+        m_trace += '7';
+        Base().RemoveUpdateStartEvent(7);
+    });
+    Base().AddUpdateStartEvent(9, Note('9'));
+
+    EXPECT_EQ(TraceOfOneFrame(), "3579");
+    EXPECT_EQ(TraceOfOneFrame(), "1589");
+}
+
 TEST_F(BaseComponentTest, ListsAreWalkedLiveAndCallbacksEndWithTheirOwner) {
     Player a(m_trace, 'a'), b(m_trace, 'b'), c(m_trace, 'c');
     for (Player* player : {&a, &b, &c}) EXPECT_TRUE(Base().AddFixedUpdateAnimationEvent({player, &Player::Animate}));
