@@ -793,6 +793,46 @@ TEST_F(StageTest, APictureTakenAgainFromFrameToFrameUntilItGoesIsKeptAsLongAsOne
     EXPECT_EQ(display->PictureBytes(), 0u);
 }
 
+TEST_F(StageTest, APictureTakenAgainIsKeptWhenFramesBetweenSweepsLetPicturesGoForTheirBudget) {
+    // A steady text drawn by frame 1 and taken again from the frame before ever since, while growing texts make new
+    // pictures at each frame: the pictures pass their budget before any sweep, and those unused for a few frames go.
+    // The steady text is in use, and is kept: moved, it finds its picture rather than making it again.
+    std::string texts;
+    for (int i = 0; i < 40; ++i)
+        texts += Format(R"(<Text rect="{0} {1} 300 40" text="{2},{3}" font="32"/>)", 20 + i % 4 * 160, 40 + i / 4 * 60,
+                        1000 + 37 * i, 100 + i);
+    Node& root = Build(Format(R"(<Node stretch="0">
+               <Node name="Growing" stretch="0">{0}</Node>
+               <Text name="Steady" rect="40 1100 400 60" text="金币 98" font="32"/>
+             </Node>)",
+                              texts));
+    Node& growing = *root.FindDescendant("Growing");
+    Node& steady = *root.FindDescendant("Steady");
+    growing.SetActive(false);
+    const auto display = Display::Offscreen(1);
+    display->Draw(stage);
+    growing.SetActive(true);
+    // No frame up to 20 is one that sweeps: any picture that goes, goes for the budget.
+    int fell = 0;
+    for (int frame = 2; frame <= 20; ++frame) {
+        const std::size_t before = display->PictureBytes();
+        growing.SetScale(1.5f + frame / 20.f);
+        Frames(1);
+        display->Draw(stage);
+        fell += display->PictureBytes() < before;
+    }
+    ASSERT_GT(fell, 0) << "pictures went for the budget";
+    growing.SetActive(false);
+    display->Draw(stage);
+    const std::size_t kept = display->PictureBytes();
+    steady.SetPosition(steady.Position() + Vec2{3, 2});
+    display->Draw(stage);
+    EXPECT_EQ(display->PictureBytes(), kept) << "the steady text's picture is there still";
+    const auto whole = Display::Offscreen(1);
+    whole->Draw(stage);
+    EXPECT_LE(WorstChannel(display->Shown(), whole->Shown()), 1);
+}
+
 TEST_F(StageTest, TextsAlikeShareAPictureAndATextShownAgainFindsItsOwn) {
     Node& root = Build(R"(<Node stretch="0">
                <Text name="First" rect="40 200 400 60" text="1,234" font="32" outline="2"/>
