@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -66,7 +68,7 @@ private:
 
     Node* m_node = nullptr;
     /// When it was last scheduled: each step takes its behaviours in this order.
-    unsigned m_serial = 0;
+    std::uint64_t m_serial = 0;
     unsigned char m_steps = FixedStep | FrameStep | LateStep;
     bool m_created = false, m_enabled = false, m_started = false, m_scheduled = false, m_ranRoutines = false;
 };

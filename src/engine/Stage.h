@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Contacts.h"
@@ -73,7 +74,8 @@ private:
     std::array<std::vector<Behaviour*>, 3> m_stepping;
     std::vector<Node*> m_destroyed;
     double m_unsteppedTime = 0;
-    unsigned m_serials = 0;
+    /// Wide enough never to wrap: the lists are kept in order of serial.
+    std::uint64_t m_serials = 0;
     /// The step being walked, and the place in its list of the behaviour whose turn it is.
     Behaviour::Step m_walking{};
     std::size_t m_turn = 0;
