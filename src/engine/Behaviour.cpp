@@ -36,7 +36,9 @@ void Behaviour::TakeFrameStep(bool take) {
     if (take == static_cast<bool>(m_steps & FrameStep)) return;
     if (!take) return LeaveStep(FrameStep);
     m_steps |= FrameStep;
-    if (m_enabled) Stage::Current().Rejoin(*this, FrameStep);
+    // Hidden but not yet out of the schedule, it may be shown again in its place before the schedule is pruned, and
+    // must then be in the step's list.
+    if (m_enabled || m_scheduled) Stage::Current().Rejoin(*this, FrameStep);
 }
 
 void Behaviour::FollowNode() {

@@ -221,6 +221,44 @@ TEST_F(LifetimeTest, AFrameStepTakenAgainRunsInItsOldPlace) {
     EXPECT_THAT(frame(), ElementsAre("A", "C", "I"));
 }
 
+/// Takes the late step too, so that leaving the frame step keeps it in the schedule.
+struct LateIdler : Idler {
+    using Idler::Idler;
+    void OnLateFrame() override {}
+};
+
+TEST_F(LifetimeTest, AFrameStepTakenWhileHiddenRunsWhenShownAgainInTheSameFrame) {
+    node.SetActive(false);
+    const auto add = [&](const char* name) {
+        Probe& probe = stage.World().CreateChild(name).Add<Probe>(trace);
+        probe.onFrame = [&trace = trace, name] { trace.push_back(name); };
+    };
+    add("A");
+    LateIdler& idler = stage.World().CreateChild("I").Add<LateIdler>(trace);
+    add("C");
+    const auto frame = [&] {
+        trace.clear();
+        Frames(1);
+        return trace;
+    };
+    EXPECT_THAT(frame(), ElementsAre("start", "start", "A", "I", "C"));
+    EXPECT_THAT(frame(), ElementsAre("A", "C"));
+
+    // Hidden and shown again before the schedule is pruned, it keeps its place, with the step it took meanwhile.
+    idler.rests = false;
+    idler.GetNode().SetActive(false);
+    idler.TakeFrameStep(true);
+    idler.GetNode().SetActive(true);
+    EXPECT_THAT(frame(), ElementsAre("A", "I", "C"));
+    EXPECT_THAT(frame(), ElementsAre("A", "I", "C"));
+
+    // Left hidden over a frame, it leaves the schedule and goes last when shown.
+    idler.GetNode().SetActive(false);
+    EXPECT_THAT(frame(), ElementsAre("A", "C"));
+    idler.GetNode().SetActive(true);
+    EXPECT_THAT(frame(), ElementsAre("A", "C", "I"));
+}
+
 TEST_F(LifetimeTest, ANodeMayDestroyItselfAndRunOn) {
     const Handle<Probe> handle = &probe;
     probe.onFrame = [&] {
