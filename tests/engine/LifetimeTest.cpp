@@ -46,6 +46,13 @@ struct LifetimeTest : Traced, StageTest {
 
     LifetimeTest() { trace.clear(); }
 
+    /// What one frame traced.
+    Trace TraceOfAFrame() {
+        trace.clear();
+        Frames(1);
+        return trace;
+    }
+
     Routine Note(std::string word, double afterSeconds) {
         co_await WaitSeconds(afterSeconds);
         trace.push_back(word);
@@ -180,13 +187,8 @@ TEST_F(LifetimeTest, AFrameStepTakenAgainRunsInItsOldPlace) {
         if (probes.size() == 1) stage.World().CreateChild("I").Add<Idler>(trace);
     }
     Idler& idler = stage.World().Find("I")->Require<Idler>();
-    const auto frame = [&] {
-        trace.clear();
-        Frames(1);
-        return trace;
-    };
-    EXPECT_THAT(frame(), ElementsAre("start", "start", "A", "I", "C"));
-    EXPECT_THAT(frame(), ElementsAre("A", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("start", "start", "A", "I", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "C"));
 
     // Taken again before its place comes, it runs in this frame; after, in the next.
     idler.rests = false;
@@ -194,31 +196,31 @@ TEST_F(LifetimeTest, AFrameStepTakenAgainRunsInItsOldPlace) {
         trace.push_back("A");
         idler.TakeFrameStep(true);
     };
-    EXPECT_THAT(frame(), ElementsAre("A", "I", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "I", "C"));
     idler.rests = true;
     probes[0]->onFrame = [&] { trace.push_back("A"); };
-    EXPECT_THAT(frame(), ElementsAre("A", "I", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "I", "C"));
     probes[1]->onFrame = [&] {
         trace.push_back("C");
         idler.TakeFrameStep(true);
         idler.TakeFrameStep(true);
     };
-    EXPECT_THAT(frame(), ElementsAre("A", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "C"));
     probes[1]->onFrame = [&] { trace.push_back("C"); };
-    EXPECT_THAT(frame(), ElementsAre("A", "I", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "I", "C"));
 
     // Taken again between frames, it runs in its place too; hidden meanwhile, it waits to be shown, and goes last.
     idler.rests = false;
     idler.TakeFrameStep(false);
     idler.TakeFrameStep(true);
-    EXPECT_THAT(frame(), ElementsAre("A", "I", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "I", "C"));
     idler.TakeFrameStep(false);
     Frames(1);
     idler.GetNode().SetActive(false);
     idler.TakeFrameStep(true);
-    EXPECT_THAT(frame(), ElementsAre("A", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "C"));
     idler.GetNode().SetActive(true);
-    EXPECT_THAT(frame(), ElementsAre("A", "C", "I"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "C", "I"));
 }
 
 /// Takes the late step too, so that leaving the frame step keeps it in the schedule.
@@ -236,27 +238,22 @@ TEST_F(LifetimeTest, AFrameStepTakenWhileHiddenRunsWhenShownAgainInTheSameFrame)
     add("A");
     LateIdler& idler = stage.World().CreateChild("I").Add<LateIdler>(trace);
     add("C");
-    const auto frame = [&] {
-        trace.clear();
-        Frames(1);
-        return trace;
-    };
-    EXPECT_THAT(frame(), ElementsAre("start", "start", "A", "I", "C"));
-    EXPECT_THAT(frame(), ElementsAre("A", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("start", "start", "A", "I", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "C"));
 
     // Hidden and shown again before the schedule is pruned, it keeps its place, with the step it took meanwhile.
     idler.rests = false;
     idler.GetNode().SetActive(false);
     idler.TakeFrameStep(true);
     idler.GetNode().SetActive(true);
-    EXPECT_THAT(frame(), ElementsAre("A", "I", "C"));
-    EXPECT_THAT(frame(), ElementsAre("A", "I", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "I", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "I", "C"));
 
     // Left hidden over a frame, it leaves the schedule and goes last when shown.
     idler.GetNode().SetActive(false);
-    EXPECT_THAT(frame(), ElementsAre("A", "C"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "C"));
     idler.GetNode().SetActive(true);
-    EXPECT_THAT(frame(), ElementsAre("A", "C", "I"));
+    EXPECT_THAT(TraceOfAFrame(), ElementsAre("A", "C", "I"));
 }
 
 TEST_F(LifetimeTest, ANodeMayDestroyItselfAndRunOn) {
