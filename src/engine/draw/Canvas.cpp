@@ -233,6 +233,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     m_commands.clear();
     m_vertices.clear();
     m_turns.clear();
+    std::swap(m_runs, m_lastRuns);
     m_runs.clear();
     m_lastClip = {{}, ToPixels(m_toOutput(Rect{}))};
     std::swap(m_groups, m_lastGroups);
@@ -317,10 +318,23 @@ void Canvas::CopyRun() {
     // would otherwise make it anew, just large enough, at each run.
     if (const std::size_t needed = m_commands.size() + run.count; needed > m_commands.capacity())
         m_commands.reserve(std::max(needed, 2 * m_commands.capacity()));
-    // Taken whole, as they lie in a row. Their pictures are not marked as used here, but when the pictures are next
-    // weighed, or once the copies are no longer taken again.
-    const auto from = m_lastCommands.begin() + run.from;
-    m_commands.insert(m_commands.end(), from, from + run.count);
+    // Taken whole, as they lie in a row, but for those that lie in this list's room as they are: where the last frame
+    // took them from the same places in the list before it, which this room held and holds still. Their pictures are
+    // not marked as used here, but when the pictures are next weighed, or once the copies are no longer taken again.
+    std::uint32_t at = run.from;
+    const std::uint32_t runEnd = run.from + run.count;
+    if (run.from == run.to) {
+        const auto after = std::ranges::upper_bound(m_lastRuns, at, {}, &Run::to);
+        for (auto kept = after == m_lastRuns.begin() ? after : after - 1; kept != m_lastRuns.end() && kept->to < runEnd;
+             ++kept) {
+            if (kept->from != kept->to || kept->to + kept->count <= at) continue;
+            const std::uint32_t keptFrom = std::max(at, kept->to), keptTo = std::min(runEnd, kept->to + kept->count);
+            m_commands.Append(m_lastCommands.begin() + at, keptFrom - at);
+            m_commands.Keep(keptTo - keptFrom);
+            at = keptTo;
+        }
+    }
+    m_commands.Append(m_lastCommands.begin() + at, runEnd - at);
     // The turns of the run's copies, which lie in the order of their copies, and their triangles.
     const std::uint32_t end = run.from + run.count;
     for (auto turn = std::ranges::lower_bound(m_lastTurns, run.from, {}, &Turn::command);
@@ -335,7 +349,17 @@ void Canvas::CopyRun() {
     }
 }
 
-void Canvas::MarkUsed(const std::vector<Command>& commands, std::size_t begin, std::size_t end, std::int64_t frame) {
+void Canvas::Commands::reserve(std::size_t count) {
+    if (count <= m_capacity) return;
+    const std::size_t capacity = std::max(count, 2 * m_capacity);
+    auto room = std::make_unique_for_overwrite<Command[]>(capacity);
+    // All of the room, not only the list: what lies past its end is taken again in place.
+    if (m_capacity > 0) std::memcpy(room.get(), m_room.get(), m_capacity * sizeof(Command));
+    m_room = std::move(room);
+    m_capacity = capacity;
+}
+
+void Canvas::MarkUsed(const Commands& commands, std::size_t begin, std::size_t end, std::int64_t frame) {
     for (std::size_t i = begin; i < end; ++i) {
         const Command& command = commands[i];
         if (command.picture) command.picture->lastUse = std::max(command.picture->lastUse, frame);
@@ -699,12 +723,10 @@ PixelRect Canvas::PlaceOf(const Command& command, const Turn& turn) {
     return TurnedReach(command.target, turn.angle, turn.centerX, turn.centerY);
 }
 
-void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector<Turn>& turns) {
-    Of(commands, turns, {}, nullptr);
-}
+void Canvas::Targets::Of(const Commands& commands, const std::vector<Turn>& turns) { Of(commands, turns, {}, nullptr); }
 
-void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector<Turn>& turns,
-                         const std::vector<Run>& runs, const Targets* last) {
+void Canvas::Targets::Of(const Commands& commands, const std::vector<Turn>& turns, const std::vector<Run>& runs,
+                         const Targets* last) {
     const std::size_t count = commands.size();
     for (std::vector<int>* side : {&left, &top, &right, &bottom}) side->resize(count);
     const auto find = [&](std::size_t begin, std::size_t end) {
