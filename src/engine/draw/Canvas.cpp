@@ -183,6 +183,25 @@ std::size_t HashOf(auto begin, auto end, const auto& turns, const auto& vertices
     return hash;
 }
 
+/// Goes along `run` in parts, in order, each of which either lies where one of the last frame's `runs` took its copies
+/// from the same places or not: `part(begin, end, inPlace)` for each.
+template <class Run>
+void InParts(const Run& run, const std::vector<Run>& runs, auto part) {
+    std::uint32_t at = run.from;
+    const std::uint32_t end = run.from + run.count;
+    if (run.from == run.to) {
+        const auto after = std::ranges::upper_bound(runs, at, {}, &Run::to);
+        for (auto last = after == runs.begin() ? after : after - 1; last != runs.end() && last->to < end; ++last) {
+            if (last->from != last->to || last->to + last->count <= at) continue;
+            const std::uint32_t from = std::max(at, last->to), to = std::min(end, last->to + last->count);
+            if (from > at) part(at, from, false);
+            part(from, to, true);
+            at = to;
+        }
+    }
+    if (end > at) part(at, end, false);
+}
+
 }  // namespace
 
 std::size_t Canvas::HashKey::operator()(const PictureKey& key) const {
@@ -284,9 +303,13 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
             if (!areas.empty()) {
                 // The last frame's copies are where it found them, if it drew.
                 std::swap(m_targets, m_lastTargets);
-                m_lastTargetsFound = m_targetsFrame == m_frame - 1;
-                m_targets.Of(m_commands, m_turns, m_runs, m_lastTargetsFound ? &m_lastTargets : nullptr);
-                m_targetsFrame = m_frame;
+                m_lastTargetsFound = m_lastTargets.frame == m_frame - 1;
+                // Where the frame before the last found its copies, those that the last frame took again from the same
+                // places lie still: a copy's place follows from the copy alone.
+                const bool inPlace = m_lastTargetsFound && m_targets.frame == m_frame - 2;
+                m_targets.Of(m_commands, m_turns, m_runs, m_lastTargetsFound ? &m_lastTargets : nullptr,
+                             inPlace ? &m_lastRuns : nullptr);
+                m_targets.frame = m_frame;
             }
             for (const PixelRect& area : areas) LayArea(area, target, laid);
         }
@@ -321,20 +344,10 @@ void Canvas::CopyRun() {
     // Taken whole, as they lie in a row, but for those that lie in this list's room as they are: where the last frame
     // took them from the same places in the list before it, which this room held and holds still. Their pictures are
     // not marked as used here, but when the pictures are next weighed, or once the copies are no longer taken again.
-    std::uint32_t at = run.from;
-    const std::uint32_t runEnd = run.from + run.count;
-    if (run.from == run.to) {
-        const auto after = std::ranges::upper_bound(m_lastRuns, at, {}, &Run::to);
-        for (auto kept = after == m_lastRuns.begin() ? after : after - 1; kept != m_lastRuns.end() && kept->to < runEnd;
-             ++kept) {
-            if (kept->from != kept->to || kept->to + kept->count <= at) continue;
-            const std::uint32_t keptFrom = std::max(at, kept->to), keptTo = std::min(runEnd, kept->to + kept->count);
-            m_commands.Append(m_lastCommands.begin() + at, keptFrom - at);
-            m_commands.Keep(keptTo - keptFrom);
-            at = keptTo;
-        }
-    }
-    m_commands.Append(m_lastCommands.begin() + at, runEnd - at);
+    InParts(run, m_lastRuns, [&](std::uint32_t begin, std::uint32_t end, bool inPlace) {
+        if (inPlace) return m_commands.Keep(end - begin);
+        m_commands.Append(m_lastCommands.begin() + begin, end - begin);
+    });
     // The turns of the run's copies, which lie in the order of their copies, and their triangles.
     const std::uint32_t end = run.from + run.count;
     for (auto turn = std::ranges::lower_bound(m_lastTurns, run.from, {}, &Turn::command);
@@ -723,10 +736,12 @@ PixelRect Canvas::PlaceOf(const Command& command, const Turn& turn) {
     return TurnedReach(command.target, turn.angle, turn.centerX, turn.centerY);
 }
 
-void Canvas::Targets::Of(const Commands& commands, const std::vector<Turn>& turns) { Of(commands, turns, {}, nullptr); }
+void Canvas::Targets::Of(const Commands& commands, const std::vector<Turn>& turns) {
+    Of(commands, turns, {}, nullptr, nullptr);
+}
 
 void Canvas::Targets::Of(const Commands& commands, const std::vector<Turn>& turns, const std::vector<Run>& runs,
-                         const Targets* last) {
+                         const Targets* last, const std::vector<Run>* lastRuns) {
     const std::size_t count = commands.size();
     for (std::vector<int>* side : {&left, &top, &right, &bottom}) side->resize(count);
     const auto find = [&](std::size_t begin, std::size_t end) {
@@ -746,9 +761,19 @@ void Canvas::Targets::Of(const Commands& commands, const std::vector<Turn>& turn
         // The copies taken again from the last frame lie where they lay then.
         for (const Run& run : runs) {
             find(done, run.to);
-            for (const auto& [to, from] :
-                 {std::pair{&left, &last->left}, {&top, &last->top}, {&right, &last->right}, {&bottom, &last->bottom}})
-                std::copy_n(from->begin() + run.from, run.count, to->begin() + run.to);
+            const auto copy = [&](std::uint32_t begin, std::uint32_t end, bool inPlace) {
+                if (inPlace) return;
+                for (const auto& [to, from] : {std::pair{&left, &last->left},
+                                               {&top, &last->top},
+                                               {&right, &last->right},
+                                               {&bottom, &last->bottom}})
+                    std::copy(from->begin() + begin, from->begin() + end, to->begin() + (begin - run.from + run.to));
+            };
+            if (lastRuns) {
+                InParts(run, *lastRuns, copy);
+            } else {
+                copy(run.from, run.from + run.count, false);
+            }
             done = run.to + run.count;
         }
     }
@@ -875,7 +900,11 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
         Intersection(output, {around.x - BackdropMargin, around.y - BackdropMargin, around.width + 2 * BackdropMargin,
                               around.height + 2 * BackdropMargin});
     if (Area(wider) > MostBackdropPixels) return;
-    if (!m_lastTargetsFound) m_lastTargets.Of(m_lastCommands, m_lastTurns), m_lastTargetsFound = true;
+    if (!m_lastTargetsFound) {
+        m_lastTargets.Of(m_lastCommands, m_lastTurns);
+        m_lastTargets.frame = m_frame - 1;
+        m_lastTargetsFound = true;
+    }
     m_targets.Meeting(wider, meeting);
     m_lastTargets.Meeting(wider, m_lastMeeting);
     // The copies that meet the wider place, from the first, that are the same as the last frame's there.

@@ -263,11 +263,15 @@ private:
         std::vector<int> blockLeft, blockTop, blockRight, blockBottom;
         /// The blocks that meet the place asked for, kept so that a frame allocates none.
         mutable std::vector<std::uint32_t> blocksMet;
+        /// The frame whose copies these are, or none.
+        std::int64_t frame = -1;
 
         void Of(const Commands& commands, const std::vector<Turn>& turns);
-        /// The same, taking those of the runs from where the last frame's copies lay, when `last` has them.
+        /// The same, taking those of the runs from where the last frame's copies lay, when `last` has them; with
+        /// `lastRuns`, the last frame's runs, these hold the places of the frame before it, and keep those that the
+        /// last frame took from the same places there.
         void Of(const Commands& commands, const std::vector<Turn>& turns, const std::vector<Run>& runs,
-                const Targets* last);
+                const Targets* last, const std::vector<Run>* lastRuns);
         /// Writes into `meeting` the copies, in order, that meet `place`.
         void Meeting(const PixelRect& place, std::vector<std::uint32_t>& meeting) const;
     };
@@ -364,7 +368,6 @@ private:
     /// Where this frame's copies lie, and the last frame's when a backdrop is weighed; what meets a place, kept so that
     /// a frame allocates none.
     Targets m_targets, m_lastTargets;
-    std::int64_t m_targetsFrame = 0;
     bool m_lastTargetsFound = false;
     std::vector<std::uint32_t> m_meeting, m_lastMeeting;
     /// The whole places of the groups whose sweeps alone changed this frame, for a backdrop to reach over: the
