@@ -557,6 +557,46 @@ TEST_F(StageTest, ChangesFrameAfterFrameAmongCopiesTakenAgainShowWhatAWholeFrame
     }
 }
 
+TEST_F(StageTest, CopiesTakenAgainWhereTheyLayTwoFramesBackShowWhatAWholeFrameShows) {
+    // A frame's list is made where the list of the frame before the last one lies, and keeps the copies there that
+    // both frames took again at the same places. In each step a first frame draws all anew (a whole frame was drawn
+    // elsewhere before it), the second changes a picture in place or shifts those after it in the list and takes the
+    // rest again, and the third takes all but a star again, which passes over what changed and lays it again.
+    Node& root = Build(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Image name="A" rect="40 240 200 120" sprite="Common/ButtonGold"/>
+               <Image name="B" rect="120 300 120 120" sprite="Common/White" color="#3080ff"/>
+               <Image name="C" rect="200 360 160 100" sprite="Common/ButtonGold" alpha="0.7"/>
+               <Text name="D" rect="40 500 400 60" text="1,234" font="32"/>
+               <Image name="E" rect="300 260 100 100" sprite="Common/Star"/>
+               <Image name="Star" rect="0 700 120 120" sprite="Common/Star"/>
+             </Node>)");
+    const auto at = [&](std::string_view name) -> Node& { return *root.FindDescendant(name); };
+    // Each change, and the node over which the star then passes.
+    const std::vector<std::pair<std::function<void()>, std::string_view>> changes{
+        {[&] { at("B").Require<Image>().SetColor(Color::FromRgb(0xff8000)); }, "B"},
+        {[&] { at("A").SetActive(false); }, "C"},
+        {[&] { at("A").SetActive(true); }, "B"},
+        {[&] { at("D").Require<Text>().SetText("98"); }, "E"},
+        {[&] { at("C").Require<Image>().SetColor(Color::FromRgb(0x30ff80)); }, "C"},
+        {[&] { at("C").SetSiblingIndex(1); }, "B"},
+    };
+    Node& star = at("Star");
+    const Vec2 from = star.Position();
+    const auto kept = Display::Offscreen(0.5f);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [change, over] = changes[i];
+        star.SetPosition(from + Vec2{static_cast<float>(20 * i), 0});
+        ASSERT_TRUE(kept->Draw(stage));
+        change();
+        ASSERT_TRUE(kept->Draw(stage));
+        star.SetPosition(at(over).Position());
+        ASSERT_TRUE(kept->Draw(stage));
+        EXPECT_LE(WorstChannel(kept->Shown(), DrawnWhole(stage)), 1);
+    }
+}
+
 TEST_F(StageTest, ChangesAmongManyCopiesAtTheEdgesOfTheirBlocksShowWhatAWholeFrameShows) {
     // Seventy stars over a panel, one copy each, in blocks of 32 copies after the panel's; those changed lie first and
     // last in their blocks, and in the last block, which is not full. Taken eight copies at a time or four.

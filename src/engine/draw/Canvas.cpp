@@ -183,6 +183,25 @@ std::size_t HashOf(auto begin, auto end, const auto& turns, const auto& vertices
     return hash;
 }
 
+/// Goes along `run` in parts, in order, each of which either lies where one of the last frame's `runs` took its copies
+/// from the same places or not: `part(begin, end, inPlace)` for each.
+template <class Run>
+void InParts(const Run& run, const std::vector<Run>& runs, auto part) {
+    std::uint32_t at = run.from;
+    const std::uint32_t end = run.from + run.count;
+    if (run.from == run.to) {
+        const auto after = std::ranges::upper_bound(runs, at, {}, &Run::to);
+        for (auto last = after == runs.begin() ? after : after - 1; last != runs.end() && last->to < end; ++last) {
+            if (last->from != last->to || last->to + last->count <= at) continue;
+            const std::uint32_t from = std::max(at, last->to), to = std::min(end, last->to + last->count);
+            if (from > at) part(at, from, false);
+            part(from, to, true);
+            at = to;
+        }
+    }
+    if (end > at) part(at, end, false);
+}
+
 }  // namespace
 
 std::size_t Canvas::HashKey::operator()(const PictureKey& key) const {
@@ -233,6 +252,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     m_commands.clear();
     m_vertices.clear();
     m_turns.clear();
+    std::swap(m_runs, m_lastRuns);
     m_runs.clear();
     m_lastClip = {{}, ToPixels(m_toOutput(Rect{}))};
     std::swap(m_groups, m_lastGroups);
@@ -283,9 +303,13 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
             if (!areas.empty()) {
                 // The last frame's copies are where it found them, if it drew.
                 std::swap(m_targets, m_lastTargets);
-                m_lastTargetsFound = m_targetsFrame == m_frame - 1;
-                m_targets.Of(m_commands, m_turns, m_runs, m_lastTargetsFound ? &m_lastTargets : nullptr);
-                m_targetsFrame = m_frame;
+                m_lastTargetsFound = m_lastTargets.frame == m_frame - 1;
+                // Where the frame before the last found its copies, those that the last frame took again from the same
+                // places lie still: a copy's place follows from the copy alone.
+                const bool inPlace = m_lastTargetsFound && m_targets.frame == m_frame - 2;
+                m_targets.Of(m_commands, m_turns, m_runs, m_lastTargetsFound ? &m_lastTargets : nullptr,
+                             inPlace ? &m_lastRuns : nullptr);
+                m_targets.frame = m_frame;
             }
             for (const PixelRect& area : areas) LayArea(area, target, laid);
         }
@@ -317,10 +341,13 @@ void Canvas::CopyRun() {
     // would otherwise make it anew, just large enough, at each run.
     if (const std::size_t needed = m_commands.size() + run.count; needed > m_commands.capacity())
         m_commands.reserve(std::max(needed, 2 * m_commands.capacity()));
-    // Taken whole, as they lie in a row. Their pictures are not marked as used here, but when the pictures are next
-    // weighed, or once the copies are no longer taken again.
-    const auto from = m_lastCommands.begin() + run.from;
-    m_commands.insert(m_commands.end(), from, from + run.count);
+    // Taken whole, as they lie in a row, but for those that lie in this list's room as they are: where the last frame
+    // took them from the same places in the list before it, which this room held and holds still. Their pictures are
+    // not marked as used here, but when the pictures are next weighed, or once the copies are no longer taken again.
+    InParts(run, m_lastRuns, [&](std::uint32_t begin, std::uint32_t end, bool inPlace) {
+        if (inPlace) return m_commands.Keep(end - begin);
+        m_commands.Append(m_lastCommands.begin() + begin, end - begin);
+    });
     // The turns of the run's copies, which lie in the order of their copies, and their triangles.
     const std::uint32_t end = run.from + run.count;
     for (auto turn = std::ranges::lower_bound(m_lastTurns, run.from, {}, &Turn::command);
@@ -335,7 +362,17 @@ void Canvas::CopyRun() {
     }
 }
 
-void Canvas::MarkUsed(const std::vector<Command>& commands, std::size_t begin, std::size_t end, std::int64_t frame) {
+void Canvas::Commands::reserve(std::size_t count) {
+    if (count <= m_capacity) return;
+    const std::size_t capacity = std::max(count, 2 * m_capacity);
+    auto room = std::make_unique_for_overwrite<Command[]>(capacity);
+    // All of the room, not only the list: what lies past its end is taken again in place.
+    if (m_capacity > 0) std::memcpy(room.get(), m_room.get(), m_capacity * sizeof(Command));
+    m_room = std::move(room);
+    m_capacity = capacity;
+}
+
+void Canvas::MarkUsed(const Commands& commands, std::size_t begin, std::size_t end, std::int64_t frame) {
     for (std::size_t i = begin; i < end; ++i) {
         const Command& command = commands[i];
         if (command.picture) command.picture->lastUse = std::max(command.picture->lastUse, frame);
@@ -699,12 +736,12 @@ PixelRect Canvas::PlaceOf(const Command& command, const Turn& turn) {
     return TurnedReach(command.target, turn.angle, turn.centerX, turn.centerY);
 }
 
-void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector<Turn>& turns) {
-    Of(commands, turns, {}, nullptr);
+void Canvas::Targets::Of(const Commands& commands, const std::vector<Turn>& turns) {
+    Of(commands, turns, {}, nullptr, nullptr);
 }
 
-void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector<Turn>& turns,
-                         const std::vector<Run>& runs, const Targets* last) {
+void Canvas::Targets::Of(const Commands& commands, const std::vector<Turn>& turns, const std::vector<Run>& runs,
+                         const Targets* last, const std::vector<Run>* lastRuns) {
     const std::size_t count = commands.size();
     for (std::vector<int>* side : {&left, &top, &right, &bottom}) side->resize(count);
     const auto find = [&](std::size_t begin, std::size_t end) {
@@ -724,9 +761,19 @@ void Canvas::Targets::Of(const std::vector<Command>& commands, const std::vector
         // The copies taken again from the last frame lie where they lay then.
         for (const Run& run : runs) {
             find(done, run.to);
-            for (const auto& [to, from] :
-                 {std::pair{&left, &last->left}, {&top, &last->top}, {&right, &last->right}, {&bottom, &last->bottom}})
-                std::copy_n(from->begin() + run.from, run.count, to->begin() + run.to);
+            const auto copy = [&](std::uint32_t begin, std::uint32_t end, bool inPlace) {
+                if (inPlace) return;
+                for (const auto& [to, from] : {std::pair{&left, &last->left},
+                                               {&top, &last->top},
+                                               {&right, &last->right},
+                                               {&bottom, &last->bottom}})
+                    std::copy(from->begin() + begin, from->begin() + end, to->begin() + (begin - run.from + run.to));
+            };
+            if (lastRuns) {
+                InParts(run, *lastRuns, copy);
+            } else {
+                copy(run.from, run.from + run.count, false);
+            }
             done = run.to + run.count;
         }
     }
@@ -853,7 +900,11 @@ void Canvas::LayArea(const PixelRect& area, const Target& target, const PixelRec
         Intersection(output, {around.x - BackdropMargin, around.y - BackdropMargin, around.width + 2 * BackdropMargin,
                               around.height + 2 * BackdropMargin});
     if (Area(wider) > MostBackdropPixels) return;
-    if (!m_lastTargetsFound) m_lastTargets.Of(m_lastCommands, m_lastTurns), m_lastTargetsFound = true;
+    if (!m_lastTargetsFound) {
+        m_lastTargets.Of(m_lastCommands, m_lastTurns);
+        m_lastTargets.frame = m_frame - 1;
+        m_lastTargetsFound = true;
+    }
     m_targets.Meeting(wider, meeting);
     m_lastTargets.Meeting(wider, m_lastMeeting);
     // The copies that meet the wider place, from the first, that are the same as the last frame's there.

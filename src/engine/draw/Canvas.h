@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <unordered_map>
@@ -167,6 +169,45 @@ private:
     struct Run {
         std::uint32_t from, to, count;
     };
+    /// A frame's list of copies. Its room past its end keeps what was last written there, as it grows too: the lists of
+    /// two frames take turns, and the copies that a frame takes again from the last one at the same places are most
+    /// often there already, from the frame before.
+    class Commands {
+    public:
+        std::size_t size() const { return m_size; }
+        std::size_t capacity() const { return m_capacity; }
+        bool empty() const { return m_size == 0; }
+        void clear() { m_size = 0; }
+        Command* begin() { return m_room.get(); }
+        Command* end() { return m_room.get() + m_size; }
+        const Command* begin() const { return m_room.get(); }
+        const Command* end() const { return m_room.get() + m_size; }
+        Command& operator[](std::size_t i) { return m_room[i]; }
+        const Command& operator[](std::size_t i) const { return m_room[i]; }
+        Command& back() { return m_room[m_size - 1]; }
+        /// Makes room for `count` copies, keeping what lies in all the room there was.
+        void reserve(std::size_t count);
+        /// Adds a copy as a `Command` is made.
+        Command& emplace_back() {
+            if (m_size == m_capacity) reserve(std::max<std::size_t>(64, 2 * m_capacity));
+            return m_room[m_size++] = Command{};
+        }
+        /// Adds `count` copies from `from`.
+        void Append(const Command* from, std::size_t count) {
+            reserve(m_size + count);
+            std::memcpy(m_room.get() + m_size, from, count * sizeof(Command));
+            m_size += count;
+        }
+        /// Takes in the next `count` copies of the room as they lie there.
+        void Keep(std::size_t count) {
+            reserve(m_size + count);
+            m_size += count;
+        }
+
+    private:
+        std::unique_ptr<Command[]> m_room;
+        std::size_t m_size = 0, m_capacity = 0;
+    };
 
     /// Writes down a copy of the picture of (source, variant) onto `rect`; `make` paints it when it is not at hand.
     void DrawPicture(const Paint& paint, Rect rect, std::uint64_t source, std::uint64_t variant, float alpha,
@@ -222,11 +263,15 @@ private:
         std::vector<int> blockLeft, blockTop, blockRight, blockBottom;
         /// The blocks that meet the place asked for, kept so that a frame allocates none.
         mutable std::vector<std::uint32_t> blocksMet;
+        /// The frame whose copies these are, or none.
+        std::int64_t frame = -1;
 
-        void Of(const std::vector<Command>& commands, const std::vector<Turn>& turns);
-        /// The same, taking those of the runs from where the last frame's copies lay, when `last` has them.
-        void Of(const std::vector<Command>& commands, const std::vector<Turn>& turns, const std::vector<Run>& runs,
-                const Targets* last);
+        void Of(const Commands& commands, const std::vector<Turn>& turns);
+        /// The same, taking those of the runs from where the last frame's copies lay, when `last` has them; with
+        /// `lastRuns`, the last frame's runs, these hold the places of the frame before it, and keep those that the
+        /// last frame took from the same places there.
+        void Of(const Commands& commands, const std::vector<Turn>& turns, const std::vector<Run>& runs,
+                const Targets* last, const std::vector<Run>* lastRuns);
         /// Writes into `meeting` the copies, in order, that meet `place`.
         void Meeting(const PixelRect& place, std::vector<std::uint32_t>& meeting) const;
     };
@@ -262,7 +307,7 @@ private:
     /// Copies the last run of the frame, if it is not yet.
     void CopyRun();
     /// Marks the pictures of `commands` from `begin` to before `end` as used by `frame`, unless by a later one.
-    static void MarkUsed(const std::vector<Command>& commands, std::size_t begin, std::size_t end, std::int64_t frame);
+    static void MarkUsed(const Commands& commands, std::size_t begin, std::size_t end, std::int64_t frame);
     /// Marks the pictures of the last frame's copies that this one did not take again as used by the last frame.
     void MarkLastUsed();
     void AddCopy(const Paint& paint, Picture& picture, PixelRect source, const Placement& place, std::uint32_t color,
@@ -292,13 +337,16 @@ private:
     DrawList m_list;
     /// The last clip asked for, and where it lies on the output.
     std::pair<Rect, PixelRect> m_lastClip;
-    std::vector<Command> m_commands, m_lastCommands;
+    Commands m_commands, m_lastCommands;
     std::vector<Vertex> m_vertices, m_lastVertices;
     std::vector<Turn> m_turns, m_lastTurns;
     /// This frame's runs of copies taken again from the last frame's, in order; how many of the last run's copies are
     /// still to be copied into `m_commands`, all or none.
     std::vector<Run> m_runs;
     std::uint32_t m_pending = 0;
+    /// The last frame's runs: where one took its copies from the same places in the list of the frame before, that
+    /// list's room holds them still, and this frame's list is made in that room.
+    std::vector<Run> m_lastRuns;
     /// The runs in the order of the last frame's list, kept so that a frame allocates none.
     std::vector<Run> m_takenRuns;
     /// Whether the pictures of the last frame's copies were all marked as used by it, or are gone.
@@ -320,7 +368,6 @@ private:
     /// Where this frame's copies lie, and the last frame's when a backdrop is weighed; what meets a place, kept so that
     /// a frame allocates none.
     Targets m_targets, m_lastTargets;
-    std::int64_t m_targetsFrame = 0;
     bool m_lastTargetsFound = false;
     std::vector<std::uint32_t> m_meeting, m_lastMeeting;
     /// The whole places of the groups whose sweeps alone changed this frame, for a backdrop to reach over: the
