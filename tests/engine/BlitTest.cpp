@@ -21,7 +21,7 @@ struct Output {
 };
 
 /// What `lay` leaves on `below`, eight pixels at a time where the processor can, and then four at a time.
-std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>> LaidBothWays(const Pixels& below, auto lay) {
+std::pair<Pixels::Argb, Pixels::Argb> LaidBothWays(const Pixels& below, auto lay) {
     Pixels eights = below, fours = below;
     lay(Target{eights.argb.data(), below.width, below.height, below.width});
     LayFourAtATime(true);
@@ -39,6 +39,19 @@ bool Near(std::uint32_t shown, std::uint32_t expected) {
         if (std::abs(Channel(shown, shift) - Channel(expected, shift)) > 2) return false;
     }
     return true;
+}
+
+TEST(Blit, APictureMadeWithASizeIsClearAndOneMadeUnsetTakesItsSize) {
+    for (const auto& [width, height] : {std::pair{3, 2}, {64, 64}, {300, 200}}) {
+        // A block just let go, full of colour, is likely the one the next picture of its size is given.
+        std::ranges::fill(Pixels(width, height).argb, 0xFFFFFFFF);
+        const Pixels clear(width, height);
+        EXPECT_TRUE(std::ranges::all_of(clear.argb, [](std::uint32_t pixel) { return pixel == 0; })) << width;
+        const Pixels unset = Pixels::Unset(width, height);
+        EXPECT_EQ(unset.width, width);
+        EXPECT_EQ(unset.height, height);
+        EXPECT_EQ(unset.argb.size(), std::size_t(width) * height);
+    }
 }
 
 TEST(Blit, EveryOpacityBlendsAsItsShareOfEachChannelFourAtATimeAndOneByOne) {

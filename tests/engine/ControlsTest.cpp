@@ -1010,6 +1010,9 @@ TEST(PackedSheetTest, ATileOfZerosTakesNoBytesAndEveryAreaInflatesToThePixelsPac
          {PixelRect{0, 0, pixels.width, pixels.height}, PixelRect{0, 0, 64, 64}, PixelRect{60, 60, 10, 7},
           PixelRect{128, 0, 5, 64}, PixelRect{100, 40, 33, 27}, PixelRect{64, 64, 64, 3}}) {
         SCOPED_TRACE(testing::Message() << area.x << "," << area.y << " " << area.width << "x" << area.height);
+        // The block of a picture of the same size let go just before, full of colour, is likely the one that the
+        // inflated pixels are given: the zeros of a tile that has no bytes must be written there, not found.
+        std::ranges::fill(Pixels(area.width, area.height).argb, 0xFFFFFFFF);
         const Pixels unpacked = Canvas::Unpack(packed, area);
         ASSERT_EQ(unpacked.width, area.width);
         ASSERT_EQ(unpacked.height, area.height);

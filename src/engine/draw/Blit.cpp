@@ -1036,9 +1036,10 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
 }
 
 Pixels Stretched(const Pixels& picture, PixelRect source, int width, int height, int originX, int originY) {
-    Pixels stretched(width, height);
+    if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return Pixels(width, height);
+    // Every row is written.
+    Pixels stretched = Pixels::Unset(width, height);
     const PixelRect whole{0, 0, width, height};
-    if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return stretched;
     StretchRows(
         picture, source, whole, whole, false, originX, originY,
         [&](int y, const std::uint32_t* mixed, std::uint32_t*) { std::copy(mixed, mixed + width, stretched.Row(y)); });

@@ -1199,7 +1199,7 @@ std::size_t Canvas::FinishPacks() {
         for (const auto& [id, area] : use.drawn) {
             packed.pieces.push_back(id);
             if (m_pieces.contains(id)) continue;
-            Pixels piece(area.width, area.height);
+            Pixels piece = Pixels::Unset(area.width, area.height);
             for (int y = 0; y < area.height; ++y)
                 std::ranges::copy_n(pixels.Row(area.y + y) + area.x, area.width, piece.Row(y));
             Picture& cut = m_pieces.emplace(id, Upload(std::move(piece))).first->second;
@@ -1278,7 +1278,8 @@ Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
 }
 
 Pixels Canvas::Unpack(const PackedSheet& packed, PixelRect area) {
-    Pixels pixels(area.width, area.height);
+    // Each pixel is written from the tile that it lies on, or cleared where that tile holds only zeros.
+    Pixels pixels = Pixels::Unset(area.width, area.height);
     std::array<std::uint32_t, TileSide * TileSide> tile;
     const int across = (packed.width + TileSide - 1) / TileSide;
     // One stream for the tiles, reset between them. A tile is inflated only down to the area's last row in it: a
@@ -1292,9 +1293,13 @@ Pixels Canvas::Unpack(const PackedSheet& packed, PixelRect area) {
             const int width = std::min(TileSide, packed.width - left), height = std::min(TileSide, packed.height - top);
             const std::size_t index = std::size_t(tileY) * across + tileX, begin = index ? packed.ends[index - 1] : 0;
             const PixelRect shared = Intersection(area, {left, top, width, height});
-            // An empty area needs no tile, and would ask for rows above it; a tile of zeros left no bytes, and the
-            // pixels are zeros already.
-            if (IsEmpty(shared) || packed.ends[index] == begin) continue;
+            // An empty area needs no tile, and would ask for rows above it; a tile of zeros left no bytes.
+            if (IsEmpty(shared)) continue;
+            if (packed.ends[index] == begin) {
+                for (int y = shared.y; y < shared.y + shared.height; ++y)
+                    std::fill_n(pixels.Row(y - area.y) + (shared.x - area.x), shared.width, 0);
+                continue;
+            }
             const int rows = shared.y + shared.height - top;
             const bool whole = rows == height;
             stream.next_in = const_cast<Bytef*>(packed.bytes.data() + begin);
@@ -1330,7 +1335,7 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, const SpriteSo
             for (int channel = 0; channel < 4; ++channel)
                 flashed[channel][value] = one.argb[0] & std::uint32_t{255} << channel * 8;
         }
-        Pixels pixels(key.width, key.height);
+        Pixels pixels = Pixels::Unset(key.width, key.height);
         for (int y = 0; y < key.height; ++y) {
             const std::uint32_t* from = sheet.pixels->Row(source.area.y + y) + source.area.x;
             std::ranges::transform(from, from + key.width, pixels.Row(y), [&](std::uint32_t pixel) {
@@ -1346,7 +1351,7 @@ Canvas::Picture* Canvas::FlashedPicture(const SpriteData& sprite, const SpriteSo
         const Texture scratch(
             SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height),
             SDL_DestroyTexture);
-        Pixels pixels(key.width, key.height);
+        Pixels pixels = Pixels::Unset(key.width, key.height);
         SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
         if (!scratch || SDL_SetRenderTarget(m_renderer, scratch.get()) != 0) return nullptr;
         const SDL_Rect area = ToSdl(source.area);

@@ -96,7 +96,8 @@ std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
     if (const std::uint32_t side = StatedSide(bytes); side == 0 || side > LongestSide) return std::nullopt;
     const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), ToInt(bytes.size())), 1), SDL_FreeSurface);
     if (!read || read->w > LongestSide || read->h > LongestSide) return std::nullopt;
-    Pixels pixels(read->w, read->h);
+    // The copy below writes every pixel.
+    Pixels pixels = Pixels::Unset(read->w, read->h);
     const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), read->w, read->h, 32, read->w * 4,
                                                           SDL_PIXELFORMAT_ARGB8888),
                        SDL_FreeSurface);
@@ -112,7 +113,7 @@ std::optional<Pixels> Pixels::Decode(std::string_view bytes, int mostWidth, int 
     std::optional<Pixels> whole = Decode(bytes);
     if (!whole || (whole->width <= mostWidth && whole->height <= mostHeight)) return whole;
     const float scale = std::min(float(mostWidth) / whole->width, float(mostHeight) / whole->height);
-    Pixels fitted(std::max(1, ToInt(whole->width * scale)), std::max(1, ToInt(whole->height * scale)));
+    Pixels fitted = Pixels::Unset(std::max(1, ToInt(whole->width * scale)), std::max(1, ToInt(whole->height * scale)));
     Resample(*whole, {0, 0, whole->width, whole->height}, {}, fitted, {});
     return fitted;
 }

@@ -1,22 +1,57 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
 
 namespace orv {
 
+/// The standard allocator, but for elements made without a value, which are left unset rather than zeroed: the maker
+/// of a picture that writes every pixel need not clear them first.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+
+    UnsetAllocator() = default;
+    template <class U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+
+    template <class U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
 /// A picture in memory: rows from the top, each pixel 0xAARRGGBB with straight alpha.
 struct Pixels {
+    using Argb = std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>>;
     int width = 0, height = 0;
-    std::vector<std::uint32_t> argb;
+    Argb argb;
 
     Pixels() = default;
-    Pixels(int width, int height) : width(width), height(height), argb(std::size_t(width) * height) {}
+    /// Every pixel clear.
+    Pixels(int width, int height) : width(width), height(height), argb(std::size_t(width) * height, 0) {}
+    /// Pixels left unset, for a maker that writes every one of them next.
+    static Pixels Unset(int width, int height) {
+        Pixels pixels;
+        pixels.width = width, pixels.height = height;
+        pixels.argb.resize(std::size_t(width) * height);
+        return pixels;
+    }
     /// None unless the bytes are a PNG or JPEG of a sane size.
     static std::optional<Pixels> Decode(std::string_view bytes);
     /// The same, scaled down to fit within `mostWidth` x `mostHeight`, keeping its shape. None for a picture whose
