@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <immintrin.h>
 #include <malloc.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +20,7 @@
 #include "engine/draw/Digest.h"
 #include "engine/draw/Font.h"
 #include "engine/draw/Stamp.h"
+#include "engine/draw/TileCode.h"
 
 namespace orv {
 namespace {
@@ -32,20 +32,20 @@ constexpr int FramesKeptUnused = 1800, FramesBetweenSweeps = 120;
 /// pictures are looked over as often, as a fight makes a few of them each second.
 constexpr int FramesKeptAfterBriefUse = 30;
 /// A sheet is cut down to the sprites drawn from it once this many frames have drawn none for the first time, and only
-/// when they take at most this part of it. A sprite that comes after the cut is inflated from the tiles, which costs
+/// when they take at most this part of it. A sprite that comes after the cut is unpacked from the tiles, which costs
 /// far less than holding the whole sheet the while: a fight's new sheets are whole for seconds, not for half a minute.
 constexpr std::int64_t FramesBeforeCut = 180, MostFramesBeforeCut = 9600;
 /// A sheet whose sprites go on coming for the first time, as a fight's do, is cut all the same once it has been whole
 /// this many times as long.
 constexpr std::int64_t MostWaitsWhole = 3;
 constexpr float MostCutPart = 0.75f;
-/// The side of a cut sheet's deflated tiles: a sprite inflates the few that it lies on, of 16 KB each.
+/// The side of a cut sheet's packed tiles: a sprite unpacks the few that it lies on, of 16 KB each.
 constexpr int TileSide = 64;
-/// A piece is inflated again from its sheet's tiles at little cost, so it is kept unused for less time than a picture
+/// A piece is unpacked again from its sheet's tiles at little cost, so it is kept unused for less time than a picture
 /// that would have to be made again: a fight's sprites come back every few seconds, a few hundred kilobytes a second
-/// inflated again, where keeping them ten seconds held two megabytes more. The tiles, a fraction of the sheet, are
-/// kept far longer than their pieces: a sheet drawn again after a while is inflated from them, rather than read,
-/// decoded and deflated once more.
+/// unpacked again, where keeping them ten seconds held two megabytes more. The tiles, a fraction of the sheet, are
+/// kept far longer than their pieces: a sheet drawn again after a while is unpacked from them, rather than read,
+/// decoded and packed once more.
 constexpr int FramesPieceKeptUnused = 180, FramesTilesKeptUnused = 36000;
 /// The memory of the pictures let go is given back to the system at most this often. Between, the pictures made next
 /// take it again, rather than fault in pages that were just given back: a fight lets a few go every half second.
@@ -1132,7 +1132,7 @@ std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, b
         return SpriteSource{&found, {0, 0, found.width, found.height}, found.originX, found.originY};
     }
     if (const auto packed = swept ? m_packed.end() : m_packed.find(sprite.sheet); packed != m_packed.end()) {
-        // Left out of the cut sheet's pieces: inflated from its tiles, for this frame to draw.
+        // Left out of the cut sheet's pieces: unpacked from its tiles, for this frame to draw.
         PackedSheet& tiles = packed->second;
         const PixelRect& area = sprite.area;
         if (area.x < 0 || area.y < 0 || area.width > tiles.width - area.x || area.height > tiles.height - area.y)
@@ -1241,13 +1241,6 @@ void Canvas::DropUnusedPacks(std::int64_t frames) {
 Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
     PackedSheet packed{pixels.width, pixels.height};
     std::vector<std::uint32_t> tile(std::size_t{TileSide} * TileSide);
-    std::vector<std::uint8_t> deflated(compressBound(uLong(tile.size() * sizeof(std::uint32_t))));
-    // One stream for all the tiles, reset between them: each tile is deflated as on its own, without making and
-    // clearing the stream's quarter of a megabyte of state again for every one. The tiles never leave memory, so they
-    // are raw deflate, with neither header nor checksum.
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, deflateEnd);
     for (int y = 0; y < pixels.height; y += TileSide) {
         for (int x = 0; x < pixels.width; x += TileSide) {
             const int width = std::min(TileSide, pixels.width - x), height = std::min(TileSide, pixels.height - y);
@@ -1259,17 +1252,7 @@ Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
                 std::copy_n(from, width, tile.data() + std::size_t(row) * width);
                 zeros = zeros && std::all_of(from, from + width, [](std::uint32_t pixel) { return pixel == 0; });
             }
-            if (zeros) {
-                packed.ends.push_back(static_cast<std::uint32_t>(packed.bytes.size()));
-                continue;
-            }
-            if (deflateReset(&stream) != Z_OK) return {};
-            stream.next_in = reinterpret_cast<Bytef*>(tile.data());
-            stream.avail_in = uInt(width) * height * sizeof(std::uint32_t);
-            stream.next_out = deflated.data();
-            stream.avail_out = uInt(deflated.size());
-            if (deflate(&stream, Z_FINISH) != Z_STREAM_END) return {};
-            packed.bytes.insert(packed.bytes.end(), deflated.data(), deflated.data() + stream.total_out);
+            if (!zeros) tile_code::Encode({tile.data(), std::size_t(width) * height}, std::size_t(width), packed.bytes);
             packed.ends.push_back(static_cast<std::uint32_t>(packed.bytes.size()));
         }
     }
@@ -1282,11 +1265,6 @@ Pixels Canvas::Unpack(const PackedSheet& packed, PixelRect area) {
     Pixels pixels = Pixels::Unset(area.width, area.height);
     std::array<std::uint32_t, TileSide * TileSide> tile;
     const int across = (packed.width + TileSide - 1) / TileSide;
-    // One stream for the tiles, reset between them. A tile is inflated only down to the area's last row in it: a
-    // whole one in one call, which needs no window of the stream's own.
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) Fail("A sheet's tiles cannot be inflated.");
-    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, inflateEnd);
     for (int tileY = area.y / TileSide; tileY * TileSide < area.y + area.height; ++tileY) {
         for (int tileX = area.x / TileSide; tileX * TileSide < area.x + area.width; ++tileX) {
             const int left = tileX * TileSide, top = tileY * TileSide;
@@ -1300,16 +1278,11 @@ Pixels Canvas::Unpack(const PackedSheet& packed, PixelRect area) {
                     std::fill_n(pixels.Row(y - area.y) + (shared.x - area.x), shared.width, 0);
                 continue;
             }
-            const int rows = shared.y + shared.height - top;
-            const bool whole = rows == height;
-            stream.next_in = const_cast<Bytef*>(packed.bytes.data() + begin);
-            stream.avail_in = packed.ends[index] - begin;
-            stream.next_out = reinterpret_cast<Bytef*>(tile.data());
-            stream.avail_out = uInt(width) * rows * sizeof(std::uint32_t);
-            if (inflateReset(&stream) != Z_OK ||
-                inflate(&stream, whole ? Z_FINISH : Z_NO_FLUSH) != (whole ? Z_STREAM_END : Z_OK) ||
-                stream.avail_out != 0)
-                Fail("A sheet's tile {0} cannot be inflated.", index);
+            // A tile is unpacked only down to the area's last row in it.
+            const std::size_t rows = std::size_t(shared.y + shared.height - top);
+            if (!tile_code::Decode({packed.bytes.data() + begin, packed.ends[index] - begin},
+                                   std::size_t(width) * height, std::size_t(width), {tile.data(), width * rows}))
+                Fail("A sheet's tile {0} cannot be unpacked.", index);
             for (int y = shared.y; y < shared.y + shared.height; ++y) {
                 std::copy_n(tile.data() + std::size_t(y - top) * width + (shared.x - left), shared.width,
                             pixels.Row(y - area.y) + (shared.x - area.x));

@@ -42,10 +42,10 @@ struct SpriteStyle {
 /// Where the pictures are kept in memory, a sheet that has gone a while without a sprite drawn from it for the first
 /// time, or a while longer whole as new ones kept coming, is cut down to the sprites that were drawn, each kept as a
 /// piece of its own, when they cover much less of it.
-/// The rest of the sheet is kept deflated, in square tiles, packed on a thread of its own. A sprite that was not among
-/// the pieces is inflated from the tiles it lies on by the frame that first draws it, and that sheet is kept whole for
-/// twice as long before the next cut; one drawn as part of a turn inflates the whole sheet. No file is read again
-/// while the tiles are kept, and they outlive the pieces by far: a piece is soon inflated again.
+/// The rest of the sheet is kept packed, in square tiles of a small code of their own, packed on a thread of its own. A
+/// sprite that was not among the pieces is unpacked from the tiles it lies on by the frame that first draws it, and
+/// that sheet is kept whole for twice as long before the next cut; one drawn as part of a turn unpacks the whole sheet.
+/// No file is read again while the tiles are kept, and they outlive the pieces by far: a piece is soon unpacked again.
 class Canvas {
 public:
     /// `output` is what a software renderer draws into, when it is no window's.
@@ -79,21 +79,21 @@ public:
     void DrawSprite(const Paint& paint, Rect rect, const Sprite& sprite, const SpriteStyle& style);
     void DrawText(const Paint& paint, Vec2 topLeft, const TextLayout& layout, const TextStyle& style, Color color);
 
-    /// A sheet deflated in square tiles, for its sprites that are not cut yet.
+    /// A sheet packed in square tiles (see tile_code), for its sprites that are not cut yet.
     struct PackedSheet {
         int width = 0, height = 0;
-        /// Tile i's deflated pixels are `bytes[ends[i - 1]]` up to `bytes[ends[i]]`, none for a tile of zeros; the
-        /// tiles go row by row. No tiles at all where they could not be made.
+        /// Tile i's packed pixels are `bytes[ends[i - 1]]` up to `bytes[ends[i]]`, none for a tile of zeros; the tiles
+        /// go row by row. No tiles at all for a sheet without pixels.
         std::vector<std::uint8_t> bytes;
         std::vector<std::uint32_t> ends;
-        /// The pieces cut or inflated from it, which keep it while they are drawn.
+        /// The pieces cut or unpacked from it, which keep it while they are drawn.
         std::vector<std::uint64_t> pieces;
         std::int64_t lastUse = 0;
 
         std::size_t Bytes() const { return bytes.capacity() + ends.capacity() * sizeof(std::uint32_t); }
     };
     static PackedSheet Pack(const Pixels& pixels);
-    /// Inflates `area` of a packed sheet; the whole of it when it is the sheet's.
+    /// Unpacks `area` of a packed sheet; the whole of it when it is the sheet's.
     static Pixels Unpack(const PackedSheet& packed, PixelRect area);
 
 private:
