@@ -1241,6 +1241,8 @@ void Canvas::DropUnusedPacks(std::int64_t frames) {
 Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
     PackedSheet packed{pixels.width, pixels.height};
     std::vector<std::uint32_t> tile(std::size_t{TileSide} * TileSide);
+    // Each tile is coded on its own first, so that the sheet's bytes grow by no more than they take.
+    std::vector<std::uint8_t> code;
     for (int y = 0; y < pixels.height; y += TileSide) {
         for (int x = 0; x < pixels.width; x += TileSide) {
             const int width = std::min(TileSide, pixels.width - x), height = std::min(TileSide, pixels.height - y);
@@ -1252,7 +1254,11 @@ Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
                 std::copy_n(from, width, tile.data() + std::size_t(row) * width);
                 zeros = zeros && std::all_of(from, from + width, [](std::uint32_t pixel) { return pixel == 0; });
             }
-            if (!zeros) tile_code::Encode({tile.data(), std::size_t(width) * height}, std::size_t(width), packed.bytes);
+            if (!zeros) {
+                code.clear();
+                tile_code::Encode({tile.data(), std::size_t(width) * height}, std::size_t(width), code);
+                packed.bytes.insert(packed.bytes.end(), code.begin(), code.end());
+            }
             packed.ends.push_back(static_cast<std::uint32_t>(packed.bytes.size()));
         }
     }
