@@ -15,6 +15,9 @@
 // Last, as Xlib's names would stand for numbers in what comes before.
 #include <SDL2/SDL_syswm.h>
 
+// Under the leak checker: the bus library that SDL's video opens for input methods keeps what it allocates.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace orv {
 namespace {
 
