@@ -12,6 +12,7 @@
 
 #include "engine/Assets.h"
 #include "engine/DisplayLoss.h"
+#include "engine/DisplayNews.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/draw/Canvas.h"
@@ -141,6 +142,7 @@ struct Display::Output {
     Owned<SDL_Surface> surface{nullptr, SDL_FreeSurface};
     Owned<SDL_Renderer> renderer{nullptr, SDL_DestroyRenderer};
     std::optional<Canvas> canvas;
+    std::optional<DisplayNews> news;
     bool toldOfLoss = false;
 
     void UseRenderer(SDL_Renderer* created, bool readsAside) {
@@ -228,6 +230,7 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
                                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!output.window) Fail("The game's window cannot be opened: {0}", SDL_GetError());
     DisplayLoss::Watch(output.window.get());
+    output.news.emplace(output.window.get());
     SDL_SetWindowMinimumSize(output.window.get(), 160, 320);
     SetIcon(output.window.get());
     output.UseRenderer(CreateRenderer(output.window.get()), true);
@@ -259,7 +262,9 @@ std::vector<Display::Notice> Display::PumpEvents(Stage& stage) {
     const auto catchUp = [&] {
         if (moved) input.MovePointer(m_output->ToWindow().Inverse()(*std::exchange(moved, std::nullopt)));
     };
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    // Pumped once: each poll of SDL's queue would pump again. What other threads post comes straight to the queue.
+    if (m_output->news->Worth(SDL_IsTextInputActive())) SDL_PumpEvents();
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
         switch (event.type) {
             case SDL_MOUSEMOTION: moved = Vec2(event.motion.x, event.motion.y); break;
             case SDL_MOUSEBUTTONDOWN:

@@ -1,0 +1,39 @@
+#include "engine/DisplayNews.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+#include <poll.h>
+
+namespace orv {
+
+DisplayNews::DisplayNews(SDL_Window* window) {
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    // Through the library that SDL has loaded, so that the game links to no more than SDL.
+    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    const auto queued = reinterpret_cast<decltype(&XEventsQueued)>(dlsym(library, "XEventsQueued"));
+    const auto number = reinterpret_cast<decltype(&XConnectionNumber)>(dlsym(library, "XConnectionNumber"));
+    dlclose(library);
+    if (!queued || !number) return;
+    m_connection = info.info.x11.display;
+    m_socket = number(m_connection);
+    m_queued = queued;
+}
+
+bool DisplayNews::Worth(bool typing, Clock::time_point now) {
+    if (m_connection && !typing && now - m_pumped < LongestQuiet && !HasNews()) return false;
+    m_pumped = now;
+    return true;
+}
+
+bool DisplayNews::HasNews() const {
+    if (m_queued(m_connection, QueuedAlready) > 0) return true;
+    pollfd socket{m_socket, POLLIN, 0};
+    // A broken connection answers too, and the pump finds out what broke.
+    return poll(&socket, 1, 0) != 0;
+}
+
+}  // namespace orv
