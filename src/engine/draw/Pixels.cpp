@@ -96,8 +96,9 @@ std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
     if (const std::uint32_t side = StatedSide(bytes); side == 0 || side > LongestSide) return std::nullopt;
     const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), ToInt(bytes.size())), 1), SDL_FreeSurface);
     if (!read || read->w > LongestSide || read->h > LongestSide) return std::nullopt;
-    // The copy below writes every pixel.
-    Pixels pixels = Pixels::Unset(read->w, read->h);
+    // The copy below writes every pixel, but for those of a colour key, as a picture with one clear colour is read
+    // with: it passes over them, and they are to be clear.
+    Pixels pixels = SDL_HasColorKey(read.get()) ? Pixels(read->w, read->h) : Pixels::Unset(read->w, read->h);
     const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), read->w, read->h, 32, read->w * 4,
                                                           SDL_PIXELFORMAT_ARGB8888),
                        SDL_FreeSurface);
