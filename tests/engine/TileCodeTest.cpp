@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,32 @@ TEST(TileCodeTest, ACodeCutShortOrOfOtherPixelsIsRefused) {
     // More pixels asked for than were coded.
     back.resize(pixels.size() + 1);
     EXPECT_FALSE(tile_code::Decode(code, pixels.size(), 64, back));
+    // Codes that stand for more than the pixels coded, or for pixels that were never there, read whole.
+    std::vector<std::uint8_t> longer = code;
+    longer.push_back(0xC0);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> code;
+        std::size_t coded, width;
+    } wrong[] = {
+        {"a step past the last pixel", longer, pixels.size(), 64},
+        {"a run past the last pixel", {0x41, 0xC1}, 2, 2},
+        {"a long run past the last pixel", {0x41, 0xD0, 0x00}, 17, 17},
+        {"the pixel above, in the first row", {0x41, 0xF3}, 2, 2},
+        {"the pixel above, in rows of nothing", {0x41, 0xF3}, 2, 0},
+        {"no step of that kind", {0xFE}, 2, 2},
+        {"a step of alpha without its colour", {0xF2, 0x80, 0x40, 0x88}, 2, 2},
+    };
+    for (const auto& [name, wrongCode, coded, width] : wrong) {
+        std::vector<std::uint32_t> whole(coded);
+        EXPECT_FALSE(tile_code::Decode(wrongCode, coded, width, whole)) << name;
+    }
+    // The same steps stand for what they do where they end in time.
+    std::vector<std::uint32_t> two(2);
+    EXPECT_TRUE(tile_code::Decode(std::vector<std::uint8_t>{0x41, 0x42}, 2, 2, two));
+    EXPECT_TRUE(tile_code::Decode(std::vector<std::uint8_t>{0x41, 0xC0}, 2, 2, two));
+    // A code read only in part cannot tell what comes after the pixels asked for.
+    EXPECT_TRUE(tile_code::Decode(longer, pixels.size(), 64, std::span(back).first(64)));
 }
 
 }  // namespace

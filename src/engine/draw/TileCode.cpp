@@ -168,6 +168,8 @@ bool Decode(std::span<const std::uint8_t> code, std::size_t coded, std::size_t w
     std::uint32_t* const first = pixels.data();
     std::uint32_t* out = first;
     std::uint32_t* const end = out + pixels.size();
+    // Read whole, the code must end with the last pixel; read in part, what comes after is not looked at.
+    const bool whole = pixels.size() == coded;
     Table seen{};
     Big far{};
     std::uint32_t pixel = 0;
@@ -193,7 +195,10 @@ bool Decode(std::span<const std::uint8_t> code, std::size_t coded, std::size_t w
                 if (in == last) return false;
                 run = (std::size_t(op & 0x0F) << 8 | *in++) + ShortRun + 1;
             }
-            run = std::min(run, std::size_t(end - out));
+            if (run > std::size_t(end - out)) {
+                if (whole) return false;
+                run = std::size_t(end - out);
+            }
             std::fill_n(out, run, pixel);
             out += run;
             continue;
@@ -215,7 +220,7 @@ bool Decode(std::span<const std::uint8_t> code, std::size_t coded, std::size_t w
                 if ((at[1] & 0xC0) != Step) return false;
                 pixel = std::uint32_t(at[0]) << 24 | GreenStepped(pixel, at[1], at[2]);
             } else if (op == Above) {
-                if (std::size_t(out - first) < width) return false;
+                if (width == 0 || std::size_t(out - first) < width) return false;
                 pixel = out[-std::ptrdiff_t(width)];
             } else if (op < FadeStep) {
                 const std::uint32_t fade = ((op & 3u) << 2 | at[0] >> 6) - 8u;
@@ -235,7 +240,7 @@ bool Decode(std::span<const std::uint8_t> code, std::size_t coded, std::size_t w
         far[FarSlot(pixel)] = pixel;
         *out++ = pixel;
     }
-    return true;
+    return !whole || in == last;
 }
 
 }  // namespace orv::tile_code

@@ -20,7 +20,8 @@ inline constexpr std::size_t LongestRun = 4112;
 void Encode(std::span<const std::uint32_t> pixels, std::size_t width, std::vector<std::uint8_t>& out);
 
 /// Fills `pixels` with the first of the `coded` pixels (rows of `width`) whose code is `code`. False when the code is
-/// not one that `Encode` makes of so many pixels.
+/// cut short, steps from a pixel that is not there or is of no kind that `Encode` writes; and, when all the pixels are
+/// asked for, when it stands for more of them than were coded.
 bool Decode(std::span<const std::uint8_t> code, std::size_t coded, std::size_t width, std::span<std::uint32_t> pixels);
 
 }  // namespace tile_code
