@@ -1193,7 +1193,7 @@ std::size_t Canvas::FinishPacks() {
         packing = m_packing.erase(packing);
         const auto whole = m_sheets.find(sheet);
         SheetUse& use = m_sheetUses[sheet];
-        // A sprite drawn as part of a turn since, or tiles that could not be made, keep it whole.
+        // A sprite drawn as part of a turn since, or a sheet without pixels, whose tiles are none, keep it whole.
         if (whole == m_sheets.end() || !whole->second.pixels || packed.ends.empty() || use.swept) continue;
         const Pixels& pixels = *whole->second.pixels;
         for (const auto& [id, area] : use.drawn) {
