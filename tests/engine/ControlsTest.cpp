@@ -11,7 +11,10 @@
 #include "engine/draw/Font.h"
 #include "engine/draw/Pixels.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <random>
 #include <thread>
 
 namespace orv {
@@ -594,6 +597,52 @@ TEST_F(StageTest, CopiesTakenAgainWhereTheyLayTwoFramesBackShowWhatAWholeFrameSh
         star.SetPosition(at(over).Position());
         ASSERT_TRUE(kept->Draw(stage));
         EXPECT_LE(WorstChannel(kept->Shown(), DrawnWhole(stage)), 1);
+    }
+}
+
+TEST_F(StageTest, CopiesTakenAgainWhileTheListGrowsShrinksAndReordersFrameAfterFrameShowWhatAWholeFrameShows) {
+    // Each frame changes one or two of the images at random, or none: one switched off or on, so that the list
+    // shrinks or grows and the copies after it shift, one moved in the order, recoloured, turned or moved. Most
+    // copies are taken again frame after frame, many at the places where they lay two frames back, others not.
+    std::string xml = R"(<Node stretch="0"><Image stretch="0" sprite="Common/Panel"/>)";
+    constexpr int Count = 14;
+    constexpr const char* sprites[] = {"Common/ButtonGold", "Common/Star", "Common/White", "Common/Circle"};
+    for (int i = 0; i < Count; ++i) {
+        xml += fmt::format(R"(<Image name="I{}" rect="{} {} {} {}" sprite="{}"{}/>)", i, 30 + (i % 5) * 150,
+                           80 + (i / 5) * 260, 90 + (i % 3) * 40, 70 + (i % 4) * 30, sprites[i % 4],
+                           i % 4 == 1 ? R"( rotation="20")" : "");
+    }
+    // A star over them all, moved each frame onto one of them, lays again what lies there: a copy gone wrong in the
+    // list shows there, even where nothing else changed.
+    Node& root = Build(xml + R"(<Image name="Star" rect="0 0 120 120" sprite="Common/Star"/></Node>)");
+    std::vector<Node*> images;
+    for (int i = 0; i < Count; ++i) images.push_back(root.FindDescendant(fmt::format("I{}", i)));
+    Node& star = *root.FindDescendant("Star");
+    std::mt19937 random(7);
+    const auto kept = Display::Offscreen(0.5f);
+    // A whole frame drawn elsewhere to compare leaves nothing to take again: the frames after it draw all anew, then
+    // take copies again, and only from the third on can they lie where they lay two frames back.
+    for (int frame = 0; frame < 200; ++frame) {
+        SCOPED_TRACE(frame);
+        for (int change = int(random() % 3); change > 0; --change) {
+            Node& image = *images[random() % Count];
+            switch (random() % 6) {
+                case 0: image.SetActive(!image.IsActiveSelf()); break;
+                case 1: image.SetSiblingIndex(1 + int(random() % Count)); break;
+                case 2: image.Require<Image>().SetColor(Color::FromRgb(random() & 0xFFFFFF)); break;
+                case 3: image.SetRotation(float(random() % 90)); break;
+                case 4:
+                    image.SetPosition(image.Position() + Vec2{float(random() % 41) - 20, float(random() % 41) - 20});
+                    break;
+                default: break;
+            }
+        }
+        star.SetPosition(images[random() % Count]->Position());
+        // A frame whose star lands where it was and that changes nothing draws nothing.
+        kept->Draw(stage);
+        if (frame % 5 == 4) {
+            ASSERT_LE(WorstChannel(kept->Shown(), DrawnWhole(stage)), 1);
+        }
     }
 }
 
