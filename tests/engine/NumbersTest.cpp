@@ -20,6 +20,7 @@ TEST(Numbers, ConversionsSaturate) {
 
 TEST(Numbers, TextsAreWhatAPlayerExpects) {
     EXPECT_EQ(Format("{1}% {0} {2} {x}", 0.125f, 0.3f * 100), "30% 0.125 {2} {x}");
+    EXPECT_EQ(Format("{0}{0}-{1}/{5}{0", "a longer piece", 7), "a longer piecea longer piece-7/{5}{0");
     EXPECT_EQ(FormatFixed(0.25, 1), "0.3");
     EXPECT_EQ(FormatFixed(-0.01, 1), "0.0");
     EXPECT_EQ(FormatFixed(2.5, 0), "3");
