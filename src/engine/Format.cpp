@@ -87,12 +87,16 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::string_view NextWord(std::string_view& text) {
+    text = Trim(text);
+    const std::string_view word = text.substr(0, text.find_first_of(Blanks));
+    text.remove_prefix(word.size());
+    return word;
+}
+
 std::vector<std::string_view> SplitWords(std::string_view text) {
     std::vector<std::string_view> words;
-    while (!(text = Trim(text)).empty()) {
-        words.push_back(text.substr(0, text.find_first_of(Blanks)));
-        text.remove_prefix(words.back().size());
-    }
+    for (std::string_view word; !(word = NextWord(text)).empty();) words.push_back(word);
     return words;
 }
 
