@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace orv {
 namespace {
@@ -27,31 +26,34 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 std::optional<BubblePlace> PlaceBubble(const BubbleRoom& room, std::span<const Rect> keepOut) {
     const float width = room.size.x, bottom = room.bottom, top = room.bottom + room.size.y;
-    std::vector<Rect> near;
-    for (const Rect& rect : keepOut) {
-        if (rect.max.y + Gap > bottom && rect.min.y - Gap < top && !rect.IsEmpty()) near.push_back(rect);
-    }
+    // Only what reaches the bubble's height is kept clear of. Called at every frame that a bubble shows, this takes
+    // the candidates one by one rather than gathering them.
+    const auto isNear = [&](const Rect& rect) {
+        return rect.max.y + Gap > bottom && rect.min.y - Gap < top && !rect.IsEmpty();
+    };
     std::optional<BubblePlace> best;
     float bestCost = 0;
     for (const bool onLeft : {true, false}) {
         const float natural = onLeft ? room.speakerX + Reach - width : room.speakerX - Reach;
-        // Where it would stand, then just inside each edge of the screen and just beside each thing to keep clear of.
-        std::vector<float> lefts{natural, Gap, room.screenWidth - Gap - width};
-        for (const Rect& rect : near) {
-            lefts.push_back(rect.max.x + Gap);
-            lefts.push_back(rect.min.x - Gap - width);
-        }
-        for (const float left : lefts) {
+        const auto consider = [&](float left) {
             const float slide = std::abs(left - natural);
-            if (slide > MostSlide || left < Gap - 0.01f || left + width > room.screenWidth - Gap + 0.01f) continue;
+            if (slide > MostSlide || left < Gap - 0.01f || left + width > room.screenWidth - Gap + 0.01f) return;
             const Rect place{{left - Gap, bottom - Gap}, {left + width + Gap, top + Gap}};
-            if (std::ranges::any_of(near, [&](const Rect& rect) { return Overlaps(place, rect); })) continue;
+            if (std::ranges::any_of(keepOut, [&](const Rect& rect) { return isNear(rect) && Overlaps(place, rect); }))
+                return;
             const float cost =
                 slide + (onLeft ? 0 : RightSide) + (room.onLeftBefore && *room.onLeftBefore != onLeft ? SideChange : 0);
             if (!best || cost < bestCost) {
                 best = BubblePlace{onLeft, left};
                 bestCost = cost;
             }
+        };
+        // Where it would stand, then just inside each edge of the screen and just beside each thing to keep clear of.
+        for (const float left : {natural, Gap, room.screenWidth - Gap - width}) consider(left);
+        for (const Rect& rect : keepOut) {
+            if (!isNear(rect)) continue;
+            consider(rect.max.x + Gap);
+            consider(rect.min.x - Gap - width);
         }
     }
     return best;

@@ -19,7 +19,14 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }
 
 bool IsConfinedName(std::string_view name) {
-    return !name.empty() && !name.starts_with('/') && name.find('\0') == name.npos && !Contains(Split(name, '/'), "..");
+    if (name.empty() || name.starts_with('/') || name.find('\0') != name.npos) return false;
+    // No piece between slashes may be "..": looked at in place, for a sound is located each time that it plays.
+    for (std::size_t start = 0;;) {
+        const std::size_t end = name.find('/', start);
+        if (name.substr(start, end == name.npos ? name.npos : end - start) == "..") return false;
+        if (end == name.npos) return true;
+        start = end + 1;
+    }
 }
 
 namespace Assets {
@@ -42,7 +49,7 @@ std::optional<fs::path> Locate(std::string_view name) {
     if (!IsConfinedName(name)) return std::nullopt;
     for (const fs::path& root : Roots()) {
         std::error_code error;
-        if (fs::is_regular_file(root / name, error)) return root / name;
+        if (fs::path file = root / name; fs::is_regular_file(file, error)) return file;
     }
     return std::nullopt;
 }

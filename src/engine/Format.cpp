@@ -41,7 +41,16 @@ std::string FormatFixed(double value, int decimals) {
 }
 
 std::string FormatTexts(std::string_view pattern, std::span<const std::string> arguments) {
+    // The whole length first, so that the text is given its room once rather than grown a character at a time.
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool braced = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
+        const std::size_t index = braced ? pattern[i + 1] - '0' : arguments.size();
+        length += index < arguments.size() ? arguments[index].size() : 1;
+        if (index < arguments.size()) i += 2;
+    }
     std::string text;
+    text.reserve(length);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const bool braced = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
         const std::size_t index = braced ? pattern[i + 1] - '0' : arguments.size();
@@ -78,12 +87,16 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::string_view NextWord(std::string_view& text) {
+    text = Trim(text);
+    const std::string_view word = text.substr(0, text.find_first_of(Blanks));
+    text.remove_prefix(word.size());
+    return word;
+}
+
 std::vector<std::string_view> SplitWords(std::string_view text) {
     std::vector<std::string_view> words;
-    while (!(text = Trim(text)).empty()) {
-        words.push_back(text.substr(0, text.find_first_of(Blanks)));
-        text.remove_prefix(words.back().size());
-    }
+    for (std::string_view word; !(word = NextWord(text)).empty();) words.push_back(word);
     return words;
 }
 

@@ -51,6 +51,8 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 /// The runs of characters between blanks.
 std::vector<std::string_view> SplitWords(std::string_view text);
+/// The first run of characters between blanks, taken off `text`; empty when there is none left.
+std::string_view NextWord(std::string_view& text);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

@@ -151,8 +151,18 @@ void Node::SpreadActive() {
 
 void Node::NotifyActive() {
     for (std::size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->FollowNode();
-    // Hooks may move or destroy children.
-    for (Node* child : std::vector(m_children)) child->NotifyActive();
+    if (m_children.empty()) return;
+    // Hooks may move or destroy children, so the children are those of now, kept on a stack that the whole walk
+    // shares: a nested walk, for a node that a hook switches, stacks its own above and leaves them there no longer.
+    thread_local std::vector<Node*> stack;
+    const std::size_t base = stack.size();
+    stack.insert(stack.end(), m_children.begin(), m_children.end());
+    const struct Unstack {
+        std::size_t base;
+        ~Unstack() { stack.resize(base); }
+    } unstack{base};
+    const std::size_t end = stack.size();
+    for (std::size_t i = base; i < end; ++i) stack[i]->NotifyActive();
 }
 
 Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {

@@ -42,14 +42,19 @@ void ParseValue(std::string_view text, E& value) {
 template <class T>
 void ParseValue(std::string_view text, std::vector<T>& values) {
     values.clear();
-    for (const std::string_view word : SplitWords(text)) ParseValue(word, values.emplace_back());
+    // Templates are read as items are made in a fight: the words are walked in place, and the values given their
+    // room at once.
+    std::size_t count = 0;
+    for (std::string_view rest = text; !NextWord(rest).empty();) ++count;
+    values.reserve(count);
+    for (std::string_view word; !(word = NextWord(text)).empty();) ParseValue(word, values.emplace_back());
 }
 
 /// "key:value key:value ...".
 template <class Map, class Key = typename Map::key_type, class = typename Map::mapped_type>
 void ParseValue(std::string_view text, Map& map) {
     map.clear();
-    for (const std::string_view word : SplitWords(text)) {
+    for (std::string_view word; !(word = NextWord(text)).empty();) {
         const std::size_t colon = word.find(':');
         if (colon == word.npos) Fail("'{0}' is not key:value", word);
         Key key{};

@@ -48,8 +48,10 @@ void ItemObjectPoolComponent::UnspawnAllUIItem() {
     }
 }
 
-bool ItemObjectPoolComponent::IsPreloaded(const std::string& kind) {
-    return MyGameEntry::MyAssets->GetAssets(AssetsComponent::TemplateOf(kind));
+std::string ItemObjectPoolComponent::TemplateOf(const std::string& kind) { return AssetsComponent::TemplateOf(kind); }
+
+bool ItemObjectPoolComponent::IsPreloaded(const std::string& templateName) {
+    return MyGameEntry::MyAssets->GetAssets(templateName);
 }
 
 Node& ItemObjectPoolComponent::Build(const std::string& kind) const {

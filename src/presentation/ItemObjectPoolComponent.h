@@ -32,7 +32,9 @@ public:
 
     template <class Item>
     static ObjectPool<Item>& Pool() {
-        return ObjectPoolComponent::Instance().GetObjectPool<Item>(KindName<Item>() + "ObjectPool");
+        // Named once for each kind: items are made and let go at every few frames of a fight.
+        static const std::string name = KindName<Item>() + "ObjectPool";
+        return ObjectPoolComponent::Instance().GetObjectPool<Item>(name);
     }
 
     /// Holds the idle items, and the live ones that their owners leave there. It lies at the world's origin.
@@ -50,14 +52,16 @@ private:
 
     template <class Item>
     Item* Take() {
-        if (!IsPreloaded(KindName<Item>())) return nullptr;
+        static const std::string templateName = TemplateOf(KindName<Item>());
+        if (!IsPreloaded(templateName)) return nullptr;
         if (Item* idle = Pool<Item>().Spawn()) return idle;
         Item& item = Build(KindName<Item>()).template Require<Item>();
         Pool<Item>().Register(item);
         return &item;
     }
 
-    static bool IsPreloaded(const std::string& kind);
+    static std::string TemplateOf(const std::string& kind);
+    static bool IsPreloaded(const std::string& templateName);
     Node& Build(const std::string& kind) const;
     void Prepare(ItemBase& item, ObjectPoolBase& pool) const;
 

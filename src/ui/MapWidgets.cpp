@@ -49,7 +49,11 @@ void VitalBar::Slide(int from, int to, std::function<std::optional<int>()> readM
 }
 
 void VitalBar::Draw(int value, int max) {
-    m_txtValue->SetText(Format("{0}/{1}", value, max));
+    // A slide shows the same whole value over several steps: only a new pair is written out.
+    if (const std::pair drawn{value, max}; m_drawn != drawn) {
+        m_drawn = drawn;
+        m_txtValue->SetText(Format("{0}/{1}", value, max));
+    }
     SetPercent(Fraction(value, max));
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "data/Enums.h"
 #include "engine/Controls.h"
@@ -25,6 +26,8 @@ private:
 
     Image* m_imgFill{};
     Text* m_txtValue{};
+    /// The value and maximum that the text shows.
+    std::optional<std::pair<int, int>> m_drawn;
     RoutineHandle m_corAnimation;
 };
 

@@ -268,6 +268,53 @@ TEST_F(LifetimeTest, ANodeMayDestroyItselfAndRunOn) {
     EXPECT_THROW(handle->IsActive(), Error);
 }
 
+/// Says when its node goes dark, and then does what it was given.
+struct Lamp : Behaviour {
+    Lamp(Trace& trace, std::string name) : trace(trace), name(std::move(name)) {}
+
+    void OnDisabled() override {
+        trace.push_back(name);
+        if (then) then();
+    }
+
+    Trace& trace;
+    std::string name;
+    std::function<void()> then;
+};
+
+TEST_F(LifetimeTest, HidingATreeTellsEachNodeOnceThoughItsHooksHideOthersAndMoveChildren) {
+    const auto grow = [&](Node& parent, std::initializer_list<const char*> names) {
+        for (const char* name : names) parent.CreateChild(name).Add<Lamp>(trace, name);
+    };
+    Node& other = stage.World().CreateChild("Other");
+    Node& more = stage.World().CreateChild("More");
+    Node& inner = node.CreateChild("Inner");
+    grow(other, {"x", "y"});
+    grow(more, {"p", "q", "r", "s"});
+    grow(inner, {"a", "b", "c"});
+    Node& a = *inner.Children()[0];
+    Node& b = *inner.Children()[1];
+    // A hook that hides other trees walks each within this walk; one that moves a child away leaves it in this walk,
+    // as the children were when the walk began.
+    a.Require<Lamp>().then = [&] {
+        other.SetActive(false);
+        more.SetActive(false);
+        b.SetParent(stage.World());
+    };
+    Frames(1);
+    trace.clear();
+    node.SetActive(false);
+    EXPECT_THAT(trace, ElementsAre("disabled", "a", "x", "y", "p", "q", "r", "s", "c"));
+    EXPECT_TRUE(b.IsActive());
+
+    // Shown again and hidden again, the same walk is taken from a clean start.
+    for (Node* shown : {&node, &other, &more}) shown->SetActive(true);
+    a.Require<Lamp>().then = {};
+    trace.clear();
+    node.SetActive(false);
+    EXPECT_THAT(trace, ElementsAre("disabled", "a", "c"));
+}
+
 TEST_F(LifetimeTest, AMoveThatWouldBreakTheTreeFailsAndChangesNothing) {
     Node& inner = node.CreateChild("Inner");
     EXPECT_THROW(node.SetParent(inner), Error);

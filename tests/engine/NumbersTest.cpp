@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/Xml.h"
 
 namespace orv {
 namespace {
@@ -20,6 +21,7 @@ TEST(Numbers, ConversionsSaturate) {
 
 TEST(Numbers, TextsAreWhatAPlayerExpects) {
     EXPECT_EQ(Format("{1}% {0} {2} {x}", 0.125f, 0.3f * 100), "30% 0.125 {2} {x}");
+    EXPECT_EQ(Format("{0}{0}-{1}/{5}{0", "a longer piece", 7), "a longer piecea longer piece-7/{5}{0");
     EXPECT_EQ(FormatFixed(0.25, 1), "0.3");
     EXPECT_EQ(FormatFixed(-0.01, 1), "0.0");
     EXPECT_EQ(FormatFixed(2.5, 0), "3");
@@ -28,6 +30,22 @@ TEST(Numbers, TextsAreWhatAPlayerExpects) {
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* bad : {"", "12x", "+-1", "1.5", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;
     for (const char* bad : {"nan", "inf", "1e99", "0x10"}) EXPECT_FALSE(ParseFloat(bad)) << bad;
+}
+
+TEST(Numbers, ListsAndPairsAreReadWordByWord) {
+    using testing::ElementsAre;
+    using testing::Pair;
+    EXPECT_THAT(SplitWords(" \ta  bb\n c \r\n"), ElementsAre("a", "bb", "c"));
+    EXPECT_THAT(SplitWords(" \t\n"), ElementsAre());
+    std::vector<float> numbers{9, 9, 9, 9, 9};
+    ParseValue("  1.5 -2\t3e2 ", numbers);
+    EXPECT_THAT(numbers, ElementsAre(1.5f, -2.f, 300.f));
+    ParseValue("", numbers);
+    EXPECT_THAT(numbers, ElementsAre());
+    std::map<int, float> table{{7, 7}};
+    ParseValue(" 1:0.5\n2:4 ", table);
+    EXPECT_THAT(table, ElementsAre(Pair(1, 0.5f), Pair(2, 4.f)));
+    EXPECT_THROW(ParseValue("1:2 3", table), Error);
 }
 
 TEST(Numbers, DrawsKeepToTheirEnds) {
