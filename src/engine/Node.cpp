@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/Containers.h"
 #include "engine/Stage.h"
@@ -152,17 +154,21 @@ void Node::SpreadActive() {
 void Node::NotifyActive() {
     for (std::size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->FollowNode();
     if (m_children.empty()) return;
-    // Hooks may move or destroy children, so the children are those of now, kept on a stack that the whole walk
-    // shares: a nested walk, for a node that a hook switches, stacks its own above and leaves them there no longer.
-    thread_local std::vector<Node*> stack;
-    const std::size_t base = stack.size();
-    stack.insert(stack.end(), m_children.begin(), m_children.end());
-    const struct Unstack {
-        std::size_t base;
-        ~Unstack() { stack.resize(base); }
-    } unstack{base};
-    const std::size_t end = stack.size();
-    for (std::size_t i = base; i < end; ++i) stack[i]->NotifyActive();
+    // Hooks may move or destroy children, so the children are those of now: kept here for the few that most nodes
+    // have, on the heap only beyond. Nothing is shared between walks, so a node shown or hidden as the program ends,
+    // after its threads' own objects are gone, walks as safely as any other.
+    constexpr std::size_t Few = 16;
+    std::array<Node*, Few> few;
+    std::vector<Node*> many;
+    std::span<Node* const> children;
+    if (m_children.size() <= Few) {
+        std::ranges::copy(m_children, few.begin());
+        children = std::span(few.data(), m_children.size());
+    } else {
+        many.assign(m_children.begin(), m_children.end());
+        children = many;
+    }
+    for (Node* child : children) child->NotifyActive();
 }
 
 Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/Collider.h"
 #include "engine/Containers.h"
 #include "engine/StageTest.h"
@@ -313,6 +315,22 @@ TEST_F(LifetimeTest, HidingATreeTellsEachNodeOnceThoughItsHooksHideOthersAndMove
     trace.clear();
     node.SetActive(false);
     EXPECT_THAT(trace, ElementsAre("disabled", "a", "c"));
+}
+
+TEST_F(LifetimeTest, ATreeHiddenAsTheProgramEndsIsWalkedAfterTheThreadsOwnObjectsAreGone) {
+    // A game kept for the whole process, as a test's may be, closes its forms once the main thread's own objects are
+    // gone; the walk that tells the tree may lean on none of them. The sanitizers see a walk that does.
+    for (const char* name : {"a", "b", "c"}) node.CreateChild(name).CreateChild("leaf");
+    static Node* hidden = nullptr;
+    hidden = &node;
+    EXPECT_EXIT(
+        {
+            hidden->SetActive(false);
+            hidden->SetActive(true);
+            std::atexit([] { hidden->SetActive(false); });
+            std::exit(hidden->IsActive() ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LifetimeTest, AMoveThatWouldBreakTheTreeFailsAndChangesNothing) {
