@@ -9,6 +9,13 @@
 #include "engine/draw/Graphic.h"
 
 namespace orv {
+namespace {
+
+/// How many walks that tell nodes of their new state are under way, and the children that they have yet to tell.
+thread_local int t_telling = 0;
+thread_local std::vector<Node*> t_walk;
+
+}  // namespace
 
 std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
@@ -66,7 +73,14 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
     Reshaped();
     if (keepWorldPosition) SetWorldPosition(position);
     OnResized();
-    RefreshActive();
+    // Moved by a hook while a tree is told of its new state, it may not have been told yet, and the walk no longer
+    // reaches it where it is now, though its state stays the same: it is told here.
+    if (t_telling > 0) {
+        SpreadActive();
+        NotifyActive();
+    } else {
+        RefreshActive();
+    }
 }
 
 void Node::SetSiblingIndex(int index) {
@@ -150,19 +164,22 @@ void Node::SpreadActive() {
 }
 
 void Node::NotifyActive() {
+    ++t_telling;
+    const struct Untell {
+        ~Untell() { --t_telling; }
+    } untell;
     for (std::size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->FollowNode();
     if (m_children.empty()) return;
     // Hooks may move or destroy children, so the children are those of now, kept on a stack that the whole walk
     // shares: a nested walk, for a node that a hook switches, stacks its own above and leaves them there no longer.
-    thread_local std::vector<Node*> stack;
-    const std::size_t base = stack.size();
-    stack.insert(stack.end(), m_children.begin(), m_children.end());
+    const std::size_t base = t_walk.size();
+    t_walk.insert(t_walk.end(), m_children.begin(), m_children.end());
     const struct Unstack {
         std::size_t base;
-        ~Unstack() { stack.resize(base); }
+        ~Unstack() { t_walk.resize(base); }
     } unstack{base};
-    const std::size_t end = stack.size();
-    for (std::size_t i = base; i < end; ++i) stack[i]->NotifyActive();
+    const std::size_t end = t_walk.size();
+    for (std::size_t i = base; i < end; ++i) t_walk[i]->NotifyActive();
 }
 
 Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
