@@ -11,8 +11,10 @@ namespace orv {
 /// a frame. The connection is looked at first, what Xlib has already read and queued and whether the socket has
 /// anything to read, one call. SDL also keeps a few things for later of its own accord (a change of focus settles for
 /// a moment first), and an input method speaks over a connection of its own, so it is asked anyway every so often, and
-/// at every frame while text can be typed. Requests that SDL made outside a pump, which a pump would send, go out with
-/// the next frame's picture, or with that pump. Off X11 it is asked at every frame.
+/// at every frame while text can be typed. Now and then an event read while Xlib waited for an answer, say at the
+/// present's sync, comes in just after that answer and is held by the library under Xlib, in neither place: it waits
+/// for that pump. Requests that SDL made outside a pump, which a pump would send, go out with the next frame's picture,
+/// or with that pump. Off X11 it is asked at every frame.
 class DisplayNews {
 public:
     using Clock = std::chrono::steady_clock;

@@ -11,6 +11,13 @@
 #include "engine/draw/Graphic.h"
 
 namespace orv {
+namespace {
+
+/// How many walks that tell nodes of their new state are under way. A plain count, which needs no ending: a node may
+/// be shown or hidden as the program ends, after the thread's own objects that need one are gone.
+thread_local int t_telling = 0;
+
+}  // namespace
 
 std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
@@ -68,7 +75,14 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
     Reshaped();
     if (keepWorldPosition) SetWorldPosition(position);
     OnResized();
-    RefreshActive();
+    // Moved by a hook while a tree is told of its new state, it may not have been told yet, and the walk no longer
+    // reaches it where it is now, though its state stays the same: it is told here.
+    if (t_telling > 0) {
+        SpreadActive();
+        NotifyActive();
+    } else {
+        RefreshActive();
+    }
 }
 
 void Node::SetSiblingIndex(int index) {
@@ -152,6 +166,10 @@ void Node::SpreadActive() {
 }
 
 void Node::NotifyActive() {
+    ++t_telling;
+    const struct Untell {
+        ~Untell() { --t_telling; }
+    } untell;
     for (std::size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->FollowNode();
     if (m_children.empty()) return;
     // Hooks may move or destroy children, so the children are those of now: kept here for the few that most nodes

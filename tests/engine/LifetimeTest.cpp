@@ -333,6 +333,43 @@ TEST_F(LifetimeTest, ATreeHiddenAsTheProgramEndsIsWalkedAfterTheThreadsOwnObject
         testing::ExitedWithCode(0), "");
 }
 
+/// Says when its node comes on or goes dark, and then does what it was given.
+struct Switch : Behaviour {
+    Switch(Trace& trace, std::string name) : trace(trace), name(std::move(name)) {}
+
+    void OnEnabled() override { Tell("+"); }
+    void OnDisabled() override { Tell("-"); }
+    void Tell(const char* how) {
+        trace.push_back(how + name);
+        if (then) then();
+    }
+
+    Trace& trace;
+    std::string name;
+    std::function<void()> then;
+};
+
+TEST_F(LifetimeTest, ANodeThatAHookMovesBeforeTheWalkReachesItIsToldAllTheSame) {
+    // The move leaves its state as it is: going dark, it goes under a hidden node; coming on, under a shown one.
+    Node& hidden = stage.World().CreateChild("Hidden", false);
+    Node& first = node.CreateChild("First");
+    Node& between = node.CreateChild("Between");
+    Node& deep = between.CreateChild("Deep");
+    Switch& hook = first.Add<Switch>(trace, "first");
+    deep.Add<Switch>(trace, "deep");
+    Frames(1);
+    for (const bool showing : {false, true}) {
+        hook.then = [&] { deep.SetParent(showing ? stage.World() : hidden); };
+        trace.clear();
+        node.SetActive(showing);
+        EXPECT_EQ(deep.IsActive(), showing);
+        EXPECT_THAT(trace, ElementsAre(showing ? "enabled" : "disabled", showing ? "+first" : "-first",
+                                       showing ? "+deep" : "-deep"));
+        hook.then = {};
+        deep.SetParent(between);
+    }
+}
+
 TEST_F(LifetimeTest, AMoveThatWouldBreakTheTreeFailsAndChangesNothing) {
     Node& inner = node.CreateChild("Inner");
     EXPECT_THROW(node.SetParent(inner), Error);
