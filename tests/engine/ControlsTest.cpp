@@ -992,8 +992,9 @@ TEST_F(StageTest, ASheetReadAsideIsReadOnceOnAnotherThreadAndDrawnWhenItIsThere)
         return waits->Shown();
     }();
 
-    const auto aside = Display::Offscreen(0.5f, true);
+    // Counted from before the display opens, as it sets the sheets that screens have named reading at once.
     const std::uint64_t before = Pixels::DecodeCount(), beforeHere = Pixels::DecodeCountHere();
+    const auto aside = Display::Offscreen(0.5f, true);
     // Frame after frame, as a window draws, until the sheet has come and been drawn.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (bool changed = true; changed || aside->Shown().argb != expected.argb;) {
