@@ -193,6 +193,7 @@ Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& attached = *m_behaviours.emplace_back(std::move(behaviour));
     attached.m_node = this;
     if (auto* graphic = dynamic_cast<Graphic*>(&attached)) {
+        if (graphic != m_graphic) Touched();
         m_graphic = graphic;
         SetWalkFlag(DrawsFlag, true);
     }
@@ -210,13 +211,14 @@ void Node::SetWorldPosition(Vec2 position) {
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
     if (min == m_anchorMin && max == m_anchorMax) return;
+    Touched();
     m_anchorMin = min;
     m_anchorMax = max;
     OnResized();
 }
 
 void Node::SetSizeDelta(Vec2 sizeDelta) {
-    if (!SameBits(sizeDelta, m_sizeDelta)) Moved();
+    if (!SameBits(sizeDelta, m_sizeDelta)) Moved(), Touched();
     if (std::exchange(m_sizeDelta, sizeDelta) != sizeDelta) OnResized();
 }
 
@@ -231,6 +233,7 @@ void Node::Stretch(Insets margins) {
     SetSizeDelta({-margins.left - margins.right, -margins.top - margins.bottom});
     m_position = Vec2{margins.left, margins.bottom} + m_sizeDelta * m_pivot;
     Moved();
+    Touched();
 }
 
 void Node::PlaceTopLeft(Vec2 offset) {
@@ -239,6 +242,7 @@ void Node::PlaceTopLeft(Vec2 offset) {
     SetSizeDelta(size);
     m_position = Vec2{offset.x, -offset.y - size.y} + size * m_pivot;
     Moved();
+    Touched();
 }
 
 Rect Node::LocalRect() const { return LocalRectOf(Size()); }

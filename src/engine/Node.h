@@ -119,7 +119,7 @@ public:
 
     Vec2 Position() const { return m_position; }
     void SetPosition(Vec2 position) {
-        if (!SameBits(position, m_position)) Moved();
+        if (!SameBits(position, m_position)) Moved(), Touched();
         m_position = position;
     }
     /// In world units for a node of the world; for the interface, in screen units from the bottom left corner.
@@ -128,21 +128,21 @@ public:
     /// A negative factor mirrors the node and all below it.
     Vec2 Scale() const { return m_scale; }
     void SetScale(Vec2 scale) {
-        if (!SameBits(scale, m_scale)) Moved();
+        if (!SameBits(scale, m_scale)) Moved(), Touched();
         m_scale = scale;
     }
     void SetScale(float scale) { SetScale({scale, scale}); }
     /// Degrees, anticlockwise.
     float Rotation() const { return m_rotation; }
     void SetRotation(float degrees) {
-        if (!SameBits(degrees, m_rotation)) Moved();
+        if (!SameBits(degrees, m_rotation)) Moved(), Touched();
         m_rotation = degrees;
     }
 
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return m_pivot; }
     void SetPivot(Vec2 pivot) {
-        if (!SameBits(pivot, m_pivot)) Moved();
+        if (!SameBits(pivot, m_pivot)) Moved(), Touched();
         m_pivot = pivot;
     }
     void SetSizeDelta(Vec2 sizeDelta);
@@ -181,18 +181,28 @@ public:
     /// Fades this node and all below it.
     float Alpha() const { return m_alpha; }
     void SetAlpha(float alpha) {
+        if (!SameBits(Clamp01(alpha), m_alpha)) Touched();
         m_alpha = Clamp01(alpha);
         SetWalkFlag(SeenFlag, m_alpha > 0);
     }
     /// Darkens this node and all below it: 1 is unchanged, 0 black.
     float Shade() const { return m_shade; }
-    void SetShade(float shade) { m_shade = shade; }
+    void SetShade(float shade) {
+        if (!SameBits(shade, m_shade)) Touched();
+        m_shade = shade;
+    }
     /// Added to the parent's. Higher is drawn later; equal orders are drawn in tree order.
     int Order() const { return m_order; }
-    void SetOrder(int order) { m_order = order; }
+    void SetOrder(int order) {
+        if (order != m_order) Touched();
+        m_order = order;
+    }
     /// Whether what lies below is cut off at this node's rectangle.
     bool Clips() const { return m_clips; }
-    void SetClips(bool clips) { m_clips = clips; }
+    void SetClips(bool clips) {
+        if (clips != m_clips) Touched();
+        m_clips = clips;
+    }
     /// Whether the rectangle catches the pointer. Controls set it on their own node.
     bool IsHitTarget() const { return m_hitTarget; }
     void SetHitTarget(bool hitTarget) { m_hitTarget = hitTarget; }
@@ -218,6 +228,12 @@ public:
         /// Has a graphic.
         DrawsFlag = 8,
     };
+    /// The last time that anything a walk down the tree reads of this node or of one below it changed: its place,
+    /// size, turn, scale, pivot, anchors, fade, shade, order, clipping, graphic, walk flags or children. Times are
+    /// those of `TouchTime`, which a walk takes as it begins: a node whose time is before it is as it was then.
+    std::uint64_t LastTouched() const { return m_touched; }
+    /// Begins a new time for `LastTouched`, and answers it: what changes from now on is touched at it or later.
+    static std::uint64_t TouchTime() { return ++s_touches; }
     /// Each node's byte is at its `WalkSlot`. Valid until a node is made.
     static const std::uint8_t* WalkFlags() { return s_walkFlags.data(); }
     std::uint32_t WalkSlot() const { return m_walkSlot; }
@@ -277,14 +293,21 @@ private:
     void ForgetWorld();
     void SetWalkFlag(WalkFlag flag, bool on) {
         std::uint8_t& flags = s_walkFlags[m_walkSlot];
-        flags = static_cast<std::uint8_t>(on ? flags | flag : flags & ~flag);
+        const auto now = static_cast<std::uint8_t>(on ? flags | flag : flags & ~flag);
+        if (now != flags) Touched();
+        flags = now;
+    }
+    /// Marks this node and those above it as touched now. Those above a node touched now are too, so the marking
+    /// stops at the first that is, but for a change of shape, after which those above are others.
+    void Touched() {
+        for (Node* node = this; node && node->m_touched != s_touches; node = node->m_parent) node->m_touched = s_touches;
     }
     /// A byte among the walk's flags for a new node, which is seen and does not ignore the pointer.
     static std::uint32_t TakeWalkSlot();
     /// Gives this node and all above it a new shape.
     void Reshaped() {
         const std::uint64_t shape = ++s_shapes;
-        for (Node* node = this; node; node = node->m_parent) node->m_shape = shape;
+        for (Node* node = this; node; node = node->m_parent) node->m_shape = shape, node->m_touched = s_touches;
     }
 
     // What a walk down the tree reads of each node that it enters lies together at the front, so that it comes in two
@@ -305,6 +328,8 @@ private:
     std::uint64_t m_shape = ++s_shapes;
     /// The last shape given to any tree. Nodes belong to the main thread.
     static inline std::uint64_t s_shapes = 0;
+    std::uint64_t m_touched = s_touches;
+    static inline std::uint64_t s_touches = 0;
     std::uint32_t m_walkSlot = TakeWalkSlot();
     /// The bytes of the nodes that there are, and those of the nodes freed, which the next nodes take again.
     static inline std::vector<std::uint8_t> s_walkFlags;

@@ -1,5 +1,7 @@
 #include "engine/draw/DrawList.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <random>
 #include <string>
@@ -46,11 +48,25 @@ struct DrawListTest : StageTest {
         return found;
     }
 
+    /// Each item whole, its paint and size bit for bit.
+    static std::vector<std::string> Whole(const DrawList& list) {
+        std::vector<std::string> whole;
+        for (const DrawList::Item& item : list.Items()) {
+            std::string bytes(reinterpret_cast<const char*>(&item.paint), sizeof item.paint);
+            bytes.append(reinterpret_cast<const char*>(&item.size), sizeof item.size);
+            whole.push_back(fmt::format("{} {} {} {} ", static_cast<const void*>(item.node),
+                                        static_cast<const void*>(item.graphic), item.order, item.index) +
+                            bytes);
+        }
+        return whole;
+    }
+
     /// What lists kept across the changes collect, against what lists made now and the trees themselves give.
     void ExpectSameAsFresh(DrawList& kept, DrawList& keptHits, Vec2 position) {
         kept.CollectGraphics(stage);
         DrawList fresh;
         fresh.CollectGraphics(stage);
+        ASSERT_EQ(Whole(kept), Whole(fresh));
         ASSERT_EQ(Drawn(kept), Drawn(fresh));
         ASSERT_EQ(Drawn(kept), WalkedDown(false, position));
         keptHits.CollectHitTargets(stage, position);
@@ -66,7 +82,9 @@ struct DrawListTest : StageTest {
 // A kept list is made again from its last one when a tree changes shape; whatever the changes, it must give what a
 // list made from nothing gives, and what the trees give when walked down. Nodes freed between frames let new ones
 // take their addresses. Switching a node on or off, fading it or letting the pointer through it keeps the shape; a
-// node that clips to nothing has the walk pass over what it found ahead below it.
+// node that clips to nothing has the walk pass over what it found ahead below it. A subtree in which nothing changed
+// adds what it added at the last walk, so each change that a walk reads, to any node at any depth, must reach the
+// items: its place, turn, scale, pivot (which places its children), anchors, size, fade, shade, order and clipping.
 TEST_F(DrawListTest, AListKeptWhileTheTreesChangeDrawsWhatANewOneDraws) {
     std::mt19937 random(7);
     const auto below = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
@@ -78,7 +96,7 @@ TEST_F(DrawListTest, AListKeptWhileTheTreesChangeDrawsWhatANewOneDraws) {
     ExpectSameAsFresh(kept, keptHits, somewhere());
     for (int round = 0; round < 1500; ++round) {
         for (int change = 1 + below(3); change > 0; --change) {
-            const int what = below(12);
+            const int what = below(20);
             if (what < 4 || nodes.size() < 8) {
                 Node& child = any()->CreateChild("Child", below(6) > 0);
                 if (below(4) > 0) child.Add<Mark>();
@@ -102,6 +120,23 @@ TEST_F(DrawListTest, AListKeptWhileTheTreesChangeDrawsWhatANewOneDraws) {
                 node->SetAlpha(node->Alpha() > 0 ? 0 : 0.5f);
             } else if (what == 11) {
                 node->SetIgnoresPointer(!node->IgnoresPointer());
+            } else if (what == 12) {
+                node->SetPosition(Vec2(below(100), below(100)));
+            } else if (what == 13) {
+                node->SetRotation(below(2) == 0 ? 0.f : static_cast<float>(below(360)));
+            } else if (what == 14) {
+                node->SetPivot({below(3) * 0.5f, below(3) * 0.5f});
+            } else if (what == 15) {
+                node->SetScale(below(2) == 0 ? Vec2{1, 1} : Vec2{0.5f, -1});
+            } else if (what == 16) {
+                if (below(2) == 0) node->SetAnchors({0, 0}, below(2) == 0 ? Vec2{1, 1} : Vec2{0, 0});
+                node->SetSize(Vec2(below(300), below(300)));
+            } else if (what == 17) {
+                node->SetShade(below(2) == 0 ? 1.f : 0.5f), node->SetAlpha(0.25f * static_cast<float>(below(5)));
+            } else if (what == 18) {
+                node->SetOrder(below(3) - 1);
+            } else if (what == 19) {
+                node->SetClips(!node->Clips());
             }
         }
         ASSERT_NO_FATAL_FAILURE(ExpectSameAsFresh(kept, keptHits, somewhere()));
@@ -214,6 +249,55 @@ TEST_F(DrawListTest, WhatANodeHandsDownEndsWithItsSubtree) {
         EXPECT_EQ(item.paint.clip.min, clip.min);
         EXPECT_EQ(item.paint.clip.max, clip.max);
         EXPECT_EQ(item.paint.alpha, alpha);
+    }
+}
+
+// A subtree in which nothing changed adds at each walk what it added at the last, as long as what it is handed is the
+// same: whatever changes above it, in the node that hands it down or the camera over the world, must reach its items.
+// A parent's pivot places its children without moving the parent itself, where its anchors meet.
+TEST_F(DrawListTest, ASubtreeTakenAgainFollowsWhatItIsHandedFromAbove) {
+    for (Node* root : {&stage.Screen(), &stage.World()}) {
+        Node& panel = root->CreateChild("Panel");
+        panel.Add<Mark>();
+        panel.SetSize({300, 300});
+        Node& box = panel.CreateChild("Box");
+        box.Add<Mark>();
+        box.SetSize({100, 100});
+        box.SetPosition({10, 20});
+        Node& inner = box.CreateChild("Inner");
+        inner.Add<Mark>();
+        inner.SetSize({10, 10});
+        // Put out of order once, so that the walk's items are sorted and then not.
+        Node& raised = box.CreateChild("Raised");
+        raised.Add<Mark>().SetColor({1, 0, 0, 1});
+        raised.CreateChild("Under").Add<Mark>();
+        const std::vector<std::pair<const char*, std::function<void()>>> changes{
+            {"nothing", [] {}},
+            {"the pivot of the parent", [&] { panel.SetPivot({0, 0}); }},
+            {"the size of the parent", [&] { panel.SetSize({200, 400}); }},
+            {"the box stretched, then the parent resized", [&] { box.Stretch(), panel.SetSize({250, 250}); }},
+            {"the parent faded", [&] { panel.SetAlpha(0.5f); }},
+            {"the parent shaded", [&] { panel.SetShade(0.5f); }},
+            {"the parent's order", [&] { panel.SetOrder(3); }},
+            {"the parent moved", [&] { panel.SetPosition({5, 5}); }},
+            {"the parent turned", [&] { panel.SetRotation(30); }},
+            {"the parent clips", [&] { panel.SetClips(true); }},
+            {"a node below out of order", [&] { raised.SetOrder(-1); }},
+            {"nothing, out of order", [] {}},
+            {"back in order", [&] { raised.SetOrder(0); }},
+            {"the camera moved", [&] { stage.GetCamera().Position += Vec2{1, 2}; }},
+            {"nothing again", [] {}},
+        };
+        DrawList kept;
+        kept.CollectGraphics(stage);
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            change();
+            kept.CollectGraphics(stage);
+            DrawList fresh;
+            fresh.CollectGraphics(stage);
+            ASSERT_EQ(Whole(kept), Whole(fresh));
+        }
     }
 }
 

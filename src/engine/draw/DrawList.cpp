@@ -1,6 +1,7 @@
 #include "engine/draw/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "engine/Containers.h"
@@ -13,6 +14,7 @@ void DrawList::Flat::Clear() {
     ends.clear();
     shapes.clear();
     slots.clear();
+    added.clear();
 }
 
 void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
@@ -21,6 +23,8 @@ void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
     flat.ends.push_back(0);
     flat.shapes.push_back(node.Shape());
     flat.slots.push_back(node.WalkSlot());
+    // Its shape changed, or it is new: what it added is found again by going down.
+    flat.added.emplace_back();
     // The node's children in the last list begin after it, each one's subtree after it, up to where its own ends.
     // Most children keep their order, so each is looked for where the last one was found and a few places on;
     // one that came or moved further, among all of them by address.
@@ -63,6 +67,7 @@ void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
         flat.nodes.insert(flat.nodes.end(), last.nodes.begin() + found, last.nodes.begin() + next);
         flat.shapes.insert(flat.shapes.end(), last.shapes.begin() + found, last.shapes.begin() + next);
         flat.slots.insert(flat.slots.end(), last.slots.begin() + found, last.slots.begin() + next);
+        flat.added.insert(flat.added.end(), last.added.begin() + found, last.added.begin() + next);
         for (int i = found; i < next; ++i) flat.ends.push_back(last.ends[i] + offset);
     }
     // What was looked up for this node's children is not needed by its parent's.
@@ -70,14 +75,19 @@ void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
     flat.ends[at] = Count(flat.nodes);
 }
 
-bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, auto& takes) {
+bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, bool again, auto& takes) {
     if (flat.root != &root || flat.shape != root.Shape()) {
         m_making.Clear();
-        Flatten(m_making, flat, root, flat.root == &root && !flat.nodes.empty() ? 0 : -1);
+        const bool same = flat.root == &root && !flat.nodes.empty();
+        Flatten(m_making, flat, root, same ? 0 : -1);
+        // The subtrees copied keep what they added, which lies in the last walk's items as before.
+        m_making.walk = same ? flat.walk : -1;
         std::swap(flat, m_making);
         flat.root = &root;
         flat.shape = root.Shape();
     }
+    // What the last walk added is taken again only from where it lies, that is where it was not sorted.
+    const bool takesAgain = again && flat.walk == m_walks - 1;
     // What a node's ancestors hand down, from the root to its parent; the root's parent hands down the screen.
     m_inherited.clear();
     m_inherited.push_back({paint, 0, {}, Count(flat.nodes)});
@@ -102,16 +112,59 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, a
     // Where the subtree of a node whose clip came out empty ends; the nodes found in it are passed over.
     int passedUntil = 0;
     // Items are added in tree order, so they are in the order of drawing while their orders do not fall.
-    bool inOrder = true;
+    int falls = 0;
     int lastOrder = std::numeric_limits<int>::min();
+    // What a node and those below it added, once the walk has left them.
+    const auto leave = [&](const Inherited& left) {
+        if (left.at < 0) return;
+        Added& added = flat.added[left.at];
+        added.last = Count(m_items);
+        if (added.last == added.first) return;
+        added.firstOrder = m_items[added.first].order, added.lastOrder = m_items[added.last - 1].order;
+    };
     for (int k = 0; k < enteredCount; ++k) {
         if (k + Ahead < enteredCount) flat.nodes[entered[k + Ahead]]->PrefetchForWalk();
         const int i = entered[k];
         if (i < passedUntil) continue;
-        while (m_inherited.back().end <= i) m_inherited.pop_back();
+        while (m_inherited.back().end <= i) {
+            leave(m_inherited.back());
+            m_inherited.pop_back();
+        }
         Node& node = *flat.nodes[i];
+        const int end = flat.ends[i];
+        int at = -1;
+        if (again && end > i + 1) {
+            const Inherited& up = m_inherited.back();
+            Handed handed{up.paint, up.order, up.size, node.Parent() ? node.Parent()->Pivot() : Vec2{}};
+            Added& added = flat.added[i];
+            if (takesAgain && added.walk == m_walks - 1 && node.LastTouched() < added.time &&
+                std::memcmp(&handed, &added.handed, sizeof handed) == 0) {
+                // Nothing here changed since that walk, nor what it is handed: it adds what it added then.
+                const int first = Count(m_items), shift = first - added.first;
+                // They were in order among themselves, as a walk that had to sort leaves nothing to take again.
+                if (added.last > added.first) {
+                    falls += added.firstOrder < lastOrder ? 1 : 0;
+                    lastOrder = added.lastOrder;
+                    m_items.insert(m_items.end(), m_lastItems.begin() + added.first,
+                                   m_lastItems.begin() + added.last);
+                    for (int j = first; j < Count(m_items); ++j) m_items[j].index = j;
+                }
+                // What those below it added lies where it is now too, and is as it was at this walk's time.
+                for (int j = i; j < end; ++j) {
+                    Added& below = flat.added[j];
+                    if (below.walk != m_walks - 1) continue;
+                    below.walk = m_walks, below.time = m_time;
+                    below.first += shift, below.last += shift;
+                }
+                while (k + 1 < enteredCount && entered[k + 1] < end) ++k;
+                continue;
+            }
+            added = {handed, m_walks, m_time, Count(m_items), Count(m_items)};
+            at = i;
+        }
         // What the node hands down is made where it is kept, and let go again when nothing below it takes it.
         Inherited& down = m_inherited.emplace_back(m_inherited.back());
+        down.at = at;
         // Each node's size is found once on the way down, rather than again from the root for each child.
         const Vec2 size = node.SizeWithin(down.size);
         down.paint.toScreen = down.paint.toScreen * node.ToParentWithin(down.size);
@@ -120,17 +173,17 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, a
         down.order += node.Order();
         if (takes(node, down.paint)) {
             m_items.emplace_back(&node, node.GetGraphic(), down.paint, down.order, Count(m_items), size);
-            inOrder &= down.order >= lastOrder;
+            falls += down.order < lastOrder ? 1 : 0;
             lastOrder = down.order;
         }
         // A node with nothing below it hands nothing down.
-        const int end = flat.ends[i];
         if (end == i + 1) {
             m_inherited.pop_back();
             continue;
         }
         if (node.Clips()) down.paint.clip = down.paint.clip.Intersection(down.paint.toScreen(node.LocalRectOf(size)));
         if (down.paint.clip.IsEmpty()) {
+            leave(down);
             m_inherited.pop_back();
             passedUntil = end;
             continue;
@@ -138,27 +191,35 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, a
         down.size = size;
         down.end = end;
     }
-    return inOrder;
+    for (; m_inherited.size() > 1; m_inherited.pop_back()) leave(m_inherited.back());
+    return falls == 0;
 }
 
-void DrawList::Collect(const Stage& stage, Enters enters, auto takes) {
+void DrawList::Collect(const Stage& stage, Enters enters, bool again, auto takes) {
+    std::swap(m_items, m_lastItems);
     m_items.clear();
+    ++m_walks;
+    m_time = Node::TouchTime();
     int which = 0;
     for (const auto& [root, toScreen] :
          {std::pair{&stage.World(), stage.GetCamera().ToScreen()}, {&stage.Screen(), {}}}) {
         const int first = Count(m_items);
+        Flat& flat = m_flats[which++];
         // Most nodes keep the order of the tree, so the walk has often put them in order already.
-        if (!Walk(m_flats[which++], *root, {toScreen, {{}, ScreenSize}}, enters, takes)) {
+        const bool inOrder = Walk(flat, *root, {toScreen, {{}, ScreenSize}}, enters, again, takes);
+        if (!inOrder) {
             const auto byOrder = [](const Item& item) { return std::pair(item.order, item.index); };
             std::ranges::sort(m_items.begin() + first, m_items.end(), {}, byOrder);
         }
+        flat.walk = again && inOrder ? m_walks : -1;
     }
 }
 
 void DrawList::CollectGraphics(const Stage& stage) {
     // A node with nothing below it and nothing to draw adds nothing.
     constexpr std::uint8_t Shown = Node::ActiveSelfFlag | Node::SeenFlag;
-    Collect(stage, {Shown, Shown, Node::DrawsFlag}, [](const Node& node, const Paint&) { return node.GetGraphic(); });
+    Collect(stage, {Shown, Shown, Node::DrawsFlag}, true,
+            [](const Node& node, const Paint&) { return node.GetGraphic(); });
 }
 
 void DrawList::CollectHitTargets(const Stage& stage, Vec2 position) {
@@ -166,7 +227,7 @@ void DrawList::CollectHitTargets(const Stage& stage, Vec2 position) {
         return node.IsHitTarget() && paint.clip.Contains(position) &&
                paint.toScreen(node.LocalRect()).Contains(position);
     };
-    Collect(stage, {Node::ActiveSelfFlag | Node::IgnoresPointerFlag, Node::ActiveSelfFlag, 0}, isHit);
+    Collect(stage, {Node::ActiveSelfFlag | Node::IgnoresPointerFlag, Node::ActiveSelfFlag, 0}, false, isHit);
 }
 
 }  // namespace orv

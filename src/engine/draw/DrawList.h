@@ -28,6 +28,21 @@ public:
     const std::vector<Item>& Items() const { return m_items; }
 
 private:
+    /// What a node is handed by its parent: with all below it as they were, it adds what it added then.
+    struct Handed {
+        Paint paint;
+        int order;
+        Vec2 size, pivot;
+    };
+    struct Added {
+        Handed handed;
+        /// The walk, its `Node::TouchTime`, and the items that the node and those below it added then.
+        std::int64_t walk = -1;
+        std::uint64_t time = 0;
+        int first = 0, last = 0;
+        /// The first and last item's orders.
+        int firstOrder = 0, lastOrder = 0;
+    };
     /// A root's tree in the order of a walk down it, kept until its shape changes. The nodes lie apart in memory, and
     /// a walk over this list can ask for those a few places on before it reaches them, where a walk down the tree
     /// waits for each child list and each child in turn.
@@ -45,15 +60,22 @@ private:
         std::vector<std::uint64_t> shapes;
         /// Where each node's flags are among `Node::WalkFlags`.
         std::vector<std::uint32_t> slots;
+        /// What each node with something below it was handed and added at a walk: while neither changes, the same
+        /// items are taken again from that walk's list without going down.
+        std::vector<Added> added;
+        /// The last walk whose items lie where `added` says, or -1 where they were sorted after it.
+        std::int64_t walk = -1;
 
         void Clear();
     };
-    /// What a node hands down to those below it.
+    /// What a node hands down to those below it, and what it was handed.
     struct Inherited {
         Paint paint;
         int order;
         Vec2 size;
         int end;
+        /// Where the node lies in the list, if its items are kept for the next walk, else -1.
+        int at = -1;
     };
 
     /// Which nodes a walk goes into, told by their `Node::WalkFlags`: those whose flags under `mask` are `flags`, and
@@ -62,13 +84,17 @@ private:
         std::uint8_t mask, flags, leaves;
     };
 
-    void Collect(const Stage& stage, Enters enters, auto takes);
+    /// With `again`, what a subtree added at the last walk is taken again while it and what it is handed are the same.
+    void Collect(const Stage& stage, Enters enters, bool again, auto takes);
     /// Returns whether the items that it added came in the order of drawing, as most do.
-    bool Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, auto& takes);
+    bool Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, bool again, auto& takes);
     /// Puts `node` and all below it into `flat`; `was` is where the node lay in `last`, or -1.
     void Flatten(Flat& flat, const Flat& last, Node& node, int was);
 
-    std::vector<Item> m_items;
+    std::vector<Item> m_items, m_lastItems;
+    /// Walks so far, and the time of this one's beginning.
+    std::int64_t m_walks = 0;
+    std::uint64_t m_time = 0;
     Flat m_flats[2];
     /// The list being made again, kept for its room.
     Flat m_making;
