@@ -569,16 +569,22 @@ TEST(Blit, ATurnedCopyLaysTheSamePixelsEightAtATimeAsFourAtATime) {
         {{10, 10, 2, 2}, {17, 16, 11, 11}, {.degrees = 17, .center = {5.5f, 5.5f}}},
         {{33, 20, 3, 2}, {15, 19, 13, 8}, {.mirrored = true, .degrees = -100, .center = {6.5f, 4}}},
     };
-    for (const auto& copy : copies) {
-        for (const PixelRect& clip : {PixelRect{0, 0, 77, 63}, PixelRect{13, 9, 29, 37}, PixelRect{22, 20, 3, 5}}) {
-            Output eights(77, 63, 0x204060), fours(77, 63, 0x204060);
-            CopyPixels(eights.target(), sheet, copy.source, copy.rect, clip, copy.style);
-            LayFourAtATime(true);
-            CopyPixels(fours.target(), sheet, copy.source, copy.rect, clip, copy.style);
-            LayFourAtATime(false);
-            ASSERT_TRUE(EightsAtATime());
-            EXPECT_EQ(eights.pixels.argb, fours.pixels.argb) << copy.style.degrees << " degrees, clip " << clip.x << ","
-                                                             << clip.y << " " << clip.width << "x" << clip.height;
+    // Unnamed, and named so that the part is kept, with what of it is clear found once.
+    for (const std::uint64_t name : {0, 4243}) {
+        for (const auto& copy : copies) {
+            CopyStyle style = copy.style;
+            style.picture = name;
+            for (const PixelRect& clip : {PixelRect{0, 0, 77, 63}, PixelRect{13, 9, 29, 37}, PixelRect{22, 20, 3, 5}}) {
+                Output eights(77, 63, 0x204060), fours(77, 63, 0x204060);
+                CopyPixels(eights.target(), sheet, copy.source, copy.rect, clip, style);
+                LayFourAtATime(true);
+                CopyPixels(fours.target(), sheet, copy.source, copy.rect, clip, style);
+                LayFourAtATime(false);
+                ASSERT_TRUE(EightsAtATime());
+                EXPECT_EQ(eights.pixels.argb, fours.pixels.argb)
+                    << copy.style.degrees << " degrees, clip " << clip.x << "," << clip.y << " " << clip.width << "x"
+                    << clip.height << ", picture " << name;
+            }
         }
     }
 }
@@ -607,37 +613,44 @@ TEST(Blit, TurnedCopiesLaySamePixelsEightAtATimeAsFourAtATimeAtEveryAngleSizeAnd
     const PixelRect rects[] = {{20, 24, 13, 13}, {14, 16, 29, 29}, {4, 9, 48, 48}, {-8, 2, 83, 61}};
     const std::uint32_t tints[] = {0xFFFFFFFF, 0xB3FFFFFF, 0xFF80C0FF, 0x40FF2010};
     int laid = 0;
-    for (const PixelRect& source : {rays, sign}) {
-        for (const double degrees : angles) {
-            for (const PixelRect& rect : rects) {
-                for (const std::uint32_t color : tints) {
-                    for (const int way : {0, 1, 2, 3}) {
-                        const CopyStyle style{.color = color,
-                                              .blended = way != 3,
-                                              .mirrored = way % 2 == 1,
-                                              .degrees = degrees,
-                                              .center = {rect.width * 0.5f, rect.height * 0.5f}};
-                        const PixelRect clip = way == 2 ? PixelRect{21, 17, 30, 26} : PixelRect{0, 0, 70, 64};
-                        Output eights(70, 64, 0), fours(70, 64, 0);
-                        for (std::size_t i = 0; i < eights.pixels.argb.size(); ++i)
-                            eights.pixels.argb[i] = fours.pixels.argb[i] = 0xFF000000 | std::uint32_t(i * 2654435761u);
-                        const auto before = eights.pixels.argb;
-                        CopyPixels(eights.target(), sheet, source, rect, clip, style);
-                        LayFourAtATime(true);
-                        CopyPixels(fours.target(), sheet, source, rect, clip, style);
-                        LayFourAtATime(false);
-                        ASSERT_TRUE(EightsAtATime());
-                        ASSERT_EQ(eights.pixels.argb, fours.pixels.argb)
-                            << (source.x == 0 ? "rays" : "sign") << " at " << degrees << " degrees onto " << rect.width
-                            << "x" << rect.height << " tinted " << std::hex << color << std::dec << ", way " << way;
-                        laid += eights.pixels.argb != before;
+    // Unnamed, and named so that each part is kept from one copy to the next, with what of it is clear found once.
+    const std::uint64_t names[] = {0, 4242};
+    for (const std::uint64_t name : names) {
+        for (const PixelRect& source : {rays, sign}) {
+            for (const double degrees : angles) {
+                for (const PixelRect& rect : rects) {
+                    for (const std::uint32_t color : tints) {
+                        for (const int way : {0, 1, 2, 3}) {
+                            const CopyStyle style{.color = color,
+                                                  .blended = way != 3,
+                                                  .mirrored = way % 2 == 1,
+                                                  .degrees = degrees,
+                                                  .center = {rect.width * 0.5f, rect.height * 0.5f},
+                                                  .picture = name};
+                            const PixelRect clip = way == 2 ? PixelRect{21, 17, 30, 26} : PixelRect{0, 0, 70, 64};
+                            Output eights(70, 64, 0), fours(70, 64, 0);
+                            for (std::size_t i = 0; i < eights.pixels.argb.size(); ++i)
+                                eights.pixels.argb[i] = fours.pixels.argb[i] =
+                                    0xFF000000 | std::uint32_t(i * 2654435761u);
+                            const auto before = eights.pixels.argb;
+                            CopyPixels(eights.target(), sheet, source, rect, clip, style);
+                            LayFourAtATime(true);
+                            CopyPixels(fours.target(), sheet, source, rect, clip, style);
+                            LayFourAtATime(false);
+                            ASSERT_TRUE(EightsAtATime());
+                            ASSERT_EQ(eights.pixels.argb, fours.pixels.argb)
+                                << (source.x == 0 ? "rays" : "sign") << " at " << degrees << " degrees onto "
+                                << rect.width << "x" << rect.height << " tinted " << std::hex << color << std::dec
+                                << ", way " << way << ", picture " << name;
+                            laid += eights.pixels.argb != before;
+                        }
                     }
                 }
             }
         }
     }
     // Every copy lays something.
-    EXPECT_EQ(laid, 2 * std::ssize(angles) * std::ssize(rects) * std::ssize(tints) * 4);
+    EXPECT_EQ(laid, std::ssize(names) * 2 * std::ssize(angles) * std::ssize(rects) * std::ssize(tints) * 4);
 
     // Onto blue, where something must be laid.
     const auto onBlue = [&](int width, int height, PixelRect source, PixelRect rect, const CopyStyle& style) {

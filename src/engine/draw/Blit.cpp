@@ -447,6 +447,23 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
 }
 
+/// For each pixel of `picture` but those of its last column and line, whether any of the four from it, across and
+/// down, is not wholly clear: a bit each, in the order of the pixels, 32 to a word from its lowest bit.
+void ShownAround(const Pixels& picture, std::vector<std::uint32_t>& shows) {
+    const int width = picture.width, height = picture.height;
+    shows.assign((std::size_t(width) * height + 31) / 32, 0);
+    for (int y = 0; y + 1 < height; ++y) {
+        const std::uint32_t *upper = picture.Row(y), *lower = picture.Row(y + 1);
+        const std::size_t row = std::size_t(y) * width;
+        bool last = (upper[0] | lower[0]) >> 24 != 0;
+        for (int x = 0; x + 1 < width; ++x) {
+            const bool next = (upper[x + 1] | lower[x + 1]) >> 24 != 0;
+            if (last || next) shows[(row + x) / 32] |= 1u << ((row + x) % 32);
+            last = next;
+        }
+    }
+}
+
 /// `SampleNearAtOnce` for each of `edges` of eight pixels, from their columns, lines and weights across and down in
 /// `at`, into `into`: kept apart from the eights weighed inside, which need none of its room. Answers a bit for each
 /// of them that is not wholly clear.
@@ -488,10 +505,14 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
 /// pixel), whose whole is `area`: each weighed between the four around it, as `BilinearRow` weighs them, or as
 /// `Sample` weighs it at the edge, into `into`. Answers a bit for each of the first `count` that falls on the picture
 /// and is to be laid; the others are not laid. With `leaveClear`, eight that all come out wholly clear are not laid.
-/// What the same pixels `ahead` of them in `from` lie beside is asked for from memory meanwhile.
+/// What the same pixels `ahead` of them in `from` lie beside is asked for from memory meanwhile. With `shows`, as
+/// `ShownAround` finds it for `from`, which only a blended copy passes, those whose four around are all wholly clear
+/// (at the edge, the nearest four inside, which hold those of its four that lie inside) come out wholly clear
+/// unweighed.
 [[gnu::target("avx2"), gnu::always_inline]] inline int TurnedEights(const Pixels& from, const PixelRect& area,
                                                                     const float* falls, int count, bool leaveClear,
-                                                                    std::uint32_t* into, int ahead) {
+                                                                    std::uint32_t* into, int ahead,
+                                                                    const std::uint32_t* shows) {
     // The pairs taken apart lie in the order 0, 1, 4, 5 and 2, 3, 6, 7, and are put back in theirs.
     const __m256 first = _mm256_loadu_ps(falls), last = _mm256_loadu_ps(falls + 8);
     const __m256 us =
@@ -519,19 +540,32 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
                          _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(lastColumn), columns),
                                           _mm256_cmpgt_epi32(_mm256_set1_epi32(lastLine), lines))),
         lanes);
-    const __m256 whole = _mm256_set1_ps(256);
-    const __m256i across = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(us, _mm256_cvtepi32_ps(columns)), whole));
-    const __m256i down = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(vs, _mm256_cvtepi32_ps(lines)), whole));
     // The four around each pixel, gathered two beside two where they lie in the picture. Those that are not inside read
     // the nearest place inside, and are weighed at the edge or not laid.
     // Those of the eight that are not wholly clear, as far as told.
-    int shows = 0;
+    int showing = 0;
     const int insides = _mm256_movemask_ps(_mm256_castsi256_ps(inside));
-    if (insides != 0) {
-        const __m256i nowhere = _mm256_setzero_si256();
-        const __m256i column = _mm256_min_epi32(_mm256_max_epi32(columns, nowhere), _mm256_set1_epi32(lastColumn - 1));
-        const __m256i line = _mm256_min_epi32(_mm256_max_epi32(lines, nowhere), _mm256_set1_epi32(lastLine - 1));
-        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(line, _mm256_set1_epi32(from.width)), column);
+    const __m256i nowhere = _mm256_setzero_si256();
+    const __m256i column = _mm256_min_epi32(_mm256_max_epi32(columns, nowhere), _mm256_set1_epi32(lastColumn - 1));
+    const __m256i line = _mm256_min_epi32(_mm256_max_epi32(lines, nowhere), _mm256_set1_epi32(lastLine - 1));
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(line, _mm256_set1_epi32(from.width)), column);
+    // Those whose four around are all wholly clear, as `shows` tells in a bit of the word where each lies:
+    // eight such are not laid, and where others of the eight are weighed, the four inside give them nothing too.
+    const __m256i clear =
+        shows ? _mm256_cmpeq_epi32(
+                    _mm256_and_si256(_mm256_srlv_epi32(_mm256_i32gather_epi32(reinterpret_cast<const int*>(shows),
+                                                                              _mm256_srli_epi32(at, 5), 4),
+                                                       _mm256_and_si256(at, _mm256_set1_epi32(31))),
+                                     _mm256_set1_epi32(1)),
+                    nowhere)
+              : nowhere;
+    const int near = ~_mm256_movemask_ps(_mm256_castsi256_ps(clear)) & on;
+    if (near == 0) return 0;
+    const __m256 whole = _mm256_set1_ps(256);
+    const __m256i across = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(us, _mm256_cvtepi32_ps(columns)), whole));
+    const __m256i down = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(vs, _mm256_cvtepi32_ps(lines)), whole));
+    if ((insides & near) == 0) _mm256_storeu_si256(reinterpret_cast<__m256i*>(into), nowhere);
+    if ((insides & near) != 0) {
         // Where the row a few below reads next to these: asked for now, it has come from memory by then.
         const __m256i later =
             _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(at, _mm256_set1_epi32(ahead)), nowhere),
@@ -572,32 +606,33 @@ std::uint32_t Sample(const Pixels& picture, const PixelRect& area, float x, floa
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(into), weighed);
         // Told from the weighed pixels as they are, rather than read again where some are written over at the edge.
         if (leaveClear)
-            shows = ~_mm256_movemask_ps(_mm256_castsi256_ps(
-                        _mm256_cmpeq_epi32(_mm256_srli_epi32(weighed, 24), _mm256_setzero_si256()))) &
-                    insides;
+            showing = ~_mm256_movemask_ps(_mm256_castsi256_ps(
+                          _mm256_cmpeq_epi32(_mm256_srli_epi32(weighed, 24), _mm256_setzero_si256()))) &
+                      insides;
     }
     // At the edge, each is weighed as `Sample` weighs it: where it falls was rounded down above as there.
-    if (const int edges = on & ~insides; edges != 0) {
-        alignas(32) std::int32_t at[4][8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(at[0]), columns);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(at[1]), lines);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(at[2]), across);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(at[3]), down);
-        shows |= SampleEdges(from, area, at, edges, into);
+    if (const int edges = on & ~insides & near; edges != 0) {
+        alignas(32) std::int32_t falling[4][8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(falling[0]), columns);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(falling[1]), lines);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(falling[2]), across);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(falling[3]), down);
+        showing |= SampleEdges(from, area, falling, edges, into);
     }
     if (!leaveClear) return on;
-    return (on & shows) == 0 ? 0 : on;
+    return (on & showing) == 0 ? 0 : on;
 }
 
 /// `TurnedEights` for the pixels of a row from `start` to `end`, weighed into `into` where they lie in the row: answers
 /// how many runs of them are to be laid, each as where it starts and how many it has, in `runs`. What lies `ahead` of
-/// them in `from` is asked for meanwhile.
+/// them in `from` is asked for meanwhile; `shows` is as `TurnedEights` takes it.
 [[gnu::target("avx2")]] int TurnedRuns(const Pixels& from, const PixelRect& area, const float* falls, int start,
-                                       int end, bool leaveClear, std::uint32_t* into, int* runs, int ahead) {
+                                       int end, bool leaveClear, std::uint32_t* into, int* runs, int ahead,
+                                       const std::uint32_t* shows) {
     int made = 0, first = 0, count = 0;
     for (int i = start; i < end; i += 8) {
         const auto on =
-            static_cast<unsigned>(TurnedEights(from, area, falls + 2 * i, end - i, leaveClear, into + i, ahead));
+            static_cast<unsigned>(TurnedEights(from, area, falls + 2 * i, end - i, leaveClear, into + i, ahead, shows));
         if (on == 0xFF) {
             if (count == 0) first = i;
             count += 8;
@@ -765,6 +800,9 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
             std::uint64_t picture = 0, used = 0;
             PixelRect source;
             Pixels pixels;
+            /// Whether any of the four pixels from each shows, as `ShownAround` finds it, once a blended copy asks.
+            std::vector<std::uint32_t> shows;
+            bool showsFound = false;
         };
         thread_local std::array<Part, 4> parts;
         thread_local std::uint64_t uses = 0;
@@ -781,6 +819,7 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                 return std::pair{kept.picture != 0, kept.used};
             });
             part->picture = style.picture, part->source = source;
+            part->showsFound = false;
             Pixels& copied = part->pixels;
             copied.width = source.width, copied.height = source.height;
             if (const std::size_t size = std::size_t(source.width) * source.height; copied.argb.size() < size)
@@ -815,6 +854,17 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         // Each of them is first found as the four pixels around it, which are weighed together a row at a time.
         // Eight at a time, they are weighed where they lie in the row, with room for a last eight beyond it.
         const bool eights = EightsAtATime();
+        // Blended, a pixel whose four around are all wholly clear comes out wholly clear and changes nothing: those of
+        // a part kept to be read again are told apart once, a bit each (a byte each took more of the caches than it
+        // spared), and not weighed.
+        const std::uint32_t* aroundShown = nullptr;
+        if (eights && style.blended && style.picture != 0 && from.width >= 2 && from.height >= 2) {
+            if (!part->showsFound) {
+                ShownAround(from, part->shows);
+                part->showsFound = true;
+            }
+            aroundShown = part->shows.data();
+        }
         std::uint32_t* const read = Line(shown.width + 8);
         thread_local std::vector<Around> arounds;
         if (arounds.size() < static_cast<std::size_t>(shown.width))
@@ -837,12 +887,16 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
         const RowReach acrossReach(stepX, shown.width, area.width), downReach(stepY, shown.width, area.height);
         // What turns in every frame has mostly left the caches since the last, and its rows are read across, each in
         // a few places that no reading ahead by the processor foresees. A part kept from before is asked for whole from
-        // memory at once, and as each row is weighed, what the row three below will read, so that these reads overlap
-        // rather than wait one after the other.
+        // memory at once, with the bits that tell where it is clear, and as each row is weighed, what the row three
+        // below will read, so that these reads overlap rather than wait one after the other.
         if (const std::size_t bytes = std::size_t(from.width) * from.height * 4; kept && bytes <= WholeAhead * 4) {
             const char* const first = reinterpret_cast<const char*>(from.argb.data());
 #pragma GCC unroll 8
             for (std::size_t at = 0; at < bytes; at += 64) _mm_prefetch(first + at, _MM_HINT_T0);
+            if (aroundShown) {
+                const char* const bits = reinterpret_cast<const char*>(aroundShown);
+                for (std::size_t at = 0; at < part->shows.size() * 4; at += 64) _mm_prefetch(bits + at, _MM_HINT_T0);
+            }
         }
         constexpr double rowsAhead = 3;
         const double aheadDown = std::round(rowsAhead * cos * scaleY),
@@ -888,8 +942,8 @@ void CopyPixels(Target target, const Pixels& picture, PixelRect source, PixelRec
                     if (starting[k] >= ending[k]) continue;
                     // Each run of pixels that falls on the picture is tinted and laid from where it lies in the row.
                     std::uint32_t* const row = target.pixels + std::size_t(top + k) * target.pitch + shown.x;
-                    const int made =
-                        TurnedRuns(from, area, rowFalls[k], starting[k], ending[k], style.blended, read, runs, ahead);
+                    const int made = TurnedRuns(from, area, rowFalls[k], starting[k], ending[k], style.blended, read,
+                                                runs, ahead, aroundShown);
                     for (int r = 0; r < made; ++r) {
                         std::uint32_t* const pixels = read + runs[2 * r];
                         PutTintedRow(row + runs[2 * r], pixels, runs[2 * r + 1], style.blended, modulate, pixels);
