@@ -319,6 +319,7 @@ private:
     int m_order = 0;
     Node* m_parent = nullptr;
     Graphic* m_graphic = nullptr;
+    std::uint64_t m_touched = s_touches;
     Vec2 m_position, m_sizeDelta, m_scale{1, 1};
     Vec2 m_anchorMin{0.5f, 0.5f}, m_anchorMax{0.5f, 0.5f}, m_pivot{0.5f, 0.5f};
     float m_rotation = 0;
@@ -328,7 +329,6 @@ private:
     std::uint64_t m_shape = ++s_shapes;
     /// The last shape given to any tree. Nodes belong to the main thread.
     static inline std::uint64_t s_shapes = 0;
-    std::uint64_t m_touched = s_touches;
     static inline std::uint64_t s_touches = 0;
     std::uint32_t m_walkSlot = TakeWalkSlot();
     /// The bytes of the nodes that there are, and those of the nodes freed, which the next nodes take again.

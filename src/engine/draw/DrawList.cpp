@@ -15,6 +15,7 @@ void DrawList::Flat::Clear() {
     shapes.clear();
     slots.clear();
     added.clear();
+    handings.clear();
 }
 
 void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
@@ -25,6 +26,7 @@ void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
     flat.slots.push_back(node.WalkSlot());
     // Its shape changed, or it is new: what it added is found again by going down.
     flat.added.emplace_back();
+    flat.handings.emplace_back();
     // The node's children in the last list begin after it, each one's subtree after it, up to where its own ends.
     // Most children keep their order, so each is looked for where the last one was found and a few places on;
     // one that came or moved further, among all of them by address.
@@ -68,6 +70,7 @@ void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
         flat.shapes.insert(flat.shapes.end(), last.shapes.begin() + found, last.shapes.begin() + next);
         flat.slots.insert(flat.slots.end(), last.slots.begin() + found, last.slots.begin() + next);
         flat.added.insert(flat.added.end(), last.added.begin() + found, last.added.begin() + next);
+        flat.handings.insert(flat.handings.end(), last.handings.begin() + found, last.handings.begin() + next);
         for (int i = found; i < next; ++i) flat.ends.push_back(last.ends[i] + offset);
     }
     // What was looked up for this node's children is not needed by its parent's.
@@ -120,10 +123,15 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
         Added& added = flat.added[left.at];
         added.last = Count(m_items);
         if (added.last == added.first) return;
-        added.firstOrder = m_items[added.first].order, added.lastOrder = m_items[added.last - 1].order;
+        Handing& handing = flat.handings[left.at];
+        handing.firstOrder = m_items[added.first].order, handing.lastOrder = m_items[added.last - 1].order;
     };
     for (int k = 0; k < enteredCount; ++k) {
-        if (k + Ahead < enteredCount) flat.nodes[entered[k + Ahead]]->PrefetchForWalk();
+        if (k + Ahead < enteredCount) {
+            const int ahead = entered[k + Ahead];
+            flat.nodes[ahead]->PrefetchForWalk();
+            if (takesAgain) __builtin_prefetch(&flat.handings[ahead]), __builtin_prefetch(&flat.added[ahead]);
+        }
         const int i = entered[k];
         if (i < passedUntil) continue;
         while (m_inherited.back().end <= i) {
@@ -137,29 +145,31 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
             const Inherited& up = m_inherited.back();
             Handed handed{up.paint, up.order, up.size, node.Parent() ? node.Parent()->Pivot() : Vec2{}};
             Added& added = flat.added[i];
-            if (takesAgain && added.walk == m_walks - 1 && node.LastTouched() < added.time &&
-                std::memcmp(&handed, &added.handed, sizeof handed) == 0) {
+            Handing& handing = flat.handings[i];
+            if (takesAgain && added.walk == m_walks - 1 && node.LastTouched() < handing.time &&
+                std::memcmp(&handed, &handing.handed, sizeof handed) == 0) {
                 // Nothing here changed since that walk, nor what it is handed: it adds what it added then.
                 const int first = Count(m_items), shift = first - added.first;
                 // They were in order among themselves, as a walk that had to sort leaves nothing to take again.
                 if (added.last > added.first) {
-                    falls += added.firstOrder < lastOrder ? 1 : 0;
-                    lastOrder = added.lastOrder;
+                    falls += handing.firstOrder < lastOrder ? 1 : 0;
+                    lastOrder = handing.lastOrder;
                     m_items.insert(m_items.end(), m_lastItems.begin() + added.first,
                                    m_lastItems.begin() + added.last);
                     for (int j = first; j < Count(m_items); ++j) m_items[j].index = j;
                 }
-                // What those below it added lies where it is now too, and is as it was at this walk's time.
+                // What those below it added lies where it is now too. Nothing below has changed since the time of
+                // its own walk down, which was before the last walk, so that time still tells.
                 for (int j = i; j < end; ++j) {
                     Added& below = flat.added[j];
                     if (below.walk != m_walks - 1) continue;
-                    below.walk = m_walks, below.time = m_time;
-                    below.first += shift, below.last += shift;
+                    below.walk = m_walks, below.first += shift, below.last += shift;
                 }
                 while (k + 1 < enteredCount && entered[k + 1] < end) ++k;
                 continue;
             }
-            added = {handed, m_walks, m_time, Count(m_items), Count(m_items)};
+            added = {m_walks, Count(m_items), Count(m_items)};
+            handing = {handed, m_time};
             at = i;
         }
         // What the node hands down is made where it is kept, and let go again when nothing below it takes it.

@@ -34,13 +34,17 @@ private:
         int order;
         Vec2 size, pivot;
     };
+    /// The last walk at which a node with something below it added what it added, and those items: kept small and
+    /// apart from the rest, as a subtree taken again moves what those below it added, node by node.
     struct Added {
-        Handed handed;
-        /// The walk, its `Node::TouchTime`, and the items that the node and those below it added then.
         std::int64_t walk = -1;
-        std::uint64_t time = 0;
         int first = 0, last = 0;
-        /// The first and last item's orders.
+    };
+    /// What the node was handed then, the `Node::TouchTime` of the walk that went down it, and the first and last
+    /// item's orders.
+    struct Handing {
+        Handed handed;
+        std::uint64_t time = 0;
         int firstOrder = 0, lastOrder = 0;
     };
     /// A root's tree in the order of a walk down it, kept until its shape changes. The nodes lie apart in memory, and
@@ -63,6 +67,7 @@ private:
         /// What each node with something below it was handed and added at a walk: while neither changes, the same
         /// items are taken again from that walk's list without going down.
         std::vector<Added> added;
+        std::vector<Handing> handings;
         /// The last walk whose items lie where `added` says, or -1 where they were sorted after it.
         std::int64_t walk = -1;
 
