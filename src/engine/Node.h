@@ -300,7 +300,8 @@ private:
     /// Marks this node and those above it as touched now. Those above a node touched now are too, so the marking
     /// stops at the first that is, but for a change of shape, after which those above are others.
     void Touched() {
-        for (Node* node = this; node && node->m_touched != s_touches; node = node->m_parent) node->m_touched = s_touches;
+        for (Node* node = this; node && node->m_touched != s_touches; node = node->m_parent)
+            node->m_touched = s_touches;
     }
     /// A byte among the walk's flags for a new node, which is seen and does not ignore the pointer.
     static std::uint32_t TakeWalkSlot();

@@ -273,19 +273,34 @@ TEST_F(DrawListTest, ASubtreeTakenAgainFollowsWhatItIsHandedFromAbove) {
         raised.CreateChild("Under").Add<Mark>();
         const std::vector<std::pair<const char*, std::function<void()>>> changes{
             {"nothing", [] {}},
-            {"the pivot of the parent", [&] { panel.SetPivot({0, 0}); }},
-            {"the size of the parent", [&] { panel.SetSize({200, 400}); }},
-            {"the box stretched, then the parent resized", [&] { box.Stretch(), panel.SetSize({250, 250}); }},
+            {"the pivot of the parent",
+             [&] {
+                 panel.SetPivot({0, 0});
+             }},
+            {"the size of the parent",
+             [&] {
+                 panel.SetSize({200, 400});
+             }},
+            {"the box stretched, then the parent resized",
+             [&] {
+                 box.Stretch(), panel.SetSize({250, 250});
+             }},
             {"the parent faded", [&] { panel.SetAlpha(0.5f); }},
             {"the parent shaded", [&] { panel.SetShade(0.5f); }},
             {"the parent's order", [&] { panel.SetOrder(3); }},
-            {"the parent moved", [&] { panel.SetPosition({5, 5}); }},
+            {"the parent moved",
+             [&] {
+                 panel.SetPosition({5, 5});
+             }},
             {"the parent turned", [&] { panel.SetRotation(30); }},
             {"the parent clips", [&] { panel.SetClips(true); }},
             {"a node below out of order", [&] { raised.SetOrder(-1); }},
             {"nothing, out of order", [] {}},
             {"back in order", [&] { raised.SetOrder(0); }},
-            {"the camera moved", [&] { stage.GetCamera().Position += Vec2{1, 2}; }},
+            {"the camera moved",
+             [&] {
+                 stage.GetCamera().Position += Vec2{1, 2};
+             }},
             {"nothing again", [] {}},
         };
         DrawList kept;

@@ -154,8 +154,7 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
                 if (added.last > added.first) {
                     falls += handing.firstOrder < lastOrder ? 1 : 0;
                     lastOrder = handing.lastOrder;
-                    m_items.insert(m_items.end(), m_lastItems.begin() + added.first,
-                                   m_lastItems.begin() + added.last);
+                    m_items.insert(m_items.end(), m_lastItems.begin() + added.first, m_lastItems.begin() + added.last);
                     for (int j = first; j < Count(m_items); ++j) m_items[j].index = j;
                 }
                 // What those below it added lies where it is now too. Nothing below has changed since the time of
