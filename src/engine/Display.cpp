@@ -14,6 +14,7 @@
 #include "engine/DisplayLoss.h"
 #include "engine/DisplayNews.h"
 #include "engine/Log.h"
+#include "engine/SharedImage.h"
 #include "engine/Stage.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Font.h"
@@ -141,6 +142,8 @@ struct Display::Output {
     Owned<SDL_Window> window{nullptr, SDL_DestroyWindow};
     Owned<SDL_Surface> surface{nullptr, SDL_FreeSurface};
     Owned<SDL_Renderer> renderer{nullptr, SDL_DestroyRenderer};
+    /// What the canvas draws into, where the display shares the window's pixels with the game.
+    std::unique_ptr<SharedImage> image;
     std::optional<Canvas> canvas;
     std::optional<DisplayNews> news;
     bool toldOfLoss = false;
@@ -149,6 +152,19 @@ struct Display::Output {
         if (!created) Fail("Nothing can be drawn: {0}", SDL_GetError());
         renderer.reset(created);
         canvas.emplace(created, readsAside, surface.get());
+    }
+
+    /// Before the canvas draws into the pixels shared with the display: once the display has read what was put, and of
+    /// the window's size. Where the display refuses new ones the canvas draws into SDL's pixels from then on.
+    void ReadyImage() {
+        if (!image) return;
+        image->AwaitRead();
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        if (const SDL_Surface* fitted = image->Surface(); fitted && fitted->w == width && fitted->h == height) return;
+        SDL_Surface* fitted = image->Fit(width, height);
+        canvas->DrawInto(fitted);
+        if (!fitted) image.reset();
     }
 
     PixelRect Viewport() const {
@@ -234,6 +250,7 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& title) {
     SDL_SetWindowMinimumSize(output.window.get(), 160, 320);
     SetIcon(output.window.get());
     output.UseRenderer(CreateRenderer(output.window.get()), true);
+    if (output.canvas->DrawsHere()) output.image = SharedImage::For(output.window.get());
     for (auto& [sheet, reading] : early) output.canvas->TakeReading(std::move(sheet), std::move(reading));
     return display;
 }
@@ -262,6 +279,8 @@ std::vector<Display::Notice> Display::PumpEvents(Stage& stage) {
     const auto catchUp = [&] {
         if (moved) input.MovePointer(m_output->ToWindow().Inverse()(*std::exchange(moved, std::nullopt)));
     };
+    // The display's word that it read the last frame's pixels is the game's own, and no news to SDL.
+    if (m_output->image && m_output->image->TakeWord()) m_output->news->Read();
     // Pumped once: each poll of SDL's queue would pump again. What other threads post comes straight to the queue.
     if (m_output->news->Worth(SDL_IsTextInputActive())) SDL_PumpEvents();
     for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
@@ -311,9 +330,14 @@ bool Display::IsVisible() const {
 bool Display::Draw(Stage& stage) {
     // What is on the window stays there until something changes.
     Canvas& canvas = *m_output->canvas;
+    m_output->ReadyImage();
     if (!canvas.DrawStage(stage, m_output->Viewport())) return false;
     // Where the canvas drew into the window's own pixels, only the places that it drew again go to the display.
     if (m_output->window && canvas.DrawsHere()) {
+        if (m_output->image) {
+            m_output->image->Put(canvas.DrawnAreas());
+            return true;
+        }
         std::vector<SDL_Rect> areas;
         areas.reserve(canvas.DrawnAreas().size());
         for (const PixelRect& area : canvas.DrawnAreas()) areas.push_back({area.x, area.y, area.width, area.height});
@@ -336,8 +360,18 @@ Pixels Display::Shown() const {
     const PixelRect viewport = m_output->Viewport();
     Pixels pixels(viewport.width, viewport.height);
     const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
-    if (SDL_RenderReadPixels(m_output->renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
-                             pixels.width * 4) != 0)
+    // SDL's renderer reads its own pixels, which the canvas no longer draws into.
+    if (const SDL_Surface* drawn = m_output->image ? m_output->image->Surface() : nullptr) {
+        if (viewport.x < 0 || viewport.y < 0 || viewport.x + viewport.width > drawn->w ||
+            viewport.y + viewport.height > drawn->h)
+            Fail("The screen cannot be read: it is no longer the window's size.");
+        for (int y = 0; y < viewport.height; ++y) {
+            const auto* row = static_cast<const std::uint32_t*>(drawn->pixels) +
+                              std::size_t(viewport.y + y) * (drawn->pitch / 4) + viewport.x;
+            std::copy_n(row, viewport.width, pixels.Row(y));
+        }
+    } else if (SDL_RenderReadPixels(m_output->renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
+                                    pixels.width * 4) != 0)
         Fail("The screen cannot be read: {0}", SDL_GetError());
     for (std::uint32_t& pixel : pixels.argb) pixel |= 0xFF000000;
     return pixels;
@@ -346,6 +380,7 @@ Pixels Display::Shown() const {
 void Display::SavePng(Stage& stage, const std::filesystem::path& file, std::optional<Vec2> size) {
     Canvas& canvas = *m_output->canvas;
     do {
+        m_output->ReadyImage();
         canvas.Invalidate();
         canvas.DrawStage(stage, m_output->Viewport());
     } while (canvas.AwaitSheets());

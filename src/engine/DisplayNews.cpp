@@ -24,13 +24,16 @@ DisplayNews::DisplayNews(SDL_Window* window) {
 }
 
 bool DisplayNews::Worth(bool typing, Clock::time_point now) {
-    if (m_connection && !typing && now - m_pumped < LongestQuiet && !HasNews()) return false;
+    const bool quiet = m_connection && !typing && now - m_pumped < LongestQuiet && !HasNews();
+    m_read = false;
+    if (quiet) return false;
     m_pumped = now;
     return true;
 }
 
 bool DisplayNews::HasNews() const {
     if (m_queued(m_connection, QueuedAlready) > 0) return true;
+    if (m_read) return false;
     pollfd socket{m_socket, POLLIN, 0};
     // A broken connection answers too, and the pump finds out what broke.
     return poll(&socket, 1, 0) != 0;

@@ -222,6 +222,12 @@ Canvas::Canvas(SDL_Renderer* renderer, bool readsAside, SDL_Surface* output)
     m_drawsHere = m_keepsPixels && SoftwareTarget().pixels;
 }
 
+void Canvas::DrawInto(SDL_Surface* output) {
+    m_output = output;
+    m_drawsHere = m_keepsPixels && SoftwareTarget().pixels;
+    m_whole = true;
+}
+
 Target Canvas::SoftwareTarget() const {
     SDL_Surface* surface = m_output;
     if (!surface) {

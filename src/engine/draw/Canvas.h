@@ -55,6 +55,9 @@ public:
     bool DrawStage(Stage& stage, PixelRect viewport);
     /// The output lost what it showed: the next frame is drawn whole.
     void Invalidate() { m_whole = true; }
+    /// From now on a window's software renderer draws into `output`, of the window's size, or with none into the
+    /// window's own pixels again; the next frame is drawn whole.
+    void DrawInto(SDL_Surface* output);
     /// Whether the canvas lays the copies onto the output's pixels itself, so that only `DrawnAreas` need showing.
     bool DrawsHere() const { return m_drawsHere; }
     /// The places on the output that the last frame drew again.

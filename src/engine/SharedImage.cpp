@@ -1,0 +1,310 @@
+#include "engine/SharedImage.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/extensions/XShm.h>
+#include <dlfcn.h>
+#include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/uio.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/DisplayLoss.h"
+
+namespace orv {
+namespace {
+
+/// Reached through the libraries that SDL has loaded, so that the game links to no more than SDL.
+struct Xlib {
+    decltype(&XGetWindowAttributes) GetWindowAttributes = nullptr;
+    decltype(&XCreateGC) CreateGC = nullptr;
+    decltype(&XFreeGC) FreeGC = nullptr;
+    decltype(&XSync) Sync = nullptr;
+    decltype(&XFlush) Flush = nullptr;
+    decltype(&XCheckIfEvent) CheckIfEvent = nullptr;
+    decltype(&XEventsQueued) EventsQueued = nullptr;
+    decltype(&XSetErrorHandler) SetErrorHandler = nullptr;
+    decltype(&XConnectionNumber) SocketOf = nullptr;
+    decltype(&XShmQueryExtension) ShmQueryExtension = nullptr;
+    decltype(&XShmGetEventBase) ShmGetEventBase = nullptr;
+    decltype(&XShmCreateImage) ShmCreateImage = nullptr;
+    decltype(&XShmAttach) ShmAttach = nullptr;
+    decltype(&XShmDetach) ShmDetach = nullptr;
+    decltype(&XShmPutImage) ShmPutImage = nullptr;
+    /// Where they are there, the pictures go out through the connection under Xlib, which sends them and reads
+    /// nothing, where a flush through Xlib reads what came, too: a call to the system a frame.
+    decltype(&XGContextFromGC) GContextOf = nullptr;
+    xcb_connection_t* (*ConnectionUnder)(::Display*) = nullptr;
+    decltype(&xcb_send_request) SendRequest = nullptr;
+    decltype(&xcb_flush) FlushUnder = nullptr;
+
+    bool SendsUnder() const { return GContextOf && ConnectionUnder && SendRequest && FlushUnder; }
+
+    static const Xlib* Loaded() {
+        static const Xlib functions = [] {
+            Xlib found;
+            void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+            void* ext = dlopen("libXext.so.6", RTLD_LAZY | RTLD_NOLOAD);
+            const auto take = [](void* library, auto& function, const char* name) {
+                if (library)
+                    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            };
+            take(x11, found.GetWindowAttributes, "XGetWindowAttributes");
+            take(x11, found.CreateGC, "XCreateGC");
+            take(x11, found.FreeGC, "XFreeGC");
+            take(x11, found.Sync, "XSync");
+            take(x11, found.Flush, "XFlush");
+            take(x11, found.CheckIfEvent, "XCheckIfEvent");
+            take(x11, found.EventsQueued, "XEventsQueued");
+            take(x11, found.SetErrorHandler, "XSetErrorHandler");
+            take(x11, found.SocketOf, "XConnectionNumber");
+            take(ext, found.ShmQueryExtension, "XShmQueryExtension");
+            take(ext, found.ShmGetEventBase, "XShmGetEventBase");
+            take(ext, found.ShmCreateImage, "XShmCreateImage");
+            take(ext, found.ShmAttach, "XShmAttach");
+            take(ext, found.ShmDetach, "XShmDetach");
+            take(ext, found.ShmPutImage, "XShmPutImage");
+            void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+            void* x11xcb = dlopen("libX11-xcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+            take(x11, found.GContextOf, "XGContextFromGC");
+            take(x11xcb, found.ConnectionUnder, "XGetXCBConnection");
+            take(xcb, found.SendRequest, "xcb_send_request");
+            take(xcb, found.FlushUnder, "xcb_flush");
+            if (xcb) dlclose(xcb);
+            if (x11xcb) dlclose(x11xcb);
+            // The libraries stay loaded: SDL holds them.
+            if (x11) dlclose(x11);
+            if (ext) dlclose(ext);
+            return found;
+        }();
+        const bool complete = functions.GetWindowAttributes && functions.CreateGC && functions.FreeGC &&
+                              functions.Sync && functions.Flush && functions.CheckIfEvent && functions.EventsQueued &&
+                              functions.SetErrorHandler && functions.SocketOf && functions.ShmQueryExtension &&
+                              functions.ShmGetEventBase && functions.ShmCreateImage && functions.ShmAttach &&
+                              functions.ShmDetach && functions.ShmPutImage;
+        return complete ? &functions : nullptr;
+    }
+};
+
+xcb_extension_t s_sharing{"MIT-SHM", 0};
+/// The shared memory extension's request that puts part of shared pixels on a drawable.
+constexpr std::uint8_t PutImage = 3;
+
+/// The request that puts part of shared pixels on a drawable, as the server reads it.
+struct PutRequest {
+    std::uint8_t major = 0, minor = PutImage;
+    std::uint16_t length = 0;
+    std::uint32_t drawable = 0, gc = 0;
+    std::uint16_t totalWidth = 0, totalHeight = 0, sourceX = 0, sourceY = 0, width = 0, height = 0;
+    std::int16_t x = 0, y = 0;
+    std::uint8_t depth = 0, format = ZPixmap, sendEvent = 0, pad = 0;
+    std::uint32_t segment = 0, offset = 0;
+};
+static_assert(sizeof(PutRequest) == 40);
+
+bool s_refused = false;
+
+/// The server's answer to the request to share the memory, while it is awaited: a display on another machine refuses.
+int OnRefusal(::Display*, XErrorEvent*) {
+    s_refused = true;
+    return 0;
+}
+
+void Destroy(XImage* image) { image->f.destroy_image(image); }
+
+bool IsBroken() { return DisplayLoss::Found() == DisplayLoss::Loss::Connection; }
+
+}  // namespace
+
+struct SharedImage::Session {
+    const Xlib& x;
+    ::Display* connection = nullptr;
+    ::Window window = 0;
+    Visual* visual = nullptr;
+    int depth = 0;
+    int socket = -1;
+    int wordType = 0;
+    GC gc = nullptr;
+    xcb_connection_t* under = nullptr;
+    XImage* image = nullptr;
+    XShmSegmentInfo segment{};
+
+    /// The server's word that it read the pixels put last.
+    static Bool IsWord(::Display*, XEvent* event, XPointer session) {
+        return static_cast<const Session*>(static_cast<void*>(session))->Says(*event);
+    }
+
+    bool Says(const XEvent& event) const {
+        if (event.type != wordType || !image) return false;
+        const auto& word = reinterpret_cast<const XShmCompletionEvent&>(event);
+        return word.drawable == window && word.shmseg == segment.shmseg;
+    }
+};
+
+std::unique_ptr<SharedImage> SharedImage::For(SDL_Window* window) {
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
+    const Xlib* x = Xlib::Loaded();
+    if (!x || !window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || IsBroken())
+        return nullptr;
+    auto session = std::make_unique<Session>(Session{.x = *x});
+    session->connection = info.info.x11.display;
+    session->window = info.info.x11.window;
+    XWindowAttributes attributes{};
+    if (!x->ShmQueryExtension(session->connection) ||
+        !x->GetWindowAttributes(session->connection, session->window, &attributes))
+        return nullptr;
+    session->visual = attributes.visual;
+    session->depth = attributes.depth;
+    session->socket = x->SocketOf(session->connection);
+    session->wordType = x->ShmGetEventBase(session->connection) + ShmCompletion;
+    XGCValues values{};
+    values.graphics_exposures = False;
+    session->gc = x->CreateGC(session->connection, session->window, GCGraphicsExposures, &values);
+    if (!session->gc) return nullptr;
+    if (x->SendsUnder()) session->under = x->ConnectionUnder(session->connection);
+    return std::unique_ptr<SharedImage>(new SharedImage(std::move(session)));
+}
+
+int SharedImage::WatchWords(void* image, SDL_Event* event) {
+    if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
+    auto& shared = *static_cast<SharedImage*>(image);
+    if (shared.m_session->Says(event->syswm.msg->msg.x11.event)) shared.m_reading = false;
+    return 0;
+}
+
+SharedImage::SharedImage(std::unique_ptr<Session> session) : m_session(std::move(session)) {
+    SDL_AddEventWatch(WatchWords, this);
+}
+
+SharedImage::~SharedImage() {
+    SDL_DelEventWatch(WatchWords, this);
+    Release();
+    if (!IsBroken()) m_session->x.FreeGC(m_session->connection, m_session->gc);
+}
+
+void SharedImage::Release() {
+    Session& s = *m_session;
+    SDL_FreeSurface(std::exchange(m_surface, nullptr));
+    m_reading = false;
+    if (!s.image) return;
+    // The server reads what was put before it lets go of the memory: requests are done in order.
+    if (!IsBroken()) s.x.ShmDetach(s.connection, &s.segment);
+    s.image->data = nullptr;
+    Destroy(std::exchange(s.image, nullptr));
+    shmdt(s.segment.shmaddr);
+    s.segment = {};
+}
+
+SDL_Surface* SharedImage::Fit(int width, int height) {
+    Session& s = *m_session;
+    if (s.image && s.image->width == width && s.image->height == height) return m_surface;
+    Release();
+    if (width <= 0 || height <= 0 || IsBroken()) return nullptr;
+    XImage* image = s.x.ShmCreateImage(s.connection, s.visual, s.depth, ZPixmap, nullptr, &s.segment, width, height);
+    if (!image) return nullptr;
+    // The canvas draws 0xAARRGGBB words, as this machine orders them.
+    const bool fits = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
+                      image->green_mask == 0xFF00 && image->blue_mask == 0xFF && image->bytes_per_line % 4 == 0;
+    const std::size_t bytes = std::size_t(image->bytes_per_line) * height;
+    s.segment.shmid = fits ? shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600) : -1;
+    s.segment.shmaddr = s.segment.shmid < 0 ? nullptr : static_cast<char*>(shmat(s.segment.shmid, nullptr, 0));
+    if (s.segment.shmaddr == reinterpret_cast<char*>(-1)) s.segment.shmaddr = nullptr;
+    bool attached = false;
+    if (s.segment.shmaddr) {
+        s.segment.readOnly = True;
+        s_refused = false;
+        const XErrorHandler before = s.x.SetErrorHandler(OnRefusal);
+        attached = s.x.ShmAttach(s.connection, &s.segment) && (s.x.Sync(s.connection, False), !s_refused);
+        s.x.SetErrorHandler(before);
+        attached = attached && !IsBroken();
+    }
+    // Gone with the last of the two that use it.
+    if (s.segment.shmid >= 0) shmctl(s.segment.shmid, IPC_RMID, nullptr);
+    if (!attached) {
+        if (s.segment.shmaddr) shmdt(s.segment.shmaddr);
+        s.segment = {};
+        Destroy(image);
+        return nullptr;
+    }
+    image->data = s.segment.shmaddr;
+    s.image = image;
+    m_surface = SDL_CreateRGBSurfaceWithFormatFrom(image->data, width, height, 32, image->bytes_per_line,
+                                                   SDL_PIXELFORMAT_RGB888);
+    if (!m_surface) Release();
+    return m_surface;
+}
+
+void SharedImage::Put(std::span<const PixelRect> areas) {
+    Session& s = *m_session;
+    if (!s.image || IsBroken()) return;
+    bool asked = false;
+    for (std::size_t i = areas.size(); i-- > 0;) {
+        const int x = std::max(0, areas[i].x), y = std::max(0, areas[i].y);
+        const int right = std::min(s.image->width, areas[i].x + areas[i].width);
+        const int bottom = std::min(s.image->height, areas[i].y + areas[i].height);
+        if (right <= x || bottom <= y) continue;
+        // The server's word comes for the last request, and it does them in order: it is asked of that one only.
+        if (s.under) {
+            PutRequest put;
+            put.drawable = static_cast<std::uint32_t>(s.window);
+            put.gc = static_cast<std::uint32_t>(s.x.GContextOf(s.gc));
+            put.totalWidth = static_cast<std::uint16_t>(s.image->width);
+            put.totalHeight = static_cast<std::uint16_t>(s.image->height);
+            put.sourceX = static_cast<std::uint16_t>(x);
+            put.sourceY = static_cast<std::uint16_t>(y);
+            put.width = static_cast<std::uint16_t>(right - x);
+            put.height = static_cast<std::uint16_t>(bottom - y);
+            put.x = static_cast<std::int16_t>(x);
+            put.y = static_cast<std::int16_t>(y);
+            put.depth = static_cast<std::uint8_t>(s.image->depth);
+            put.sendEvent = !asked;
+            put.segment = static_cast<std::uint32_t>(s.segment.shmseg);
+            // Two parts before the request's own are the library's.
+            iovec parts[3]{};
+            parts[2] = {&put, sizeof put};
+            const xcb_protocol_request_t request{1, &s_sharing, PutImage, 1};
+            s.x.SendRequest(s.under, 0, parts + 2, &request);
+        } else {
+            s.x.ShmPutImage(s.connection, s.window, s.gc, s.image, x, y, x, y, right - x, bottom - y, !asked);
+        }
+        asked = true;
+    }
+    if (!asked) return;
+    if (s.under)
+        s.x.FlushUnder(s.under);
+    else
+        s.x.Flush(s.connection);
+    m_reading = true;
+}
+
+bool SharedImage::TakeWord() {
+    if (!m_reading) return false;
+    Session& s = *m_session;
+    // All that came is read and queued first, so that what is left in the queue tells of all that came.
+    s.x.EventsQueued(s.connection, QueuedAfterReading);
+    XEvent event;
+    if (s.x.CheckIfEvent(s.connection, &event, Session::IsWord, reinterpret_cast<XPointer>(&s))) m_reading = false;
+    return true;
+}
+
+void SharedImage::AwaitRead() {
+    using Clock = std::chrono::steady_clock;
+    // A server that does not answer for so long has stopped reading anyway, and the next frame is drawn.
+    constexpr auto Longest = std::chrono::milliseconds(250);
+    const Clock::time_point until = Clock::now() + Longest;
+    while (m_reading && DisplayLoss::Found() == DisplayLoss::Loss::Nothing && TakeWord() && m_reading) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) break;
+        pollfd socket{m_session->socket, POLLIN, 0};
+        poll(&socket, 1, static_cast<int>(std::min<long>(left, 20)));
+    }
+    m_reading = false;
+}
+
+}  // namespace orv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/draw/Pixels.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace orv {
+
+/// The window's pixels in memory that the display server reads for itself, which the game draws into. SDL's own
+/// window pixels are the same, but each time it hands areas over it waits for the server to have read them: a round
+/// trip a frame, and the main thread asleep in the middle of it. Here the server tells when it has read them, in an
+/// event that comes with the window's others, and the game waits for that only before it draws into the pixels again,
+/// a frame later, when it has nearly always come. Only an X11 server on this machine can share memory with the game:
+/// elsewhere, and where the server refuses, nothing is made and the window's pixels stay SDL's.
+class SharedImage {
+public:
+    /// Nothing where the window's display cannot share memory with the game.
+    static std::unique_ptr<SharedImage> For(SDL_Window* window);
+    ~SharedImage();
+    SharedImage(const SharedImage&) = delete;
+    SharedImage& operator=(const SharedImage&) = delete;
+
+    /// Pixels of the given size, the last ones if they have it, or else new ones, not yet drawn. Null where the server
+    /// refuses them.
+    SDL_Surface* Fit(int width, int height);
+    SDL_Surface* Surface() const { return m_surface; }
+
+    /// Sends the areas of the pixels to the window and returns at once.
+    void Put(std::span<const PixelRect> areas);
+    /// Returns once the server has read all that was put, so that the pixels can be drawn into again.
+    void AwaitRead();
+    /// Takes the server's word that it read what was put, if it has come, from the window's events, before they are
+    /// looked at: left there, it would have them all pumped at each frame. Whether the connection was read for it.
+    bool TakeWord();
+
+private:
+    struct Session;
+    explicit SharedImage(std::unique_ptr<Session> session);
+    void Release();
+    /// SDL reads the window's events too, and may take the server's word before the game looks for it.
+    static int WatchWords(void* image, SDL_Event* event);
+
+    std::unique_ptr<Session> m_session;
+    SDL_Surface* m_surface = nullptr;
+    bool m_reading = false;
+};
+
+}  // namespace orv

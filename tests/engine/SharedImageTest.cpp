@@ -1,0 +1,188 @@
+#include "engine/SharedImage.h"
+
+#include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/DisplayNews.h"
+
+// Last, as Xlib's names would stand for numbers in what comes before.
+#include <SDL2/SDL_syswm.h>
+
+namespace orv {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int Width = 64, Height = 48;
+
+/// A display server of its own, and a window on it.
+class SharedImageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        m_server = fork();
+        if (m_server == 0) {
+            close(pipe[0]);
+            if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+            const std::string fd = std::to_string(pipe[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x240x24", nullptr);
+            _exit(127);
+        }
+        close(pipe[1]);
+        std::string number;
+        for (char c; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
+        close(pipe[0]);
+        if (number.empty()) GTEST_SKIP() << "No display server could be started.";
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        m_window = SDL_CreateWindow("shared", 0, 0, Width, Height, 0);
+        ASSERT_NE(m_window, nullptr) << SDL_GetError();
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        SDL_SysWMinfo info{};
+        SDL_VERSION(&info.version);
+        ASSERT_TRUE(SDL_GetWindowWMInfo(m_window, &info));
+        m_connection = info.info.x11.display;
+        m_xwindow = info.info.x11.window;
+        // The window is shown before anything is put on it.
+        for (int quiet = 0; quiet < 5;) {
+            SDL_PumpEvents();
+            quiet = SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) ? 0 : quiet + 1;
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    void TearDown() override {
+        m_image.reset();
+        if (m_window) SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (m_server > 0) {
+            kill(m_server, SIGTERM);
+            waitpid(m_server, nullptr, 0);
+        }
+    }
+
+    SDL_Surface* Open() {
+        m_image = SharedImage::For(m_window);
+        return m_image ? m_image->Fit(Width, Height) : nullptr;
+    }
+
+    static void Paint(SDL_Surface* surface, PixelRect area, std::uint32_t seed) {
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            auto* row = static_cast<std::uint32_t*>(surface->pixels) + std::size_t(y) * (surface->pitch / 4);
+            for (int x = area.x; x < area.x + area.width; ++x)
+                row[x] = 0xFF000000 | ((seed * 2654435761u + x * 7919u + y * 104729u) & 0xFFFFFF);
+        }
+    }
+
+    /// What the server shows in the window, as 0xRRGGBB.
+    std::vector<std::uint32_t> OnWindow() {
+        void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        EXPECT_NE(library, nullptr);
+        const auto get = reinterpret_cast<decltype(&XGetImage)>(dlsym(library, "XGetImage"));
+        dlclose(library);
+        XImage* image = get(m_connection, m_xwindow, 0, 0, Width, Height, ~0ul, ZPixmap);
+        std::vector<std::uint32_t> pixels;
+        if (!image) return pixels;
+        for (int y = 0; y < Height; ++y) {
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);
+            for (int x = 0; x < Width; ++x) pixels.push_back(row[x] & 0xFFFFFF);
+        }
+        image->f.destroy_image(image);
+        return pixels;
+    }
+
+    static std::vector<std::uint32_t> Drawn(const SDL_Surface* surface) {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < Height; ++y) {
+            const auto* row =
+                static_cast<const std::uint32_t*>(surface->pixels) + std::size_t(y) * (surface->pitch / 4);
+            for (int x = 0; x < Width; ++x) pixels.push_back(row[x] & 0xFFFFFF);
+        }
+        return pixels;
+    }
+
+    pid_t m_server = -1;
+    SDL_Window* m_window = nullptr;
+    ::Display* m_connection = nullptr;
+    ::Window m_xwindow = 0;
+    std::unique_ptr<SharedImage> m_image;
+};
+
+TEST_F(SharedImageTest, PutsOnlyTheGivenAreasOnTheWindow) {
+    SDL_Surface* surface = Open();
+    ASSERT_NE(surface, nullptr) << "the server on this machine shares memory";
+    EXPECT_EQ(surface->w, Width);
+    EXPECT_EQ(surface->h, Height);
+    const PixelRect whole{0, 0, Width, Height};
+    Paint(surface, whole, 1);
+    m_image->Put(std::vector{whole});
+    m_image->AwaitRead();
+    const std::vector<std::uint32_t> first = Drawn(surface);
+    EXPECT_EQ(OnWindow(), first);
+
+    // Two places drawn again, one of them put, and one that reaches past the pixels.
+    Paint(surface, {5, 6, 10, 7}, 2);
+    Paint(surface, {40, 30, 8, 8}, 3);
+    m_image->Put(std::vector<PixelRect>{{5, 6, 10, 7}, {60, 44, 20, 20}});
+    m_image->AwaitRead();
+    std::vector<std::uint32_t> expected = first;
+    const std::vector<std::uint32_t> now = Drawn(surface);
+    for (int y = 6; y < 13; ++y)
+        for (int x = 5; x < 15; ++x) expected[y * Width + x] = now[y * Width + x];
+    EXPECT_EQ(OnWindow(), expected);
+}
+
+TEST_F(SharedImageTest, TakesTheServersWordOutOfTheWindowsEvents) {
+    ASSERT_NE(Open(), nullptr);
+    DisplayNews news(m_window);
+    const auto start = DisplayNews::Clock::now();
+    ASSERT_TRUE(news.Worth(false, start));
+    EXPECT_FALSE(m_image->TakeWord()) << "nothing was put";
+
+    m_image->Put(std::vector<PixelRect>{{0, 0, Width, Height}});
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(m_image->TakeWord());
+    news.Read();
+    EXPECT_FALSE(news.Worth(false, start + 1ms)) << "the word is no news to SDL";
+    const auto before = std::chrono::steady_clock::now();
+    m_image->AwaitRead();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 20ms) << "the word had come";
+
+    // SDL's pump reads it first, and the image hears of it from SDL.
+    m_image->Put(std::vector<PixelRect>{{0, 0, 8, 8}});
+    std::this_thread::sleep_for(100ms);
+    SDL_PumpEvents();
+    EXPECT_FALSE(m_image->TakeWord()) << "nothing left to wait for";
+}
+
+TEST_F(SharedImageTest, NewPixelsForANewSize) {
+    SDL_Surface* surface = Open();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(m_image->Fit(Width, Height), surface);
+    SDL_Surface* larger = m_image->Fit(Width * 2, Height + 3);
+    ASSERT_NE(larger, nullptr);
+    EXPECT_EQ(larger->w, Width * 2);
+    EXPECT_EQ(larger->h, Height + 3);
+    EXPECT_EQ(m_image->Surface(), larger);
+    EXPECT_EQ(m_image->Fit(0, Height), nullptr);
+    EXPECT_EQ(m_image->Surface(), nullptr);
+}
+
+TEST(SharedImageWithoutX11Test, IsNotMade) { EXPECT_EQ(SharedImage::For(nullptr), nullptr); }
+
+}  // namespace
+}  // namespace orv
