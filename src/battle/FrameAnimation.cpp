@@ -147,9 +147,12 @@ bool IAnimationBase::Advance() {
     return false;
 }
 
-SpriteRenderer& SpriteAnimationController::Body() const { return GetNode().Require<SpriteRenderer>(); }
+// The step shows a frame on the body at every fixed step, and the node's behaviours lie apart in memory.
+SpriteRenderer& SpriteAnimationController::Body() const {
+    return m_body ? *m_body : *(m_body = &GetNode().Require<SpriteRenderer>());
+}
 
-Image& ImageAnimationController::Body() const { return GetNode().Require<Image>(); }
+Image& ImageAnimationController::Body() const { return m_body ? *m_body : *(m_body = &GetNode().Require<Image>()); }
 
 bool ImageAnimationController::Flip() const { return GetNode().Scale().x < 0; }
 

@@ -102,6 +102,9 @@ public:
 
 private:
     void ShowSprite(const Sprite& sprite) override { Body().SetSprite(sprite); }
+
+    /// A node keeps its behaviours in their order for all its life, so the first renderer found stays the first.
+    mutable SpriteRenderer* m_body = nullptr;
 };
 
 /// Its image takes the size of each frame.
@@ -114,6 +117,9 @@ public:
 
 private:
     void ShowSprite(const Sprite& sprite) override;
+
+    /// Kept as SpriteAnimationController keeps its renderer.
+    mutable Image* m_body = nullptr;
 };
 
 }  // namespace orv

@@ -13,6 +13,7 @@
 #include <future>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -324,12 +325,13 @@ std::optional<Audio::Voice> Audio::Play(const std::filesystem::path& file, const
 void Audio::SetVolume(Voice voice, float volume) {
     if (!m_mixer) return;
     if (volume > 0 && (m_mixer->Tracks.contains(voice) || m_mixer->ChannelOf(voice) >= 0)) m_mixer->Wake();
+    // Fades set the level of every sound every frame, mostly to what it was: the mixer, which waits for the sound
+    // thread to hear of a change, is told only of a new one.
     if (const auto track = m_mixer->Tracks.find(voice); track != m_mixer->Tracks.end()) {
-        track->second.Volume = volume;
-        m_mixer->ShareStream();
+        if (std::exchange(track->second.Volume, volume) != volume) m_mixer->ShareStream();
     } else if (const int channel = m_mixer->ChannelOf(voice); channel >= 0) {
-        m_mixer->Channels[channel].Volume = volume;
-        if (m_mixer->IsOpen) Mix_Volume(channel, MixerVolume(volume));
+        if (std::exchange(m_mixer->Channels[channel].Volume, volume) != volume && m_mixer->IsOpen)
+            Mix_Volume(channel, MixerVolume(volume));
     }
 }
 

@@ -18,10 +18,16 @@ public:
     virtual void Initia() {}
     /// Centres the window in its parent and reports it open. An override begins with this step.
     virtual void OnOpen(const UserData& userData);
-    virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
+    /// Every frame while open. This one, which an override does not call, tells the main form that it need not be
+    /// called again: most windows have nothing to do each frame, and are not reached at all.
+    virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) { m_updatesNothing = true; }
     virtual void OnClose(const UserData& /*userData*/) {}
     /// Told at every choice of a tab, after the node has been shown or hidden.
     virtual void SetStatus(bool /*status*/) {}
+    bool UpdatesNothing() const { return m_updatesNothing; }
+
+private:
+    bool m_updatesNothing = false;
 };
 
 }  // namespace orv

@@ -110,8 +110,10 @@ void MainUIForm::OnOpen(const UserData& userData) {
 }
 
 void MainUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-    for (const Berth& berth : m_childSet) {
-        if (berth.isOpen) Guard([&] { berth.window->OnUpdate(elapseSeconds, realElapseSeconds); });
+    for (Berth& berth : m_childSet) {
+        if (!berth.isOpen || berth.updatesNothing) continue;
+        Guard([&] { berth.window->OnUpdate(elapseSeconds, realElapseSeconds); });
+        berth.updatesNothing = berth.window->UpdatesNothing();
     }
     if (m_updateOnlineRewardTime.Tick(elapseSeconds)) UpdateOnlineTimes();
     if (m_updateRedPointTipTime.Tick(elapseSeconds)) {

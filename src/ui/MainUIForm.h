@@ -39,6 +39,8 @@ private:
         Node* parent{};
         ChildWindowBase* window{};
         bool isOpen = false;
+        /// Its window has no frame update of its own.
+        bool updatesNothing = false;
     };
 
     void OpenWindow(int berthIndex);

@@ -56,6 +56,25 @@ TEST_F(FrameAnimationTest, AStillFrameIsShownWithoutPlaying) {
     }
 }
 
+// The body is the node's first renderer, found once there is one, and a renderer added after it changes nothing.
+TEST_F(FrameAnimationTest, ShowsItsFramesOnTheFirstRendererOfItsNode) {
+    Node& node = Stage::Current().World().CreateChild("Late");
+    auto& player = node.Add<SpriteAnimationController>();
+    const auto atlas = Atlas::Load("Hero_10001");
+    player.SetAtlas(atlas);
+    EXPECT_THROW(player.Body(), Error);
+
+    const std::vector<Sprite> sprites = At(atlas->Clips, "Death").Sprites();
+    const auto& first = node.Add<SpriteRenderer>();
+    player.Play("Death", 0.f);
+    EXPECT_EQ(first.GetSprite().Name(), sprites.front().Name());
+    const auto& second = node.Add<SpriteRenderer>();
+    player.Play("Death", 1.f);
+    EXPECT_EQ(first.GetSprite().Name(), sprites.back().Name());
+    EXPECT_FALSE(second.GetSprite());
+    EXPECT_EQ(&player.Body(), &first);
+}
+
 TEST_F(FrameAnimationTest, SurplusTimeCarriesOverAndShortFramesStillSendTheirEvents) {
     AddClip("Run", {0.1f, 0, 0.05f, 1});
     m_player->PlaySpeed = 2;

@@ -63,6 +63,37 @@ TEST(AudioTest, PlaysTheBakedFilesAndSurvivesABrokenOne) {
     EXPECT_TRUE(log.Has("broken.mp3"));
 }
 
+// A fade sets every level every frame, mostly to what it was; each change, and only the last, is what is heard.
+TEST(AudioTest, HearsEachLevelSetAmongLevelsSetAgain) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio audio(true);
+    const auto first = audio.Play(AnyFileIn("Music"), {.Loop = true, .Stream = true, .Volume = 0.5f});
+    const auto second = audio.Play(AnyFileIn("Music"), {.Loop = true, .Stream = true, .Volume = 0.25f});
+    const auto effect = audio.Play(AnyFileIn("Sounds"), {.Loop = true, .Volume = 0.5f});
+    ASSERT_TRUE(first && second && effect);
+    const struct {
+        Audio::Voice voice;
+        float volume;
+        int music, effect;
+    } steps[] = {
+        {*first, 0.5f, MIX_MAX_VOLUME / 4, MIX_MAX_VOLUME / 2},
+        {*second, 0.25f, MIX_MAX_VOLUME / 4, MIX_MAX_VOLUME / 2},
+        // The second leads now, by its lead over the first.
+        {*second, 0.75f, MIX_MAX_VOLUME / 4, MIX_MAX_VOLUME / 2},
+        {*second, 0.75f, MIX_MAX_VOLUME / 4, MIX_MAX_VOLUME / 2},
+        {*first, 0.25f, MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME / 2},
+        {*effect, 0.5f, MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME / 2},
+        {*effect, 0.25f, MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME / 4},
+        {*effect, 0.25f, MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME / 4},
+        {*effect, 1, MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME},
+    };
+    for (const auto& step : steps) {
+        audio.SetVolume(step.voice, step.volume);
+        EXPECT_EQ(Mix_VolumeMusic(-1), step.music) << step.voice << " at " << step.volume;
+        EXPECT_EQ(PlayingLevels(), std::vector{step.effect}) << step.voice << " at " << step.volume;
+    }
+}
+
 TEST(AudioTest, PlaysOnAsItWasOnceADeviceThatWentAwayIsBack) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Audio audio(true);

@@ -85,6 +85,17 @@ TEST_F(MainFormTest, AReopenedFormKeepsItsWindowsAndAsksForTheHeroOnce) {
     EXPECT_EQ(Words("m_txtPowerValue"), ToText(State().Power()));
 }
 
+// Of the main form's windows only the hero's has a frame update of its own, which goes on through a reopening.
+TEST_F(MainFormTest, TheHeroWindowShowsItsChallengeTimeAsItGoesAndOnceReopened) {
+    for (const bool reopened : {false, true}) {
+        if (reopened) Reopen();
+        const std::string before = Words("HeroInfoWindow/m_txtTime");
+        Write().CurrentChallengeTime() += 3600;
+        Game().Wait(0.5f);
+        EXPECT_NE(Words("HeroInfoWindow/m_txtTime"), before) << reopened;
+    }
+}
+
 TEST_F(MainFormTest, GoldCountsUpToTheExactSum) {
     Write().CurrentHeroGold() = 0;
     Economy::AddGoldValue(123456789012, false);
