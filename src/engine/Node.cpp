@@ -194,7 +194,7 @@ Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
     attached.m_node = this;
     if (auto* graphic = dynamic_cast<Graphic*>(&attached)) {
         m_graphic = graphic;
-        SetWalkFlag(DrawsFlag, true);
+        SetWalkFlag(DrawsFlag, !graphic->DrawsNothing());
     }
     InvalidateLayout();
     attached.FollowNode();
