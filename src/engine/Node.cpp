@@ -195,7 +195,7 @@ Behaviour& Node::Attach(std::unique_ptr<Behaviour> behaviour) {
     if (auto* graphic = dynamic_cast<Graphic*>(&attached)) {
         if (graphic != m_graphic) Touched();
         m_graphic = graphic;
-        SetWalkFlag(DrawsFlag, true);
+        SetWalkFlag(DrawsFlag, !graphic->DrawsNothing());
     }
     InvalidateLayout();
     attached.FollowNode();

@@ -214,6 +214,9 @@ public:
     }
     /// What the node draws, or null.
     Graphic* GetGraphic() const { return m_graphic; }
+    /// Whether its graphic may draw something, which a graphic tells whenever that may have changed: a walk for
+    /// drawing passes over a node whose graphic draws nothing whatever it is handed, unless nodes below it draw.
+    void SetGraphicDraws(bool draws) { SetWalkFlag(DrawsFlag, draws && m_graphic); }
     /// What a walk down the tree asks of a node before it goes in, kept in a byte for each node in one array that all
     /// nodes share and written where the node changes. A walk reads them there, near each other, and passes over the
     /// nodes that it does not enter without reading those, which lie apart in memory and have mostly left the caches
@@ -225,7 +228,7 @@ public:
         SeenFlag = 2,
         /// `IgnoresPointer`.
         IgnoresPointerFlag = 4,
-        /// Has a graphic.
+        /// Has a graphic that may draw something.
         DrawsFlag = 8,
     };
     /// The last time that anything a walk down the tree reads of this node or of one below it changed: its place,

@@ -9,6 +9,8 @@
 
 #include "engine/Containers.h"
 #include "engine/StageTest.h"
+#include "engine/controls/Image.h"
+#include "engine/controls/Text.h"
 #include "engine/draw/Graphic.h"
 
 namespace orv {
@@ -204,6 +206,28 @@ TEST_F(DrawListTest, TheWalkFollowsNodesSwitchedFadedAndPassedThroughWithinAKept
         hits.CollectHitTargets(stage, ScreenSize / 2);
         EXPECT_EQ(names(hits), hit + "Catcher ");
     }
+}
+
+// A graphic that draws nothing whatever it is handed, as an empty text or an image with neither a sprite nor a colour,
+// is passed over where nothing below it draws, and walked again as soon as it may draw.
+TEST_F(DrawListTest, AGraphicThatDrawsNothingIsPassedOverUntilItMayDraw) {
+    Text& text = stage.Screen().CreateChild("Label").Add<Text>();
+    stage.Screen().CreateChild("Slot").Add<Image>();
+    Node& frame = stage.Screen().CreateChild("Frame");
+    frame.Add<Image>();
+    frame.CreateChild("Mark").Add<Mark>();
+    DrawList list;
+    const auto names = [&] {
+        list.CollectGraphics(stage);
+        std::string names;
+        for (const DrawList::Item& item : list.Items()) names += item.node->Name() + " ";
+        return names;
+    };
+    EXPECT_EQ(names(), "Frame Mark ");
+    text.SetText("12");
+    EXPECT_EQ(names(), "Label Frame Mark ");
+    text.SetText("");
+    EXPECT_EQ(names(), "Frame Mark ");
 }
 
 // What a node hands down reaches its own subtree and no further: not a sibling after a node that clips, fades or

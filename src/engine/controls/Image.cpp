@@ -17,6 +17,7 @@ void Image::Bind(Binder& binder) {
     binder.Read("keepAspect", m_keepAspect);
     binder.Read("fillMethod", m_fillMethod);
     binder.Read("fillAmount", m_fillAmount);
+    TellNodeWhetherDraws();
 }
 
 void Image::SetSprite(Sprite sprite) {
@@ -25,6 +26,7 @@ void Image::SetSprite(Sprite sprite) {
     if (sprite != m_sprite || m_plain) Changed();
     m_sprite = std::move(sprite);
     m_plain = false;
+    TellNodeWhetherDraws();
 }
 
 void Image::SetNativeSize() { GetNode().SetSize(m_sprite.Size()); }

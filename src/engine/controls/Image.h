@@ -25,6 +25,7 @@ public:
 
     void Bind(Binder& binder) override;
     void Draw(Canvas& canvas, const Paint& paint) override;
+    bool DrawsNothing() const override { return !m_plain && !m_sprite; }
 
 private:
     void OnLayout() override;

@@ -28,6 +28,7 @@ void Text::Bind(Binder& binder) {
     binder.Read("wrap", m_style.wrap);
     binder.Read("rich", m_style.rich);
     binder.Read("maxWidth", m_maxWidth);
+    TellNodeWhetherDraws();
 }
 
 void Text::Invalidate() {
@@ -41,6 +42,7 @@ void Text::SetText(std::string_view text) {
     if (text == m_text) return;
     m_text = text;
     Invalidate();
+    TellNodeWhetherDraws();
 }
 
 void Text::SetFontSize(float size) {

@@ -39,6 +39,7 @@ public:
 
     void Bind(Binder& binder) override;
     void Draw(Canvas& canvas, const Paint& paint) override;
+    bool DrawsNothing() const override { return m_text.empty(); }
 
 private:
     void OnLayout() override;

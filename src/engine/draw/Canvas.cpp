@@ -504,8 +504,10 @@ const Canvas::Visible& Canvas::VisibleOf(const Command& command) {
 }
 
 void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
-    std::vector<std::uint8_t>& matched = m_matched;
-    matched.assign(before.size(), false);
+    m_matched.assign(before.size(), false);
+    // Read through a pointer of its own: through the list, it would be read again after each area added, as the lists
+    // could be one.
+    std::uint8_t* const matched = m_matched.data();
     std::vector<PixelRect>& areas = m_areas;
     areas.clear();
     m_sweptPlaces.clear();
@@ -519,9 +521,11 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
     constexpr std::size_t LookAhead = 4;
     std::vector<std::pair<const Node*, std::size_t>>& byNode = m_byNode;
     byNode.clear();
+    const std::size_t count = before.size();
+    const Group* const was = before.data();
     const auto find = [&](const Node* node, std::size_t next) -> std::optional<std::size_t> {
-        for (std::size_t i = next; i < std::min(before.size(), next + LookAhead); ++i) {
-            if (before[i].node == node) return i;
+        for (std::size_t i = next, end = std::min(count, next + LookAhead); i < end; ++i) {
+            if (was[i].node == node) return i;
         }
         if (byNode.empty()) {
             for (std::size_t i = 0; i < before.size(); ++i) byNode.emplace_back(before[i].node, i);
@@ -534,16 +538,25 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
     std::size_t next = 0, latest = 0;
     bool any = false;
     for (const Group& group : m_groups) {
-        const std::optional<std::size_t> found = find(group.node, next);
-        if (!found || matched[*found]) {
+        // Most often the group right after the one found last.
+        std::size_t at = next;
+        if (at >= count || was[at].node != group.node) {
+            const std::optional<std::size_t> found = find(group.node, next);
+            if (!found) {
+                add(group.bounds);
+                continue;
+            }
+            at = *found;
+        }
+        if (matched[at]) {
             add(group.bounds);
             continue;
         }
-        const Group& old = before[*found];
-        matched[*found] = true;
-        next = *found + 1;
-        const bool reordered = any && *found < latest;
-        latest = std::max(latest, *found);
+        const Group& old = was[at];
+        matched[at] = true;
+        next = at + 1;
+        const bool reordered = any && at < latest;
+        latest = std::max(latest, at);
         any = true;
         if (old.hash != group.hash || reordered || !(old.bounds == group.bounds)) {
             // A sweep that turns on, such as a cooldown's, changes only where its last triangles lie.
@@ -558,8 +571,8 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
             add(group.bounds);
         }
     }
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (!matched[i]) add(before[i].bounds);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!matched[i]) add(was[i].bounds);
     }
 
     // A node that changed in place gives the same area twice, and a small change often lies inside a larger one.
@@ -576,20 +589,48 @@ void Canvas::FindChangedAreas(const std::vector<Group>& before, bool& changed) {
         areas.resize(1);
     }
     // Areas that overlap, or lie so close that one area costs little more than two, are drawn as one; beyond
-    // `MostAreas`, those whose union adds the least.
-    while (areas.size() > 1) {
+    // `MostAreas`, those whose union adds the least. What a union adds is weighed once for each two areas, and again
+    // only for an area that grew; the two are chosen as the first, in order, of those whose union adds the least.
+    const std::size_t areaCount = areas.size();
+    if (areaCount < 2) return;
+    std::vector<std::int64_t>& adds = m_unionAdds;
+    std::vector<std::int64_t>& sizes = m_areaSizes;
+    adds.resize(areaCount * areaCount);
+    sizes.resize(areaCount);
+    for (std::size_t i = 0; i < areaCount; ++i) sizes[i] = Area(areas[i]);
+    const auto weigh = [&](std::size_t i, std::size_t j) {
+        adds[i * areaCount + j] = Area(Union(areas[i], areas[j])) - (sizes[i] + sizes[j]) * 5 / 4;
+    };
+    for (std::size_t i = 0; i < areaCount; ++i) {
+        for (std::size_t j = i + 1; j < areaCount; ++j) weigh(i, j);
+    }
+    // The first places of the areas left, in order.
+    std::vector<std::uint32_t>& left = m_unjoined;
+    left.resize(areaCount);
+    for (std::size_t i = 0; i < areaCount; ++i) left[i] = static_cast<std::uint32_t>(i);
+    while (left.size() > 1) {
         std::size_t first = 0, second = 0;
         std::int64_t least = 0;
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                const std::int64_t added = Area(Union(areas[i], areas[j])) - (Area(areas[i]) + Area(areas[j])) * 5 / 4;
-                if (second == 0 || added < least) first = i, second = j, least = added;
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const std::int64_t* const row = adds.data() + left[i] * areaCount;
+            for (std::size_t j = i + 1; j < left.size(); ++j) {
+                if (const std::int64_t added = row[left[j]]; second == 0 || added < least)
+                    first = i, second = j, least = added;
             }
         }
-        if (least > 0 && areas.size() <= MostAreas) break;
-        areas[first] = Union(areas[first], areas[second]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+        if (least > 0 && left.size() <= MostAreas) break;
+        const std::uint32_t grown = left[first];
+        areas[grown] = Union(areas[grown], areas[left[second]]);
+        sizes[grown] = Area(areas[grown]);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(second));
+        for (const std::uint32_t other : left) {
+            if (other != grown) weigh(std::min(other, grown), std::max(other, grown));
+        }
     }
+    if (left.size() == areaCount) return;
+    distinct.clear();
+    for (const std::uint32_t i : left) distinct.push_back(areas[i]);
+    std::swap(areas, distinct);
 }
 
 bool Canvas::SweptApart(const Group& old, const Group& group, std::vector<PixelRect>& places) const {

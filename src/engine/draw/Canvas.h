@@ -380,6 +380,10 @@ private:
     std::vector<PixelRect> m_drawnAreas;
     /// The places drawn again this frame, and what finding them works in, kept so that a frame allocates none.
     std::vector<PixelRect> m_areas, m_distinct;
+    /// What the union of each two of the frame's areas adds, by their first places, with each area's own size and the
+    /// places of those not yet joined to another.
+    std::vector<std::int64_t> m_unionAdds, m_areaSizes;
+    std::vector<std::uint32_t> m_unjoined;
     /// Whether each of the last frame's groups was found again; a byte each, as a bit each costs a shift and a mask.
     std::vector<std::uint8_t> m_matched;
     /// The visible part of each part of a picture copied lately, by the picture's serial and the part's place; found

@@ -58,9 +58,9 @@ struct Typeface {
         std::uint64_t key = ~std::uint64_t{0};
         const Glyph* glyph = nullptr;
     };
-    std::array<Recent, 64> recent;
+    std::array<Recent, 512> recent;
 
-    static std::size_t RecentSlot(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15) >> 58; }
+    static std::size_t RecentSlot(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15) >> 55; }
 };
 
 int s_faceIndex = SimplifiedFace;

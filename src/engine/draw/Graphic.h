@@ -37,10 +37,14 @@ public:
     }
 
     virtual void Draw(Canvas& canvas, const Paint& paint) = 0;
+    /// Draws nothing whatever its paint and rectangle, as an image with neither a sprite nor a colour of its own.
+    virtual bool DrawsNothing() const { return false; }
 
 protected:
     /// What the graphic draws may differ from what it drew.
     void Changed() { ++m_changes; }
+    /// After a change of what `DrawsNothing` reads.
+    void TellNodeWhetherDraws() { GetNode().SetGraphicDraws(!DrawsNothing()); }
 
     Color m_color;
 
