@@ -56,6 +56,7 @@ struct DrawListTest : StageTest {
         for (const DrawList::Item& item : list.Items()) {
             std::string bytes(reinterpret_cast<const char*>(&item.paint), sizeof item.paint);
             bytes.append(reinterpret_cast<const char*>(&item.size), sizeof item.size);
+            bytes.append(reinterpret_cast<const char*>(&item.rect), sizeof item.rect);
             whole.push_back(fmt::format("{} {} {} {} ", static_cast<const void*>(item.node),
                                         static_cast<const void*>(item.graphic), item.order, item.index) +
                             bytes);

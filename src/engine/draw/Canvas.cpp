@@ -403,7 +403,7 @@ void Canvas::MarkLastUsed() {
 void Canvas::DrawItem(const DrawList::Item& item) {
     Graphic& graphic = *item.graphic;
     Graphic::Recorded& recorded = graphic.m_recorded;
-    const Rect rect = item.node->LocalRectOf(item.size);
+    const Rect& rect = item.rect;
     const Node::LayoutHints& hints = item.node->Hints;
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     if (recorded.canvas == m_serial && recorded.frame == m_frame - 1 && recorded.changes == graphic.m_changes &&

@@ -181,7 +181,8 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
         down.paint.shade *= node.Shade();
         down.order += node.Order();
         if (takes(node, down.paint)) {
-            m_items.emplace_back(&node, node.GetGraphic(), down.paint, down.order, Count(m_items), size);
+            m_items.emplace_back(&node, node.GetGraphic(), down.paint, down.order, Count(m_items), size,
+                                 node.LocalRectOf(size));
             falls += down.order < lastOrder ? 1 : 0;
             lastOrder = down.order;
         }

@@ -18,8 +18,10 @@ public:
         Graphic* graphic;
         Paint paint;
         int order, index;
-        /// The node's size, as the walk found it.
+        /// The node's size, as the walk found it, and its rectangle of that size, so that drawing need not read the
+        /// node's pivot again: an item taken again from the last walk has its node left unread.
         Vec2 size;
+        Rect rect;
     };
 
     void CollectGraphics(const Stage& stage);
