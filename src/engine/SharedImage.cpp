@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/socket.h>
 #include <sys/uio.h>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
@@ -119,6 +120,16 @@ void Destroy(XImage* image) { image->f.destroy_image(image); }
 
 bool IsBroken() { return DisplayLoss::Found() == DisplayLoss::Loss::Connection; }
 
+/// Whether the connection goes to a server on this machine through its own socket. One reached over the network would
+/// look the memory's number up among its own machine's: a remote login forwards the connection to it through a program
+/// there that it trusts as the player's own, and what it would find under that number, if anything, is another's.
+bool IsLocal(int socket) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    return socket >= 0 && getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+           address.ss_family == AF_UNIX;
+}
+
 }  // namespace
 
 struct SharedImage::Session {
@@ -155,13 +166,13 @@ std::unique_ptr<SharedImage> SharedImage::For(SDL_Window* window) {
     auto session = std::make_unique<Session>(Session{.x = *x});
     session->connection = info.info.x11.display;
     session->window = info.info.x11.window;
+    session->socket = x->SocketOf(session->connection);
     XWindowAttributes attributes{};
-    if (!x->ShmQueryExtension(session->connection) ||
+    if (!IsLocal(session->socket) || !x->ShmQueryExtension(session->connection) ||
         !x->GetWindowAttributes(session->connection, session->window, &attributes))
         return nullptr;
     session->visual = attributes.visual;
     session->depth = attributes.depth;
-    session->socket = x->SocketOf(session->connection);
     session->wordType = x->ShmGetEventBase(session->connection) + ShmCompletion;
     XGCValues values{};
     values.graphics_exposures = False;

@@ -36,7 +36,12 @@ protected:
             close(pipe[0]);
             if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) dup2(nowhere, STDERR_FILENO);
             const std::string fd = std::to_string(pipe[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x240x24", nullptr);
+            if (OverNetwork())
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-listen", "tcp", "-screen", "0", "320x240x24",
+                       nullptr);
+            else
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x240x24",
+                       nullptr);
             _exit(127);
         }
         close(pipe[1]);
@@ -44,7 +49,7 @@ protected:
         for (char c; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
         close(pipe[0]);
         if (number.empty()) GTEST_SKIP() << "No display server could be started.";
-        setenv("DISPLAY", (":" + number).c_str(), 1);
+        setenv("DISPLAY", ((OverNetwork() ? "localhost:" : ":") + number).c_str(), 1);
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         m_window = SDL_CreateWindow("shared", 0, 0, Width, Height, 0);
@@ -73,6 +78,9 @@ protected:
             waitpid(m_server, nullptr, 0);
         }
     }
+
+    /// Whether the game reaches the server over the network, here to its port on this machine.
+    virtual bool OverNetwork() const { return false; }
 
     SDL_Surface* Open() {
         m_image = SharedImage::For(m_window);
@@ -180,6 +188,17 @@ TEST_F(SharedImageTest, NewPixelsForANewSize) {
     EXPECT_EQ(m_image->Surface(), larger);
     EXPECT_EQ(m_image->Fit(0, Height), nullptr);
     EXPECT_EQ(m_image->Surface(), nullptr);
+}
+
+class SharedImageOverNetworkTest : public SharedImageTest {
+    bool OverNetwork() const override { return true; }
+};
+
+// A server reached over the network, as a remote login forwards it, would read its own machine's memory under the
+// number that it is given, which may be another program's: it is given none, here where its port is on this machine.
+TEST_F(SharedImageOverNetworkTest, IsNotMade) {
+    ASSERT_EQ(std::string(SDL_GetCurrentVideoDriver()), "x11");
+    EXPECT_EQ(SharedImage::For(m_window), nullptr);
 }
 
 TEST(SharedImageWithoutX11Test, IsNotMade) { EXPECT_EQ(SharedImage::For(nullptr), nullptr); }
