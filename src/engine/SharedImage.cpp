@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "engine/DisplayLoss.h"
 
@@ -254,13 +255,24 @@ SDL_Surface* SharedImage::Fit(int width, int height) {
 void SharedImage::Put(std::span<const PixelRect> areas) {
     Session& s = *m_session;
     if (!s.image || IsBroken()) return;
-    bool asked = false;
-    for (std::size_t i = areas.size(); i-- > 0;) {
-        const int x = std::max(0, areas[i].x), y = std::max(0, areas[i].y);
-        const int right = std::min(s.image->width, areas[i].x + areas[i].width);
-        const int bottom = std::min(s.image->height, areas[i].y + areas[i].height);
-        if (right <= x || bottom <= y) continue;
-        // The server's word comes for the last request, and it does them in order: it is asked of that one only.
+    // Each area as it lies on the pixels, if anything of it does.
+    const auto clipped = [&](const PixelRect& area) -> std::optional<PixelRect> {
+        const int x = std::max(0, area.x), y = std::max(0, area.y);
+        const int right = std::min(s.image->width, area.x + area.width);
+        const int bottom = std::min(s.image->height, area.y + area.height);
+        if (right <= x || bottom <= y) return std::nullopt;
+        return PixelRect{x, y, right - x, bottom - y};
+    };
+    // The server does the requests in order, and its word comes for the one that asks: the last, once it has read all.
+    std::size_t last = areas.size();
+    for (std::size_t i = areas.size(); i-- > 0 && last == areas.size();)
+        if (clipped(areas[i])) last = i;
+    if (last == areas.size()) return;
+    for (std::size_t i = 0; i <= last; ++i) {
+        const std::optional<PixelRect> area = clipped(areas[i]);
+        if (!area) continue;
+        const int x = area->x, y = area->y, right = x + area->width, bottom = y + area->height;
+        const bool asks = i == last;
         if (s.under) {
             PutRequest put;
             put.drawable = static_cast<std::uint32_t>(s.window);
@@ -274,7 +286,7 @@ void SharedImage::Put(std::span<const PixelRect> areas) {
             put.x = static_cast<std::int16_t>(x);
             put.y = static_cast<std::int16_t>(y);
             put.depth = static_cast<std::uint8_t>(s.image->depth);
-            put.sendEvent = !asked;
+            put.sendEvent = asks;
             put.segment = static_cast<std::uint32_t>(s.segment.shmseg);
             // Two parts before the request's own are the library's.
             iovec parts[3]{};
@@ -282,11 +294,9 @@ void SharedImage::Put(std::span<const PixelRect> areas) {
             const xcb_protocol_request_t request{1, &s_sharing, PutImage, 1};
             s.x.SendRequest(s.under, 0, parts + 2, &request);
         } else {
-            s.x.ShmPutImage(s.connection, s.window, s.gc, s.image, x, y, x, y, right - x, bottom - y, !asked);
+            s.x.ShmPutImage(s.connection, s.window, s.gc, s.image, x, y, x, y, right - x, bottom - y, asks);
         }
-        asked = true;
     }
-    if (!asked) return;
     if (s.under)
         s.x.FlushUnder(s.under);
     else

@@ -17,6 +17,7 @@
 
 // Last, as Xlib's names would stand for numbers in what comes before.
 #include <SDL2/SDL_syswm.h>
+#include <X11/extensions/XShm.h>
 
 namespace orv {
 namespace {
@@ -175,6 +176,34 @@ TEST_F(SharedImageTest, TakesTheServersWordOutOfTheWindowsEvents) {
     std::this_thread::sleep_for(100ms);
     SDL_PumpEvents();
     EXPECT_FALSE(m_image->TakeWord()) << "nothing left to wait for";
+}
+
+// The server does a window's requests in order and tells of the one that asks: that is the last of those put, so that
+// its word says that it has read them all.
+TEST_F(SharedImageTest, TheWordIsAskedOfTheLastAreaPut) {
+    ASSERT_NE(Open(), nullptr);
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    void* ext = dlopen("libXext.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_TRUE(x11 && ext);
+    const auto sync = reinterpret_cast<decltype(&XSync)>(dlsym(x11, "XSync"));
+    const auto nextRequest = reinterpret_cast<decltype(&XNextRequest)>(dlsym(x11, "XNextRequest"));
+    const auto checkIfEvent = reinterpret_cast<decltype(&XCheckIfEvent)>(dlsym(x11, "XCheckIfEvent"));
+    const auto eventBase = reinterpret_cast<decltype(&XShmGetEventBase)>(dlsym(ext, "XShmGetEventBase"));
+    dlclose(x11);
+    dlclose(ext);
+    int wordType = eventBase(m_connection) + ShmCompletion;
+    // Four areas, the second outside the pixels.
+    m_image->Put(std::vector<PixelRect>{{0, 0, 8, 8}, {100, 100, 8, 8}, {10, 10, 8, 8}, {20, 20, 8, 8}});
+    sync(m_connection, False);
+    // The sync's own request came after the three put.
+    const unsigned long lastPut = nextRequest(m_connection) - 2;
+    XEvent word;
+    const auto isWord = [](::Display*, XEvent* event, XPointer type) {
+        return event->type == *reinterpret_cast<int*>(type) ? True : False;
+    };
+    ASSERT_TRUE(checkIfEvent(m_connection, &word, isWord, reinterpret_cast<XPointer>(&wordType)));
+    EXPECT_EQ(word.xany.serial, lastPut);
+    EXPECT_FALSE(checkIfEvent(m_connection, &word, isWord, reinterpret_cast<XPointer>(&wordType))) << "asked once";
 }
 
 TEST_F(SharedImageTest, NewPixelsForANewSize) {
