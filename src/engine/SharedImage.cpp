@@ -7,12 +7,14 @@
 #include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/socket.h>
 #include <sys/uio.h>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "engine/DisplayLoss.h"
 
@@ -119,6 +121,16 @@ void Destroy(XImage* image) { image->f.destroy_image(image); }
 
 bool IsBroken() { return DisplayLoss::Found() == DisplayLoss::Loss::Connection; }
 
+/// Whether the connection goes to a server on this machine through its own socket. One reached over the network would
+/// look the memory's number up among its own machine's: a remote login forwards the connection to it through a program
+/// there that it trusts as the player's own, and what it would find under that number, if anything, is another's.
+bool IsLocal(int socket) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    return socket >= 0 && getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+           address.ss_family == AF_UNIX;
+}
+
 }  // namespace
 
 struct SharedImage::Session {
@@ -155,13 +167,13 @@ std::unique_ptr<SharedImage> SharedImage::For(SDL_Window* window) {
     auto session = std::make_unique<Session>(Session{.x = *x});
     session->connection = info.info.x11.display;
     session->window = info.info.x11.window;
+    session->socket = x->SocketOf(session->connection);
     XWindowAttributes attributes{};
-    if (!x->ShmQueryExtension(session->connection) ||
+    if (!IsLocal(session->socket) || !x->ShmQueryExtension(session->connection) ||
         !x->GetWindowAttributes(session->connection, session->window, &attributes))
         return nullptr;
     session->visual = attributes.visual;
     session->depth = attributes.depth;
-    session->socket = x->SocketOf(session->connection);
     session->wordType = x->ShmGetEventBase(session->connection) + ShmCompletion;
     XGCValues values{};
     values.graphics_exposures = False;
@@ -243,13 +255,24 @@ SDL_Surface* SharedImage::Fit(int width, int height) {
 void SharedImage::Put(std::span<const PixelRect> areas) {
     Session& s = *m_session;
     if (!s.image || IsBroken()) return;
-    bool asked = false;
-    for (std::size_t i = areas.size(); i-- > 0;) {
-        const int x = std::max(0, areas[i].x), y = std::max(0, areas[i].y);
-        const int right = std::min(s.image->width, areas[i].x + areas[i].width);
-        const int bottom = std::min(s.image->height, areas[i].y + areas[i].height);
-        if (right <= x || bottom <= y) continue;
-        // The server's word comes for the last request, and it does them in order: it is asked of that one only.
+    // Each area as it lies on the pixels, if anything of it does.
+    const auto clipped = [&](const PixelRect& area) -> std::optional<PixelRect> {
+        const int x = std::max(0, area.x), y = std::max(0, area.y);
+        const int right = std::min(s.image->width, area.x + area.width);
+        const int bottom = std::min(s.image->height, area.y + area.height);
+        if (right <= x || bottom <= y) return std::nullopt;
+        return PixelRect{x, y, right - x, bottom - y};
+    };
+    // The server does the requests in order, and its word comes for the one that asks: the last, once it has read all.
+    std::size_t last = areas.size();
+    for (std::size_t i = areas.size(); i-- > 0 && last == areas.size();)
+        if (clipped(areas[i])) last = i;
+    if (last == areas.size()) return;
+    for (std::size_t i = 0; i <= last; ++i) {
+        const std::optional<PixelRect> area = clipped(areas[i]);
+        if (!area) continue;
+        const int x = area->x, y = area->y, right = x + area->width, bottom = y + area->height;
+        const bool asks = i == last;
         if (s.under) {
             PutRequest put;
             put.drawable = static_cast<std::uint32_t>(s.window);
@@ -263,7 +286,7 @@ void SharedImage::Put(std::span<const PixelRect> areas) {
             put.x = static_cast<std::int16_t>(x);
             put.y = static_cast<std::int16_t>(y);
             put.depth = static_cast<std::uint8_t>(s.image->depth);
-            put.sendEvent = !asked;
+            put.sendEvent = asks;
             put.segment = static_cast<std::uint32_t>(s.segment.shmseg);
             // Two parts before the request's own are the library's.
             iovec parts[3]{};
@@ -271,11 +294,9 @@ void SharedImage::Put(std::span<const PixelRect> areas) {
             const xcb_protocol_request_t request{1, &s_sharing, PutImage, 1};
             s.x.SendRequest(s.under, 0, parts + 2, &request);
         } else {
-            s.x.ShmPutImage(s.connection, s.window, s.gc, s.image, x, y, x, y, right - x, bottom - y, !asked);
+            s.x.ShmPutImage(s.connection, s.window, s.gc, s.image, x, y, x, y, right - x, bottom - y, asks);
         }
-        asked = true;
     }
-    if (!asked) return;
     if (s.under)
         s.x.FlushUnder(s.under);
     else

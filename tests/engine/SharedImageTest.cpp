@@ -17,6 +17,7 @@
 
 // Last, as Xlib's names would stand for numbers in what comes before.
 #include <SDL2/SDL_syswm.h>
+#include <X11/extensions/XShm.h>
 
 namespace orv {
 namespace {
@@ -36,7 +37,12 @@ protected:
             close(pipe[0]);
             if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) dup2(nowhere, STDERR_FILENO);
             const std::string fd = std::to_string(pipe[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x240x24", nullptr);
+            if (OverNetwork())
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-listen", "tcp", "-screen", "0", "320x240x24",
+                       nullptr);
+            else
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x240x24",
+                       nullptr);
             _exit(127);
         }
         close(pipe[1]);
@@ -44,7 +50,7 @@ protected:
         for (char c; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
         close(pipe[0]);
         if (number.empty()) GTEST_SKIP() << "No display server could be started.";
-        setenv("DISPLAY", (":" + number).c_str(), 1);
+        setenv("DISPLAY", ((OverNetwork() ? "localhost:" : ":") + number).c_str(), 1);
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         m_window = SDL_CreateWindow("shared", 0, 0, Width, Height, 0);
@@ -73,6 +79,9 @@ protected:
             waitpid(m_server, nullptr, 0);
         }
     }
+
+    /// Whether the game reaches the server over the network, here to its port on this machine.
+    virtual bool OverNetwork() const { return false; }
 
     SDL_Surface* Open() {
         m_image = SharedImage::For(m_window);
@@ -169,6 +178,34 @@ TEST_F(SharedImageTest, TakesTheServersWordOutOfTheWindowsEvents) {
     EXPECT_FALSE(m_image->TakeWord()) << "nothing left to wait for";
 }
 
+// The server does a window's requests in order and tells of the one that asks: that is the last of those put, so that
+// its word says that it has read them all.
+TEST_F(SharedImageTest, TheWordIsAskedOfTheLastAreaPut) {
+    ASSERT_NE(Open(), nullptr);
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    void* ext = dlopen("libXext.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_TRUE(x11 && ext);
+    const auto sync = reinterpret_cast<decltype(&XSync)>(dlsym(x11, "XSync"));
+    const auto nextRequest = reinterpret_cast<decltype(&XNextRequest)>(dlsym(x11, "XNextRequest"));
+    const auto checkIfEvent = reinterpret_cast<decltype(&XCheckIfEvent)>(dlsym(x11, "XCheckIfEvent"));
+    const auto eventBase = reinterpret_cast<decltype(&XShmGetEventBase)>(dlsym(ext, "XShmGetEventBase"));
+    dlclose(x11);
+    dlclose(ext);
+    int wordType = eventBase(m_connection) + ShmCompletion;
+    // Four areas, the second outside the pixels.
+    m_image->Put(std::vector<PixelRect>{{0, 0, 8, 8}, {100, 100, 8, 8}, {10, 10, 8, 8}, {20, 20, 8, 8}});
+    sync(m_connection, False);
+    // The sync's own request came after the three put.
+    const unsigned long lastPut = nextRequest(m_connection) - 2;
+    XEvent word;
+    const auto isWord = [](::Display*, XEvent* event, XPointer type) {
+        return event->type == *reinterpret_cast<int*>(type) ? True : False;
+    };
+    ASSERT_TRUE(checkIfEvent(m_connection, &word, isWord, reinterpret_cast<XPointer>(&wordType)));
+    EXPECT_EQ(word.xany.serial, lastPut);
+    EXPECT_FALSE(checkIfEvent(m_connection, &word, isWord, reinterpret_cast<XPointer>(&wordType))) << "asked once";
+}
+
 TEST_F(SharedImageTest, NewPixelsForANewSize) {
     SDL_Surface* surface = Open();
     ASSERT_NE(surface, nullptr);
@@ -180,6 +217,17 @@ TEST_F(SharedImageTest, NewPixelsForANewSize) {
     EXPECT_EQ(m_image->Surface(), larger);
     EXPECT_EQ(m_image->Fit(0, Height), nullptr);
     EXPECT_EQ(m_image->Surface(), nullptr);
+}
+
+class SharedImageOverNetworkTest : public SharedImageTest {
+    bool OverNetwork() const override { return true; }
+};
+
+// A server reached over the network, as a remote login forwards it, would read its own machine's memory under the
+// number that it is given, which may be another program's: it is given none, here where its port is on this machine.
+TEST_F(SharedImageOverNetworkTest, IsNotMade) {
+    ASSERT_EQ(std::string(SDL_GetCurrentVideoDriver()), "x11");
+    EXPECT_EQ(SharedImage::For(m_window), nullptr);
 }
 
 TEST(SharedImageWithoutX11Test, IsNotMade) { EXPECT_EQ(SharedImage::For(nullptr), nullptr); }
