@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
+
+#include "engine/Loaded.h"
 
 namespace orv::DisplayLoss {
 namespace {
 
-/// Xlib is reached through the library that SDL has loaded, so the game links to no more than SDL.
+/// Xlib, as SDL has loaded it.
 struct Xlib {
     decltype(&XSetErrorHandler) SetErrorHandler = nullptr;
     decltype(&XSetIOErrorHandler) SetIOErrorHandler = nullptr;
@@ -18,15 +19,11 @@ struct Xlib {
     static const Xlib& Loaded() {
         static const Xlib functions = [] {
             Xlib found;
-            if (void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
-                found.SetErrorHandler = reinterpret_cast<decltype(SetErrorHandler)>(dlsym(library, "XSetErrorHandler"));
-                found.SetIOErrorHandler =
-                    reinterpret_cast<decltype(SetIOErrorHandler)>(dlsym(library, "XSetIOErrorHandler"));
-                found.Sync = reinterpret_cast<decltype(Sync)>(dlsym(library, "XSync"));
-                found.SetIOErrorExitHandler =
-                    reinterpret_cast<decltype(SetIOErrorExitHandler)>(dlsym(library, "XSetIOErrorExitHandler"));
-                dlclose(library);
-            }
+            constexpr const char* X11 = "libX11.so.6";
+            TakeLoaded(found.SetErrorHandler, X11, "XSetErrorHandler");
+            TakeLoaded(found.SetIOErrorHandler, X11, "XSetIOErrorHandler");
+            TakeLoaded(found.Sync, X11, "XSync");
+            TakeLoaded(found.SetIOErrorExitHandler, X11, "XSetIOErrorExitHandler");
             return found;
         }();
         return functions;

@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <dlfcn.h>
 #include <poll.h>
+
+#include "engine/Loaded.h"
 
 namespace orv {
 
@@ -11,12 +12,10 @@ DisplayNews::DisplayNews(SDL_Window* window) {
     SDL_SysWMinfo info{};
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    // Through the library that SDL has loaded, so that the game links to no more than SDL.
-    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!library) return;
-    const auto queued = reinterpret_cast<decltype(&XEventsQueued)>(dlsym(library, "XEventsQueued"));
-    const auto number = reinterpret_cast<decltype(&XConnectionNumber)>(dlsym(library, "XConnectionNumber"));
-    dlclose(library);
+    decltype(&XEventsQueued) queued = nullptr;
+    decltype(&XConnectionNumber) number = nullptr;
+    TakeLoaded(queued, "libX11.so.6", "XEventsQueued");
+    TakeLoaded(number, "libX11.so.6", "XConnectionNumber");
     if (!queued || !number) return;
     m_connection = info.info.x11.display;
     m_socket = number(m_connection);

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/extensions/XShm.h>
-#include <dlfcn.h>
 #include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -17,11 +16,12 @@
 #include <optional>
 
 #include "engine/DisplayLoss.h"
+#include "engine/Loaded.h"
 
 namespace orv {
 namespace {
 
-/// Reached through the libraries that SDL has loaded, so that the game links to no more than SDL.
+/// Xlib and its extension, as SDL has loaded them.
 struct Xlib {
     decltype(&XGetWindowAttributes) GetWindowAttributes = nullptr;
     decltype(&XCreateGC) CreateGC = nullptr;
@@ -50,38 +50,26 @@ struct Xlib {
     static const Xlib* Loaded() {
         static const Xlib functions = [] {
             Xlib found;
-            void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-            void* ext = dlopen("libXext.so.6", RTLD_LAZY | RTLD_NOLOAD);
-            const auto take = [](void* library, auto& function, const char* name) {
-                if (library)
-                    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            };
-            take(x11, found.GetWindowAttributes, "XGetWindowAttributes");
-            take(x11, found.CreateGC, "XCreateGC");
-            take(x11, found.FreeGC, "XFreeGC");
-            take(x11, found.Sync, "XSync");
-            take(x11, found.Flush, "XFlush");
-            take(x11, found.CheckIfEvent, "XCheckIfEvent");
-            take(x11, found.EventsQueued, "XEventsQueued");
-            take(x11, found.SetErrorHandler, "XSetErrorHandler");
-            take(x11, found.SocketOf, "XConnectionNumber");
-            take(ext, found.ShmQueryExtension, "XShmQueryExtension");
-            take(ext, found.ShmGetEventBase, "XShmGetEventBase");
-            take(ext, found.ShmCreateImage, "XShmCreateImage");
-            take(ext, found.ShmAttach, "XShmAttach");
-            take(ext, found.ShmDetach, "XShmDetach");
-            take(ext, found.ShmPutImage, "XShmPutImage");
-            void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-            void* x11xcb = dlopen("libX11-xcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-            take(x11, found.GContextOf, "XGContextFromGC");
-            take(x11xcb, found.ConnectionUnder, "XGetXCBConnection");
-            take(xcb, found.SendRequest, "xcb_send_request");
-            take(xcb, found.FlushUnder, "xcb_flush");
-            if (xcb) dlclose(xcb);
-            if (x11xcb) dlclose(x11xcb);
-            // The libraries stay loaded: SDL holds them.
-            if (x11) dlclose(x11);
-            if (ext) dlclose(ext);
+            constexpr const char *X11 = "libX11.so.6", *Ext = "libXext.so.6";
+            TakeLoaded(found.GetWindowAttributes, X11, "XGetWindowAttributes");
+            TakeLoaded(found.CreateGC, X11, "XCreateGC");
+            TakeLoaded(found.FreeGC, X11, "XFreeGC");
+            TakeLoaded(found.Sync, X11, "XSync");
+            TakeLoaded(found.Flush, X11, "XFlush");
+            TakeLoaded(found.CheckIfEvent, X11, "XCheckIfEvent");
+            TakeLoaded(found.EventsQueued, X11, "XEventsQueued");
+            TakeLoaded(found.SetErrorHandler, X11, "XSetErrorHandler");
+            TakeLoaded(found.SocketOf, X11, "XConnectionNumber");
+            TakeLoaded(found.ShmQueryExtension, Ext, "XShmQueryExtension");
+            TakeLoaded(found.ShmGetEventBase, Ext, "XShmGetEventBase");
+            TakeLoaded(found.ShmCreateImage, Ext, "XShmCreateImage");
+            TakeLoaded(found.ShmAttach, Ext, "XShmAttach");
+            TakeLoaded(found.ShmDetach, Ext, "XShmDetach");
+            TakeLoaded(found.ShmPutImage, Ext, "XShmPutImage");
+            TakeLoaded(found.GContextOf, X11, "XGContextFromGC");
+            TakeLoaded(found.ConnectionUnder, "libX11-xcb.so.1", "XGetXCBConnection");
+            TakeLoaded(found.SendRequest, "libxcb.so.1", "xcb_send_request");
+            TakeLoaded(found.FlushUnder, "libxcb.so.1", "xcb_flush");
             return found;
         }();
         const bool complete = functions.GetWindowAttributes && functions.CreateGC && functions.FreeGC &&

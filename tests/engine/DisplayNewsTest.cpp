@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/OwnDisplay.h"
+
 // Last, as Xlib's names would stand for numbers in what comes before.
 #include <SDL2/SDL_syswm.h>
 
@@ -23,48 +25,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A display server of its own, and a window on it.
-class DisplayNewsTest : public testing::Test {
+/// A window on a display server of its own.
+class DisplayNewsTest : public OwnDisplay {
 protected:
-    void SetUp() override {
-        int pipe[2];
-        ASSERT_EQ(::pipe(pipe), 0);
-        m_server = fork();
-        if (m_server == 0) {
-            close(pipe[0]);
-            // It tells of the displays that it found taken on its way.
-            if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-            const std::string fd = std::to_string(pipe[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x240x24", nullptr);
-            _exit(127);
-        }
-        close(pipe[1]);
-        std::string number;
-        for (char c; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
-        close(pipe[0]);
-        if (number.empty()) GTEST_SKIP() << "No display server could be started.";
-        setenv("DISPLAY", (":" + number).c_str(), 1);
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        m_window = SDL_CreateWindow("news", 0, 0, 64, 64, 0);
-        ASSERT_NE(m_window, nullptr) << SDL_GetError();
-        // The server's answers to the window's making are all read before the tests begin.
-        for (int quiet = 0; quiet < 5;) {
-            SDL_PumpEvents();
-            quiet = SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) ? 0 : quiet + 1;
-            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-            std::this_thread::sleep_for(20ms);
-        }
-    }
-
-    void TearDown() override {
-        if (m_window) SDL_DestroyWindow(m_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (m_server > 0) {
-            kill(m_server, SIGTERM);
-            waitpid(m_server, nullptr, 0);
-        }
-    }
+    void SetUp() override { OpenWindow("news", 64, 64); }
 
     /// Has the server tell the window that one of its properties changed.
     void Rename(const char* title, bool readBack) {
@@ -84,9 +48,6 @@ protected:
         else
             flush(info.info.x11.display);
     }
-
-    pid_t m_server = -1;
-    SDL_Window* m_window = nullptr;
 };
 
 TEST_F(DisplayNewsTest, PumpsWhenTheServerSentSomethingAndOtherwiseOnlyNowAndThen) {

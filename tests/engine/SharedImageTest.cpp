@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/DisplayNews.h"
+#include "engine/OwnDisplay.h"
 
 // Last, as Xlib's names would stand for numbers in what comes before.
 #include <SDL2/SDL_syswm.h>
@@ -26,58 +27,23 @@ using namespace std::chrono_literals;
 
 constexpr int Width = 64, Height = 48;
 
-/// A display server of its own, and a window on it.
-class SharedImageTest : public testing::Test {
+/// A window on a display server of its own.
+class SharedImageTest : public OwnDisplay {
 protected:
     void SetUp() override {
-        int pipe[2];
-        ASSERT_EQ(::pipe(pipe), 0);
-        m_server = fork();
-        if (m_server == 0) {
-            close(pipe[0]);
-            if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-            const std::string fd = std::to_string(pipe[1]);
-            if (OverNetwork())
-                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-listen", "tcp", "-screen", "0", "320x240x24",
-                       nullptr);
-            else
-                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x240x24",
-                       nullptr);
-            _exit(127);
-        }
-        close(pipe[1]);
-        std::string number;
-        for (char c; read(pipe[0], &c, 1) == 1 && c != '\n';) number += c;
-        close(pipe[0]);
-        if (number.empty()) GTEST_SKIP() << "No display server could be started.";
-        setenv("DISPLAY", ((OverNetwork() ? "localhost:" : ":") + number).c_str(), 1);
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        m_window = SDL_CreateWindow("shared", 0, 0, Width, Height, 0);
-        ASSERT_NE(m_window, nullptr) << SDL_GetError();
+        OpenWindow("shared", Width, Height, OverNetwork());
+        if (IsSkipped() || HasFatalFailure()) return;
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         SDL_SysWMinfo info{};
         SDL_VERSION(&info.version);
         ASSERT_TRUE(SDL_GetWindowWMInfo(m_window, &info));
         m_connection = info.info.x11.display;
         m_xwindow = info.info.x11.window;
-        // The window is shown before anything is put on it.
-        for (int quiet = 0; quiet < 5;) {
-            SDL_PumpEvents();
-            quiet = SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) ? 0 : quiet + 1;
-            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-            std::this_thread::sleep_for(20ms);
-        }
     }
 
     void TearDown() override {
         m_image.reset();
-        if (m_window) SDL_DestroyWindow(m_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (m_server > 0) {
-            kill(m_server, SIGTERM);
-            waitpid(m_server, nullptr, 0);
-        }
+        OwnDisplay::TearDown();
     }
 
     /// Whether the game reaches the server over the network, here to its port on this machine.
@@ -124,8 +90,6 @@ protected:
         return pixels;
     }
 
-    pid_t m_server = -1;
-    SDL_Window* m_window = nullptr;
     ::Display* m_connection = nullptr;
     ::Window m_xwindow = 0;
     std::unique_ptr<SharedImage> m_image;
