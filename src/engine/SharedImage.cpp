@@ -7,9 +7,6 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/socket.h>
-#include <sys/uio.h>
-#include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,14 +35,6 @@ struct Xlib {
     decltype(&XShmAttach) ShmAttach = nullptr;
     decltype(&XShmDetach) ShmDetach = nullptr;
     decltype(&XShmPutImage) ShmPutImage = nullptr;
-    /// Where they are there, the pictures go out through the connection under Xlib, which sends them and reads
-    /// nothing, where a flush through Xlib reads what came, too: a call to the system a frame.
-    decltype(&XGContextFromGC) GContextOf = nullptr;
-    xcb_connection_t* (*ConnectionUnder)(::Display*) = nullptr;
-    decltype(&xcb_send_request) SendRequest = nullptr;
-    decltype(&xcb_flush) FlushUnder = nullptr;
-
-    bool SendsUnder() const { return GContextOf && ConnectionUnder && SendRequest && FlushUnder; }
 
     static const Xlib* Loaded() {
         static const Xlib functions = [] {
@@ -66,10 +55,6 @@ struct Xlib {
             TakeLoaded(found.ShmAttach, Ext, "XShmAttach");
             TakeLoaded(found.ShmDetach, Ext, "XShmDetach");
             TakeLoaded(found.ShmPutImage, Ext, "XShmPutImage");
-            TakeLoaded(found.GContextOf, X11, "XGContextFromGC");
-            TakeLoaded(found.ConnectionUnder, "libX11-xcb.so.1", "XGetXCBConnection");
-            TakeLoaded(found.SendRequest, "libxcb.so.1", "xcb_send_request");
-            TakeLoaded(found.FlushUnder, "libxcb.so.1", "xcb_flush");
             return found;
         }();
         const bool complete = functions.GetWindowAttributes && functions.CreateGC && functions.FreeGC &&
@@ -80,22 +65,6 @@ struct Xlib {
         return complete ? &functions : nullptr;
     }
 };
-
-xcb_extension_t s_sharing{"MIT-SHM", 0};
-/// The shared memory extension's request that puts part of shared pixels on a drawable.
-constexpr std::uint8_t PutImage = 3;
-
-/// The request that puts part of shared pixels on a drawable, as the server reads it.
-struct PutRequest {
-    std::uint8_t major = 0, minor = PutImage;
-    std::uint16_t length = 0;
-    std::uint32_t drawable = 0, gc = 0;
-    std::uint16_t totalWidth = 0, totalHeight = 0, sourceX = 0, sourceY = 0, width = 0, height = 0;
-    std::int16_t x = 0, y = 0;
-    std::uint8_t depth = 0, format = ZPixmap, sendEvent = 0, pad = 0;
-    std::uint32_t segment = 0, offset = 0;
-};
-static_assert(sizeof(PutRequest) == 40);
 
 bool s_refused = false;
 
@@ -130,7 +99,6 @@ struct SharedImage::Session {
     int socket = -1;
     int wordType = 0;
     GC gc = nullptr;
-    xcb_connection_t* under = nullptr;
     XImage* image = nullptr;
     XShmSegmentInfo segment{};
 
@@ -167,7 +135,6 @@ std::unique_ptr<SharedImage> SharedImage::For(SDL_Window* window) {
     values.graphics_exposures = False;
     session->gc = x->CreateGC(session->connection, session->window, GCGraphicsExposures, &values);
     if (!session->gc) return nullptr;
-    if (x->SendsUnder()) session->under = x->ConnectionUnder(session->connection);
     return std::unique_ptr<SharedImage>(new SharedImage(std::move(session)));
 }
 
@@ -261,34 +228,9 @@ void SharedImage::Put(std::span<const PixelRect> areas) {
         if (!area) continue;
         const int x = area->x, y = area->y, right = x + area->width, bottom = y + area->height;
         const bool asks = i == last;
-        if (s.under) {
-            PutRequest put;
-            put.drawable = static_cast<std::uint32_t>(s.window);
-            put.gc = static_cast<std::uint32_t>(s.x.GContextOf(s.gc));
-            put.totalWidth = static_cast<std::uint16_t>(s.image->width);
-            put.totalHeight = static_cast<std::uint16_t>(s.image->height);
-            put.sourceX = static_cast<std::uint16_t>(x);
-            put.sourceY = static_cast<std::uint16_t>(y);
-            put.width = static_cast<std::uint16_t>(right - x);
-            put.height = static_cast<std::uint16_t>(bottom - y);
-            put.x = static_cast<std::int16_t>(x);
-            put.y = static_cast<std::int16_t>(y);
-            put.depth = static_cast<std::uint8_t>(s.image->depth);
-            put.sendEvent = asks;
-            put.segment = static_cast<std::uint32_t>(s.segment.shmseg);
-            // Two parts before the request's own are the library's.
-            iovec parts[3]{};
-            parts[2] = {&put, sizeof put};
-            const xcb_protocol_request_t request{1, &s_sharing, PutImage, 1};
-            s.x.SendRequest(s.under, 0, parts + 2, &request);
-        } else {
-            s.x.ShmPutImage(s.connection, s.window, s.gc, s.image, x, y, x, y, right - x, bottom - y, asks);
-        }
+        s.x.ShmPutImage(s.connection, s.window, s.gc, s.image, x, y, x, y, right - x, bottom - y, asks);
     }
-    if (s.under)
-        s.x.FlushUnder(s.under);
-    else
-        s.x.Flush(s.connection);
+    s.x.Flush(s.connection);
     m_reading = true;
 }
 
