@@ -2,12 +2,14 @@
 #include <random>
 
 #include "common/MyGameEntry.h"
+#include "engine/CodePages.h"
 #include "engine/Error.h"
 #include "engine/Random.h"
 #include "framework/LastWords.h"
 #include "framework/WindowLoop.h"
 
 int main(int argc, char** argv) {
+    orv::KeepCodeInLargePages();
     orv::LaunchOptions options;
     CLI::App commandLine("Orvanthe, an idle role-playing game.", "orvanthe");
     orv::AddLaunchFlags(commandLine, options);
