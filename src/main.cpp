@@ -9,11 +9,11 @@
 #include "framework/WindowLoop.h"
 
 int main(int argc, char** argv) {
-    orv::KeepCodeInLargePages();
     orv::LaunchOptions options;
     CLI::App commandLine("Orvanthe, an idle role-playing game.", "orvanthe");
     orv::AddLaunchFlags(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
+    orv::KeepCodeInLargePages();
 
     orv::Random::Seed(std::random_device()());
     try {

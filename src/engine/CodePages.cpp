@@ -3,17 +3,33 @@
 #include <link.h>
 #include <sys/mman.h>
 
+#include <fstream>
+#include <string>
+
 namespace orv {
 namespace {
 
-// Collapses the range into large pages at once, where khugepaged would do it in its own time.
+// Maps the range in large pages at once, where the system would otherwise do so in its own time.
+#ifdef MADV_COLLAPSE
+constexpr int MadviseCollapse = MADV_COLLAPSE;
+#else
 constexpr int MadviseCollapse = 25;
+#endif
 
-int AskForProgram(dl_phdr_info* info, std::size_t, void*) {
+/// An administrator who turned large pages off means it: collapsing would go past that.
+bool LargePagesTurnedOff() {
+    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string setting;
+    std::getline(file, setting);
+    return !file || setting.find("[never]") != std::string::npos;
+}
+
+int AdviseCodeSegments(dl_phdr_info* info, std::size_t, void*) {
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-        // What the program writes to is its own copy, which the file's large pages cannot hold.
-        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W)) continue;
+        // The rest of what is read only is mostly symbols, unwinding tables and strings that a frame rarely reads,
+        // which large pages would only keep in memory whole.
+        if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X) || (segment.p_flags & PF_W)) continue;
         const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
         const std::optional<AddressRange> whole = WholeLargePages(begin, begin + segment.p_memsz);
         if (!whole) continue;
@@ -23,19 +39,22 @@ int AskForProgram(dl_phdr_info* info, std::size_t, void*) {
         madvise(from, bytes, MADV_HUGEPAGE);
         madvise(from, bytes, MadviseCollapse);
     }
-    // The first is the program itself.
+    // The program itself comes first, before the libraries that it loaded: the rest are not asked for.
     return 1;
 }
 
 }  // namespace
 
 std::optional<AddressRange> WholeLargePages(std::uintptr_t begin, std::uintptr_t end) {
+    if (end <= begin || begin > UINTPTR_MAX - (LargePageBytes - 1)) return std::nullopt;
     const std::uintptr_t from = (begin + LargePageBytes - 1) & ~(LargePageBytes - 1);
     const std::uintptr_t to = end & ~(LargePageBytes - 1);
-    if (end <= begin || to <= from) return std::nullopt;
+    if (to <= from) return std::nullopt;
     return AddressRange{from, to};
 }
 
-void KeepCodeInLargePages() { dl_iterate_phdr(AskForProgram, nullptr); }
+void KeepCodeInLargePages() {
+    if (!LargePagesTurnedOff()) dl_iterate_phdr(AdviseCodeSegments, nullptr);
+}
 
 }  // namespace orv

@@ -5,7 +5,7 @@
 
 namespace orv {
 
-/// Pages of 2 MB, where the system keeps them for files as it does for other memory.
+/// The size of the large pages that the system can map a file's pages in, on this processor.
 inline constexpr std::uintptr_t LargePageBytes = std::uintptr_t{2} << 20;
 
 struct AddressRange {
@@ -17,13 +17,13 @@ struct AddressRange {
 /// what is not there.
 std::optional<AddressRange> WholeLargePages(std::uintptr_t begin, std::uintptr_t end);
 
-/// Asks the system to keep the program's code and constant tables, as mapped from its file, in large pages.
+/// Asks the system to map the program's code, as read from its file, in large pages.
 ///
-/// A frame reaches a few megabytes of them, after the game has slept through most of the frame before it. In pages of
-/// 4 KB each first reach of a page in a frame costs the processor a walk through its address tables, and most where
+/// A frame runs through a few megabytes of code, after the game has slept through most of the frame before. In pages
+/// of 4 KB each first reach of a page in a frame costs the processor a walk through its address tables, and most where
 /// the game runs in a virtual machine, whose tables are walked twice; a few large pages stay known between frames.
-/// The linker lays the code and the tables each from a boundary of 2 MB (CMakeLists.txt), so that large pages can
-/// cover them. Where the system has no large pages for files, or they are turned off, nothing changes.
+/// The linker lays the code from a boundary of 2 MB (CMakeLists.txt), so that large pages can cover it. Where the
+/// system has no large pages for files, nothing changes; where they are turned off, the game does not ask.
 void KeepCodeInLargePages();
 
 }  // namespace orv

@@ -23,16 +23,10 @@ TEST(WholeLargePagesTest, CoversOnlyThePagesInsideTheRange) {
         {0x41 * Mb, 0x43 * Mb, std::nullopt},                                         // 2 MB, but across a boundary
         {0x40 * Mb, 0x40 * Mb, std::nullopt},                                         // nothing
         {0x44 * Mb, 0x40 * Mb, std::nullopt},                                         // the wrong way round
+        {UINTPTR_MAX - Mb, UINTPTR_MAX, std::nullopt},  // at the top, where rounding up would wrap
     };
     for (const Case& test : cases)
         EXPECT_EQ(WholeLargePages(test.begin, test.end), test.whole) << std::hex << test.begin << "-" << test.end;
-}
-
-TEST(WholeLargePagesTest, TheProgramRunsOnOnceItsCodeIsAskedFor) {
-    // Whatever the system answers, the code stays where it was, and runs.
-    KeepCodeInLargePages();
-    KeepCodeInLargePages();
-    EXPECT_EQ(WholeLargePages(0, 2 * LargePageBytes), (AddressRange{0, 2 * LargePageBytes}));
 }
 
 }  // namespace

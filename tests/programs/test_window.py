@@ -200,6 +200,22 @@ class WindowTest(DisplayTest):
         press_close_button(self.display, window)
         self.assert_saved_on_leaving(game)
 
+    def test_its_code_is_asked_for_in_large_pages_where_the_system_has_them_on(self):
+        setting = Path("/sys/kernel/mm/transparent_hugepage/enabled")
+        if not setting.exists() or "[never]" in setting.read_text():
+            self.skipTest("large pages are turned off on this system")
+        game = self.start([BUILD / "orvanthe", "--data-dir", self.folder / "data"], env=self.environment,
+                          stderr=subprocess.PIPE)
+        window = self.window_of("orvanthe")
+        # The advice marks the large pages' part of the code's mapping, whether or not the system could collapse them
+        # yet; what lies past the last whole large page stays apart.
+        mappings = re.split(r"\n(?=[0-9a-f]+-[0-9a-f]+ )", Path(f"/proc/{game.pid}/smaps").read_text())
+        code = [mapping for mapping in mappings if re.match(r"[0-9a-f]+-[0-9a-f]+ r-xp .*/orvanthe\n", mapping)]
+        flags = [re.search(r"^VmFlags:(.*)$", mapping, re.M)[1].split() for mapping in code]
+        self.assertTrue(any("hg" in each for each in flags), flags)
+        press_close_button(self.display, window)
+        self.assertEqual(game.wait(PATIENCE), 0)
+
     def test_a_display_that_goes_away_is_a_close(self):
         game, _ = self.enter_world()
         self.server.kill()
