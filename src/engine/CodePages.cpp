@@ -16,14 +16,6 @@ constexpr int MadviseCollapse = MADV_COLLAPSE;
 constexpr int MadviseCollapse = 25;
 #endif
 
-/// An administrator who turned large pages off means it: collapsing would go past that.
-bool LargePagesTurnedOff() {
-    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
-    std::string setting;
-    std::getline(file, setting);
-    return !file || setting.find("[never]") != std::string::npos;
-}
-
 int AdviseCodeSegments(dl_phdr_info* info, std::size_t, void*) {
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& segment = info->dlpi_phdr[i];
@@ -53,8 +45,16 @@ std::optional<AddressRange> WholeLargePages(std::uintptr_t begin, std::uintptr_t
     return AddressRange{from, to};
 }
 
+bool LargePagesTurnedOff(std::optional<std::string_view> setting) {
+    return !setting || setting->find("[never]") != std::string_view::npos;
+}
+
 void KeepCodeInLargePages() {
-    if (!LargePagesTurnedOff()) dl_iterate_phdr(AdviseCodeSegments, nullptr);
+    std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string setting;
+    const bool read = static_cast<bool>(std::getline(file, setting));
+    if (!LargePagesTurnedOff(read ? std::optional<std::string_view>(setting) : std::nullopt))
+        dl_iterate_phdr(AdviseCodeSegments, nullptr);
 }
 
 }  // namespace orv

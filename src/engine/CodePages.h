@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace orv {
 
@@ -16,6 +17,10 @@ struct AddressRange {
 /// The part of [begin, end) that large pages cover whole, if any: a large page reaching past either end would map
 /// what is not there.
 std::optional<AddressRange> WholeLargePages(std::uintptr_t begin, std::uintptr_t end);
+
+/// Whether the system's setting for large pages (the first line of its file, or nothing where it has none) turns them
+/// off: an administrator who did means it, and collapsing pages would go past that.
+bool LargePagesTurnedOff(std::optional<std::string_view> setting);
 
 /// Asks the system to map the program's code, as read from its file, in large pages.
 ///

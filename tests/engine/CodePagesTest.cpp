@@ -29,5 +29,12 @@ TEST(WholeLargePagesTest, CoversOnlyThePagesInsideTheRange) {
         EXPECT_EQ(WholeLargePages(test.begin, test.end), test.whole) << std::hex << test.begin << "-" << test.end;
 }
 
+TEST(LargePagesTurnedOffTest, OnlyWhereTheSystemSaysNeverOrHasNone) {
+    EXPECT_FALSE(LargePagesTurnedOff("always [madvise] never"));
+    EXPECT_FALSE(LargePagesTurnedOff("[always] madvise never"));
+    EXPECT_TRUE(LargePagesTurnedOff("always madvise [never]"));
+    EXPECT_TRUE(LargePagesTurnedOff(std::nullopt));
+}
+
 }  // namespace
 }  // namespace orv
