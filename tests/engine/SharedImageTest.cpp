@@ -131,9 +131,7 @@ TEST_F(SharedImageTest, TakesTheServersWordOutOfTheWindowsEvents) {
     EXPECT_TRUE(m_image->TakeWord());
     news.Read();
     EXPECT_FALSE(news.Worth(false, start + 1ms)) << "the word is no news to SDL";
-    const auto before = std::chrono::steady_clock::now();
-    m_image->AwaitRead();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 20ms) << "the word had come";
+    EXPECT_FALSE(m_image->TakeWord()) << "the word had come: nothing is awaited";
 
     // SDL's pump reads it first, and the image hears of it from SDL.
     m_image->Put(std::vector<PixelRect>{{0, 0, 8, 8}});
