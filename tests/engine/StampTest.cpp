@@ -63,13 +63,16 @@ TEST(Stamp, EveryCoverageOverEveryAlphaSumsAsOnePixelAtATime) {
 
 TEST(Stamp, AnyGlyphAnywhereLaysThePixelsOneAtATimeWouldAndNoOthers) {
     // Widths around eight, glyphs cut by every edge or at the picture's right edge, slanted, faint and solid, over
-    // pixels of any colour: whatever the glyph does not cover keeps its colour, even where eight are read at once.
+    // pixels of any colour or over a picture clear but for a few, as a text's is when its outline is laid: whatever
+    // the glyph does not cover keeps its colour, even where eight are read at once.
     std::mt19937 random(7);
     const auto any = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
     int wrong = 0;
     for (int round = 0; round < 3000; ++round) {
         Pixels pixels(any(1, 40), any(1, 24));
-        for (std::uint32_t& pixel : pixels.argb) pixel = any(0, 3) == 0 ? 0 : static_cast<std::uint32_t>(random());
+        const int clearIn16 = any(0, 1) == 0 ? 4 : 15;
+        for (std::uint32_t& pixel : pixels.argb)
+            pixel = any(0, 15) < clearIn16 ? 0 : static_cast<std::uint32_t>(random());
         Font::Glyph glyph{any(-3, 2), any(-20, 0), any(1, 26), any(1, 20)};
         for (int i = 0; i < glyph.width * glyph.height; ++i)
             glyph.coverage.push_back(static_cast<std::uint8_t>(any(0, 2) == 0 ? 0 : any(0, 1) ? 255 : any(0, 255)));

@@ -37,13 +37,24 @@ struct Eights {
           ink(_mm_set1_epi32(static_cast<int>(rgb))) {}
 
     /// `coverage` in the lower eight bytes.
-    void Lay(std::uint32_t* line, __m128i coverage) const {
+    [[gnu::always_inline]] void Lay(std::uint32_t* line, __m128i coverage) const {
         const __m128i zero = _mm_setzero_si128();
         const __m128i over = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(coverage, zero), opacity), 8);
         const __m128i bare = _mm_cmpeq_epi16(over, zero);
         if (_mm_movemask_epi8(bare) == 0xFFFF) return;
         auto* at = reinterpret_cast<__m128i*>(line);
         const __m128i low = _mm_loadu_si128(at), high = _mm_loadu_si128(at + 1);
+        const __m128i keepLow = _mm_unpacklo_epi16(bare, bare), keepHigh = _mm_unpackhi_epi16(bare, bare);
+        const auto store = [&](__m128i blueGreen, __m128i redAlpha) {
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(keepLow, low),
+                                              _mm_andnot_si128(keepLow, _mm_unpacklo_epi16(blueGreen, redAlpha))));
+            _mm_storeu_si128(at + 1, _mm_or_si128(_mm_and_si128(keepHigh, high),
+                                                  _mm_andnot_si128(keepHigh, _mm_unpackhi_epi16(blueGreen, redAlpha))));
+        };
+        const __m128i ownGreen = _mm_or_si128(blue, _mm_slli_epi16(green, 8));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_or_si128(low, high), 24), zero)) == 0xFFFF)
+            // Over nothing at all, as an outline is laid first: the ink itself.
+            return store(ownGreen, _mm_or_si128(red, _mm_slli_epi16(over, 8)));
         const __m128i byte = _mm_set1_epi32(255);
         const auto channel = [&](int shift) {
             return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(low, shift), byte),
@@ -60,7 +71,7 @@ struct Eights {
         if (_mm_movemask_epi8(_mm_or_si128(own, _mm_cmpeq_epi16(under, zero))) == 0xFFFF) {
             // Over nothing, wholly over, or over its own colour, as one letter's outline over the next's: the ink
             // itself, only covering more.
-            blueGreen = _mm_or_si128(blue, _mm_slli_epi16(green, 8));
+            blueGreen = ownGreen;
             redAlpha = _mm_or_si128(red, _mm_slli_epi16(sum, 8));
         } else {
             const __m128i mixed[3] = {_mm_add_epi16(_mm_mullo_epi16(blue, over), _mm_mullo_epi16(channel(0), under)),
@@ -85,11 +96,7 @@ struct Eights {
             blueGreen = _mm_or_si128(quotients[0], _mm_slli_epi16(quotients[1], 8));
             redAlpha = _mm_or_si128(quotients[2], _mm_slli_epi16(sum, 8));
         }
-        const __m128i keepLow = _mm_unpacklo_epi16(bare, bare), keepHigh = _mm_unpackhi_epi16(bare, bare);
-        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(keepLow, low),
-                                          _mm_andnot_si128(keepLow, _mm_unpacklo_epi16(blueGreen, redAlpha))));
-        _mm_storeu_si128(at + 1, _mm_or_si128(_mm_and_si128(keepHigh, high),
-                                              _mm_andnot_si128(keepHigh, _mm_unpackhi_epi16(blueGreen, redAlpha))));
+        store(blueGreen, redAlpha);
     }
 
     __m128i opacity, red, green, blue, ink;
@@ -105,11 +112,11 @@ __m128i Load8(const std::uint8_t* bytes) { return _mm_loadl_epi64(reinterpret_ca
 
 /// `count` pixels of a row from `line` on; `room` of them (at least `count`) may be read and written back unchanged,
 /// and `readable` of the coverage (at least `count`) may be read.
-void StampRow(std::uint32_t* line, const std::uint8_t* coverage, int count, int room, std::ptrdiff_t readable,
-              std::uint32_t rgb, std::uint32_t opacity) {
+[[gnu::always_inline]] inline void StampRow(std::uint32_t* line, const std::uint8_t* coverage, int count, int room,
+                                            std::ptrdiff_t readable, std::uint32_t rgb, std::uint32_t opacity,
+                                            [[maybe_unused]] const auto& eights) {
     int x = 0;
 #if defined(__SSE2__)
-    const Eights eights(rgb, opacity);
     for (; x + 8 <= count; x += 8) eights.Lay(line + x, Load8(coverage + x));
     // The last few, with nothing after them, where the row goes on far enough.
     if (x < count && x + 8 <= room) {
@@ -135,14 +142,21 @@ void StampRow(std::uint32_t* line, const std::uint8_t* coverage, int count, int 
 
 void Stamp(Pixels& pixels, const Font::Glyph& glyph, int penX, int penY, float slant, Color color) {
     const std::uint32_t rgb = PackRgb(color), opacity = Round(Clamp01(color.a) * 256);
-    for (int row = std::max(0, -penY - glyph.top); row < glyph.height && penY + glyph.top + row < pixels.height;
-         ++row) {
+#if defined(__SSE2__)
+    const Eights eights(rgb, opacity);
+#else
+    const int eights = 0;
+#endif
+    const int top = penY + glyph.top;
+    const int rows = std::min(glyph.height, pixels.height - top);
+    const std::ptrdiff_t coverage = static_cast<std::ptrdiff_t>(glyph.coverage.size());
+    for (int row = std::max(0, -top); row < rows; ++row) {
         const int left = penX + glyph.left - (slant != 0 ? Round((glyph.top + row) * slant) : 0);
         const int first = std::max(0, -left), end = std::min(glyph.width, pixels.width - left);
         if (first >= end) continue;
-        const std::size_t from = std::size_t(row) * glyph.width + first;
-        StampRow(pixels.Row(penY + glyph.top + row) + left + first, glyph.coverage.data() + from, end - first,
-                 pixels.width - left - first, static_cast<std::ptrdiff_t>(glyph.coverage.size() - from), rgb, opacity);
+        const std::ptrdiff_t from = std::ptrdiff_t(row) * glyph.width + first;
+        StampRow(pixels.Row(top + row) + left + first, glyph.coverage.data() + from, end - first,
+                 pixels.width - left - first, coverage - from, rgb, opacity, eights);
     }
 }
 
