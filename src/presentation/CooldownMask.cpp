@@ -20,10 +20,14 @@ void CooldownMask::Show(float progress, float secondsLeft) {
 }
 
 void CooldownMask::ShowPotion(int dataRowID) {
-    const DRPotion* row = MyGameEntry::MyDataTable->GetPotion(dataRowID);
+    // The tables' rows stay where they are once indexed: the row found last is looked up again only for another id.
+    if (!m_potion || m_potion->Id != dataRowID) m_potion = MyGameEntry::MyDataTable->GetPotion(dataRowID);
+    if (!m_potion) return Clear();
     // Ready as PotionCDTimeIsReadyByDataRowId says, from the row already found.
-    if (!row || Potions::GetPotionCDTimePercent(row->CDChannelID) >= 1) return Clear();
-    Show(Potions::GetPotionCDTimePercent(row->CDChannelID), Potions::GetPotionSurplusCDTime(row->CDChannelID));
+    const int channel = m_potion->CDChannelID;
+    const float progress = Potions::GetPotionCDTimePercent(channel);
+    if (progress >= 1) return Clear();
+    Show(progress, Potions::GetPotionSurplusCDTime(channel));
 }
 
 void CooldownMask::Clear() {

@@ -6,6 +6,8 @@
 
 namespace orv {
 
+struct DRPotion;
+
 /// The shade and the seconds that lie over an icon while its potion or skill cools down. See the widget Cooldown.
 class CooldownMask : public Behaviour {
 public:
@@ -22,6 +24,8 @@ private:
     Text* m_txtCDTime{};
     /// The tenths of a second that the wait shows, while it shows one.
     std::optional<double> m_shownTenths;
+    /// The row of the potion shown last.
+    const DRPotion* m_potion{};
 };
 
 }  // namespace orv

@@ -251,6 +251,10 @@ private:
         std::vector<Field> Fields;
         std::vector<ResEquipmentData> Pieces;
         std::map<ObjectAttributeType, float> Values;
+        /// The readings of several values at once that are open (`HeroValues::Reading`), and whether the pieces were
+        /// compared with their copies since the first of them opened.
+        int Readings{};
+        bool Compared{};
     };
 
     /// The saved members of this component, to change (`state/Writable.h`).

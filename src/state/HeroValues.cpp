@@ -162,8 +162,17 @@ float HeroValues::GetOriginValue(Attribute attribute) {
     }
 }
 
+HeroValues::Reading::Reading() { ++Write().KeptWornValues().Readings; }
+
+HeroValues::Reading::~Reading() {
+    auto& worn = Write().KeptWornValues();
+    if (--worn.Readings == 0) worn.Compared = false;
+}
+
 GameDataComponent::WornValues& GameDataComponent::CurrentWornValues() const {
     WornValues& worn = m_wornValues;
+    if (worn.Compared) return worn;
+    worn.Compared = worn.Readings > 0;
     const DRHeroBaseProperties* properties = &CurrentHeroProperties();
     const auto& fields = CurrentHeroData().EquipFieldData;
     // The fields hold the same ids in the same order, so the same of them repeat an earlier one; the first of each

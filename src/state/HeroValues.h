@@ -9,6 +9,16 @@
 
 namespace orv::HeroValues {
 
+/// Open while several values are read at once, with nothing changed between them: the worn pieces are compared with
+/// what their totals were made from at the first reading alone.
+class Reading {
+public:
+    Reading();
+    ~Reading();
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+};
+
 int MaxHp();
 int MaxMp();
 int HpRecover();

@@ -118,6 +118,8 @@ public:
     std::optional<int>& CachedPartnerEntityID() { return m_state.m_cachedPartnerEntityID; }
     /// What the worn pieces add, made anew unless the worn pieces and the hero's row still stand as they were.
     GameDataComponent::WornValues& CurrentWornValues() { return m_state.CurrentWornValues(); }
+    /// The same, as they stand, without a look at the pieces.
+    GameDataComponent::WornValues& KeptWornValues() { return m_state.m_wornValues; }
     std::map<int, GameDataComponent::PendingGold>& PendingGrants() { return m_state.m_pendingGold; }
     int& LastGoldTicket() { return m_state.m_lastGoldTicket; }
     std::map<int, PotionCDTimeData>& PotionCooldowns() { return m_state.m_potionCDTimeSet; }

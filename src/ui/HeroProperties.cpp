@@ -38,6 +38,7 @@ REGISTER_BEHAVIOUR(EnemyPropertiesPanel);
 REGISTER_BEHAVIOUR(SoulSacrificeSummary);
 
 void HeroPropertiesPanel::UpdateUIData() {
+    const HeroValues::Reading reading;
     GameDataComponent& hero = State();
     m_txtHp->SetText(Labelled("Hp", hero.Hp(), HeroValues::MaxHp()) + Recovery(HeroValues::HpRecover()));
     m_txtMp->SetText(Labelled("Mp", hero.Mp(), HeroValues::MaxMp()) + Recovery(HeroValues::MpRecover()));

@@ -82,6 +82,33 @@ TEST_F(Hero, TheWornValuesFollowEveryChangeOfTheFieldsAndTheirPieces) {
     }
 }
 
+TEST_F(Hero, ReadingsAtOnceGiveTheSameValuesAndTheirEndLetsChangesBeSeen) {
+    Base().Hp = 1000;
+    Edit(Tables().GetEquipment(Helmet)).AttributeSet = {{Attribute::Hp, 10}, {Attribute::HitRatio, 0.5f}};
+    EditConfig().EquipmentQualityLevelEffectRatioSet = {0, 0};
+    EditConfig().EquipmentStrengthenLevelEffectRatio = 2;
+    ResEquipmentData& piece = AddPiece();
+    Fire<RequestEquipEquipmentEventArgs>(piece.ResID);
+    const float hitRatio = HeroValues::HitRatio();
+    {
+        const HeroValues::Reading outer;
+        EXPECT_EQ(HeroValues::MaxHp(), 1010);
+        {
+            const HeroValues::Reading inner;
+            EXPECT_EQ(HeroValues::HitRatio(), hitRatio);
+            EXPECT_EQ(HeroValues::MaxHp(), 1010);
+        }
+        EXPECT_EQ(HeroValues::MaxHp(), 1010);
+    }
+    piece.StrengthenLevel = 1;
+    EXPECT_EQ(HeroValues::MaxHp(), 1020);
+    {
+        const HeroValues::Reading again;
+        piece.StrengthenLevel = 2;
+        EXPECT_EQ(HeroValues::MaxHp(), 1040);
+    }
+}
+
 TEST_F(Hero, ScrollsPartnerBuffsPassivesAndPerksCombine) {
     Base().Hp = 1001;
     Base().Defend = 200;
