@@ -341,6 +341,68 @@ TEST_F(DrawListTest, ASubtreeTakenAgainFollowsWhatItIsHandedFromAbove) {
     }
 }
 
+// A root whose items had to be sorted takes again what its unchanged subtrees added, in the order that its walk added
+// them, and sorts the whole again: the items must come out as a fresh walk gives them while subtrees pass each other
+// by order, the orders fall within a subtree taken again, and the items before a root's grow or shrink.
+TEST_F(DrawListTest, ASortedRootTakesAgainWhatItsUnchangedSubtreesAdded) {
+    const auto add = [](Node& parent, const char* name, int order) -> Node& {
+        Node& node = parent.CreateChild(name);
+        node.Add<Mark>();
+        node.SetOrder(order);
+        return node;
+    };
+    Node& ground = add(stage.World(), "Ground", 0);
+    add(ground, "Stone", 0);
+    const auto body = [&](const char* name) -> Node& {
+        Node& node = add(stage.World(), name, 1);
+        add(node, "Shadow", -2);
+        add(node, "Sprite", 0);
+        return node;
+    };
+    Node& hero = body("Hero");
+    Node& foe = body("Foe");
+    Node& effect = add(stage.World(), "Effect", 3);
+    add(effect, "Spark", 0);
+    Node& panel = add(stage.Screen(), "Panel", 0);
+    add(panel, "Tip", -1);
+    add(stage.Screen(), "Bar", 0);
+    Node* added = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"the foe moved", [&] { foe.SetPosition({5, 0}); }},
+        {"the effect below the bodies", [&] { effect.SetOrder(0); }},
+        {"nothing, the effect below", [] {}},
+        {"the hero above the effect", [&] { hero.SetOrder(4); }},
+        {"the foe's shadow raised", [&] { foe.Child("Shadow").SetOrder(2); }},
+        {"a body added", [&] { added = &body("Added"); }},
+        {"nothing, with the body", [] {}},
+        {"the ground raised", [&] { ground.SetOrder(2); }},
+        {"the body taken away", [&] { added->Destroy(); }},
+        {"the tip in order", [&] { panel.Child("Tip").SetOrder(0); }},
+        {"all in order",
+         [&] {
+             hero.SetOrder(0), foe.SetOrder(0), ground.SetOrder(0), effect.SetOrder(0);
+             hero.Child("Shadow").SetOrder(0), foe.Child("Shadow").SetOrder(0);
+         }},
+        {"nothing, in order", [] {}},
+        {"out of order again", [&] { hero.Child("Shadow").SetOrder(-1); }},
+        {"nothing, out of order", [] {}},
+        {"the camera moved", [&] { stage.GetCamera().Position += Vec2{1, 2}; }},
+        {"nothing at last", [] {}},
+    };
+    DrawList kept;
+    kept.CollectGraphics(stage);
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        kept.CollectGraphics(stage);
+        DrawList fresh;
+        fresh.CollectGraphics(stage);
+        ASSERT_EQ(Whole(kept), Whole(fresh));
+        ASSERT_EQ(Drawn(kept), WalkedDown(false, {}));
+    }
+}
+
 // Items are drawn by the orders summed down the tree, and in tree order where those are equal; the world is drawn
 // before the screen whatever the orders.
 TEST_F(DrawListTest, ItemsComeByTheirSummedOrderAndThenInTreeOrder) {

@@ -85,12 +85,16 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
         Flatten(m_making, flat, root, same ? 0 : -1);
         // The subtrees copied keep what they added, which lies in the last walk's items as before.
         m_making.walk = same ? flat.walk : -1;
+        m_making.sorted = flat.sorted, m_making.first = flat.first;
+        std::swap(m_making.walked, flat.walked);
         std::swap(flat, m_making);
         flat.root = &root;
         flat.shape = root.Shape();
     }
-    // What the last walk added is taken again only from where it lies, that is where it was not sorted.
     const bool takesAgain = again && flat.walk == m_walks - 1;
+    // What the last walk added lies in its list where it was not sorted, else in the order that it was added.
+    const std::vector<Item>& taken = flat.sorted ? flat.walked : m_lastItems;
+    const int takenFirst = flat.sorted ? flat.first : 0;
     // What a node's ancestors hand down, from the root to its parent; the root's parent hands down the screen.
     m_inherited.clear();
     m_inherited.push_back({paint, 0, {}, Count(flat.nodes)});
@@ -125,6 +129,7 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
         if (added.last == added.first) return;
         Handing& handing = flat.handings[left.at];
         handing.firstOrder = m_items[added.first].order, handing.lastOrder = m_items[added.last - 1].order;
+        handing.falls = falls - left.falls - (handing.firstOrder < left.lastOrder ? 1 : 0);
     };
     for (int k = 0; k < enteredCount; ++k) {
         if (k + Ahead < enteredCount) {
@@ -150,11 +155,11 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
                 std::memcmp(&handed, &handing.handed, sizeof handed) == 0) {
                 // Nothing here changed since that walk, nor what it is handed: it adds what it added then.
                 const int first = Count(m_items), shift = first - added.first;
-                // They were in order among themselves, as a walk that had to sort leaves nothing to take again.
                 if (added.last > added.first) {
-                    falls += handing.firstOrder < lastOrder ? 1 : 0;
+                    falls += (handing.firstOrder < lastOrder ? 1 : 0) + handing.falls;
                     lastOrder = handing.lastOrder;
-                    m_items.insert(m_items.end(), m_lastItems.begin() + added.first, m_lastItems.begin() + added.last);
+                    m_items.insert(m_items.end(), taken.begin() + (added.first - takenFirst),
+                                   taken.begin() + (added.last - takenFirst));
                     for (int j = first; j < Count(m_items); ++j) m_items[j].index = j;
                 }
                 // What those below it added lies where it is now too. Nothing below has changed since the time of
@@ -174,6 +179,7 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
         // What the node hands down is made where it is kept, and let go again when nothing below it takes it.
         Inherited& down = m_inherited.emplace_back(m_inherited.back());
         down.at = at;
+        down.falls = falls, down.lastOrder = lastOrder;
         // Each node's size is found once on the way down, rather than again from the root for each child.
         const Vec2 size = node.SizeWithin(down.size);
         down.paint.toScreen = down.paint.toScreen * node.ToParentWithin(down.size);
@@ -217,11 +223,21 @@ void DrawList::Collect(const Stage& stage, Enters enters, bool again, auto takes
         Flat& flat = m_flats[which++];
         // Most nodes keep the order of the tree, so the walk has often put them in order already.
         const bool inOrder = Walk(flat, *root, {toScreen, {{}, ScreenSize}}, enters, again, takes);
-        if (!inOrder) {
-            const auto byOrder = [](const Item& item) { return std::pair(item.order, item.index); };
-            std::ranges::sort(m_items.begin() + first, m_items.end(), {}, byOrder);
+        flat.sorted = !inOrder, flat.first = first;
+        flat.walk = again ? m_walks : -1;
+        if (inOrder) continue;
+        // Sorted by order and then by place in the walk, which each item's index is still; the walk's own order is
+        // kept for the next walk to take from.
+        const int count = Count(m_items) - first;
+        m_walking.assign(m_items.begin() + first, m_items.end());
+        m_keys.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const auto order = static_cast<std::uint32_t>(m_walking[i].order) ^ 0x80000000U;
+            m_keys[i] = std::uint64_t{order} << 32 | static_cast<std::uint32_t>(i);
         }
-        flat.walk = again && inOrder ? m_walks : -1;
+        std::ranges::sort(m_keys);
+        for (int i = 0; i < count; ++i) m_items[first + i] = m_walking[m_keys[i] & 0xffffffffU];
+        std::swap(flat.walked, m_walking);
     }
 }
 

@@ -42,12 +42,12 @@ private:
         std::int64_t walk = -1;
         int first = 0, last = 0;
     };
-    /// What the node was handed then, the `Node::TouchTime` of the walk that went down it, and the first and last
-    /// item's orders.
+    /// What the node was handed then, the `Node::TouchTime` of the walk that went down it, the first and last
+    /// item's orders, and how often the orders fell among its items.
     struct Handing {
         Handed handed;
         std::uint64_t time = 0;
-        int firstOrder = 0, lastOrder = 0;
+        int firstOrder = 0, lastOrder = 0, falls = 0;
     };
     /// A root's tree in the order of a walk down it, kept until its shape changes. The nodes lie apart in memory, and
     /// a walk over this list can ask for those a few places on before it reaches them, where a walk down the tree
@@ -70,8 +70,13 @@ private:
         /// items are taken again from that walk's list without going down.
         std::vector<Added> added;
         std::vector<Handing> handings;
-        /// The last walk whose items lie where `added` says, or -1 where they were sorted after it.
+        /// The last walk whose items can be taken again, or -1.
         std::int64_t walk = -1;
+        /// Where that walk had to sort them, its items in the order that it added them, the first of them at `first`
+        /// in its list: `added` tells where they lay before the sort.
+        bool sorted = false;
+        int first = 0;
+        std::vector<Item> walked;
 
         void Clear();
     };
@@ -83,6 +88,8 @@ private:
         int end;
         /// Where the node lies in the list, if its items are kept for the next walk, else -1.
         int at = -1;
+        /// The walk's falls and last order as it came to the node.
+        int falls = 0, lastOrder = 0;
     };
 
     /// Which nodes a walk goes into, told by their `Node::WalkFlags`: those whose flags under `mask` are `flags`, and
@@ -99,6 +106,9 @@ private:
     void Flatten(Flat& flat, const Flat& last, Node& node, int was);
 
     std::vector<Item> m_items, m_lastItems;
+    /// A root's items in the order of the walk while they are sorted, kept for their room.
+    std::vector<Item> m_walking;
+    std::vector<std::uint64_t> m_keys;
     /// Walks so far, and the time of this one's beginning.
     std::int64_t m_walks = 0;
     std::uint64_t m_time = 0;
