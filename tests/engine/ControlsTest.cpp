@@ -1178,6 +1178,62 @@ TEST_F(StageTest, ACutSheetsPiecesGoBeforeItsTilesAndComeBackFromThemWithoutARea
     EXPECT_EQ(display->Shown().argb, first.argb);
 }
 
+TEST_F(StageTest, APieceDrawnAgainSoonAfterItWentIsKeptLongerUpToSixSeconds) {
+    // Let go by the sweep at 1200 after its last frame at 900, it comes back up to 180 frames later, or one more.
+    for (const int back : {1379, 1380, 1381}) {
+        SCOPED_TRACE(back);
+        Node& root = Build(R"(<Node stretch="0">
+                   <Image name="Shown" rect="20 20 200 120" sprite="Common/ButtonGold"/>
+                   <Image rect="300 20 40 40" sprite="Common/Close"/>
+                 </Node>)");
+        Node& shown = *root.FindDescendant("Shown");
+        const auto display = Display::Offscreen(0.5f);
+        DrawnFrames frames{*display, stage};
+        const auto drawUntil = [&](int last) { frames.DrawUntil(last); };
+        const auto showAt = [&](int frame) {
+            drawUntil(frame - 1);
+            shown.SetActive(true);
+            drawUntil(frame);
+            shown.SetActive(false);
+        };
+        drawUntil(1);
+        const Pixels first = display->Shown();
+        drawUntil(900);
+        const std::size_t cut = display->SheetBytes();
+        shown.SetActive(false);
+        drawUntil(1200);
+        const std::size_t without = display->SheetBytes();
+        ASSERT_LT(without, cut);
+        showAt(back);
+        EXPECT_EQ(display->Shown().argb, first.argb);
+        EXPECT_EQ(display->SheetBytes(), cut);
+
+        // Kept twice as long, the sweep at 1680 keeps it 300 frames after; kept as at first, it lets it go.
+        drawUntil(1680);
+        EXPECT_EQ(display->SheetBytes(), back <= 1380 ? cut : without);
+        drawUntil(1800);
+        EXPECT_EQ(display->SheetBytes(), without);
+        if (back > 1380) continue;
+
+        // Back again as soon, it is kept no longer than six seconds: the sweep at 2520 keeps it, the one at 2640 not.
+        showAt(2160);
+        drawUntil(2520);
+        EXPECT_EQ(display->SheetBytes(), cut);
+        drawUntil(2640);
+        EXPECT_EQ(display->SheetBytes(), without);
+
+        // Back one frame later than it was kept, it is kept as at first again: gone by the sweep 239 frames after.
+        showAt(2640 + 361);
+        EXPECT_EQ(display->SheetBytes(), cut);
+        drawUntil(3120);
+        EXPECT_EQ(display->SheetBytes(), cut);
+        drawUntil(3240);
+        EXPECT_EQ(display->SheetBytes(), without);
+        showAt(3241);
+        EXPECT_EQ(display->Shown().argb, first.argb);
+    }
+}
+
 TEST_F(StageTest, ASheetWhoseSpritesGoOnComingIsCutOnceItHasBeenWholeThreeTimesTheWait) {
     Node& root = Build(R"(<Node stretch="0">
                <Image rect="0 0 40 40" sprite="Common/Close"/>

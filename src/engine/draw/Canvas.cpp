@@ -47,6 +47,10 @@ constexpr int TileSide = 64;
 /// kept far longer than their pieces: a sheet drawn again after a while is unpacked from them, rather than read,
 /// decoded and packed once more.
 constexpr int FramesPieceKeptUnused = 180, FramesTilesKeptUnused = 36000;
+/// A piece drawn again within as long as it was kept unused after it went is kept twice as long the next time, up to
+/// this: a hero's strikes come back every five seconds or so, and each went and was unpacked again at nearly every
+/// one. One that comes back later is kept as at first again.
+constexpr std::int64_t MostFramesPieceKeptUnused = 360;
 /// The memory of the pictures let go is given back to the system at most this often. Between, the pictures made next
 /// take it again, rather than fault in pages that were just given back: a fight lets a few go every half second.
 constexpr int FramesBetweenTrims = 300;
@@ -1184,6 +1188,12 @@ std::optional<Canvas::SpriteSource> Canvas::SourceOf(const SpriteData& sprite, b
         const PixelRect& area = sprite.area;
         if (area.x < 0 || area.y < 0 || area.width > tiles.width - area.x || area.height > tiles.height - area.y)
             return std::nullopt;
+        if (const auto keep = m_pieceKeeps.find(sprite.id); keep != m_pieceKeeps.end()) {
+            if (keep->second.letGo >= 0 && m_frame - keep->second.letGo <= keep->second.frames)
+                keep->second = {std::min(keep->second.frames * 2, MostFramesPieceKeptUnused)};
+            else
+                m_pieceKeeps.erase(keep);
+        }
         Picture& piece = m_pieces.emplace(sprite.id, Upload(Unpack(tiles, area))).first->second;
         piece.originX = area.x, piece.originY = area.y;
         m_sheetBytes += piece.bytes;
@@ -1283,6 +1293,25 @@ void Canvas::DropUnusedPacks(std::int64_t frames) {
         m_sheetBytes -= packed.Bytes();
         entry = m_packed.erase(entry);
     }
+}
+
+void Canvas::DropUnusedPieces() {
+    std::size_t dropped = 0;
+    std::erase_if(m_pieces, [&](const auto& entry) {
+        const auto keep = m_pieceKeeps.find(entry.first);
+        const std::int64_t frames = keep == m_pieceKeeps.end() ? FramesPieceKeptUnused : keep->second.frames;
+        if (m_frame - entry.second.lastUse <= frames) return false;
+        m_pieceKeeps.insert_or_assign(entry.first, PieceKeep{frames, m_frame});
+        dropped += entry.second.bytes;
+        return true;
+    });
+    m_sheetBytes -= dropped;
+    m_untrimmed += dropped;
+    // Drawn again after this long, it would be kept as at first; one let go as memory ran short is, too.
+    std::erase_if(m_pieceKeeps, [&](const auto& entry) {
+        const PieceKeep& keep = entry.second;
+        return keep.letGo >= 0 ? m_frame - keep.letGo > keep.frames : !m_pieces.contains(entry.first);
+    });
 }
 
 Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
@@ -1603,7 +1632,7 @@ void Canvas::DropUnusedPictures() {
     }
     if (m_frame % FramesBetweenSweeps == 0) {
         dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
-        dropOlderThan(m_pieces, m_sheetBytes, FramesPieceKeptUnused, FramesPieceKeptUnused);
+        DropUnusedPieces();
         DropUnusedPacks(FramesTilesKeptUnused);
         // A sheet that a screen named early but that no frame drew, such as a screen's that this game skips, goes
         // as a whole sheet unused does; it is read again if a frame asks for it after all.
@@ -1659,6 +1688,7 @@ void Canvas::DropPictures() {
     m_backdrops.clear();
     m_sheets.clear();
     m_pieces.clear();
+    m_pieceKeeps.clear();
     m_sheetUses.clear();
     m_sheetBytes = 0;
     m_groups.clear();

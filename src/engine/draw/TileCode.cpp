@@ -1,5 +1,7 @@
 #include "engine/draw/TileCode.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -199,7 +201,18 @@ bool Decode(std::span<const std::uint8_t> code, std::size_t coded, std::size_t w
                 if (whole) return false;
                 run = std::size_t(end - out);
             }
-            std::fill_n(out, run, pixel);
+            if (std::size_t(end - out) >= (run + 15) / 16 * 16) {
+                // Sixteen at a time, past the run's end where there is room, for the steps after to write over: a
+                // short run, as most are, has no loop to leave at a place hard to foresee.
+                const __m128i four = _mm_set1_epi32(int(pixel));
+                std::uint32_t* at = out;
+                do {
+                    for (int i = 0; i < 16; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+                    at += 16;
+                } while (at < out + run);
+            } else {
+                std::fill_n(out, run, pixel);
+            }
             out += run;
             continue;
         } else if (op < Rgb) {
