@@ -369,7 +369,10 @@ TEST_F(DrawListTest, ASortedRootTakesAgainWhatItsUnchangedSubtreesAdded) {
     Node* added = nullptr;
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"nothing", [] {}},
-        {"the foe moved", [&] { foe.SetPosition({5, 0}); }},
+        {"the foe moved",
+         [&] {
+             foe.SetPosition({5, 0});
+         }},
         {"the effect below the bodies", [&] { effect.SetOrder(0); }},
         {"nothing, the effect below", [] {}},
         {"the hero above the effect", [&] { hero.SetOrder(4); }},
@@ -387,7 +390,10 @@ TEST_F(DrawListTest, ASortedRootTakesAgainWhatItsUnchangedSubtreesAdded) {
         {"nothing, in order", [] {}},
         {"out of order again", [&] { hero.Child("Shadow").SetOrder(-1); }},
         {"nothing, out of order", [] {}},
-        {"the camera moved", [&] { stage.GetCamera().Position += Vec2{1, 2}; }},
+        {"the camera moved",
+         [&] {
+             stage.GetCamera().Position += Vec2{1, 2};
+         }},
         {"nothing at last", [] {}},
     };
     DrawList kept;
