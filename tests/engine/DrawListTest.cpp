@@ -64,6 +64,32 @@ struct DrawListTest : StageTest {
         return whole;
     }
 
+    /// A node under `parent` that draws, at `order`.
+    static Node& AddMarked(Node& parent, const char* name, int order) {
+        Node& node = parent.CreateChild(name);
+        node.Add<Mark>();
+        node.SetOrder(order);
+        return node;
+    }
+
+    using Changes = std::vector<std::pair<const char*, std::function<void()>>>;
+
+    /// After each change in turn, what a list kept across them collects, against a list made now and the trees
+    /// themselves.
+    void ExpectEachChangeSeenAsFresh(const Changes& changes) {
+        DrawList kept;
+        kept.CollectGraphics(stage);
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            change();
+            kept.CollectGraphics(stage);
+            DrawList fresh;
+            fresh.CollectGraphics(stage);
+            ASSERT_EQ(Whole(kept), Whole(fresh));
+            ASSERT_EQ(Drawn(kept), WalkedDown(false, {}));
+        }
+    }
+
     /// What lists kept across the changes collect, against what lists made now and the trees themselves give.
     void ExpectSameAsFresh(DrawList& kept, DrawList& keptHits, Vec2 position) {
         kept.CollectGraphics(stage);
@@ -296,7 +322,7 @@ TEST_F(DrawListTest, ASubtreeTakenAgainFollowsWhatItIsHandedFromAbove) {
         Node& raised = box.CreateChild("Raised");
         raised.Add<Mark>().SetColor({1, 0, 0, 1});
         raised.CreateChild("Under").Add<Mark>();
-        const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        const Changes changes{
             {"nothing", [] {}},
             {"the pivot of the parent",
              [&] {
@@ -328,16 +354,8 @@ TEST_F(DrawListTest, ASubtreeTakenAgainFollowsWhatItIsHandedFromAbove) {
              }},
             {"nothing again", [] {}},
         };
-        DrawList kept;
-        kept.CollectGraphics(stage);
-        for (const auto& [what, change] : changes) {
-            SCOPED_TRACE(what);
-            change();
-            kept.CollectGraphics(stage);
-            DrawList fresh;
-            fresh.CollectGraphics(stage);
-            ASSERT_EQ(Whole(kept), Whole(fresh));
-        }
+        ExpectEachChangeSeenAsFresh(changes);
+        if (HasFatalFailure()) return;
     }
 }
 
@@ -345,12 +363,7 @@ TEST_F(DrawListTest, ASubtreeTakenAgainFollowsWhatItIsHandedFromAbove) {
 // them, and sorts the whole again: the items must come out as a fresh walk gives them while subtrees pass each other
 // by order, the orders fall within a subtree taken again, and the items before a root's grow or shrink.
 TEST_F(DrawListTest, ASortedRootTakesAgainWhatItsUnchangedSubtreesAdded) {
-    const auto add = [](Node& parent, const char* name, int order) -> Node& {
-        Node& node = parent.CreateChild(name);
-        node.Add<Mark>();
-        node.SetOrder(order);
-        return node;
-    };
+    const auto add = AddMarked;
     Node& ground = add(stage.World(), "Ground", 0);
     add(ground, "Stone", 0);
     const auto body = [&](const char* name) -> Node& {
@@ -367,7 +380,7 @@ TEST_F(DrawListTest, ASortedRootTakesAgainWhatItsUnchangedSubtreesAdded) {
     add(panel, "Tip", -1);
     add(stage.Screen(), "Bar", 0);
     Node* added = nullptr;
-    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+    const Changes changes{
         {"nothing", [] {}},
         {"the foe moved",
          [&] {
@@ -396,28 +409,13 @@ TEST_F(DrawListTest, ASortedRootTakesAgainWhatItsUnchangedSubtreesAdded) {
          }},
         {"nothing at last", [] {}},
     };
-    DrawList kept;
-    kept.CollectGraphics(stage);
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        change();
-        kept.CollectGraphics(stage);
-        DrawList fresh;
-        fresh.CollectGraphics(stage);
-        ASSERT_EQ(Whole(kept), Whole(fresh));
-        ASSERT_EQ(Drawn(kept), WalkedDown(false, {}));
-    }
+    ExpectEachChangeSeenAsFresh(changes);
 }
 
 // Items are drawn by the orders summed down the tree, and in tree order where those are equal; the world is drawn
 // before the screen whatever the orders.
 TEST_F(DrawListTest, ItemsComeByTheirSummedOrderAndThenInTreeOrder) {
-    const auto add = [](Node& parent, const char* name, int order) -> Node& {
-        Node& node = parent.CreateChild(name);
-        node.Add<Mark>();
-        node.SetOrder(order);
-        return node;
-    };
+    const auto add = AddMarked;
     const auto names = [](const DrawList& list) {
         std::vector<std::string> names;
         for (const DrawList::Item& item : list.Items()) names.push_back(item.node->Name());

@@ -1295,25 +1295,6 @@ void Canvas::DropUnusedPacks(std::int64_t frames) {
     }
 }
 
-void Canvas::DropUnusedPieces() {
-    std::size_t dropped = 0;
-    std::erase_if(m_pieces, [&](const auto& entry) {
-        const auto keep = m_pieceKeeps.find(entry.first);
-        const std::int64_t frames = keep == m_pieceKeeps.end() ? FramesPieceKeptUnused : keep->second.frames;
-        if (m_frame - entry.second.lastUse <= frames) return false;
-        m_pieceKeeps.insert_or_assign(entry.first, PieceKeep{frames, m_frame});
-        dropped += entry.second.bytes;
-        return true;
-    });
-    m_sheetBytes -= dropped;
-    m_untrimmed += dropped;
-    // Drawn again after this long, it would be kept as at first; one let go as memory ran short is, too.
-    std::erase_if(m_pieceKeeps, [&](const auto& entry) {
-        const PieceKeep& keep = entry.second;
-        return keep.letGo >= 0 ? m_frame - keep.letGo > keep.frames : !m_pieces.contains(entry.first);
-    });
-}
-
 Canvas::PackedSheet Canvas::Pack(const Pixels& pixels) {
     PackedSheet packed{pixels.width, pixels.height};
     std::vector<std::uint32_t> tile(std::size_t{TileSide} * TileSide);
@@ -1612,14 +1593,22 @@ void Canvas::DropUnusedPictures() {
                    m_pictureBytes > budget || m_sheetBytes > SheetBudget;
     if (m_lastMarked) MarkUsed(m_commands, 0, m_commands.size(), m_frame);
     std::size_t dropped = 0;
-    const auto dropOlderThan = [&](auto& pictures, std::size_t& bytes, std::int64_t frames, std::int64_t leastFrames) {
+    // Each picture unused for longer than `keptFor` says of it goes, and `gone` hears how long it was kept.
+    const auto dropStale = [&](auto& pictures, std::size_t& bytes, const auto& keptFor, const auto& gone) {
         std::erase_if(pictures, [&](const auto& entry) {
             const Picture& picture = entry.second;
-            const std::int64_t used = picture.lastUse - picture.firstUse + 1;
-            const bool stale = m_frame - picture.lastUse > std::min(frames, std::max(leastFrames, used));
-            if (stale) bytes -= picture.bytes, dropped += picture.bytes;
+            const std::int64_t kept = keptFor(entry);
+            const bool stale = m_frame - picture.lastUse > kept;
+            if (stale) bytes -= picture.bytes, dropped += picture.bytes, gone(entry.first, kept);
             return stale;
         });
+    };
+    const auto dropOlderThan = [&](auto& pictures, std::size_t& bytes, std::int64_t frames, std::int64_t leastFrames) {
+        const auto keptFor = [&](const auto& entry) {
+            const std::int64_t used = entry.second.lastUse - entry.second.firstUse + 1;
+            return std::min(frames, std::max(leastFrames, used));
+        };
+        dropStale(pictures, bytes, keptFor, [](const auto&, std::int64_t) {});
     };
     if (m_frame % FramesKeptAfterBriefUse == 0)
         dropOlderThan(m_pictures, m_pictureBytes, FramesKeptUnused, FramesKeptAfterBriefUse);
@@ -1632,7 +1621,20 @@ void Canvas::DropUnusedPictures() {
     }
     if (m_frame % FramesBetweenSweeps == 0) {
         dropOlderThan(m_sheets, m_sheetBytes, FramesKeptUnused, FramesKeptUnused);
-        DropUnusedPieces();
+        // A piece is kept as long as its coming back has earned it, and remembers when it went and after how long:
+        // drawn again within that long, it is kept longer the next time.
+        const auto pieceKept = [&](const auto& entry) {
+            const auto keep = m_pieceKeeps.find(entry.first);
+            return keep == m_pieceKeeps.end() ? std::int64_t{FramesPieceKeptUnused} : keep->second.frames;
+        };
+        dropStale(m_pieces, m_sheetBytes, pieceKept, [&](std::uint64_t id, std::int64_t kept) {
+            m_pieceKeeps.insert_or_assign(id, PieceKeep{kept, m_frame});
+        });
+        // Drawn again after this long, it would be kept as at first; one let go as memory ran short is, too.
+        std::erase_if(m_pieceKeeps, [&](const auto& entry) {
+            const PieceKeep& keep = entry.second;
+            return keep.letGo >= 0 ? m_frame - keep.letGo > keep.frames : !m_pieces.contains(entry.first);
+        });
         DropUnusedPacks(FramesTilesKeptUnused);
         // A sheet that a screen named early but that no frame drew, such as a screen's that this game skips, goes
         // as a whole sheet unused does; it is read again if a frame asks for it after all.

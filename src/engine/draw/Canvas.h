@@ -404,8 +404,6 @@ private:
         std::int64_t frames = 0, letGo = -1;
     };
     std::unordered_map<std::uint64_t, PieceKeep> m_pieceKeeps;
-    /// Lets the pieces go that have not been drawn for as long as each is kept.
-    void DropUnusedPieces();
     std::unordered_map<std::shared_ptr<const SpriteSheet>, PackedSheet> m_packed;
     /// Sheets whose tiles are being packed from their whole, which is kept meanwhile. Declared after `m_sheets`, so
     /// that a canvas let go waits for them before their pixels go.
