@@ -40,9 +40,19 @@ public:
         return m_font.get();
     }
 
+    /// The first 128 characters' advances lie in one table, where the digits and letters of the texts that a fight
+    /// arranges anew at each change find them in a line or two of memory; negative is not yet measured. The rest are
+    /// in the map.
+    std::array<float, 128> asciiAdvances = Unmeasured();
     std::unordered_map<char32_t, float> advances;
 
 private:
+    static std::array<float, 128> Unmeasured() {
+        std::array<float, 128> advances;
+        advances.fill(-1);
+        return advances;
+    }
+
     std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> m_font;
     int m_size = MeasuringSize;
 };
@@ -178,12 +188,18 @@ bool HasGlyph(char32_t codePoint) { return TTF_GlyphIsProvided32(GetFace(false).
 
 float Advance(char32_t codePoint, bool bold) {
     Face& face = GetFace(bold);
-    const auto [entry, isNew] = face.advances.try_emplace(codePoint);
-    if (isNew) {
+    const auto measure = [&] {
         int advance = 0;
         TTF_GlyphMetrics32(face.AtSize(MeasuringSize), codePoint, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = static_cast<float>(advance) / MeasuringSize;
+        return static_cast<float>(advance) / MeasuringSize;
+    };
+    if (codePoint < face.asciiAdvances.size()) {
+        float& advance = face.asciiAdvances[codePoint];
+        if (advance < 0) advance = measure();
+        return advance;
     }
+    const auto [entry, isNew] = face.advances.try_emplace(codePoint);
+    if (isNew) entry->second = measure();
     return entry->second;
 }
 
