@@ -58,7 +58,7 @@ struct DrawListTest : StageTest {
             bytes.append(reinterpret_cast<const char*>(&item.size), sizeof item.size);
             bytes.append(reinterpret_cast<const char*>(&item.rect), sizeof item.rect);
             whole.push_back(fmt::format("{} {} {} {} ", static_cast<const void*>(item.node),
-                                        static_cast<const void*>(item.graphic), item.order, item.index) +
+                                        static_cast<const void*>(item.graphic), item.order, int{item.index}) +
                             bytes);
         }
         return whole;

@@ -278,8 +278,11 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i + Ahead < items.size()) {
             const DrawList::Item& next = items[i + Ahead];
+            // Of an item taken again by the walk, only what comes before the recorded paint is read.
+            const Graphic::Recorded& recorded = next.graphic->m_recorded;
             const char* const from = reinterpret_cast<const char*>(&next.graphic->m_changes);
-            const char* const to = reinterpret_cast<const char*>(&next.graphic->m_recorded + 1);
+            const char* const to = next.again ? reinterpret_cast<const char*>(&recorded.paint)
+                                              : reinterpret_cast<const char*>(&recorded + 1);
             for (const char* line = from; line < to; line += 64) __builtin_prefetch(line);
             __builtin_prefetch(to - 1);
             __builtin_prefetch(&next.node->Hints);
@@ -410,9 +413,12 @@ void Canvas::DrawItem(const DrawList::Item& item) {
     const Rect& rect = item.rect;
     const Node::LayoutHints& hints = item.node->Hints;
     const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    // An item that the walk took again has the paint, size and rectangle of its last frame's, which the graphic
+    // recorded then if it recorded at all.
     if (recorded.canvas == m_serial && recorded.frame == m_frame - 1 && recorded.changes == graphic.m_changes &&
-        same(recorded.paint, item.paint) && same(recorded.size, item.size) && same(recorded.rect, rect) &&
-        recorded.fitsWidth == hints.FitsWidth() && recorded.fitsHeight == hints.FitsHeight()) {
+        recorded.fitsWidth == hints.FitsWidth() && recorded.fitsHeight == hints.FitsHeight() &&
+        (item.again ||
+         (same(recorded.paint, item.paint) && same(recorded.size, item.size) && same(recorded.rect, rect)))) {
         // Its copies follow those of the items before it that repeat, most often right after them in the last
         // frame's list too: they are all copied together by the next item that draws, or at the end of the frame.
         const std::uint32_t at = static_cast<std::uint32_t>(m_commands.size()) + m_pending;
@@ -454,15 +460,15 @@ void Canvas::DrawAnew(const DrawList::Item& item, const Rect& rect) {
     recorded = {.canvas = m_serial,
                 .changes = graphic.m_changes,
                 .frame = m_frame,
-                .paint = item.paint,
-                .size = item.size,
-                .rect = rect,
-                .fitsWidth = hints.FitsWidth(),
-                .fitsHeight = hints.FitsHeight(),
                 .firstCommand = first,
                 .commandCount = count,
                 .hash = hash,
-                .bounds = bounds};
+                .bounds = bounds,
+                .fitsWidth = hints.FitsWidth(),
+                .fitsHeight = hints.FitsHeight(),
+                .paint = item.paint,
+                .size = item.size,
+                .rect = rect};
 }
 
 const Canvas::Turn& Canvas::TurnOf(const Command& command) const {

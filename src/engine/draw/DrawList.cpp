@@ -9,6 +9,8 @@
 
 namespace orv {
 
+static_assert(sizeof(DrawList::Item) == 96, "an item is copied at each walk that takes it again");
+
 void DrawList::Flat::Clear() {
     nodes.clear();
     ends.clear();
@@ -160,7 +162,7 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
                     lastOrder = handing.lastOrder;
                     m_items.insert(m_items.end(), taken.begin() + (added.first - takenFirst),
                                    taken.begin() + (added.last - takenFirst));
-                    for (int j = first; j < Count(m_items); ++j) m_items[j].index = j;
+                    for (int j = first; j < Count(m_items); ++j) m_items[j].index = j, m_items[j].again = true;
                 }
                 // What those below it added lies where it is now too. Nothing below has changed since the time of
                 // its own walk down, which was before the last walk, so that time still tells.
@@ -187,7 +189,7 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
         down.paint.shade *= node.Shade();
         down.order += node.Order();
         if (takes(node, down.paint)) {
-            m_items.emplace_back(&node, node.GetGraphic(), down.paint, down.order, Count(m_items), size,
+            m_items.emplace_back(&node, node.GetGraphic(), down.paint, down.order, Count(m_items), false, size,
                                  node.LocalRectOf(size));
             falls += down.order < lastOrder ? 1 : 0;
             lastOrder = down.order;

@@ -17,7 +17,10 @@ public:
         /// The node's graphic, as the walk found it, so that drawing need not look in the node again.
         Graphic* graphic;
         Paint paint;
-        int order, index;
+        int order;
+        int index : 31;
+        /// Taken again from the last walk's list, with all that its node and those above it hand down as they were.
+        bool again : 1;
         /// The node's size, as the walk found it, and its rectangle of that size, so that drawing need not read the
         /// node's pivot again: an item taken again from the last walk has its node left unread.
         Vec2 size;

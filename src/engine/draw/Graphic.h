@@ -51,17 +51,19 @@ protected:
 private:
     friend class Canvas;
 
-    /// Where the copies that the graphic gave a canvas last lie, and what they were made from.
+    /// Where the copies that the graphic gave a canvas last lie, and what they were made from. What a frame reads of an
+    /// item that the walk took again comes first, beside `m_changes`, so that it lies in two cache lines: the paint,
+    /// size and rectangle of such an item are those of the last frame.
     struct Recorded {
         std::uint64_t canvas = 0, changes = 0;
         std::int64_t frame = -1;
-        Paint paint;
-        Vec2 size;
-        Rect rect;
-        bool fitsWidth = false, fitsHeight = false;
         std::uint32_t firstCommand = 0, commandCount = 0;
         std::size_t hash = 0;
         PixelRect bounds{};
+        bool fitsWidth = false, fitsHeight = false;
+        Paint paint;
+        Vec2 size;
+        Rect rect;
     };
 
     std::uint64_t m_changes = 0;
