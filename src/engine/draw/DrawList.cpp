@@ -26,8 +26,9 @@ void DrawList::Flatten(Flat& flat, const Flat& last, Node& node, int was) {
     flat.ends.push_back(0);
     flat.shapes.push_back(node.Shape());
     flat.slots.push_back(node.WalkSlot());
-    // Its shape changed, or it is new: what it added is found again by going down.
-    flat.added.emplace_back();
+    // Its shape changed, or it is new: what it added is found again by going down. One that was there keeps where its
+    // items lay, for those below it that kept their shape to be found from.
+    flat.added.push_back(was < 0 ? Added{} : last.added[was]);
     flat.handings.emplace_back();
     // The node's children in the last list begin after it, each one's subtree after it, up to where its own ends.
     // Most children keep their order, so each is looked for where the last one was found and a few places on;
@@ -99,7 +100,9 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
     const int takenFirst = flat.sorted ? flat.first : 0;
     // What a node's ancestors hand down, from the root to its parent; the root's parent hands down the screen.
     m_inherited.clear();
+    // The root's items lay where it says, if the last walk had them.
     m_inherited.push_back({paint, 0, {}, Count(flat.nodes)});
+    m_inherited.back().wentDown = takesAgain ? m_walks - 1 : -2;
     const int count = Count(flat.nodes);
     // Whether the walk enters a node is told by its flags, without reading the node: the nodes that it will enter are
     // found first, passing over the subtrees of those it will not, and then walked, asked for a few ahead.
@@ -148,33 +151,39 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
         Node& node = *flat.nodes[i];
         const int end = flat.ends[i];
         int at = -1;
+        // Where the node's items lay in the last walk's list, for those below it to be found from.
+        struct {
+            std::int64_t wentDown = -2;
+            int lastFirst = 0, downFirst = 0;
+        } went;
         if (again && end > i + 1) {
             const Inherited& up = m_inherited.back();
             Handed handed{up.paint, up.order, up.size, node.Parent() ? node.Parent()->Pivot() : Vec2{}};
             Added& added = flat.added[i];
             Handing& handing = flat.handings[i];
-            if (takesAgain && added.walk == m_walks - 1 && node.LastTouched() < handing.time &&
+            // Its items were in the last walk's list if it added them when the walk last went down its parent, and
+            // the parent's were there too; they lay as far from the parent's as they did then.
+            const bool wasThere = added.walk == up.wentDown;
+            const int lastFirst = up.lastFirst + (added.first - up.downFirst);
+            if (takesAgain && wasThere && node.LastTouched() < handing.time &&
                 std::memcmp(&handed, &handing.handed, sizeof handed) == 0) {
-                // Nothing here changed since that walk, nor what it is handed: it adds what it added then.
-                const int first = Count(m_items), shift = first - added.first;
-                if (added.last > added.first) {
+                // Nothing here changed since that walk, nor what it is handed: it adds what it added then. Nothing
+                // below has changed since the time of its own walk down, which was before the last walk, so that
+                // time still tells.
+                const int first = Count(m_items), count = added.last - added.first;
+                if (count > 0) {
                     falls += (handing.firstOrder < lastOrder ? 1 : 0) + handing.falls;
                     lastOrder = handing.lastOrder;
-                    m_items.insert(m_items.end(), taken.begin() + (added.first - takenFirst),
-                                   taken.begin() + (added.last - takenFirst));
+                    m_items.insert(m_items.end(), taken.begin() + (lastFirst - takenFirst),
+                                   taken.begin() + (lastFirst + count - takenFirst));
                     for (int j = first; j < Count(m_items); ++j) m_items[j].index = j, m_items[j].again = true;
                 }
-                // What those below it added lies where it is now too. Nothing below has changed since the time of
-                // its own walk down, which was before the last walk, so that time still tells.
-                for (int j = i; j < end; ++j) {
-                    Added& below = flat.added[j];
-                    if (below.walk != m_walks - 1) continue;
-                    below.walk = m_walks, below.first += shift, below.last += shift;
-                }
+                added.walk = m_walks, added.first = first, added.last = first + count;
                 while (k + 1 < enteredCount && entered[k + 1] < end) ++k;
                 continue;
             }
-            added = {m_walks, Count(m_items), Count(m_items)};
+            went = {wasThere ? added.down : -2, lastFirst, added.downFirst};
+            added = {m_walks, m_walks, Count(m_items), Count(m_items), Count(m_items)};
             handing = {handed, m_time};
             at = i;
         }
@@ -182,6 +191,7 @@ bool DrawList::Walk(Flat& flat, Node& root, const Paint& paint, Enters enters, b
         Inherited& down = m_inherited.emplace_back(m_inherited.back());
         down.at = at;
         down.falls = falls, down.lastOrder = lastOrder;
+        down.wentDown = went.wentDown, down.lastFirst = went.lastFirst, down.downFirst = went.downFirst;
         // Each node's size is found once on the way down, rather than again from the root for each child.
         const Vec2 size = node.SizeWithin(down.size);
         down.paint.toScreen = down.paint.toScreen * node.ToParentWithin(down.size);

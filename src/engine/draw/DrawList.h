@@ -39,11 +39,13 @@ private:
         int order;
         Vec2 size, pivot;
     };
-    /// The last walk at which a node with something below it added what it added, and those items: kept small and
-    /// apart from the rest, as a subtree taken again moves what those below it added, node by node.
+    /// The last walk at which a node with something below it added what it added, and those items in that walk's list;
+    /// the last walk that went down it, and where its items began then. Those below it keep theirs from when the walk
+    /// last went down their parent: a subtree taken again moves their items all alike, so where they lie follows
+    /// from where the subtree's do, and nothing below is written.
     struct Added {
-        std::int64_t walk = -1;
-        int first = 0, last = 0;
+        std::int64_t walk = -1, down = -1;
+        int first = 0, last = 0, downFirst = 0;
     };
     /// What the node was handed then, the `Node::TouchTime` of the walk that went down it, the first and last
     /// item's orders, and how often the orders fell among its items.
@@ -93,6 +95,10 @@ private:
         int at = -1;
         /// The walk's falls and last order as it came to the node.
         int falls = 0, lastOrder = 0;
+        /// The last walk that went down the node before this one, if its items lay in the last walk's list, else -2;
+        /// where they began there, and where they began in the list of the walk that went down it.
+        std::int64_t wentDown = -2;
+        int lastFirst = 0, downFirst = 0;
     };
 
     /// Which nodes a walk goes into, told by their `Node::WalkFlags`: those whose flags under `mask` are `flags`, and
