@@ -359,6 +359,53 @@ TEST_F(DrawListTest, ASubtreeTakenAgainFollowsWhatItIsHandedFromAbove) {
     }
 }
 
+// A subtree taken again over several walks keeps no record of where the items below it lie now: they are found from
+// where its own lie, as they were when the walk last went down it. Items that come and go before it move them, and a
+// change deep below has the walk go down it again and take its unchanged parts from there, at any depth.
+TEST_F(DrawListTest, WhatLiesBelowASubtreeTakenAgainIsFoundWhereItMovedTo) {
+    Node& screen = stage.Screen();
+    Node& before = screen.CreateChild("Before");
+    before.Add<Mark>();
+    Node& panel = screen.CreateChild("Panel");
+    panel.Add<Mark>();
+    Node& box = panel.CreateChild("Box");
+    box.Add<Mark>();
+    Node& deep = box.CreateChild("Deep");
+    deep.Add<Mark>();
+    Node& leaf = deep.CreateChild("Leaf");
+    leaf.Add<Mark>();
+    Node& other = box.CreateChild("Other");
+    other.Add<Mark>();
+    other.CreateChild("Under").Add<Mark>();
+    Node& after = panel.CreateChild("After");
+    after.CreateChild("Last").Add<Mark>();
+    Node* added = nullptr;
+    const Changes changes{
+        {"nothing", [] {}},
+        {"one before it", [&] { added = &before.CreateChild("Added"), added->Add<Mark>(); }},
+        {"nothing, moved", [] {}},
+        {"nothing, moved still", [] {}},
+        {"a leaf deep below",
+         [&] {
+             leaf.SetPosition({3, 4});
+         }},
+        {"the one before it gone", [&] { added->Destroy(); }},
+        {"nothing, moved back", [] {}},
+        {"the one before it hidden", [&] { before.SetActive(false); }},
+        {"a node below switched off", [&] { other.SetActive(false); }},
+        {"nothing, with it off", [] {}},
+        {"shown again", [&] { before.SetActive(true), other.SetActive(true); }},
+        {"nothing, shown", [] {}},
+        {"the leaf again",
+         [&] {
+             leaf.SetPosition({5, 6});
+         }},
+        {"its last child gone", [&] { after.Destroy(); }},
+        {"nothing at last", [] {}},
+    };
+    ExpectEachChangeSeenAsFresh(changes);
+}
+
 // A root whose items had to be sorted takes again what its unchanged subtrees added, in the order that its walk added
 // them, and sorts the whole again: the items must come out as a fresh walk gives them while subtrees pass each other
 // by order, the orders fall within a subtree taken again, and the items before a root's grow or shrink.
