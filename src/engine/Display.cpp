@@ -181,14 +181,18 @@ struct Display::Output {
         return {{area.width / ScreenSize.x, 0}, {0, -area.height / ScreenSize.y}, Vec2(area.x, area.y + area.height)};
     }
 
-    /// The input method is on only while something can be typed into, and it opens beside that.
-    void FollowTextFocus(const TextReceiver* focus) const {
-        if ((focus != nullptr) == SDL_IsTextInputActive()) return;
-        if (!focus) return SDL_StopTextInput();
+    /// The input method is on only while something can be typed into, and it opens beside that. Whether it is on.
+    bool FollowTextFocus(const TextReceiver* focus) const {
+        if ((focus != nullptr) == SDL_IsTextInputActive()) return focus;
+        if (!focus) {
+            SDL_StopTextInput();
+            return false;
+        }
         const Rect field = ToWindow()(focus->GetNode().ScreenRect());
         SDL_Rect area{ToInt(field.min.x), ToInt(field.min.y), ToInt(field.Size().x), ToInt(field.Size().y)};
         SDL_StartTextInput();
         SDL_SetTextInputRect(&area);
+        return true;
     }
 };
 
@@ -272,7 +276,7 @@ std::vector<Display::Notice> Display::PumpEvents(Stage& stage) {
     std::vector<Notice> notices;
     if (!m_output->window) return notices;
     Input& input = stage.GetInput();
-    m_output->FollowTextFocus(input.Focus());
+    const bool typing = m_output->FollowTextFocus(input.Focus());
 
     // A mouse reports far more often than frames pass: only its last place before something else counts.
     std::optional<Vec2> moved;
@@ -282,7 +286,7 @@ std::vector<Display::Notice> Display::PumpEvents(Stage& stage) {
     // The display's word that it read the last frame's pixels is the game's own, and no news to SDL.
     if (m_output->image && m_output->image->TakeWord()) m_output->news->Read();
     // Pumped once: each poll of SDL's queue would pump again. What other threads post comes straight to the queue.
-    if (m_output->news->Worth(SDL_IsTextInputActive())) SDL_PumpEvents();
+    if (m_output->news->Worth(typing)) SDL_PumpEvents();
     for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
         switch (event.type) {
             case SDL_MOUSEMOTION: moved = Vec2(event.motion.x, event.motion.y); break;
