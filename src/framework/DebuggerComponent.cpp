@@ -80,7 +80,12 @@ void DebuggerComponent::OnFrame() {
     if (m_active && !m_view) {
         m_active = Guard([this] { m_view = &Instantiate(ViewAsset, Stage::Current().Screen()).Add<View>(); });
     }
-    if (m_view) m_view->SetActive(m_active);
+    if (m_view) {
+        m_view->SetActive(m_active);
+    } else if (!m_active) {
+        // Nothing to show until it is switched on, which brings the frame step back.
+        TakeFrameStep(false);
+    }
 }
 
 }  // namespace orv

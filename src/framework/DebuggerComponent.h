@@ -38,7 +38,10 @@ public:
     DebuggerComponent();
 
     bool ActiveWindow() const { return m_active; }
-    void SetActiveWindow(bool active) { m_active = active; }
+    void SetActiveWindow(bool active) {
+        m_active = active;
+        TakeFrameStep(true);
+    }
     void RegisterDebuggerWindow(std::string name, std::unique_ptr<DebuggerWindow> window) {
         m_windows.emplace_back(std::move(name), std::move(window));
     }

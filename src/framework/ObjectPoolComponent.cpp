@@ -53,10 +53,7 @@ ObjectPoolBase::Entry* ObjectPoolBase::FindEntry(const PooledObject& object) {
     return entry == m_entries.end() ? nullptr : &*entry;
 }
 
-void ObjectPoolBase::Update(float realElapseSeconds) {
-    m_sinceRelease += realElapseSeconds;
-    if (!Time::Reached(m_sinceRelease, m_settings.AutoReleaseInterval)) return;
-    m_sinceRelease = 0;
+void ObjectPoolBase::Release() {
     for (std::size_t i = m_entries.size(); i-- > 0;) {
         const Entry& entry = m_entries[i];
         if (!entry.node || entry.state != State::Idle) continue;
@@ -76,16 +73,30 @@ void ObjectPoolBase::ShutDown() {
 }
 
 void ObjectPoolComponent::UpdateModule(float, float realElapseSeconds) {
-    const std::size_t count = m_pools.size();
     for (std::size_t i = 0; i < m_inOrder.size(); ++i) {
-        const auto [name, pool] = m_inOrder[i];
-        pool->Update(realElapseSeconds);
-        if (m_pools.size() == count) continue;
-        // A pool was made meanwhile: the rest is walked in the map, which takes those made after this one.
-        for (auto rest = m_pools.upper_bound(*name); rest != m_pools.end(); ++rest)
-            rest->second->Update(realElapseSeconds);
-        return;
+        Timer& timer = m_inOrder[i];
+        timer.sinceRelease += realElapseSeconds;
+        if (!Time::Reached(timer.sinceRelease, timer.interval)) continue;
+        timer.sinceRelease = 0;
+        const std::string* name = timer.name;
+        const std::size_t count = m_pools.size();
+        timer.pool->Release();
+        // A pool was made meanwhile, and the timers laid out again: the walk goes on after this one, and takes those
+        // made after it.
+        if (m_pools.size() != count)
+            i = static_cast<std::size_t>(std::ranges::find(m_inOrder, name, &Timer::name) - m_inOrder.begin());
     }
+}
+
+void ObjectPoolComponent::Reorder() {
+    std::vector<Timer> timers;
+    timers.reserve(m_pools.size());
+    for (const auto& [name, pool] : m_pools) {
+        const auto kept = std::ranges::find(m_inOrder, pool.get(), &Timer::pool);
+        timers.push_back(kept != m_inOrder.end() ? *kept
+                                                 : Timer{&name, pool.get(), pool->m_settings.AutoReleaseInterval});
+    }
+    m_inOrder = std::move(timers);
 }
 
 void ObjectPoolComponent::ShutDownModule() {

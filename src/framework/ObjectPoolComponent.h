@@ -62,13 +62,13 @@ private:
 
     Entry* FindEntry(const PooledObject& object);
     void HandOut(PooledObject& object);
-    void Update(float realElapseSeconds);
+    /// Releases what has been idle too long, or beyond the capacity.
+    void Release();
     void ReleaseEntry(Entry entry, bool isShutdown);
     void ShutDown();
 
     PoolSettings m_settings;
     std::vector<Entry> m_entries;
-    double m_sinceRelease = 0;
 };
 
 template <std::derived_from<PooledObject> T>
@@ -93,19 +93,28 @@ public:
         auto entry = m_pools.find(name);
         if (entry == m_pools.end()) {
             entry = m_pools.emplace(name, std::make_unique<ObjectPool<T>>(settings)).first;
-            m_inOrder.clear();
-            for (const auto& [poolName, pool] : m_pools) m_inOrder.emplace_back(&poolName, pool.get());
+            Reorder();
         }
         return dynamic_cast<ObjectPool<T>&>(*entry->second);
     }
 
 private:
+    /// A pool's time since it last released, kept here so that a frame reads none of the pools until one is due.
+    struct Timer {
+        const std::string* name;
+        ObjectPoolBase* pool;
+        float interval;
+        double sinceRelease = 0;
+    };
+
     void UpdateModule(float, float realElapseSeconds) override;
     void ShutDownModule() override;
+    /// Lays the timers out again in the pools' order, each keeping its time.
+    void Reorder();
 
     Pools m_pools;
     /// The same pools in the same order, quicker to walk at every frame.
-    std::vector<std::pair<const std::string*, ObjectPoolBase*>> m_inOrder;
+    std::vector<Timer> m_inOrder;
 };
 
 }  // namespace orv

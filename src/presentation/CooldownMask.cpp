@@ -1,6 +1,7 @@
 #include "presentation/CooldownMask.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/MyGameEntry.h"
 #include "data/DataTableCacheComponent.h"
@@ -11,6 +12,7 @@ namespace orv {
 REGISTER_BEHAVIOUR(CooldownMask);
 
 void CooldownMask::Show(float progress, float secondsLeft) {
+    m_cleared = false;
     m_imgMask->SetFillAmount(1 - progress);
     // The tenths shown change every few frames: only then are they written out again.
     const double tenths = std::round(static_cast<double>(secondsLeft) * 10);
@@ -31,6 +33,7 @@ void CooldownMask::ShowPotion(int dataRowID) {
 }
 
 void CooldownMask::Clear() {
+    if (std::exchange(m_cleared, true)) return;
     m_imgMask->SetFillAmount(0);
     m_txtCDTime->SetText("");
     m_shownTenths.reset();

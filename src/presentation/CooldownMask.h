@@ -26,6 +26,8 @@ private:
     std::optional<double> m_shownTenths;
     /// The row of the potion shown last.
     const DRPotion* m_potion{};
+    /// Cleared and not shown since, so that a ready icon leaves its shade and text alone at every frame.
+    bool m_cleared = false;
 };
 
 }  // namespace orv
