@@ -78,8 +78,11 @@ void EntityComponent::UpdateModule(float elapseSeconds, float realElapseSeconds)
         Load(request);
     }
 
-    m_updating.clear();
-    for (const auto& [id, entity] : m_shown) m_updating.emplace_back(id, entity);
+    if (m_updatingChanges != m_shownChanges) {
+        m_updating.clear();
+        for (const auto& [id, entity] : m_shown) m_updating.emplace_back(id, entity);
+        m_updatingChanges = m_shownChanges;
+    }
     const unsigned unchanged = m_shownChanges;
     for (const auto& [id, taken] : m_updating) {
         // Until an update shows or hides one, each id holds what it held at the start.

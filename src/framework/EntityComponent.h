@@ -65,10 +65,11 @@ private:
     /// Hidden, but maybe still running the code that hid them: they are not reused before the next frame.
     std::vector<EntityLogic*> m_retiring;
     std::map<std::string, std::vector<EntityLogic*>> m_free;
-    /// The entities shown as an update began, with what each id held then.
+    /// The entities shown as an update began, with what each id held then. Taken again only after a show or hide,
+    /// since the shown entities' own list lies scattered.
     std::vector<std::pair<int, EntityLogic*>> m_updating;
     /// Counts the shows and hides, so that an update can tell that what it took at its start still holds.
-    unsigned m_shownChanges = 0;
+    unsigned m_shownChanges = 0, m_updatingChanges = 0;
 };
 
 }  // namespace orv

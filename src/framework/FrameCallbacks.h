@@ -119,8 +119,11 @@ public:
     /// Each id there at the start runs what it holds when its turn comes. Until a callback adds or removes one, the
     /// turn's entry is the one at the same place.
     void Walk(Args... arguments) {
-        m_ids.clear();
-        for (const auto& entry : m_callbacks) m_ids.push_back(entry.first);
+        if (m_idsChanges != m_changes) {
+            m_ids.clear();
+            for (const auto& entry : m_callbacks) m_ids.push_back(entry.first);
+            m_idsChanges = m_changes;
+        }
         const unsigned unchanged = m_changes;
         for (std::size_t i = 0; i < m_ids.size(); ++i) {
             if (m_changes == unchanged) {
@@ -140,9 +143,10 @@ private:
     }
 
     std::vector<Entry> m_callbacks;
+    /// The ids as a walk began, taken again only after an entry was added or removed.
     std::vector<int> m_ids;
     /// Counts the entries added and removed, so that a walk can tell that its places still hold.
-    unsigned m_changes = 0;
+    unsigned m_changes = 0, m_idsChanges = 0;
 };
 
 /// Distinct callbacks, walked by position over the live list: one appended during a walk runs in it, and removing
