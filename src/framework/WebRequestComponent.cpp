@@ -30,10 +30,13 @@ void WebRequestComponent::Mount(std::string name, std::filesystem::path folder, 
 }
 
 void WebRequestComponent::UpdateModule(float, float realElapseSeconds) {
-    // A virtual clock would outrun any server, so it keeps to real time while one is being waited for.
-    const bool isVirtual = Application::Instance().Options().Headless;
-    const std::chrono::milliseconds patience(isVirtual ? ToInt(realElapseSeconds * 1000) : 0);
-    m_client.Update(floor<std::chrono::seconds>(WallClock::Now()), patience);
+    // Most frames send nothing, and then need not read the clock.
+    if (m_client.Busy()) {
+        // A virtual clock would outrun any server, so it keeps to real time while one is being waited for.
+        const bool isVirtual = Application::Instance().Options().Headless;
+        const std::chrono::milliseconds patience(isVirtual ? ToInt(realElapseSeconds * 1000) : 0);
+        m_client.Update(floor<std::chrono::seconds>(WallClock::Now()), patience);
+    }
 
     for (auto request = m_announced.begin(); request != m_announced.end();) {
         if (!request->call.IsDone()) {

@@ -40,6 +40,8 @@ public:
 
     /// `now` dates the local answers. While the network is in use, waits up to `patience` for it.
     void Update(std::chrono::sys_seconds now, std::chrono::milliseconds patience = {});
+    /// Whether an Update has anything to do: a request waits, or the network is in use.
+    bool Busy() const { return m_usesNetwork || !m_pending.empty(); }
 
     LocalServer& Local() { return m_local; }
 
