@@ -1,12 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/Constant.h"
@@ -31,38 +29,6 @@ struct PotionCDTimeData {
     int CDChannelID{};
     double SurplusCDTime{};
     float CDTime{};
-};
-
-/// The potions' cooldowns by channel, in order of channel. There are a few, counted down at every frame: they lie
-/// side by side.
-class PotionChannels {
-public:
-    using key_type = int;
-    using mapped_type = PotionCDTimeData;
-    using value_type = std::pair<int, PotionCDTimeData>;
-    using iterator = std::vector<value_type>::iterator;
-    using const_iterator = std::vector<value_type>::const_iterator;
-
-    iterator begin() { return m_entries.begin(); }
-    iterator end() { return m_entries.end(); }
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
-    iterator find(int channel) {
-        const auto entry = Place(channel);
-        return entry != end() && entry->first == channel ? entry : end();
-    }
-    const_iterator find(int channel) const { return const_cast<PotionChannels*>(this)->find(channel); }
-    /// Adds the channel unless it is there already.
-    void try_emplace(int channel, const PotionCDTimeData& data) {
-        if (const auto entry = Place(channel); entry == end() || entry->first != channel)
-            m_entries.emplace(entry, channel, data);
-    }
-    void clear() { m_entries.clear(); }
-
-private:
-    iterator Place(int channel) { return std::ranges::lower_bound(m_entries, channel, {}, &value_type::first); }
-
-    std::vector<value_type> m_entries;
 };
 
 struct SkillCDTimeData {
@@ -305,7 +271,7 @@ private:
     GameData m_data;
     bool m_isLoaded{};
     Handle<HeroBaseEntity> m_hero;
-    PotionChannels m_potionCDTimeSet;
+    std::map<int, PotionCDTimeData> m_potionCDTimeSet;
     std::map<int, SkillCDTimeData> m_skillCDTimeSet;
     double m_cachedCheckDailyDataTimePoint = std::numeric_limits<double>::lowest();
     bool m_cachedDailyDataExpire{};

@@ -122,7 +122,7 @@ public:
     GameDataComponent::WornValues& KeptWornValues() { return m_state.m_wornValues; }
     std::map<int, GameDataComponent::PendingGold>& PendingGrants() { return m_state.m_pendingGold; }
     int& LastGoldTicket() { return m_state.m_lastGoldTicket; }
-    PotionChannels& PotionCooldowns() { return m_state.m_potionCDTimeSet; }
+    std::map<int, PotionCDTimeData>& PotionCooldowns() { return m_state.m_potionCDTimeSet; }
     std::map<int, SkillCDTimeData>& SkillCooldowns() { return m_state.m_skillCDTimeSet; }
     std::optional<BoxRefund>& RefundBox() { return m_state.m_refundBox; }
     /// The run of part boxes that the box shop opens one after another; none when it stands still.
