@@ -65,7 +65,7 @@ struct DrawListTest : StageTest {
     }
 
     /// A node under `parent` that draws, at `order`.
-    static Node& AddMarked(Node& parent, const char* name, int order) {
+    static Node& AddMarked(Node& parent, const char* name, int order = 0) {
         Node& node = parent.CreateChild(name);
         node.Add<Mark>();
         node.SetOrder(order);
@@ -364,25 +364,18 @@ TEST_F(DrawListTest, ASubtreeTakenAgainFollowsWhatItIsHandedFromAbove) {
 // change deep below has the walk go down it again and take its unchanged parts from there, at any depth.
 TEST_F(DrawListTest, WhatLiesBelowASubtreeTakenAgainIsFoundWhereItMovedTo) {
     Node& screen = stage.Screen();
-    Node& before = screen.CreateChild("Before");
-    before.Add<Mark>();
-    Node& panel = screen.CreateChild("Panel");
-    panel.Add<Mark>();
-    Node& box = panel.CreateChild("Box");
-    box.Add<Mark>();
-    Node& deep = box.CreateChild("Deep");
-    deep.Add<Mark>();
-    Node& leaf = deep.CreateChild("Leaf");
-    leaf.Add<Mark>();
-    Node& other = box.CreateChild("Other");
-    other.Add<Mark>();
-    other.CreateChild("Under").Add<Mark>();
+    Node& before = AddMarked(screen, "Before");
+    Node& panel = AddMarked(screen, "Panel");
+    Node& box = AddMarked(panel, "Box");
+    Node& leaf = AddMarked(AddMarked(box, "Deep"), "Leaf");
+    Node& other = AddMarked(box, "Other");
+    AddMarked(other, "Under");
     Node& after = panel.CreateChild("After");
-    after.CreateChild("Last").Add<Mark>();
+    AddMarked(after, "Last");
     Node* added = nullptr;
     const Changes changes{
         {"nothing", [] {}},
-        {"one before it", [&] { added = &before.CreateChild("Added"), added->Add<Mark>(); }},
+        {"one before it", [&] { added = &AddMarked(before, "Added"); }},
         {"nothing, moved", [] {}},
         {"nothing, moved still", [] {}},
         {"a leaf deep below",

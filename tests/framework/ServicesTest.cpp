@@ -118,6 +118,38 @@ TEST_F(ServicesTest, APoolReusesItsObjectsAndReleasesIdleOnes) {
     EXPECT_TRUE(kept.IsActive());
 }
 
+struct Ember : PooledObject {
+    std::function<void()> onRelease = [] {};
+
+    void Release(bool) override { onRelease(); }
+};
+
+// A pool made while another lets its idle objects go is timed from then on, beside those walked after it, and the
+// pool that made it keeps its own time.
+TEST_F(ServicesTest, APoolMadeWhileAnotherReleasesKeepsBothOnTime) {
+    ObjectPoolComponent& pools = ObjectPoolComponent::Instance();
+    const auto make = [&]<class T>(ObjectPool<T>& pool) -> T& {
+        T& object = Stage::Current().World().CreateChild("Pooled").Add<T>();
+        pool.Register(object);
+        pool.Unspawn(object);
+        return object;
+    };
+    auto& embers = pools.GetObjectPool<Ember>("Embers");
+    auto& zaps = pools.GetObjectPool<Spark>("Zaps");
+    make(zaps);
+    ObjectPool<Spark>* made = nullptr;
+    make(embers).onRelease = [&] { made = &pools.GetObjectPool<Spark>("Flares"); };
+    Wait(1.1f);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(embers.Count(), 0);
+    EXPECT_EQ(zaps.Count(), 0);
+    make(*made);
+    make(embers);
+    Wait(2.1f);
+    EXPECT_EQ(made->Count(), 0);
+    EXPECT_EQ(embers.Count(), 0);
+}
+
 TEST_F(ServicesTest, SoundsFadeFollowTheirGroupAndYieldToMoreImportantOnes) {
     m_content.Write("tune.mp3", "");
     SoundComponent& sounds = SoundComponent::Instance();

@@ -101,6 +101,10 @@ TEST_F(DriverTest, TheDebuggerOpensIntoItsPages) {
     MyGameEntry::Debugger->SetActiveWindow(false);
     Game().Step();
     EXPECT_FALSE(Game().Find("Debugger"));
+    // Switched on again some frames later, it shows again.
+    Game().Step();
+    MyGameEntry::Debugger->SetActiveWindow(true);
+    Game().Until("Debugger/Badge");
 }
 
 }  // namespace
