@@ -136,6 +136,23 @@ PointerButton ButtonOf(int button) {
                                         : PointerButton::Middle;
 }
 
+/// Not the display server's own events, which come at every frame, nor what the game's threads post.
+bool FromThePlayerOrTheWindow(std::uint32_t type) {
+    switch (type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING:
+        case SDL_QUIT:
+        case SDL_WINDOWEVENT: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 struct Display::Output {
@@ -147,6 +164,7 @@ struct Display::Output {
     std::optional<Canvas> canvas;
     std::optional<DisplayNews> news;
     bool toldOfLoss = false;
+    std::chrono::steady_clock::time_point heard = std::chrono::steady_clock::now();
 
     void UseRenderer(SDL_Renderer* created, bool readsAside) {
         if (!created) Fail("Nothing can be drawn: {0}", SDL_GetError());
@@ -155,13 +173,20 @@ struct Display::Output {
     }
 
     /// Before the canvas draws into the pixels shared with the display: once the display has read what was put, and of
-    /// the window's size. Where the display refuses new ones the canvas draws into SDL's pixels from then on.
+    /// the window's size.
     void ReadyImage() {
+        FitImage();
+        if (image) image->AwaitRead();
+    }
+
+    /// Before the canvas draws: shared pixels of the window's size, new ones once the display has read the last if
+    /// those are not. Where the display refuses new ones the canvas draws into SDL's pixels from then on.
+    void FitImage() {
         if (!image) return;
-        image->AwaitRead();
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer.get(), &width, &height);
         if (const SDL_Surface* fitted = image->Surface(); fitted && fitted->w == width && fitted->h == height) return;
+        image->AwaitRead();
         SDL_Surface* fitted = image->Fit(width, height);
         canvas->DrawInto(fitted);
         if (!fitted) image.reset();
@@ -287,7 +312,9 @@ std::vector<Display::Notice> Display::PumpEvents(Stage& stage) {
     if (m_output->image && m_output->image->TakeWord()) m_output->news->Read();
     // Pumped once: each poll of SDL's queue would pump again. What other threads post comes straight to the queue.
     if (m_output->news->Worth(typing)) SDL_PumpEvents();
+    if (typing) m_output->heard = std::chrono::steady_clock::now();
     for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
+        if (FromThePlayerOrTheWindow(event.type)) m_output->heard = std::chrono::steady_clock::now();
         switch (event.type) {
             case SDL_MOUSEMOTION: moved = Vec2(event.motion.x, event.motion.y); break;
             case SDL_MOUSEBUTTONDOWN:
@@ -333,24 +360,35 @@ bool Display::IsVisible() const {
 
 bool Display::Draw(Stage& stage) {
     // What is on the window stays there until something changes.
-    Canvas& canvas = *m_output->canvas;
-    m_output->ReadyImage();
-    if (!canvas.DrawStage(stage, m_output->Viewport())) return false;
+    if (!Lay(stage)) return false;
+    Show();
+    return true;
+}
+
+bool Display::Lay(Stage& stage) {
+    m_output->FitImage();
+    // The frame is made while the display may still be reading the last one's pixels, and waits for it only before
+    // its own are laid.
+    return m_output->canvas->DrawStage(stage, m_output->Viewport(), [&] {
+        if (m_output->image) m_output->image->AwaitRead();
+    });
+}
+
+void Display::Show() {
     // Where the canvas drew into the window's own pixels, only the places that it drew again go to the display.
+    const Canvas& canvas = *m_output->canvas;
     if (m_output->window && canvas.DrawsHere()) {
-        if (m_output->image) {
-            m_output->image->Put(canvas.DrawnAreas());
-            return true;
-        }
+        if (m_output->image) return m_output->image->Put(canvas.DrawnAreas());
         std::vector<SDL_Rect> areas;
         areas.reserve(canvas.DrawnAreas().size());
         for (const PixelRect& area : canvas.DrawnAreas()) areas.push_back({area.x, area.y, area.width, area.height});
         if (SDL_UpdateWindowSurfaceRects(m_output->window.get(), areas.data(), static_cast<int>(areas.size())) == 0)
-            return true;
+            return;
     }
     SDL_RenderPresent(m_output->renderer.get());
-    return true;
 }
+
+std::chrono::steady_clock::time_point Display::LastHeard() const { return m_output->heard; }
 
 const std::vector<PixelRect>& Display::DrawnAreas() const { return m_output->canvas->DrawnAreas(); }
 

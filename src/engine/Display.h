@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -35,8 +36,16 @@ public:
     std::vector<Notice> PumpEvents(Stage& stage);
     /// False while nobody can see the window.
     bool IsVisible() const;
-    /// Draws what changed since the last frame, and answers whether anything did.
+    /// Draws what changed since the last frame and shows it, and answers whether anything did.
     bool Draw(Stage& stage);
+    /// Draws what changed since the last frame without showing it yet, and answers whether anything did. The window
+    /// shows the frame before until `Show`, which comes before the next frame is drawn.
+    bool Lay(Stage& stage);
+    /// Shows what the last `Lay` drew.
+    void Show();
+    /// When the window last told of something: the player's pointer or keys, or the window itself. While text can
+    /// be typed, at every pump.
+    std::chrono::steady_clock::time_point LastHeard() const;
     /// The places of the output that the last `Draw` drew again: where the output keeps its pixels, nothing outside
     /// them changed, and a window is sent only these.
     const std::vector<PixelRect>& DrawnAreas() const;

@@ -40,21 +40,38 @@ Clock::duration FrameTime() {
 
 void RunFrames(Application& application, Display& display) {
     QuickStart start(Clock::now());
-    for (Clock::time_point last = Clock::now();;) {
+    FramePace pace(Clock::now());
+    for (;;) {
         for (const Display::Notice notice : display.PumpEvents(Stage::Current())) Deliver(notice, application);
         application.GetAudio().Update();
         if (s_signalled) application.Quit();
 
         const Clock::time_point now = Clock::now();
-        const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
         start.BeforeFrame();
-        Advance(application, elapsed.count());
+        Advance(application, pace.Elapsed(now));
         if (!application.IsRunning()) return;
         const bool starting = start.AfterFrame(now);
 
         const bool visible = display.IsVisible();
         if (visible && start.Draws(now)) display.Draw(Stage::Current());
-        if (!starting) std::this_thread::sleep_until(now + (visible ? FrameTime() : UnseenWakeInterval));
+        if (starting) continue;
+        if (!visible) {
+            std::this_thread::sleep_until(now + UnseenWakeInterval);
+            continue;
+        }
+        const Clock::duration frame = FrameTime();
+        const Clock::time_point due = now + frame;
+        if (!pace.MakesAhead(now, due, display.LastHeard())) {
+            std::this_thread::sleep_until(due);
+            continue;
+        }
+        Advance(application, std::chrono::duration<float>(frame).count());
+        if (!application.IsRunning()) return;
+        if (display.Lay(Stage::Current())) {
+            std::this_thread::sleep_until(due);
+            display.Show();
+        }
+        std::this_thread::sleep_until(due + frame);
     }
 }
 
@@ -76,6 +93,18 @@ bool QuickStart::AfterFrame(Clock::time_point now) {
 bool QuickStart::Draws(Clock::time_point now) {
     if (m_starting && now - m_drawn < DrawInterval) return false;
     m_drawn = now;
+    return true;
+}
+
+float FramePace::Elapsed(Clock::time_point now) {
+    // Before a frame made ahead was due, none of its time has passed yet.
+    if (now <= m_last) return 0;
+    return std::chrono::duration<float>(now - std::exchange(m_last, now)).count();
+}
+
+bool FramePace::MakesAhead(Clock::time_point now, Clock::time_point due, Clock::time_point heard) {
+    if (now - heard < Quiet) return false;
+    m_last = due;
     return true;
 }
 

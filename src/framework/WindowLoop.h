@@ -37,6 +37,29 @@ private:
     bool m_starting = true;
 };
 
+/// A wake after a frame's sleep finds the processor's caches emptied, and a frame's work costs nearly twice what it
+/// costs straight after another. While nobody has touched the game for a while, each wake makes two frames: the one
+/// due, shown at once, and the next, laid straight after it and handed to the display when it is due by a wake that
+/// does nothing else, or by none where nothing on it changed. A touch is then answered at most a frame later than
+/// otherwise, and the game's time still follows the clock: the frame after one made ahead counts from when that one was
+/// due.
+class FramePace {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds Quiet{1};
+
+    explicit FramePace(Clock::time_point begun) : m_last(begun) {}
+
+    /// The real seconds that the frame begun at `now` lets pass.
+    float Elapsed(Clock::time_point now);
+    /// Whether the frame due at `due` is made now with the one begun at `now`, the window having last heard from the
+    /// player at `heard`.
+    bool MakesAhead(Clock::time_point now, Clock::time_point due, Clock::time_point heard);
+
+private:
+    Clock::time_point m_last;
+};
+
 /// Lets that much real time pass in short frames, so that a slow or minimised game fights as fast as any other.
 void Advance(Application& application, float realSeconds);
 

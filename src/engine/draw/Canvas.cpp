@@ -244,7 +244,7 @@ Target Canvas::SoftwareTarget() const {
     return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
 
-bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
+bool Canvas::DrawStage(Stage& stage, PixelRect viewport, const std::function<void()>& beforeLaying) {
     ++m_frame;
     m_toOutput = {{viewport.width / ScreenSize.x, 0},
                   {0, -viewport.height / ScreenSize.y},
@@ -324,6 +324,7 @@ bool Canvas::DrawStage(Stage& stage, PixelRect viewport) {
                              inPlace ? &m_lastRuns : nullptr);
                 m_targets.frame = m_frame;
             }
+            if (!areas.empty() && beforeLaying) beforeLaying();
             for (const PixelRect& area : areas) LayArea(area, target, laid);
         }
         std::erase_if(m_backdrops, [&](const Backdrop& backdrop) { return backdrop.lastUse < m_frame - 1; });

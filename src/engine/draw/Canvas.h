@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <memory>
 #include <unordered_map>
@@ -51,8 +52,9 @@ public:
     /// `output` is what a software renderer draws into, when it is no window's.
     explicit Canvas(SDL_Renderer* renderer, bool readsAside = false, SDL_Surface* output = nullptr);
 
-    /// `viewport` is where the screen lies on the output. Answers whether anything on the output changed.
-    bool DrawStage(Stage& stage, PixelRect viewport);
+    /// `viewport` is where the screen lies on the output. Answers whether anything on the output changed. Where it
+    /// lays the output's pixels itself, it touches none of them before `beforeLaying` has returned.
+    bool DrawStage(Stage& stage, PixelRect viewport, const std::function<void()>& beforeLaying = {});
     /// The output lost what it showed: the next frame is drawn whole.
     void Invalidate() { m_whole = true; }
     /// From now on a window's software renderer draws into `output`, of the window's size, or with none into the
