@@ -426,6 +426,8 @@ void Display::SavePng(Stage& stage, const std::filesystem::path& file, std::opti
         canvas.Invalidate();
         canvas.DrawStage(stage, m_output->Viewport());
     } while (canvas.AwaitSheets());
+    // The frames after it draw what changed since this one: the window shows it too, or it would keep what they leave.
+    if (m_output->window) Show();
     Pixels pixels = Shown();
     if (size) {
         Pixels scaled(std::max(1, ToInt(size->x)), std::max(1, ToInt(size->y)));

@@ -46,8 +46,8 @@ public:
     /// When the window last told of something: the player's pointer or keys, or the window itself. While text can
     /// be typed, at every pump.
     std::chrono::steady_clock::time_point LastHeard() const;
-    /// The places of the output that the last `Draw` drew again: where the output keeps its pixels, nothing outside
-    /// them changed, and a window is sent only these.
+    /// The places of the output that the last `Draw` or `Lay` drew again: where the output keeps its pixels, nothing
+    /// outside them changed, and a window is sent only these.
     const std::vector<PixelRect>& DrawnAreas() const;
     /// What the pictures made for texts and flashes take, that are kept for the frames that draw them again.
     std::size_t PictureBytes() const;

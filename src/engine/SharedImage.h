@@ -14,10 +14,10 @@ namespace orv {
 /// The window's pixels in memory that the display server reads for itself, which the game draws into. SDL's own
 /// window pixels are the same, but each time it hands areas over it waits for the server to have read them: a round
 /// trip a frame, and the main thread asleep in the middle of it. Here the server tells when it has read them, in an
-/// event that comes with the window's others, and the game waits for that only before it draws into the pixels again,
-/// a frame later, when it has nearly always come. Only an X11 server on this machine, reached through its own socket
-/// rather than over the network, can share memory with the game: elsewhere, and where the server refuses, nothing is
-/// made and the window's pixels stay SDL's.
+/// event that comes with the window's others, and the game waits for that only before it lays pixels again: a frame
+/// later, when it has nearly always come, or straight after, for a frame made ahead, once that frame is recorded. Only
+/// an X11 server on this machine, reached through its own socket rather than over the network, can share memory with
+/// the game: elsewhere, and where the server refuses, nothing is made and the window's pixels stay SDL's.
 class SharedImage {
 public:
     /// Nothing where the window's display cannot share memory with the game.

@@ -11,6 +11,7 @@
 #include "engine/draw/Font.h"
 #include "engine/draw/Pixels.h"
 
+#include <SDL2/SDL.h>
 #include <fmt/format.h>
 
 #include <chrono>
@@ -203,6 +204,42 @@ TEST_F(StageTest, DrawsOnlyWhatChangedAndThatLooksAsIfItDrewTheWhole) {
     named("Hidden").SetActive(false);
     EXPECT_TRUE(kept->Draw(stage));
     EXPECT_LE(WorstAgainstWhole(std::move(kept), stage), 1);
+}
+
+TEST_F(StageTest, NothingTouchesTheOutputBeforeTheCanvasIsToldThatItLaysAndItIsToldOnlyWhenItDoes) {
+    // What the display may still be reading is left alone while a frame is recorded: its texts made, its sheets
+    // asked for, the places that changed found, and a backdrop kept under a place that changes at every frame.
+    Node& root = Build(R"(<Node stretch="0">
+               <Image stretch="0" sprite="Common/Panel"/>
+               <Image name="Turned" rect="300 500 64 64" sprite="Common/ArrowUp" rotation="30"/>
+               <Text name="Label" rect="40 800 400 60" text="1,234" font="32" outline="2"/>
+             </Node>)");
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> output(
+        SDL_CreateRGBSurfaceWithFormat(0, 640, 1280, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(output.get()),
+                                                                          SDL_DestroyRenderer);
+    Canvas canvas(renderer.get(), false, output.get());
+    const auto shown = [&] {
+        const auto* pixels = static_cast<const std::uint32_t*>(output->pixels);
+        return std::vector<std::uint32_t>(pixels, pixels + std::size_t(output->h) * (output->pitch / 4));
+    };
+    Node& turned = *root.FindDescendant("Turned");
+    for (int frame = 0; frame < 12; ++frame) {
+        // Every third frame changes nothing.
+        if (frame % 3 != 2) {
+            turned.SetRotation(30.f + 7.f * frame);
+            root.FindDescendant("Label")->Require<Text>().SetText(Format("{0}", 1234 - frame));
+        }
+        const std::vector<std::uint32_t> before = shown();
+        int told = 0;
+        const bool changed = canvas.DrawStage(stage, {0, 0, 640, 1280}, [&] {
+            ++told;
+            EXPECT_EQ(shown(), before) << "frame " << frame;
+        });
+        EXPECT_EQ(changed, frame % 3 != 2) << "frame " << frame;
+        EXPECT_EQ(told, changed ? 1 : 0) << "frame " << frame;
+        EXPECT_EQ(shown() != before, changed) << "frame " << frame;
+    }
 }
 
 TEST_F(StageTest, ACellOfASheetIsLaidWithinItsOwnRowsRatherThanThoseOfAnotherCellOfItsSize) {

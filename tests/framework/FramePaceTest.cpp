@@ -29,6 +29,7 @@ TEST(FramePaceTest, TheGamesTimeFollowsTheClockWhetherFramesAreMadeAheadOrNot) {
     const Clock::time_point begun = Clock::now();
     FramePace pace(begun);
     double game = 0;
+    int ahead = 0;
     Clock::time_point now = begun;
     // Touched at first, then left alone, then touched again: each wake a little late, as sleeps are.
     for (int wake = 0; wake < 300; ++wake) {
@@ -38,8 +39,10 @@ TEST(FramePaceTest, TheGamesTimeFollowsTheClockWhetherFramesAreMadeAheadOrNot) {
         if (pace.MakesAhead(now, now + Frame, heard)) {
             game += std::chrono::duration<float>(Frame).count();
             now += Frame;
+            ++ahead;
         }
     }
+    EXPECT_GT(ahead, 50);
     EXPECT_NEAR(game, std::chrono::duration<double>(now - begun).count(), 1e-3);
 }
 
