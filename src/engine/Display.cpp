@@ -426,9 +426,10 @@ void Display::SavePng(Stage& stage, const std::filesystem::path& file, std::opti
         canvas.Invalidate();
         canvas.DrawStage(stage, m_output->Viewport());
     } while (canvas.AwaitSheets());
-    // The frames after it draw what changed since this one: the window shows it too, or it would keep what they leave.
-    if (m_output->window) Show();
     Pixels pixels = Shown();
+    // The frames after it draw only what changed since this one, where the window keeps its pixels: the window shows it
+    // too, or it would keep what they leave.
+    if (m_output->window && canvas.DrawsHere()) Show();
     if (size) {
         Pixels scaled(std::max(1, ToInt(size->x)), std::max(1, ToInt(size->y)));
         Resample(pixels, {0, 0, pixels.width, pixels.height}, {}, scaled, {});

@@ -1,0 +1,100 @@
+#include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Display.h"
+#include "engine/OwnDisplay.h"
+#include "engine/Stage.h"
+#include "engine/Template.h"
+#include "engine/controls/Image.h"
+#include "support/TemporaryFolder.h"
+
+// Last, as Xlib's names would stand for numbers in what comes before.
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xutil.h>
+
+namespace orv {
+namespace {
+
+/// The game's own window, on a display server of its own.
+class DisplayWindowTest : public OwnDisplay {
+protected:
+    void SetUp() override {
+        OpenWindow("server", 8, 8);
+        if (IsSkipped() || HasFatalFailure()) return;
+        Assets::SetRoots({m_folder.Path(), Assets::PackageRoot()});
+        m_display = Display::OpenWindow("window");
+        // The game's window is the one made after the fixture's own.
+        SDL_Window* window = SDL_GetWindowFromID(SDL_GetWindowID(m_window) + 1);
+        ASSERT_NE(window, nullptr);
+        SDL_SysWMinfo info{};
+        SDL_VERSION(&info.version);
+        ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
+        m_connection = info.info.x11.display;
+        m_xwindow = info.info.x11.window;
+        // Until the server has shown the window, what is put on it goes nowhere.
+        for (int i = 0; i < 10; ++i) {
+            m_display->PumpEvents(m_stage);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    void TearDown() override {
+        m_display.reset();
+        Assets::SetRoots({Assets::PackageRoot()});
+        OwnDisplay::TearDown();
+    }
+
+    Image& Build(std::string_view xml) {
+        m_folder.Write("Test.xml", xml);
+        return Instantiate("Test.xml", m_stage.Screen()).Require<Image>();
+    }
+
+    /// The server's pixel in the middle of the window's top left corner, as 0xRRGGBB.
+    std::uint32_t OnWindow() {
+        void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        EXPECT_NE(library, nullptr);
+        const auto get = reinterpret_cast<decltype(&XGetImage)>(dlsym(library, "XGetImage"));
+        dlclose(library);
+        XImage* image = get(m_connection, m_xwindow, 4, 4, 1, 1, ~0ul, ZPixmap);
+        if (!image) return 0;
+        const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(image->data) & 0xFFFFFF;
+        image->f.destroy_image(image);
+        return pixel;
+    }
+
+    TemporaryFolder m_folder;
+    Stage m_stage;
+    std::unique_ptr<Display> m_display;
+    ::Display* m_connection = nullptr;
+    ::Window m_xwindow = 0;
+};
+
+TEST_F(DisplayWindowTest, APictureOfTheScreenIsShownOnTheWindowAsTheFramesAfterItDrawOnlyWhatChangedSinceIt) {
+    Image& back = Build(R"(<Image stretch="0" color="#ff0000"/>)");
+    ASSERT_TRUE(m_display->Draw(m_stage));
+    ASSERT_EQ(OnWindow(), 0xFF0000u);
+
+    back.SetColor(Color::FromRgb(0x00ff00));
+    m_display->SavePng(m_stage, m_folder.Path() / "shot.png");
+    EXPECT_FALSE(m_display->Draw(m_stage)) << "nothing changed since the picture";
+    EXPECT_EQ(OnWindow(), 0x00FF00u);
+}
+
+TEST_F(DisplayWindowTest, AFrameLaidIsShownOnlyWhenToldTo) {
+    Image& back = Build(R"(<Image stretch="0" color="#ff0000"/>)");
+    ASSERT_TRUE(m_display->Draw(m_stage));
+    back.SetColor(Color::FromRgb(0x0000ff));
+    ASSERT_TRUE(m_display->Lay(m_stage));
+    EXPECT_EQ(OnWindow(), 0xFF0000u);
+    m_display->Show();
+    EXPECT_EQ(OnWindow(), 0x0000FFu);
+}
+
+}  // namespace
+}  // namespace orv
