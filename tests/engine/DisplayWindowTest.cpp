@@ -1,5 +1,4 @@
 #include <SDL2/SDL.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,8 +14,7 @@
 #include "support/TemporaryFolder.h"
 
 // Last, as Xlib's names would stand for numbers in what comes before.
-#include <SDL2/SDL_syswm.h>
-#include <X11/Xutil.h>
+#include "engine/X11Window.h"
 
 namespace orv {
 namespace {
@@ -32,11 +30,7 @@ protected:
         // The game's window is the one made after the fixture's own.
         SDL_Window* window = SDL_GetWindowFromID(SDL_GetWindowID(m_window) + 1);
         ASSERT_NE(window, nullptr);
-        SDL_SysWMinfo info{};
-        SDL_VERSION(&info.version);
-        ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
-        m_connection = info.info.x11.display;
-        m_xwindow = info.info.x11.window;
+        m_window11 = X11Window::Of(window);
         // Until the server has shown the window, what is put on it goes nowhere.
         for (int i = 0; i < 10; ++i) {
             m_display->PumpEvents(m_stage);
@@ -55,24 +49,16 @@ protected:
         return Instantiate("Test.xml", m_stage.Screen()).Require<Image>();
     }
 
-    /// The server's pixel in the middle of the window's top left corner, as 0xRRGGBB.
-    std::uint32_t OnWindow() {
-        void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-        EXPECT_NE(library, nullptr);
-        const auto get = reinterpret_cast<decltype(&XGetImage)>(dlsym(library, "XGetImage"));
-        dlclose(library);
-        XImage* image = get(m_connection, m_xwindow, 4, 4, 1, 1, ~0ul, ZPixmap);
-        if (!image) return 0;
-        const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(image->data) & 0xFFFFFF;
-        image->f.destroy_image(image);
-        return pixel;
+    /// The server's pixel a little inside the window's top left corner, as 0xRRGGBB.
+    std::uint32_t OnWindow() const {
+        const std::vector<std::uint32_t> shown = m_window11.Shown(4, 4, 1, 1);
+        return shown.empty() ? 0 : shown[0];
     }
 
     TemporaryFolder m_folder;
     Stage m_stage;
     std::unique_ptr<Display> m_display;
-    ::Display* m_connection = nullptr;
-    ::Window m_xwindow = 0;
+    X11Window m_window11;
 };
 
 TEST_F(DisplayWindowTest, APictureOfTheScreenIsShownOnTheWindowAsTheFramesAfterItDrawOnlyWhatChangedSinceIt) {

@@ -1,7 +1,6 @@
 #include "engine/SharedImage.h"
 
 #include <SDL2/SDL.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,7 +16,8 @@
 #include "engine/OwnDisplay.h"
 
 // Last, as Xlib's names would stand for numbers in what comes before.
-#include <SDL2/SDL_syswm.h>
+#include "engine/X11Window.h"
+
 #include <X11/extensions/XShm.h>
 
 namespace orv {
@@ -34,11 +34,9 @@ protected:
         OpenWindow("shared", Width, Height, OverNetwork());
         if (IsSkipped() || HasFatalFailure()) return;
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-        SDL_SysWMinfo info{};
-        SDL_VERSION(&info.version);
-        ASSERT_TRUE(SDL_GetWindowWMInfo(m_window, &info));
-        m_connection = info.info.x11.display;
-        m_xwindow = info.info.x11.window;
+        const X11Window known = X11Window::Of(m_window);
+        m_connection = known.connection;
+        m_xwindow = known.window;
     }
 
     void TearDown() override {
@@ -63,21 +61,8 @@ protected:
     }
 
     /// What the server shows in the window, as 0xRRGGBB.
-    std::vector<std::uint32_t> OnWindow() {
-        void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-        EXPECT_NE(library, nullptr);
-        const auto get = reinterpret_cast<decltype(&XGetImage)>(dlsym(library, "XGetImage"));
-        dlclose(library);
-        XImage* image = get(m_connection, m_xwindow, 0, 0, Width, Height, ~0ul, ZPixmap);
-        std::vector<std::uint32_t> pixels;
-        if (!image) return pixels;
-        for (int y = 0; y < Height; ++y) {
-            const auto* row =
-                reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * image->bytes_per_line);
-            for (int x = 0; x < Width; ++x) pixels.push_back(row[x] & 0xFFFFFF);
-        }
-        image->f.destroy_image(image);
-        return pixels;
+    std::vector<std::uint32_t> OnWindow() const {
+        return X11Window{m_connection, m_xwindow}.Shown(0, 0, Width, Height);
     }
 
     static std::vector<std::uint32_t> Drawn(const SDL_Surface* surface) {
