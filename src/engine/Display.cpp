@@ -388,6 +388,14 @@ void Display::Show() {
     SDL_RenderPresent(m_output->renderer.get());
 }
 
+bool Display::ShowLater(std::chrono::steady_clock::duration after) {
+    const Canvas& canvas = *m_output->canvas;
+    SharedImage* const image = m_output->image.get();
+    if (!m_output->window || !canvas.DrawsHere() || !image || !image->Waits()) return false;
+    image->Put(canvas.DrawnAreas(), std::chrono::round<std::chrono::milliseconds>(after));
+    return true;
+}
+
 std::chrono::steady_clock::time_point Display::LastHeard() const { return m_output->heard; }
 
 const std::vector<PixelRect>& Display::DrawnAreas() const { return m_output->canvas->DrawnAreas(); }

@@ -43,6 +43,10 @@ public:
     bool Lay(Stage& stage);
     /// Shows what the last `Lay` drew.
     void Show();
+    /// Hands what the last `Lay` drew to the display to show by itself once `after` has passed, to the millisecond,
+    /// where it can, and answers whether it could; else nothing is done. Until then the display does nothing more that
+    /// the game asks.
+    bool ShowLater(std::chrono::steady_clock::duration after);
     /// When the window last told of something: the player's pointer or keys, or the window itself. While text can
     /// be typed, at every pump.
     std::chrono::steady_clock::time_point LastHeard() const;

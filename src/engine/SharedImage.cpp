@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/sync.h>
 #include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string_view>
 
 #include "engine/DisplayLoss.h"
 #include "engine/Loaded.h"
@@ -35,6 +37,16 @@ struct Xlib {
     decltype(&XShmAttach) ShmAttach = nullptr;
     decltype(&XShmDetach) ShmDetach = nullptr;
     decltype(&XShmPutImage) ShmPutImage = nullptr;
+    /// What holds a frame back until it is due, on a server that keeps a clock of its own.
+    decltype(&XSyncQueryExtension) SyncQueryExtension = nullptr;
+    decltype(&XSyncInitialize) SyncInitialize = nullptr;
+    decltype(&XSyncListSystemCounters) SyncListSystemCounters = nullptr;
+    decltype(&XSyncFreeSystemCounterList) SyncFreeSystemCounterList = nullptr;
+    decltype(&XSyncAwait) SyncAwait = nullptr;
+
+    bool Waits() const {
+        return SyncQueryExtension && SyncInitialize && SyncListSystemCounters && SyncFreeSystemCounterList && SyncAwait;
+    }
 
     static const Xlib* Loaded() {
         static const Xlib functions = [] {
@@ -55,6 +67,11 @@ struct Xlib {
             TakeLoaded(found.ShmAttach, Ext, "XShmAttach");
             TakeLoaded(found.ShmDetach, Ext, "XShmDetach");
             TakeLoaded(found.ShmPutImage, Ext, "XShmPutImage");
+            TakeLoaded(found.SyncQueryExtension, Ext, "XSyncQueryExtension");
+            TakeLoaded(found.SyncInitialize, Ext, "XSyncInitialize");
+            TakeLoaded(found.SyncListSystemCounters, Ext, "XSyncListSystemCounters");
+            TakeLoaded(found.SyncFreeSystemCounterList, Ext, "XSyncFreeSystemCounterList");
+            TakeLoaded(found.SyncAwait, Ext, "XSyncAwait");
             return found;
         }();
         const bool complete = functions.GetWindowAttributes && functions.CreateGC && functions.FreeGC &&
@@ -77,6 +94,22 @@ int OnRefusal(::Display*, XErrorEvent*) {
 void Destroy(XImage* image) { image->f.destroy_image(image); }
 
 bool IsBroken() { return DisplayLoss::Found() == DisplayLoss::Loss::Connection; }
+
+/// The server's own clock, which counts milliseconds, if it keeps one that a request can wait on.
+XSyncCounter ClockOf(const Xlib& x, ::Display* connection) {
+    int events = 0, errors = 0, major = 0, minor = 0, count = 0;
+    if (!x.Waits() || !x.SyncQueryExtension(connection, &events, &errors) ||
+        !x.SyncInitialize(connection, &major, &minor))
+        return 0;
+    XSyncSystemCounter* counters = x.SyncListSystemCounters(connection, &count);
+    if (!counters) return 0;
+    XSyncCounter clock = 0;
+    for (int i = 0; i < count; ++i) {
+        if (counters[i].name && std::string_view(counters[i].name) == "SERVERTIME") clock = counters[i].counter;
+    }
+    x.SyncFreeSystemCounterList(counters);
+    return clock;
+}
 
 /// Whether the connection goes to a server on this machine through its own socket. One reached over the network would
 /// look the memory's number up among its own machine's: a remote login forwards the connection to it through a program
@@ -101,6 +134,8 @@ struct SharedImage::Session {
     GC gc = nullptr;
     XImage* image = nullptr;
     XShmSegmentInfo segment{};
+    /// The server's clock in milliseconds, if it has one that its requests can wait on.
+    XSyncCounter clock = 0;
 
     /// The server's word that it read the pixels put last.
     static Bool IsWord(::Display*, XEvent* event, XPointer session) {
@@ -135,6 +170,7 @@ std::unique_ptr<SharedImage> SharedImage::For(SDL_Window* window) {
     values.graphics_exposures = False;
     session->gc = x->CreateGC(session->connection, session->window, GCGraphicsExposures, &values);
     if (!session->gc) return nullptr;
+    session->clock = ClockOf(*x, session->connection);
     return std::unique_ptr<SharedImage>(new SharedImage(std::move(session)));
 }
 
@@ -207,7 +243,9 @@ SDL_Surface* SharedImage::Fit(int width, int height) {
     return m_surface;
 }
 
-void SharedImage::Put(std::span<const PixelRect> areas) {
+bool SharedImage::Waits() const { return m_session->clock != 0; }
+
+void SharedImage::Put(std::span<const PixelRect> areas, std::chrono::milliseconds after) {
     Session& s = *m_session;
     if (!s.image || IsBroken()) return;
     // Each area as it lies on the pixels, if anything of it does.
@@ -223,6 +261,17 @@ void SharedImage::Put(std::span<const PixelRect> areas) {
     for (std::size_t i = areas.size(); i-- > 0 && last == areas.size();)
         if (clipped(areas[i])) last = i;
     if (last == areas.size()) return;
+    // The server does nothing more that the game asks until its clock has gone on so far from when it reads this,
+    // and no event comes of it: the difference from there is never as large as the largest value.
+    if (after.count() > 0 && s.clock) {
+        XSyncWaitCondition wait{};
+        wait.trigger.counter = s.clock;
+        wait.trigger.value_type = XSyncRelative;
+        wait.trigger.wait_value = {0, static_cast<unsigned>(std::min<std::int64_t>(after.count(), 1000))};
+        wait.trigger.test_type = XSyncPositiveComparison;
+        wait.event_threshold = {0x7FFFFFFF, 0xFFFFFFFF};
+        s.x.SyncAwait(s.connection, &wait, 1);
+    }
     for (std::size_t i = 0; i <= last; ++i) {
         const std::optional<PixelRect> area = clipped(areas[i]);
         if (!area) continue;

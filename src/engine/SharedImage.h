@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <span>
 
@@ -31,8 +32,12 @@ public:
     SDL_Surface* Fit(int width, int height);
     SDL_Surface* Surface() const { return m_surface; }
 
-    /// Sends the areas of the pixels to the window and returns at once.
-    void Put(std::span<const PixelRect> areas);
+    /// Sends the areas of the pixels to the window and returns at once. Where the server `Waits`, it shows them
+    /// `after` so long from when it reads the request (at most a second), and does nothing else that the game asks
+    /// meanwhile.
+    void Put(std::span<const PixelRect> areas, std::chrono::milliseconds after = {});
+    /// Whether the server can hold back what is put until it is due, by a clock of its own.
+    bool Waits() const;
     /// Returns once the server has read all that was put, so that the pixels can be drawn into again.
     void AwaitRead();
     /// Takes the server's word that it read what was put, if it has come, from the window's events, before they are

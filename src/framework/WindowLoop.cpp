@@ -67,7 +67,8 @@ void RunFrames(Application& application, Display& display) {
         }
         Advance(application, std::chrono::duration<float>(frame).count());
         if (!application.IsRunning()) return;
-        if (display.Lay(Stage::Current())) {
+        // Where the display can hold the frame back until it is due, the game need not wake to hand it over.
+        if (display.Lay(Stage::Current()) && !display.ShowLater(due - Clock::now())) {
             std::this_thread::sleep_until(due);
             display.Show();
         }

@@ -82,5 +82,53 @@ TEST_F(DisplayWindowTest, AFrameLaidIsShownOnlyWhenToldTo) {
     EXPECT_EQ(OnWindow(), 0x0000FFu);
 }
 
+TEST_F(DisplayWindowTest, AFrameShownLaterIsHeldBackByTheServerUntilItIsDueAndAtOnceWhenItIsAlreadyDue) {
+    using namespace std::chrono_literals;
+    Image& back = Build(R"(<Image stretch="0" color="#ff0000"/>)");
+    ASSERT_TRUE(m_display->Draw(m_stage));
+    const X11Window apart = m_window11.Apart();
+    ASSERT_NE(apart.connection, nullptr);
+    const auto shownApart = [&] {
+        const std::vector<std::uint32_t> shown = apart.Shown(4, 4, 1, 1);
+        return shown.empty() ? 0 : shown[0];
+    };
+
+    back.SetColor(Color::FromRgb(0x0000ff));
+    ASSERT_TRUE(m_display->Lay(m_stage));
+    const auto handed = std::chrono::steady_clock::now();
+    ASSERT_TRUE(m_display->ShowLater(600ms)) << "the test's server keeps a clock that requests can wait on";
+    const std::uint32_t early = shownApart();
+    // Only a look taken well before the frame is due tells anything of it.
+    if (std::chrono::steady_clock::now() - handed < 400ms) {
+        EXPECT_EQ(early, 0xFF0000u) << "shown before it was due";
+    }
+    // The game's own connection waits with the frame.
+    EXPECT_EQ(OnWindow(), 0x0000FFu);
+    EXPECT_GE(std::chrono::steady_clock::now() - handed, 550ms);
+    EXPECT_EQ(shownApart(), 0x0000FFu);
+
+    // The other connection's look may come before the server has read what the game's sent: it looks again.
+    const auto comesApart = [&](std::uint32_t colour) {
+        for (const auto until = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < until;) {
+            if (shownApart() == colour) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    };
+    for (const auto& [after, colour] : {std::pair{0ms, 0x00ff00u}, {-20ms, 0xffffffu}}) {
+        back.SetColor(Color::FromRgb(colour));
+        ASSERT_TRUE(m_display->Lay(m_stage));
+        ASSERT_TRUE(m_display->ShowLater(after));
+        EXPECT_TRUE(comesApart(colour)) << "already due, after " << after.count() << " ms";
+    }
+    // The game's connection is held back for at most a second, however late the frame is asked for.
+    back.SetColor(Color::FromRgb(0xff00ff));
+    ASSERT_TRUE(m_display->Lay(m_stage));
+    const auto late = std::chrono::steady_clock::now();
+    ASSERT_TRUE(m_display->ShowLater(1h));
+    EXPECT_TRUE(comesApart(0xff00ffu)) << "held back for more than a second";
+    EXPECT_GE(std::chrono::steady_clock::now() - late, 950ms);
+}
+
 }  // namespace
 }  // namespace orv

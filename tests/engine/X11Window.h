@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace orv {
@@ -16,6 +17,8 @@ namespace orv {
 struct X11Window {
     ::Display* connection = nullptr;
     ::Window window = 0;
+    /// The connection, where this one opened it.
+    std::shared_ptr<::Display> own;
 
     /// Of a window on X11; with a failure and nothing elsewhere.
     static X11Window Of(SDL_Window* window) {
@@ -26,6 +29,21 @@ struct X11Window {
             return {};
         }
         return {info.info.x11.display, info.info.x11.window};
+    }
+
+    /// The same window through a connection of the test's own, which waits for nothing that the game's is made to.
+    X11Window Apart() const {
+        void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        EXPECT_NE(library, nullptr);
+        if (!library) return {};
+        const auto open = reinterpret_cast<decltype(&XOpenDisplay)>(dlsym(library, "XOpenDisplay"));
+        const auto close = reinterpret_cast<decltype(&XCloseDisplay)>(dlsym(library, "XCloseDisplay"));
+        const auto name = reinterpret_cast<decltype(&XDisplayString)>(dlsym(library, "XDisplayString"));
+        dlclose(library);
+        ::Display* opened = open(name(connection));
+        EXPECT_NE(opened, nullptr);
+        if (!opened) return {};
+        return {opened, window, std::shared_ptr<::Display>(opened, close)};
     }
 
     /// What the server shows of the window in that area, as 0xRRGGBB, row after row; nothing where it cannot be read.
