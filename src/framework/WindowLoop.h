@@ -40,9 +40,9 @@ private:
 /// A wake after a frame's sleep finds the processor's caches emptied, and a frame's work costs nearly twice what it
 /// costs straight after another. While nobody has touched the game for a while, each wake makes two frames: the one
 /// due, shown at once, and the next, laid straight after it and handed to the display when it is due by a wake that
-/// does nothing else, or by none where nothing on it changed. A touch is then answered at most a frame later than
-/// otherwise, and the game's time still follows the clock: the frame after one made ahead counts from when that one was
-/// due.
+/// does nothing else, at once where the display can hold it back until then itself, or not at all where nothing on it
+/// changed. A touch is then answered at most a frame later than otherwise, and the game's time still follows the
+/// clock: the frame after one made ahead counts from when that one was due.
 class FramePace {
 public:
     using Clock = std::chrono::steady_clock;

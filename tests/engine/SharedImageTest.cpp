@@ -153,6 +153,26 @@ TEST_F(SharedImageTest, TheWordIsAskedOfTheLastAreaPut) {
     EXPECT_FALSE(checkIfEvent(m_connection, &word, isWord, reinterpret_cast<XPointer>(&wordType))) << "asked once";
 }
 
+// The server's wait for its own clock tells the game of nothing: any event of it would have SDL pump at the next frame.
+TEST_F(SharedImageTest, AFrameHeldBackBringsNoNewsButTheWord) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(m_image->Waits()) << "the test's server keeps a clock that requests can wait on";
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(x11, nullptr);
+    const auto sync = reinterpret_cast<decltype(&XSync)>(dlsym(x11, "XSync"));
+    dlclose(x11);
+    DisplayNews news(m_window);
+    const auto start = DisplayNews::Clock::now();
+    ASSERT_TRUE(news.Worth(false, start));
+
+    m_image->Put(std::vector<PixelRect>{{0, 0, Width, Height}}, 30ms);
+    // Answered once the server has waited and read the pixels, and all that came of them is read before the answer.
+    sync(m_connection, False);
+    EXPECT_TRUE(m_image->TakeWord());
+    news.Read();
+    EXPECT_FALSE(news.Worth(false, start + 1ms)) << "the wait brought an event of its own";
+}
+
 TEST_F(SharedImageTest, NewPixelsForANewSize) {
     SDL_Surface* surface = Open();
     ASSERT_NE(surface, nullptr);
