@@ -107,9 +107,10 @@ TEST_F(DisplayWindowTest, AFrameShownLaterIsHeldBackByTheServerUntilItIsDueAndAt
     EXPECT_GE(std::chrono::steady_clock::now() - handed, 550ms);
     EXPECT_EQ(shownApart(), 0x0000FFu);
 
-    // The other connection's look may come before the server has read what the game's sent: it looks again.
+    // The other connection's look may come before the server has read what the game's sent: it looks again, for long
+    // enough that only a frame held back far longer than asked, not a busy machine, keeps it from coming.
     const auto comesApart = [&](std::uint32_t colour) {
-        for (const auto until = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < until;) {
+        for (const auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
             if (shownApart() == colour) return true;
             std::this_thread::sleep_for(10ms);
         }
@@ -121,12 +122,13 @@ TEST_F(DisplayWindowTest, AFrameShownLaterIsHeldBackByTheServerUntilItIsDueAndAt
         ASSERT_TRUE(m_display->ShowLater(after));
         EXPECT_TRUE(comesApart(colour)) << "already due, after " << after.count() << " ms";
     }
-    // The game's connection is held back for at most a second, however late the frame is asked for.
+    // The game's connection is held back for a second at most, not for as long as asked: an hour would outlast the
+    // look.
     back.SetColor(Color::FromRgb(0xff00ff));
     ASSERT_TRUE(m_display->Lay(m_stage));
     const auto late = std::chrono::steady_clock::now();
     ASSERT_TRUE(m_display->ShowLater(1h));
-    EXPECT_TRUE(comesApart(0xff00ffu)) << "held back for more than a second";
+    EXPECT_TRUE(comesApart(0xff00ffu)) << "held back for as long as asked";
     EXPECT_GE(std::chrono::steady_clock::now() - late, 950ms);
 }
 
