@@ -396,6 +396,12 @@ bool Display::ShowLater(std::chrono::steady_clock::duration after) {
     return true;
 }
 
+bool Display::HoldUntil(std::chrono::steady_clock::time_point due) {
+    const Canvas& canvas = *m_output->canvas;
+    SharedImage* const image = m_output->image.get();
+    return m_output->window && canvas.DrawsHere() && image && image->Waits() && image->Hold(canvas.DrawnAreas(), due);
+}
+
 std::chrono::steady_clock::time_point Display::LastHeard() const { return m_output->heard; }
 
 const std::vector<PixelRect>& Display::DrawnAreas() const { return m_output->canvas->DrawnAreas(); }

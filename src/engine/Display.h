@@ -39,7 +39,8 @@ public:
     /// Draws what changed since the last frame and shows it, and answers whether anything did.
     bool Draw(Stage& stage);
     /// Draws what changed since the last frame without showing it yet, and answers whether anything did. The window
-    /// shows the frame before until `Show`, which comes before the next frame is drawn.
+    /// shows the frame before until `Show`, `ShowLater` or `HoldUntil`, one of which comes before the next frame is
+    /// drawn.
     bool Lay(Stage& stage);
     /// Shows what the last `Lay` drew.
     void Show();
@@ -47,6 +48,11 @@ public:
     /// where it can, and answers whether it could; else nothing is done. Until then the display does nothing more that
     /// the game asks.
     bool ShowLater(std::chrono::steady_clock::duration after);
+    /// Hands what the last `Lay` drew to the display to keep until `due` and then show by itself, where it can, and
+    /// answers whether it could; else nothing is done. The next `Show` or `ShowLater` sends the frames held on ahead of
+    /// its own, each to be shown when it is due; a few can be held so, one after another, and a window that changes
+    /// size drops them, as it draws all of its pixels again anyway.
+    bool HoldUntil(std::chrono::steady_clock::time_point due);
     /// When the window last told of something: the player's pointer or keys, or the window itself. While text can
     /// be typed, at every pump.
     std::chrono::steady_clock::time_point LastHeard() const;

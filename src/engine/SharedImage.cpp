@@ -10,9 +10,11 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/DisplayLoss.h"
 #include "engine/Loaded.h"
@@ -28,6 +30,7 @@ struct Xlib {
     decltype(&XSync) Sync = nullptr;
     decltype(&XFlush) Flush = nullptr;
     decltype(&XCheckIfEvent) CheckIfEvent = nullptr;
+    decltype(&XNextRequest) NextSerial = nullptr;
     decltype(&XEventsQueued) EventsQueued = nullptr;
     decltype(&XSetErrorHandler) SetErrorHandler = nullptr;
     decltype(&XConnectionNumber) SocketOf = nullptr;
@@ -37,6 +40,10 @@ struct Xlib {
     decltype(&XShmAttach) ShmAttach = nullptr;
     decltype(&XShmDetach) ShmDetach = nullptr;
     decltype(&XShmPutImage) ShmPutImage = nullptr;
+    /// The server's own pictures, which frames held back wait in.
+    decltype(&XCreatePixmap) CreatePixmap = nullptr;
+    decltype(&XFreePixmap) FreePixmap = nullptr;
+    decltype(&XCopyArea) CopyArea = nullptr;
     /// What holds a frame back until it is due, on a server that keeps a clock of its own.
     decltype(&XSyncQueryExtension) SyncQueryExtension = nullptr;
     decltype(&XSyncInitialize) SyncInitialize = nullptr;
@@ -47,6 +54,7 @@ struct Xlib {
     bool Waits() const {
         return SyncQueryExtension && SyncInitialize && SyncListSystemCounters && SyncFreeSystemCounterList && SyncAwait;
     }
+    bool Holds() const { return CreatePixmap && FreePixmap && CopyArea; }
 
     static const Xlib* Loaded() {
         static const Xlib functions = [] {
@@ -58,6 +66,7 @@ struct Xlib {
             TakeLoaded(found.Sync, X11, "XSync");
             TakeLoaded(found.Flush, X11, "XFlush");
             TakeLoaded(found.CheckIfEvent, X11, "XCheckIfEvent");
+            TakeLoaded(found.NextSerial, X11, "XNextRequest");
             TakeLoaded(found.EventsQueued, X11, "XEventsQueued");
             TakeLoaded(found.SetErrorHandler, X11, "XSetErrorHandler");
             TakeLoaded(found.SocketOf, X11, "XConnectionNumber");
@@ -67,6 +76,9 @@ struct Xlib {
             TakeLoaded(found.ShmAttach, Ext, "XShmAttach");
             TakeLoaded(found.ShmDetach, Ext, "XShmDetach");
             TakeLoaded(found.ShmPutImage, Ext, "XShmPutImage");
+            TakeLoaded(found.CreatePixmap, X11, "XCreatePixmap");
+            TakeLoaded(found.FreePixmap, X11, "XFreePixmap");
+            TakeLoaded(found.CopyArea, X11, "XCopyArea");
             TakeLoaded(found.SyncQueryExtension, Ext, "XSyncQueryExtension");
             TakeLoaded(found.SyncInitialize, Ext, "XSyncInitialize");
             TakeLoaded(found.SyncListSystemCounters, Ext, "XSyncListSystemCounters");
@@ -75,10 +87,10 @@ struct Xlib {
             return found;
         }();
         const bool complete = functions.GetWindowAttributes && functions.CreateGC && functions.FreeGC &&
-                              functions.Sync && functions.Flush && functions.CheckIfEvent && functions.EventsQueued &&
-                              functions.SetErrorHandler && functions.SocketOf && functions.ShmQueryExtension &&
-                              functions.ShmGetEventBase && functions.ShmCreateImage && functions.ShmAttach &&
-                              functions.ShmDetach && functions.ShmPutImage;
+                              functions.Sync && functions.Flush && functions.CheckIfEvent && functions.NextSerial &&
+                              functions.EventsQueued && functions.SetErrorHandler && functions.SocketOf &&
+                              functions.ShmQueryExtension && functions.ShmGetEventBase && functions.ShmCreateImage &&
+                              functions.ShmAttach && functions.ShmDetach && functions.ShmPutImage;
         return complete ? &functions : nullptr;
     }
 };
@@ -136,6 +148,16 @@ struct SharedImage::Session {
     XShmSegmentInfo segment{};
     /// The server's clock in milliseconds, if it has one that its requests can wait on.
     XSyncCounter clock = 0;
+    /// The server's pictures of the pixels' size that frames are held in, made when the first is held; none where it
+    /// refused them.
+    std::array<Pixmap, MostHeld> pictures{};
+    bool picturesMade = false;
+    /// The frames held, in their order, each in the picture of its place.
+    struct Held {
+        std::vector<PixelRect> areas;
+        Clock::time_point due;
+    };
+    std::vector<Held> held;
 
     /// The server's word that it read the pixels put last.
     static Bool IsWord(::Display*, XEvent* event, XPointer session) {
@@ -145,7 +167,84 @@ struct SharedImage::Session {
     bool Says(const XEvent& event) const {
         if (event.type != wordType || !image) return false;
         const auto& word = reinterpret_cast<const XShmCompletionEvent&>(event);
-        return word.drawable == window && word.shmseg == segment.shmseg;
+        const bool held = word.drawable != 0 && std::ranges::find(pictures, word.drawable) != pictures.end();
+        return (word.drawable == window || held) && word.shmseg == segment.shmseg;
+    }
+
+    /// The area as it lies on the pixels, if anything of it does.
+    std::optional<PixelRect> Clipped(const PixelRect& area) const {
+        const int x = std::max(0, area.x), y = std::max(0, area.y);
+        const int right = std::min(image->width, area.x + area.width);
+        const int bottom = std::min(image->height, area.y + area.height);
+        if (right <= x || bottom <= y) return std::nullopt;
+        return PixelRect{x, y, right - x, bottom - y};
+    }
+
+    /// The server does nothing more that the game asks until its clock has gone on so far from when it reads this,
+    /// and no event comes of it: the difference from there is never as large as the largest value.
+    /// Answers how long it waits.
+    std::int64_t Await(std::int64_t milliseconds) const {
+        if (milliseconds <= 0) return 0;
+        milliseconds = std::min<std::int64_t>(milliseconds, 1000);
+        XSyncWaitCondition wait{};
+        wait.trigger.counter = clock;
+        wait.trigger.value_type = XSyncRelative;
+        wait.trigger.wait_value = {0, static_cast<unsigned>(milliseconds)};
+        wait.trigger.test_type = XSyncPositiveComparison;
+        wait.event_threshold = {0x7FFFFFFF, 0xFFFFFFFF};
+        x.SyncAwait(connection, &wait, 1);
+        return milliseconds;
+    }
+
+    /// Puts the areas of the pixels that lie on them into `drawable`, asking for the server's word at the last: the
+    /// number of that request, which its word bears, or none where no area lies on them.
+    unsigned long PutInto(Drawable drawable, std::span<const PixelRect> areas) const {
+        // The server does the requests in order, and its word comes for the one that asks: the last, once it has
+        // read all.
+        std::size_t last = areas.size();
+        for (std::size_t i = areas.size(); i-- > 0 && last == areas.size();)
+            if (Clipped(areas[i])) last = i;
+        unsigned long asked = 0;
+        for (std::size_t i = 0; i < last + 1 && last < areas.size(); ++i) {
+            const std::optional<PixelRect> area = Clipped(areas[i]);
+            if (!area) continue;
+            if (i == last) asked = x.NextSerial(connection);
+            x.ShmPutImage(connection, drawable, gc, image, area->x, area->y, area->x, area->y, area->width,
+                          area->height, i == last);
+        }
+        return asked;
+    }
+
+    /// Makes the pictures that frames are held in, once for the pixels' size: whether the server keeps them. Where
+    /// it refuses them, it is not asked again until the size changes.
+    bool MakePictures() {
+        if (std::exchange(picturesMade, true)) return pictures[0] != 0;
+        if (!clock || !x.Holds()) return false;
+        s_refused = false;
+        const XErrorHandler before = x.SetErrorHandler(OnRefusal);
+        for (Pixmap& picture : pictures)
+            picture =
+                x.CreatePixmap(connection, window, unsigned(image->width), unsigned(image->height), unsigned(depth));
+        x.Sync(connection, False);
+        const bool made = !s_refused && !IsBroken();
+        // Those refused are freed too, while the server's answer that there is no such picture is still awaited.
+        if (!made && !IsBroken()) {
+            for (const Pixmap picture : pictures) x.FreePixmap(connection, picture);
+            x.Sync(connection, False);
+        }
+        x.SetErrorHandler(before);
+        if (!made) pictures.fill(0);
+        return made;
+    }
+
+    /// Lets go of the pictures and of the frames held in them, until they are asked for again.
+    void FreePictures() {
+        for (Pixmap& picture : pictures) {
+            if (picture != 0 && !IsBroken()) x.FreePixmap(connection, picture);
+            picture = 0;
+        }
+        picturesMade = false;
+        held.clear();
     }
 };
 
@@ -177,7 +276,7 @@ std::unique_ptr<SharedImage> SharedImage::For(SDL_Window* window) {
 int SharedImage::WatchWords(void* image, SDL_Event* event) {
     if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
     auto& shared = *static_cast<SharedImage*>(image);
-    if (shared.m_session->Says(event->syswm.msg->msg.x11.event)) shared.m_reading = false;
+    if (shared.m_session->Says(event->syswm.msg->msg.x11.event)) shared.Heard(event->syswm.msg->msg.x11.event);
     return 0;
 }
 
@@ -194,8 +293,9 @@ SharedImage::~SharedImage() {
 void SharedImage::Release() {
     Session& s = *m_session;
     SDL_FreeSurface(std::exchange(m_surface, nullptr));
-    m_reading = false;
+    m_awaited = 0;
     if (!s.image) return;
+    s.FreePictures();
     // The server reads what was put before it lets go of the memory: requests are done in order.
     if (!IsBroken()) s.x.ShmDetach(s.connection, &s.segment);
     s.image->data = nullptr;
@@ -248,48 +348,53 @@ bool SharedImage::Waits() const { return m_session->clock != 0; }
 void SharedImage::Put(std::span<const PixelRect> areas, std::chrono::milliseconds after) {
     Session& s = *m_session;
     if (!s.image || IsBroken()) return;
-    // Each area as it lies on the pixels, if anything of it does.
-    const auto clipped = [&](const PixelRect& area) -> std::optional<PixelRect> {
-        const int x = std::max(0, area.x), y = std::max(0, area.y);
-        const int right = std::min(s.image->width, area.x + area.width);
-        const int bottom = std::min(s.image->height, area.y + area.height);
-        if (right <= x || bottom <= y) return std::nullopt;
-        return PixelRect{x, y, right - x, bottom - y};
-    };
-    // The server does the requests in order, and its word comes for the one that asks: the last, once it has read all.
-    std::size_t last = areas.size();
-    for (std::size_t i = areas.size(); i-- > 0 && last == areas.size();)
-        if (clipped(areas[i])) last = i;
-    if (last == areas.size()) return;
-    // The server does nothing more that the game asks until its clock has gone on so far from when it reads this,
-    // and no event comes of it: the difference from there is never as large as the largest value.
-    if (after.count() > 0 && s.clock) {
-        XSyncWaitCondition wait{};
-        wait.trigger.counter = s.clock;
-        wait.trigger.value_type = XSyncRelative;
-        wait.trigger.wait_value = {0, static_cast<unsigned>(std::min<std::int64_t>(after.count(), 1000))};
-        wait.trigger.test_type = XSyncPositiveComparison;
-        wait.event_threshold = {0x7FFFFFFF, 0xFFFFFFFF};
-        s.x.SyncAwait(s.connection, &wait, 1);
+    // Each held frame is copied from its picture once it is due, and the last after them; each wait counts from where
+    // the one before it ended.
+    const Clock::time_point now = Clock::now();
+    std::int64_t waited = 0;
+    for (std::size_t i = 0; i < s.held.size(); ++i) {
+        const auto due = std::chrono::round<std::chrono::milliseconds>(s.held[i].due - now).count();
+        waited += s.Await(due - waited);
+        for (const PixelRect& area : s.held[i].areas)
+            s.x.CopyArea(s.connection, s.pictures[i], s.window, s.gc, area.x, area.y, unsigned(area.width),
+                         unsigned(area.height), area.x, area.y);
     }
-    for (std::size_t i = 0; i <= last; ++i) {
-        const std::optional<PixelRect> area = clipped(areas[i]);
-        if (!area) continue;
-        const int x = area->x, y = area->y, right = x + area->width, bottom = y + area->height;
-        const bool asks = i == last;
-        s.x.ShmPutImage(s.connection, s.window, s.gc, s.image, x, y, x, y, right - x, bottom - y, asks);
+    const bool held = !s.held.empty();
+    s.held.clear();
+    const bool shows = std::ranges::any_of(areas, [&](const PixelRect& area) { return s.Clipped(area).has_value(); });
+    if (shows && s.clock) s.Await(after.count() - waited);
+    if (shows)
+        if (const unsigned long asked = s.PutInto(s.window, areas)) m_awaited = asked;
+    if (shows || held) s.x.Flush(s.connection);
+}
+
+bool SharedImage::Hold(std::span<const PixelRect> areas, Clock::time_point due) {
+    Session& s = *m_session;
+    if (!s.image || IsBroken() || s.held.size() >= MostHeld || !s.MakePictures()) return false;
+    Session::Held frame{.due = due};
+    for (const PixelRect& area : areas)
+        if (const std::optional<PixelRect> clipped = s.Clipped(area)) frame.areas.push_back(*clipped);
+    if (const unsigned long asked = s.PutInto(s.pictures[s.held.size()], frame.areas)) {
+        s.x.Flush(s.connection);
+        m_awaited = asked;
     }
-    s.x.Flush(s.connection);
-    m_reading = true;
+    s.held.push_back(std::move(frame));
+    return true;
+}
+
+void SharedImage::Heard(const XEvent& word) {
+    // The server does the requests in order: the word of the last put that asked tells that it read all before it.
+    if (word.xany.serial >= m_awaited) m_awaited = 0;
 }
 
 bool SharedImage::TakeWord() {
-    if (!m_reading) return false;
+    if (m_awaited == 0) return false;
     Session& s = *m_session;
     // All that came is read and queued first, so that what is left in the queue tells of all that came.
     s.x.EventsQueued(s.connection, QueuedAfterReading);
     XEvent event;
-    if (s.x.CheckIfEvent(s.connection, &event, Session::IsWord, reinterpret_cast<XPointer>(&s))) m_reading = false;
+    while (m_awaited != 0 && s.x.CheckIfEvent(s.connection, &event, Session::IsWord, reinterpret_cast<XPointer>(&s)))
+        Heard(event);
     return true;
 }
 
@@ -298,13 +403,13 @@ void SharedImage::AwaitRead() {
     // A server that does not answer for so long has stopped reading anyway, and the next frame is drawn.
     constexpr auto Longest = std::chrono::milliseconds(250);
     const Clock::time_point until = Clock::now() + Longest;
-    while (m_reading && DisplayLoss::Found() == DisplayLoss::Loss::Nothing && TakeWord() && m_reading) {
+    while (m_awaited != 0 && DisplayLoss::Found() == DisplayLoss::Loss::Nothing && TakeWord() && m_awaited != 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
         if (left <= 0) break;
         pollfd socket{m_session->socket, POLLIN, 0};
         poll(&socket, 1, static_cast<int>(std::min<long>(left, 20)));
     }
-    m_reading = false;
+    m_awaited = 0;
 }
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "framework/WindowLoop.h"
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -60,17 +61,27 @@ void RunFrames(Application& application, Display& display) {
             continue;
         }
         const Clock::duration frame = FrameTime();
-        const Clock::time_point due = now + frame;
+        Clock::time_point due = now + frame;
         if (!pace.MakesAhead(now, due, display.LastHeard())) {
             std::this_thread::sleep_until(due);
             continue;
         }
-        Advance(application, std::chrono::duration<float>(frame).count());
-        if (!application.IsRunning()) return;
-        // Where the display can hold the frame back until it is due, the game need not wake to hand it over.
-        if (display.Lay(Stage::Current()) && !display.ShowLater(due - Clock::now())) {
-            std::this_thread::sleep_until(due);
-            display.Show();
+        for (int ahead = 1;; ++ahead) {
+            Advance(application, std::chrono::duration<float>(frame).count());
+            if (!application.IsRunning()) return;
+            const bool laid = display.Lay(Stage::Current());
+            // Where the display can hold frames back until they are due, the game need not wake to hand them over,
+            // and makes the next at once while what it reads is still at hand.
+            if (ahead < FramePace::MostAhead && (!laid || display.HoldUntil(due))) {
+                pace.MadeAhead(due += frame);
+                continue;
+            }
+            // Handed over with the frames held before it, even where nothing on it changed.
+            if (!display.ShowLater(due - Clock::now()) && laid) {
+                std::this_thread::sleep_until(due);
+                display.Show();
+            }
+            break;
         }
         std::this_thread::sleep_until(due + frame);
     }
@@ -108,6 +119,8 @@ bool FramePace::MakesAhead(Clock::time_point now, Clock::time_point due, Clock::
     m_last = due;
     return true;
 }
+
+void FramePace::MadeAhead(Clock::time_point due) { m_last = std::max(m_last, due); }
 
 void Advance(Application& application, float realSeconds) {
     const float seconds = std::min(realSeconds, LongestStallSeconds);

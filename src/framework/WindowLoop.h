@@ -38,15 +38,19 @@ private:
 };
 
 /// A wake after a frame's sleep finds the processor's caches emptied, and a frame's work costs nearly twice what it
-/// costs straight after another. While nobody has touched the game for a while, each wake makes two frames: the one
-/// due, shown at once, and the next, laid straight after it and handed to the display when it is due by a wake that
-/// does nothing else, at once where the display can hold it back until then itself, or not at all where nothing on it
-/// changed. A touch is then answered at most a frame later than otherwise, and the game's time still follows the
-/// clock: the frame after one made ahead counts from when that one was due.
+/// costs straight after another. While nobody has touched the game for a while, each wake makes the frame due, shown
+/// at once, and the next, laid straight after it and handed to the display: where the display can hold frames back
+/// until they are due by itself, the next two after that as well, the display keeping each until its time; else the
+/// first that changed is handed over when it is due by a wake that does nothing else, and is the last made. A frame on
+/// which nothing changed needs no handing over, and the next is made at once. A touch is then answered at most three
+/// frames later than otherwise, and the game's time still follows the clock: the frame after those made ahead counts
+/// from when the last of them was due.
 class FramePace {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::seconds Quiet{1};
+    /// The most frames made ahead at a wake.
+    static constexpr int MostAhead = 3;
 
     explicit FramePace(Clock::time_point begun) : m_last(begun) {}
 
@@ -55,6 +59,8 @@ public:
     /// Whether the frame due at `due` is made now with the one begun at `now`, the window having last heard from the
     /// player at `heard`.
     bool MakesAhead(Clock::time_point now, Clock::time_point due, Clock::time_point heard);
+    /// After `MakesAhead`, the frame due at `due` is made now too.
+    void MadeAhead(Clock::time_point due);
 
 private:
     Clock::time_point m_last;

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -130,6 +131,58 @@ TEST_F(DisplayWindowTest, AFrameShownLaterIsHeldBackByTheServerUntilItIsDueAndAt
     ASSERT_TRUE(m_display->ShowLater(1h));
     EXPECT_TRUE(comesApart(0xff00ffu)) << "held back for as long as asked";
     EXPECT_GE(std::chrono::steady_clock::now() - late, 950ms);
+}
+
+TEST_F(DisplayWindowTest, FramesHeldBackByTheServerAreShownOneAfterAnotherEachWhenItIsDue) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    Image& back = Build(R"(<Image stretch="0" color="#ff0000"/>)");
+    ASSERT_TRUE(m_display->Draw(m_stage));
+    const X11Window apart = m_window11.Apart();
+    ASSERT_NE(apart.connection, nullptr);
+    const auto shownApart = [&] {
+        const std::vector<std::uint32_t> shown = apart.Shown(4, 4, 1, 1);
+        return shown.empty() ? 0 : shown[0];
+    };
+
+    // Two held, the third shown later: each is laid as soon as the server has taken the one before.
+    struct Frame {
+        std::uint32_t colour;
+        Clock::duration due;
+    };
+    const std::vector<Frame> frames = {{0xff0000, 0ms}, {0x0000ff, 300ms}, {0x00ff00, 600ms}, {0xffffff, 900ms}};
+    const Clock::time_point begun = Clock::now();
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        back.SetColor(Color::FromRgb(frames[i].colour));
+        ASSERT_TRUE(m_display->Lay(m_stage));
+        if (i + 1 < frames.size()) {
+            ASSERT_TRUE(m_display->HoldUntil(begun + frames[i].due)) << "the test's server keeps pictures and a clock";
+        }
+    }
+    EXPECT_FALSE(m_display->HoldUntil(begun + frames.back().due)) << "more held than the display keeps";
+    ASSERT_TRUE(m_display->ShowLater(begun + frames.back().due - Clock::now()));
+
+    // Looked at from another connection, a few milliseconds a look: the colours come in their order, none before it
+    // is due (the server's clock counts whole milliseconds), though a busy machine may keep a look from seeing one.
+    std::size_t seen = 0;
+    for (const auto until = Clock::now() + 20s; seen + 1 < frames.size() && Clock::now() < until;) {
+        // Timed once the look has come back: the server may have shown the colour at any time before.
+        const std::uint32_t colour = shownApart();
+        const Clock::time_point looked = Clock::now();
+        const auto at = std::ranges::find(frames, colour, &Frame::colour);
+        ASSERT_NE(at, frames.end()) << std::hex << colour;
+        const auto index = static_cast<std::size_t>(at - frames.begin());
+        EXPECT_GE(index, seen) << "a frame shown again after the one after it";
+        if (index > seen) {
+            EXPECT_GE(looked - begun, frames[index].due - 10ms) << "shown before it was due: " << std::hex << colour;
+        }
+        seen = std::max(seen, index);
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_EQ(seen + 1, frames.size()) << "the last never came";
+    // The game's own connection waits with the frames.
+    EXPECT_EQ(OnWindow(), 0xFFFFFFu);
+    EXPECT_GE(Clock::now() - begun, frames.back().due - 10ms);
 }
 
 }  // namespace

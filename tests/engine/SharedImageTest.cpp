@@ -173,6 +173,36 @@ TEST_F(SharedImageTest, AFrameHeldBackBringsNoNewsButTheWord) {
     EXPECT_FALSE(news.Worth(false, start + 1ms)) << "the wait brought an event of its own";
 }
 
+// A held frame is read into the server's own picture at once: its word comes then, not when the frame is due.
+TEST_F(SharedImageTest, TheWordOfAHeldFrameComesOnceTheServerHasReadItIntoItsOwnPicture) {
+    ASSERT_NE(Open(), nullptr);
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(x11, nullptr);
+    const auto sync = reinterpret_cast<decltype(&XSync)>(dlsym(x11, "XSync"));
+    dlclose(x11);
+    const std::vector<PixelRect> all{{0, 0, Width, Height}};
+    // The pixels are free once the server has read all that was put, not only the first: here the second once it is
+    // due, well before the wait for the words gives up.
+    m_image->Put(all);
+    const auto put = SharedImage::Clock::now();
+    m_image->Put(all, std::chrono::milliseconds(200));
+    m_image->AwaitRead();
+    EXPECT_GE(SharedImage::Clock::now() - put, std::chrono::milliseconds(190));
+
+    const auto later = SharedImage::Clock::now() + std::chrono::hours(1);
+    for (int held = 0; held < SharedImage::MostHeld; ++held) {
+        ASSERT_TRUE(m_image->Hold(all, later)) << "the test's server keeps pictures and a clock";
+        sync(m_connection, False);
+        EXPECT_TRUE(m_image->TakeWord());
+        EXPECT_FALSE(m_image->TakeWord()) << "its word was not taken, " << held << " held before";
+    }
+    EXPECT_FALSE(m_image->Hold(all, later)) << "more held than there are pictures";
+    EXPECT_FALSE(m_image->TakeWord()) << "what was not held was put";
+    // A new size lets go of the pictures and of the frames held in them.
+    ASSERT_NE(m_image->Fit(Width + 1, Height), nullptr);
+    EXPECT_TRUE(m_image->Hold(all, later));
+}
+
 TEST_F(SharedImageTest, NewPixelsForANewSize) {
     SDL_Surface* surface = Open();
     ASSERT_NE(surface, nullptr);

@@ -37,9 +37,13 @@ TEST(FramePaceTest, TheGamesTimeFollowsTheClockWhetherFramesAreMadeAheadOrNot) {
         game += pace.Elapsed(now);
         const Clock::time_point heard = wake < 100 || wake >= 200 ? now : begun;
         if (pace.MakesAhead(now, now + Frame, heard)) {
-            game += std::chrono::duration<float>(Frame).count();
-            now += Frame;
-            ++ahead;
+            // One frame ahead where the display holds none back, up to three where it does.
+            for (int made = 0; made < 1 + wake % FramePace::MostAhead; ++made) {
+                if (made > 0) pace.MadeAhead(now + Frame);
+                game += std::chrono::duration<float>(Frame).count();
+                now += Frame;
+                ++ahead;
+            }
         }
     }
     EXPECT_GT(ahead, 50);
@@ -55,6 +59,15 @@ TEST(FramePaceTest, AWakeBeforeTheFrameMadeAheadWasDueLetsNoTimePassBackwards) {
     EXPECT_EQ(pace.Elapsed(now + Frame / 2), 0.0f);
     EXPECT_EQ(pace.Elapsed(now + Frame), 0.0f);
     EXPECT_NEAR(pace.Elapsed(now + 2 * Frame), std::chrono::duration<float>(Frame).count(), 1e-6f);
+
+    // Three made ahead: the next counts from when the last of them was due, and a later word cannot take it back.
+    const Clock::time_point later = now + 2 * Frame;
+    ASSERT_TRUE(pace.MakesAhead(later, later + Frame, begun));
+    pace.MadeAhead(later + 2 * Frame);
+    pace.MadeAhead(later + 3 * Frame);
+    pace.MadeAhead(later + 2 * Frame);
+    EXPECT_EQ(pace.Elapsed(later + 3 * Frame), 0.0f);
+    EXPECT_NEAR(pace.Elapsed(later + 4 * Frame), std::chrono::duration<float>(Frame).count(), 1e-6f);
 }
 
 }  // namespace
