@@ -136,24 +136,37 @@ TEST_F(DisplayWindowTest, AFrameShownLaterIsHeldBackByTheServerUntilItIsDueAndAt
 TEST_F(DisplayWindowTest, FramesHeldBackByTheServerAreShownOneAfterAnotherEachWhenItIsDue) {
     using namespace std::chrono_literals;
     using Clock = std::chrono::steady_clock;
-    Image& back = Build(R"(<Image stretch="0" color="#ff0000"/>)");
+    m_folder.Write("Test.xml", R"(<Node stretch="0">
+                                    <Image name="Left" rect="0 0 320 1280" color="#ff0000"/>
+                                    <Image name="Right" rect="320 0 320 1280" color="#ff0000"/>
+                                  </Node>)");
+    Node& root = Instantiate("Test.xml", m_stage.Screen());
+    Image& left = root.FindDescendant("Left")->Require<Image>();
+    Image& right = root.FindDescendant("Right")->Require<Image>();
     ASSERT_TRUE(m_display->Draw(m_stage));
     const X11Window apart = m_window11.Apart();
     ASSERT_NE(apart.connection, nullptr);
-    const auto shownApart = [&] {
-        const std::vector<std::uint32_t> shown = apart.Shown(4, 4, 1, 1);
-        return shown.empty() ? 0 : shown[0];
+    // A pixel of each half, as 0xRRGGBB.
+    const auto halves = [](const X11Window& window) {
+        const std::vector<std::uint32_t> row = window.Shown(4, 4, 80, 1);
+        return row.size() < 80 ? std::pair{0u, 0u} : std::pair{row[0], row[76]};
     };
 
-    // Two held, the third shown later: each is laid as soon as the server has taken the one before.
+    // Each frame changes one half: the last shows the right half only as the frame held before it left it.
     struct Frame {
+        Image* image;
         std::uint32_t colour;
         Clock::duration due;
     };
-    const std::vector<Frame> frames = {{0xff0000, 0ms}, {0x0000ff, 300ms}, {0x00ff00, 600ms}, {0xffffff, 900ms}};
+    const std::vector<Frame> frames = {
+        {nullptr, 0, 0ms}, {&left, 0x00ff00, 300ms}, {&right, 0x0000ff, 600ms}, {&left, 0xffffff, 900ms}};
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> shown = {{0xff0000, 0xff0000}};
     const Clock::time_point begun = Clock::now();
     for (std::size_t i = 1; i < frames.size(); ++i) {
-        back.SetColor(Color::FromRgb(frames[i].colour));
+        frames[i].image->SetColor(Color::FromRgb(frames[i].colour));
+        shown.push_back(frames[i].image == &left ? std::pair{frames[i].colour, shown.back().second}
+                                                 : std::pair{shown.back().first, frames[i].colour});
+        // Each is laid as soon as the server has taken the one before.
         ASSERT_TRUE(m_display->Lay(m_stage));
         if (i + 1 < frames.size()) {
             ASSERT_TRUE(m_display->HoldUntil(begun + frames[i].due)) << "the test's server keeps pictures and a clock";
@@ -162,26 +175,26 @@ TEST_F(DisplayWindowTest, FramesHeldBackByTheServerAreShownOneAfterAnotherEachWh
     EXPECT_FALSE(m_display->HoldUntil(begun + frames.back().due)) << "more held than the display keeps";
     ASSERT_TRUE(m_display->ShowLater(begun + frames.back().due - Clock::now()));
 
-    // Looked at from another connection, a few milliseconds a look: the colours come in their order, none before it
+    // Looked at from another connection, a few milliseconds a look: the frames come in their order, none before it
     // is due (the server's clock counts whole milliseconds), though a busy machine may keep a look from seeing one.
     std::size_t seen = 0;
     for (const auto until = Clock::now() + 20s; seen + 1 < frames.size() && Clock::now() < until;) {
-        // Timed once the look has come back: the server may have shown the colour at any time before.
-        const std::uint32_t colour = shownApart();
+        const auto looks = halves(apart);
+        // Timed once the look has come back: the server may have shown the frame at any time before.
         const Clock::time_point looked = Clock::now();
-        const auto at = std::ranges::find(frames, colour, &Frame::colour);
-        ASSERT_NE(at, frames.end()) << std::hex << colour;
-        const auto index = static_cast<std::size_t>(at - frames.begin());
+        const auto at = std::ranges::find(shown, looks);
+        ASSERT_TRUE(at != shown.end()) << "no frame shows " << std::hex << looks.first << " and " << looks.second;
+        const auto index = static_cast<std::size_t>(at - shown.begin());
         EXPECT_GE(index, seen) << "a frame shown again after the one after it";
         if (index > seen) {
-            EXPECT_GE(looked - begun, frames[index].due - 10ms) << "shown before it was due: " << std::hex << colour;
+            EXPECT_GE(looked - begun, frames[index].due - 10ms) << "frame " << index << " shown before it was due";
         }
         seen = std::max(seen, index);
         std::this_thread::sleep_for(2ms);
     }
     EXPECT_EQ(seen + 1, frames.size()) << "the last never came";
     // The game's own connection waits with the frames.
-    EXPECT_EQ(OnWindow(), 0xFFFFFFu);
+    EXPECT_EQ(halves(m_window11), shown.back());
     EXPECT_GE(Clock::now() - begun, frames.back().due - 10ms);
 }
 
