@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include "engine/Audio.h"
@@ -61,29 +62,27 @@ void RunFrames(Application& application, Display& display) {
             continue;
         }
         const Clock::duration frame = FrameTime();
-        Clock::time_point due = now + frame;
+        const Clock::time_point due = now + frame;
         if (!pace.MakesAhead(now, due, display.LastHeard())) {
             std::this_thread::sleep_until(due);
             continue;
         }
-        for (int ahead = 1;; ++ahead) {
-            Advance(application, std::chrono::duration<float>(frame).count());
-            if (!application.IsRunning()) return;
-            const bool laid = display.Lay(Stage::Current());
-            // Where the display can hold frames back until they are due, the game need not wake to hand them over,
-            // and makes the next at once while what it reads is still at hand.
-            if (ahead < FramePace::MostAhead && (!laid || display.HoldUntil(due))) {
-                pace.MadeAhead(due += frame);
-                continue;
-            }
-            // Handed over with the frames held before it, even where nothing on it changed.
-            if (!display.ShowLater(due - Clock::now()) && laid) {
-                std::this_thread::sleep_until(due);
-                display.Show();
-            }
-            break;
-        }
-        std::this_thread::sleep_until(due + frame);
+        const std::optional<Clock::time_point> last =
+            MakeAhead(pace, due, frame,
+                      {.make = [&]() -> std::optional<bool> {
+                           Advance(application, std::chrono::duration<float>(frame).count());
+                           if (!application.IsRunning()) return std::nullopt;
+                           return display.Lay(Stage::Current());
+                       },
+                       .hold = [&](Clock::time_point at) { return display.HoldUntil(at); },
+                       .showLater = [&](Clock::time_point at) { return display.ShowLater(at - Clock::now()); },
+                       .showWhenDue =
+                           [&](Clock::time_point at) {
+                               std::this_thread::sleep_until(at);
+                               display.Show();
+                           }});
+        if (!last) return;
+        std::this_thread::sleep_until(*last + frame);
     }
 }
 
@@ -121,6 +120,23 @@ bool FramePace::MakesAhead(Clock::time_point now, Clock::time_point due, Clock::
 }
 
 void FramePace::MadeAhead(Clock::time_point due) { m_last = std::max(m_last, due); }
+
+std::optional<FramePace::Clock::time_point> MakeAhead(FramePace& pace, FramePace::Clock::time_point due,
+                                                      FramePace::Clock::duration frame, const AheadSteps& steps) {
+    for (int ahead = 1;; ++ahead) {
+        const std::optional<bool> laid = steps.make();
+        if (!laid) return std::nullopt;
+        // Where the display can hold frames back until they are due, the game need not wake to hand them over, and
+        // makes the next at once while what it reads is still at hand.
+        if (ahead < FramePace::MostAhead && (!*laid || steps.hold(due))) {
+            pace.MadeAhead(due += frame);
+            continue;
+        }
+        // Handed over with the frames held before it, even where nothing on it changed.
+        if (!steps.showLater(due) && *laid) steps.showWhenDue(due);
+        return due;
+    }
+}
 
 void Advance(Application& application, float realSeconds) {
     const float seconds = std::min(realSeconds, LongestStallSeconds);

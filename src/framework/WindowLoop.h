@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 #include "framework/Application.h"
 
@@ -65,6 +67,26 @@ public:
 private:
     Clock::time_point m_last;
 };
+
+/// What the frames made ahead at a wake do, for `MakeAhead`.
+struct AheadSteps {
+    using Clock = FramePace::Clock;
+    /// Steps the next frame and lays it: whether anything on it changed, or nothing once the game has ended.
+    std::function<std::optional<bool>()> make;
+    /// Hands the frame laid to the display to hold until it is due: whether it could.
+    std::function<bool(Clock::time_point)> hold;
+    /// Hands it, and those held before it, to the display to show by itself when due: whether it could.
+    std::function<bool(Clock::time_point)> showLater;
+    /// Waits until the frame is due and shows it.
+    std::function<void(Clock::time_point)> showWhenDue;
+};
+
+/// After the frame due at `due`, once `FramePace::MakesAhead` has said so, makes frames a `frame` apart: while the
+/// display holds them, up to `FramePace::MostAhead`, the last handed over to be shown later, or else shown when it is
+/// due; a frame on which nothing changed is handed over only as the last. Answers when the last made is due, or nothing
+/// where the game ended meanwhile.
+std::optional<FramePace::Clock::time_point> MakeAhead(FramePace& pace, FramePace::Clock::time_point due,
+                                                      FramePace::Clock::duration frame, const AheadSteps& steps);
 
 /// Lets that much real time pass in short frames, so that a slow or minimised game fights as fast as any other.
 void Advance(Application& application, float realSeconds);
