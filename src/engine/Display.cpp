@@ -179,6 +179,11 @@ struct Display::Output {
         if (image) image->AwaitRead();
     }
 
+    /// The shared pixels, where the canvas draws into them and the display can hold frames back until they are due.
+    SharedImage* HoldingImage() const {
+        return window && canvas->DrawsHere() && image && image->Waits() ? image.get() : nullptr;
+    }
+
     /// Before the canvas draws: shared pixels of the window's size, new ones once the display has read the last if
     /// those are not. Where the display refuses new ones the canvas draws into SDL's pixels from then on.
     void FitImage() {
@@ -389,17 +394,15 @@ void Display::Show() {
 }
 
 bool Display::ShowLater(std::chrono::steady_clock::duration after) {
-    const Canvas& canvas = *m_output->canvas;
-    SharedImage* const image = m_output->image.get();
-    if (!m_output->window || !canvas.DrawsHere() || !image || !image->Waits()) return false;
-    image->Put(canvas.DrawnAreas(), std::chrono::round<std::chrono::milliseconds>(after));
+    SharedImage* const image = m_output->HoldingImage();
+    if (!image) return false;
+    image->Put(m_output->canvas->DrawnAreas(), std::chrono::round<std::chrono::milliseconds>(after));
     return true;
 }
 
 bool Display::HoldUntil(std::chrono::steady_clock::time_point due) {
-    const Canvas& canvas = *m_output->canvas;
-    SharedImage* const image = m_output->image.get();
-    return m_output->window && canvas.DrawsHere() && image && image->Waits() && image->Hold(canvas.DrawnAreas(), due);
+    SharedImage* const image = m_output->HoldingImage();
+    return image && image->Hold(m_output->canvas->DrawnAreas(), due);
 }
 
 std::chrono::steady_clock::time_point Display::LastHeard() const { return m_output->heard; }
